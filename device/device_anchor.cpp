@@ -1,0 +1,2 @@
+// Anchor so the layer library is never empty.
+namespace zeblin { int deviceLayerAnchor() { return 0; } }
