@@ -4,9 +4,12 @@
 #include <QLocale>
 #include <QMetaEnum>
 
-QtLinguist::QtLinguist()
+QtLinguist::QtLinguist(const QString &directory)
     : QObject(nullptr)
+    , m_directory(directory)
 {
+    if (!m_directory.isEmpty() && !m_directory.endsWith(QLatin1Char('/')))
+        m_directory += QLatin1Char('/');
     const QMetaEnum meta = QMetaEnum::fromType<Language>();
     for (int i = 0; i < meta.keyCount(); ++i)
         m_languageFiles.insert(meta.value(i), QStringLiteral("%1.qm").arg(QLatin1String(meta.key(i))));
@@ -59,8 +62,10 @@ QString QtLinguist::languageFileName(int language) const
     return m_languageFiles.value(language);
 }
 
-QString QtLinguist::translationDir()
+QString QtLinguist::translationDir() const
 {
+    if (!m_directory.isEmpty())
+        return m_directory;
     return QCoreApplication::applicationDirPath() + QStringLiteral("/translation/");
 }
 

@@ -32,7 +32,9 @@ public:
     };
     Q_ENUM(Language)
 
-    QtLinguist();
+    // directory: the folder of the translation files; empty means the folder
+    // "translation" beside the executable.
+    explicit QtLinguist(const QString &directory = QString());
 
     // The Language value for QLocale::system().
     static int systemLanguageIndex();
@@ -45,10 +47,11 @@ public:
 
     // "German.qm" for German; empty for an unknown value.
     QString languageFileName(int language) const;
-    // The folder that holds the translation files.
-    static QString translationDir();
+    // The folder that holds the translation files, with a trailing "/".
+    QString translationDir() const;
 
 private:
     QTranslator m_translator;
     QMap<int, QString> m_languageFiles;
+    QString m_directory;
 };
