@@ -1,0 +1,43 @@
+#pragma once
+// Builds the link's output reports (64 bytes, byte 0 = 0x01, byte 1 = command) and
+// appends each to its interface's command queue. A refused report only writes the
+// builder's failure line to the debug output.
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+class MainHidInterFace;
+
+class DDeviceHidCmdSend : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DDeviceHidCmdSend(QObject *parent = nullptr);
+
+    void setHidInterface(MainHidInterFace *hidInterface);
+
+    // Writes the serial number (a new 32-digit one when sn is empty); returns the text sent.
+    QString writeSN(QString sn);
+    // 0x03 answer to a key report: the 8-byte keyboard report.
+    void writeSixKey(const unsigned char *keyReport);
+    // 0x04 answer to a full-key report: bytes 6..18 of the input report.
+    void writeFullKey(const QByteArray &inputReport);
+    void inquireLightMode();
+    void inquireSideLightMode();
+    void inquireKeyboardLightConfig();
+    void inquireSideLightConfig();
+    void checkLayoutSupportCustom();
+    void resetKeyboard();
+    void setSleepTime(int lightSeconds, int keyboardSeconds, int prohibit);
+    void checkSleepTime();
+    int setLockWin(int win, int shiftTab, int altTab, int altF4);
+    void queryKeyboardSensitivity();
+    void queryKeyAntiShake();
+    void queryKeyRateOfReturn();
+
+private:
+    int send(unsigned char *report, const char *failureLine);
+
+    MainHidInterFace *m_pHidInterFace = nullptr;
+};

@@ -1,0 +1,75 @@
+#pragma once
+// The I/O thread of one keyboard: owns the SDK handle, keeps the command queue and the
+// light-packet queue, and runs a paced loop that alternates one write turn with one
+// non-blocking read turn. Input reports reach the owner as copies (QByteArray) through
+// queued signals.
+
+#include "ZeblinSdkHid.h"
+
+#include <QByteArray>
+#include <QMutex>
+#include <QString>
+#include <QThread>
+
+#include <array>
+#include <atomic>
+#include <deque>
+
+class QTimer;
+
+class MainHidInterFace : public QThread
+{
+    Q_OBJECT
+public:
+    using Report = std::array<unsigned char, 64>;
+
+    MainHidInterFace(int threadIndex, QString strHidName, QObject *parent = nullptr);
+    ~MainHidInterFace() override;
+
+    // 0 on success (the owner then starts the thread), -1 when the device did not open.
+    int openDevice(QString path);
+    // Ends the loop (within one turn), closes the handle. Always 0.
+    int closeDevice();
+    // Appends a copy of the 64 bytes at report. -1 when the device is not open.
+    int queueCommand(const unsigned char *report);
+    // Light-stream entry: only whole frames of 10 (or 11) packets are ever written.
+    // -1 when the device is not open, else 0 whether queued or dropped.
+    int queueLightPacket(const unsigned char *report);
+    void setLightSendingEnabled(bool on);
+
+    // Packets that make one light frame for this model (10 or 11).
+    int lightFramePackets() const { return m_nLightLimit + 1; }
+    bool isOpen() const { return m_bHidOpen.load(); }
+
+public slots:
+    void onShakeHandsRuning();
+
+signals:
+    void sigOpenHidSuccessful();
+    void sigHidDataArrived(QByteArray data, int length, int threadIndex);
+    void sigHidSnGetOver(QByteArray data, QString strHidName);
+
+protected:
+    void run() override;
+
+private:
+    bool takeNextReport(Report &report, bool &isCommand);
+
+    HidTimerState m_timerState;
+    int m_nThreadIndex;
+    QString m_strHidName;
+    std::atomic<int> m_nHidHandle{0};
+    std::atomic<bool> m_bHidOpen{false};
+    QString m_strHidPath;
+    QByteArray m_hidPathLatin1;
+    QTimer *m_pShakeHandsTimer = nullptr;
+    std::atomic<bool> m_bLightSending{false};
+    bool m_bLightFrameFilling = false; // guarded by m_mutexLight
+    bool m_bReadTurn = false;
+    QMutex m_mutexCommand;
+    QMutex m_mutexLight;
+    std::deque<Report> commandQueue;
+    std::deque<Report> lightPacketQueue;
+    int m_nLightLimit = 9;
+    bool m_bOpenedOnce = false;
+};

@@ -1,0 +1,100 @@
+#pragma once
+// HID family of the keyboard SDK: opening, reading and writing keyboards, the pacing
+// timer of the I/O threads, and the enumeration and identification of supported models.
+//
+// Devices are real keyboards (hidapi on hidraw; paths like "/dev/hidraw3") or emulated
+// keyboards of our own (paths "emulated:<model>:<n>", see zeblinsdk/emulator/).
+#include "ZeblinSdkCommon.h"
+
+#include <list>
+#include <map>
+#include <string>
+
+// One supported model as delivered by CZeblinHid_GetSupportInfoList (292 bytes).
+// The vendor and product ID texts are matched, case-insensitively, as substrings of
+// device interface names.
+struct SupportInfo
+{
+    char modelName[128]; // not read by the program
+    char vidText[16];    // bytes 128..143, e.g. "1209"
+    char pidText[148];   // bytes 144..291, e.g. "0001"
+};
+
+// One supported model: the value of the supported-model map (532 bytes).
+struct SupportedModelInfo
+{
+    char deviceKind[128];    // "keyboard" or "receiver"
+    int32_t modelValues[4];  // carried, not interpreted
+    char modelName[128];
+    int32_t layoutNumber;
+    char productName[128];
+    char likeName[128];
+};
+
+// Identification of one present path (656 bytes).
+struct ConnectedHidInfo
+{
+    int32_t vid;
+    int32_t pid;
+    char hidPath[256];
+    char hidManufacturer[64];
+    char hidProduct[64];
+    char modelName[128];
+    char hidFirmwareNUC[128];
+    int32_t connectedExtra;
+    int32_t is24G; // 1: the path is a 2.4 GHz receiver
+};
+
+// 13 NUL-terminated texts of 64 bytes; text n (counted from 0) at byte 64 * n.
+// Text 6 (byte 384) is the current firmware version.
+struct FirmwareInfo
+{
+    char texts[13][64];
+};
+
+// State of the pacing timer of one I/O thread; its content belongs to the SDK.
+struct HidTimerState
+{
+    int64_t opaque;
+};
+
+static_assert(sizeof(SupportInfo) == 292, "SupportInfo is 292 bytes");
+static_assert(sizeof(SupportedModelInfo) == 532, "SupportedModelInfo is 532 bytes");
+static_assert(sizeof(ConnectedHidInfo) == 656, "ConnectedHidInfo is 656 bytes");
+static_assert(sizeof(FirmwareInfo) == 832, "FirmwareInfo is 832 bytes");
+static_assert(sizeof(HidTimerState) == 8, "HidTimerState is 8 bytes");
+
+// Device I/O. A handle is a positive number; 0 means none.
+// Opens the device at the (Latin-1) path; 0 on failure.
+ZEBLIN_API int CZeblinHid_OpenPath(const char *path);
+// 1: reads never block. Returns 0, or -1 for an unknown handle.
+ZEBLIN_API int CZeblinHid_SetNonblocking(int handle, int nonblock);
+// Writes one 64-byte report. Returns the count written, -1 on failure.
+ZEBLIN_API int CZeblinHid_HidWriteBuff(int handle, const unsigned char *report, const char *path);
+// Reads one input report into a 64-byte buffer; returns the byte count, 0 or less when
+// nothing was read. Never blocks on a non-blocking handle.
+ZEBLIN_API int CZeblinHid_HidReadBuff(int handle, unsigned char *buffer);
+// Closes the handle; unknown handles are ignored.
+ZEBLIN_API void CZeblinHid_Close(int handle);
+
+// Pacing timer of the I/O threads (monotonic clock). One period of value v lasts
+// v * 10 microseconds: 100 is 1 ms. Periods are counted from Start, so a loop that
+// calls Runing once per turn keeps a steady rhythm.
+ZEBLIN_API void CZeblinHid_highPrecisionTimerInit(HidTimerState *state);
+ZEBLIN_API void CZeblinHid_highPrecisionTimerStart(HidTimerState *state);
+ZEBLIN_API void CZeblinHid_highPrecisionTimerRuning(int period, HidTimerState *state);
+ZEBLIN_API void CZeblinHid_highPrecisionTimerStop(HidTimerState *state);
+
+// Enumeration and identification.
+// Appends one record per supported model (keyboards and receivers).
+ZEBLIN_API void CZeblinHid_GetSupportInfoList(std::list<SupportInfo> &list);
+// Appends the path of every attached supported device: real ones in enumeration order,
+// then emulated ones in the order they were plugged.
+ZEBLIN_API void CZeblinHid_GetHidInfoList(std::list<std::string> *list);
+// Fills model name -> record for every supported keyboard model (ordered by the bytes
+// of the name).
+ZEBLIN_API void CZeblinHid_GetHidInfoStuMapList(std::map<std::string, SupportedModelInfo> *map);
+// Identifies the device at the (Latin-1) path and fills both records; true when
+// identified. The caller zeroes both records.
+ZEBLIN_API ZeblinBool CZeblinHid_GetHidAndFirmwareInfoStu(const char *path, ConnectedHidInfo *info,
+                                                          FirmwareInfo *firmware);
