@@ -1,0 +1,214 @@
+#pragma once
+// The program-wide data manager and event bus.
+//
+// One instance (getInstance) created on the GUI thread on first use and never destroyed.
+// It holds the settings read at start, the theme colours and fonts, the paths of the
+// store's XML files for the selected keyboard, the key tables of the keyboard view,
+// values the keyboard reported, and the signals that connect pages which do not know
+// each other. Everything here runs on the GUI thread.
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+#include "HookEventTypes.h"
+#include "ThemeColourRecord.h"
+
+class keyboardButCustom;
+class keySelectFrame;
+struct KeyOperateInfo;
+
+class DDataManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Size of the four path buffers, terminating zero included.
+    static constexpr int PathBufferSize = 256;
+
+    // The instance; created with no parent on the first call (from the GUI thread).
+    static DDataManager *getInstance();
+
+    // ---- creation and paths ----
+    QString getAppDataPath() const { return m_strAppDataPath; }
+    QString getUserConfigPath() const { return m_strUserConfigPath; }
+    // The executable's folder (translations, keyboard pictures, the user theme file,
+    // background images).
+    QString getAppDirPath() const;
+    // Full path of the user settings file "ZeblinConfig.ini" in getUserConfigPath().
+    QString getUserConfigFile() const;
+
+    // Copy a path (local 8-bit text) into its buffer; cut to 255 bytes; null clears.
+    void setProfileXmlPath(const char *path);
+    void setMacroXmlPath(const char *path);
+    void setHeavyPressXmlPath(const char *path);
+    void setSeniorKeyXmlPath(const char *path);
+    // Copy a buffer with its terminating zero into a caller buffer of 256 bytes.
+    void getProfileXmlPath(char *out) const;
+    void getMacroXmlPath(char *out) const;
+    void getHeavyPressXmlPath(char *out) const;
+    void getSeniorKeyXmlPath(char *out) const;
+
+    void setProfileIndex(int index) { m_nProfileIndex = index; }
+    int getProfileIndex() const { return m_nProfileIndex; }
+
+    // ---- settings and theme ----
+    // Reads the theme of that index (0 Black, 1 Light, 2 Blue, 3 Pink, 4 Other; any
+    // other value Black) and rebuilds the bold and normal theme fonts.
+    void loadTheme(int themeIndex);
+    ThemeColourRecord getThemeColors() const { return m_themeColors; }
+    // 0 bold theme font, 1 normal theme font, other kinds the default font; always the
+    // default font while the local font is off.
+    QFont getThemeFont(int kind) const;
+    // The alpha rule: with background images off a colour "r,g,b,a" loses its alpha.
+    QString themeColourFilter(const QString &colour) const;
+    // File of a theme index (a resource path, or the user theme beside the executable).
+    QString themeFilePath(int themeIndex) const;
+
+    bool isUserConfig() const { return m_bUserConfig; }
+    bool isBgImageUsing() const { return m_bBgImageIsUsing; }
+    void setBgImageUsing(bool on) { m_bBgImageIsUsing = on; }
+    void setUseLocalFont(bool on) { m_bUseLocalFont = on; }
+    bool isVersionChanged() const { return m_bVersionChanged; }
+    bool isLightSynchronize() const { return m_bLightSynchronize; }
+
+    // ---- keyboard view and key tables ----
+    void setKeyNameMap(const QMap<int, QString> &map) { m_mapKeyName = map; }
+    QMap<int, QString> getKeyNameMap() const { return m_mapKeyName; }
+    void setVirtualKeyMap(const QMap<int, int> &map) { m_mapVirtualKey = map; }
+    QMap<int, int> getVirtualKeyMap() const { return m_mapVirtualKey; }
+    void setKeyButtonMap(const QMap<int, keyboardButCustom *> &map) { m_mapKeyButton = map; }
+    QMap<int, keyboardButCustom *> getKeyButtonMap() const { return m_mapKeyButton; }
+    void setKeyButtonList(const QList<keyboardButCustom *> &list) { m_listKeyButton = list; }
+    QList<keyboardButCustom *> getKeyButtonList() const { return m_listKeyButton; }
+    void setKeySelectFrame(keySelectFrame *frame) { m_pKeySelectFrame = frame; }
+    keySelectFrame *getKeySelectFrame() const { return m_pKeySelectFrame; }
+    void setHidDeviceType(int type) { m_nHidDeviceType = type; }
+    int getHidDeviceType() const { return m_nHidDeviceType; }
+    void setSpecialEnterKey(bool special) { m_bSpecialEnterKey = special; }
+    bool isSpecialEnterKey() const { return m_bSpecialEnterKey; }
+    void setCurrentHidName(const QString &name) { m_strCurrentHidName = name; }
+    QString getCurrentHidName() const { return m_strCurrentHidName; }
+    void setHeavyPressSupported(bool on) { m_bHeavyPressSupported = on; }
+    bool isHeavyPressSupported() const { return m_bHeavyPressSupported; }
+    void setHeavyPressEnabled(bool on) { m_bHeavyPressEnabled = on; }
+    bool isHeavyPressEnabled() const { return m_bHeavyPressEnabled; }
+    void setSideLightPresent(bool on) { m_bSideLightHave = on; }
+    bool isSideLightPresent() const { return m_bSideLightHave; }
+    bool getHidListAutoShow() const { return m_bHidListAutoShow; }
+
+    // The on-screen keyboard table of a model: 31 (the US table) for every model.
+    int getSoftKeyboardLayoutId(const QString &modelName) const;
+    // Face colour of keys that carry a heavy-press function.
+    QColor getHeavyPressKeyColor() const { return QColor(30, 200, 35, 255); }
+
+    // Stores the clicked key and emits sigKeyButtonClickedReturnKeyCodeAndKeyChar (also
+    // when the same key is clicked again).
+    void setClickedKey(int keyCode, const QString &keyChar);
+    // Code -1, caption ""; no signal.
+    void clearClickedKey();
+    int getClickedKeyCode() const { return m_nClickedKeyCode; }
+    QString getClickedKeyChar() const { return m_strClickedKeyChar; }
+
+    // Display texts of a stored key function: the type name; as a side effect the value
+    // text, which getKeyFunctionValueName returns until the next call. Defined with the
+    // display-name tables (app/names/).
+    QString getKeyFunctionTypeName(const KeyOperateInfo &info);
+    QString getKeyFunctionValueName() const { return m_strUnknow; }
+
+    // ---- values reported by the keyboard ----
+    void setTriggerLevelCount(int count) { m_nTriggerLevelCount = count; }
+    int getTriggerLevelCount() const { return m_nTriggerLevelCount; }
+    void setKeyAntiShakeNum(int value) { m_nKeyAntiShakeNum = value; }
+    int getKeyAntiShakeNum() const { return m_nKeyAntiShakeNum; }
+    void setKeyRateOfReturnNum(int value) { m_nKeyRateOfReturnNum = value; }
+    int getKeyRateOfReturnNum() const { return m_nKeyRateOfReturnNum; }
+    void setKeyCalibrationRunning(bool running) { m_bKeyCalibrationRunning = running; }
+    bool isKeyCalibrationRunning() const { return m_bKeyCalibrationRunning; }
+    void setProhibitSleepStatus(int status) { m_nProhibitSleepStatus = status; }
+    int getProhibitSleepStatus() const { return m_nProhibitSleepStatus; }
+
+    // ---- event bus: the public way to raise the signals ----
+    // Emits sigHookRuningStrtusCtrl_MacroRecord and returns what the receiver stored with
+    // setMacroHookResult during the emission (the previous result without receiver).
+    bool requestMacroRecordHook(bool isStartHook);
+    void setMacroHookResult(bool ok) { m_bMacroHookResult = ok; }
+    void emitMacroKeyboardEvent(int keyCode, int scCode, int flag, int hookFlag);
+    void emitMacroMouseEvent(int nCode, MouseHookWParam wParam, const MouseHookEvent &event);
+    void emitSensitivityNum(int indexX, int indexY, int sensitivityNum);
+    // mode 1: a click, 0: hover. Stores the mode, then emits the query.
+    void querySensitivityNum(int mode, int indexX, int indexY);
+    // The reply to the last query: hover gets three values, a click (or no query yet) five.
+    void emitSensitivityBackInfo(int type, int pressNum, int releaseNum, int quickPressNum,
+                                 int quickReleaseNum);
+    void emitCalibrationPoint(int keyPointX, int keyPointY);
+    void emitCalibrationStatus(int keyCalibrationStatus);
+    void emitAllKeysCalibrationStatus(int keyCalibrationStatus);
+    void emitSeniorKeysListChanged();
+
+signals:
+    void sigKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QString strChar);
+    void sigDeviceListHaveChanged();
+    void sigHookRuningStrtusCtrl_MacroRecord(bool isStartHook);
+    void sigRecviveStreamEX_MacroKeyboard(int keyCode, int scCode, int flag, int hookFlag);
+    void sigRecviveStreamEX_MacroMouse(int nCode, MouseHookWParam wParam, MouseHookEvent lParam);
+    void sigBackDynamicDisplaySensitivityNum(int indexX, int indexY, int sensitivityNum);
+    void sigQueryDynamicDisplaySensitivityNum(int indexX, int indexY);
+    void sigQueryDynamicDisplaySensitivityNum_MouseEnter_BackInfo(int type, int pressNum, int releaseNum);
+    void sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo(int type, int pressNum, int releaseNum,
+                                                                    int QuickTriggerPressNum,
+                                                                    int QuickTriggerReleaseNum);
+    void sigTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPointY);
+    void sigTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationStatus);
+    void sigMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalibrationStatus);
+    void sigSeniorKeysListItemHaveChanged();
+
+private:
+    DDataManager();
+    ~DDataManager() override = default;
+    Q_DISABLE_COPY(DDataManager)
+
+    void readSettings();
+
+    QString m_strAppDataPath;
+    QString m_strUserConfigPath;
+    bool m_bUseLocalFont = false;
+    QFont m_fontBold;
+    QFont m_fontNormal;
+    QFont m_fontDefault;
+    ThemeColourRecord m_themeColors;
+    char m_pProfileXmlPath[PathBufferSize] = {};
+    int m_nProfileIndex = 1;
+    char m_pMacroXmlPath[PathBufferSize] = {};
+    char m_pHeavyPressXmlPath[PathBufferSize] = {};
+    char m_pSeniorKeyXmlPath[PathBufferSize] = {};
+    bool m_bUserConfig = false;
+    bool m_bBgImageIsUsing = false;
+    bool m_bVersionChanged = false;
+    bool m_bLightSynchronize = false;
+    QMap<int, QString> m_mapKeyName;
+    QMap<int, int> m_mapVirtualKey;
+    QMap<int, keyboardButCustom *> m_mapKeyButton;
+    QList<keyboardButCustom *> m_listKeyButton;
+    keySelectFrame *m_pKeySelectFrame = nullptr;
+    int m_nHidDeviceType = 1;
+    int m_nClickedKeyCode = -1;
+    QString m_strClickedKeyChar;
+    QString m_strUnknow;
+    bool m_bMacroHookResult = false;
+    int m_nTriggerLevelCount = 0;
+    int m_nKeyAntiShakeNum = 0;
+    int m_nKeyRateOfReturnNum = 0;
+    bool m_bHeavyPressSupported = false;
+    bool m_bHeavyPressEnabled = false;
+    bool m_bKeyCalibrationRunning = false;
+    int m_nProhibitSleepStatus = 0;
+    QString m_strCurrentHidName;
+    bool m_bHidListAutoShow = false;
+    bool m_bSideLightHave = false;
+    int m_nSensitivityQueryMode = -1;
+    bool m_bSpecialEnterKey = false;
+};

@@ -1,0 +1,64 @@
+#pragma once
+// The colours and the text font of one theme, as read from the group "ThemeColor" of a
+// theme ini file. Colours are texts of comma-separated components ("205,205,205" or
+// "52,52,86,128"); pages put them into style sheets as rgb(%1) or rgba(%1).
+
+#include <QString>
+#include <QStringList>
+
+// The keys of the group "ThemeColor", in the order of the record's fields. The last one
+// (TextFont) is a font family; all others are colours.
+#define ZEBLIN_THEME_COLOUR_KEYS(X)                                                        \
+    X(TextDefaultColor) X(TextHoverColor) X(TextCheckedColor) X(AllBgColor)                \
+    X(AllThemeColor) X(AllScrollBgColor) X(AllScrollBarColorDef) X(AllScrollBarColorHover) \
+    X(MainWidgetBgColor) X(MainWidgetBorderColor) X(MainWidgetTitleColorStart)             \
+    X(MainWidgetTitleColorStop) X(DeviceBorderColor) X(DeviceLeftBgColor)                  \
+    X(DeviceRightBgColor) X(DeviceListAreaDefaultBgColor) X(DeviceSoftkeyboardButColor)    \
+    X(DeviceSoftkeyboardButDefaultTextColor) X(DeviceSliderHorizontalVerticalColor)        \
+    X(DeviceSliderEllipseColor) X(MacroBorderColor) X(MacroLeftBgColor)                    \
+    X(MacroCenterBgColor) X(MacroRightBgColor) X(MacroListItemTextColor)                   \
+    X(MacroListItemSelectedColor) X(MacroListItemHoverColor) X(SettingsTitleColorStart)    \
+    X(SettingsTitleColorStop) X(SettingsBgColor) X(SettingsBorderColor)                    \
+    X(SettingsControlBorderColor) X(SettingsControlDefaultColor)                           \
+    X(SettingsControlHoverBgColor) X(SettingsControlSelectedBgColor) X(UpgradeBgColor)     \
+    X(UpgradeBorderColor) X(UpgradeItemBorderColor) X(UpgradeProgressBarTopColor)          \
+    X(UpgradeProgressBarBottomColor)
+
+struct ThemeColourRecord
+{
+#define ZEBLIN_THEME_FIELD(name) QString name;
+    ZEBLIN_THEME_COLOUR_KEYS(ZEBLIN_THEME_FIELD)
+#undef ZEBLIN_THEME_FIELD
+    QString TextFont;
+
+    // Number of colour fields (keys 1 to 40); TextFont is the 41st field.
+    static constexpr int colourCount = 40;
+
+    // The 40 colour keys in field order.
+    static QStringList colourKeys()
+    {
+        return {
+#define ZEBLIN_THEME_KEY(name) QStringLiteral(#name),
+            ZEBLIN_THEME_COLOUR_KEYS(ZEBLIN_THEME_KEY)
+#undef ZEBLIN_THEME_KEY
+        };
+    }
+
+    // Field access by position 0..39 (colours) and 40 (TextFont); null for other positions.
+    QString *field(int index)
+    {
+        QString *fields[] = {
+#define ZEBLIN_THEME_PTR(name) &name,
+            ZEBLIN_THEME_COLOUR_KEYS(ZEBLIN_THEME_PTR)
+#undef ZEBLIN_THEME_PTR
+            &TextFont};
+        if (index < 0 || index > colourCount)
+            return nullptr;
+        return fields[index];
+    }
+    QString field(int index) const
+    {
+        QString *p = const_cast<ThemeColourRecord *>(this)->field(index);
+        return p ? *p : QString();
+    }
+};
