@@ -1,0 +1,93 @@
+#pragma once
+// Reading the keyboard's 64-byte input reports: the pure parts of the link's report
+// handling (no I/O, no store, no signals), so that every layout is checked in one place.
+// Every function reads inside the 64 bytes of the report.
+
+#include "DeviceLinkTypes.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <QVector>
+
+#include <array>
+
+namespace DReportParser {
+
+constexpr int kReportSize = 64;
+constexpr int kGridRows = 6;
+constexpr int kGridColumns = 22;
+
+// Light-mode list (0x0A key matrix, 0x02 side strip) from byte 6 on.
+LightTypeSupport parseLightModeList(const unsigned char *report);
+
+// Light setting (0x07 key matrix target 0, 0x08 side strip target 1) as the 14
+// elements of a colorInfoData record.
+std::array<int, 14> parseLightConfig(const unsigned char *report, int target);
+
+// Special-key map (0x0E): column 0..21 -> row bit mask, and the positions it names.
+QMap<int, int> parseFnKeyColumns(const unsigned char *report);
+QList<FnKeyPosition> fnKeyPositions(const QMap<int, int> &columns);
+
+// Sleep times (0x14, byte 2 = 2).
+struct SleepTimes
+{
+    int lightSeconds = 0;
+    int keyboardSeconds = 0;
+    int prohibit = 0;
+};
+SleepTimes parseSleepTimes(const unsigned char *report);
+
+// Text report (0x0D): the fifth comma-separated field of the UTF-8 text in bytes
+// 6..63 (up to the first zero byte); empty when there are fewer fields.
+QString textReportField(const unsigned char *report);
+
+// All-keys calibration reply (0x21 sub-code 8). Columns whose byte is 0 are left out.
+// Returns false (and leaves `columns` empty) when a mask names a row outside 0..5.
+bool parseCalibrationColumns(const unsigned char *report, QMap<int, int> *columns);
+
+// 1, 2, 4, ... 128 -> 224 to 231; any other value -> -1.
+int modifierBitToUsage(int bits);
+
+// One change between two 8-byte keyboard reports.
+struct KeyChange
+{
+    int usage = 0;
+    bool pressed = false;
+    bool operator==(const KeyChange &o) const { return usage == o.usage && pressed == o.pressed; }
+};
+using KeyReport = std::array<unsigned char, 8>;
+KeyReport keyReportOf(const unsigned char *report); // bytes 6..13
+
+// In this order: modifiers newly set, usages newly present in slots 2..7, modifiers
+// cleared, usages no longer present.
+QVector<KeyChange> diffKeyReports(const KeyReport &previous, const KeyReport &current);
+
+// The four lock flags of a profile (Alt+Tab, Alt+F4, Shift+Tab, Win).
+struct LockFlags
+{
+    bool altTab = false;
+    bool altF4 = false;
+    bool shiftTab = false;
+    bool win = false;
+};
+
+// The key report that answers the keyboard's key reports (0x03): keys are entered and
+// removed one at a time, and the locked combinations can be filtered out of it.
+class AnswerKeyReport
+{
+public:
+    static constexpr int kFirstKeySlot = 2;
+
+    void putKey(int usage, bool pressed);
+    void filter(const LockFlags &locks);
+    const KeyReport &bytes() const { return m_bytes; }
+    int keyCount() const { return m_nextSlot; } // index of the next free key slot
+
+private:
+    void removeKey(int usage);
+    KeyReport m_bytes {};
+    int m_nextSlot = kFirstKeySlot;
+};
+
+} // namespace DReportParser
