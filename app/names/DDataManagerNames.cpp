@@ -1,0 +1,16 @@
+// The data manager's side of the display-name tables.
+
+#include "DDataManager.h"
+#include "names/KeyFunctionNames.h"
+
+QString DDataManager::getKeyFunctionTypeName(const KeyOperateInfo &info)
+{
+    KeyFunctionNames::Sources sources;
+    sources.keyNames = m_mapKeyName;
+    sources.macroXmlPath = m_pMacroXmlPath;
+    sources.profileXmlPath = m_pProfileXmlPath;
+    sources.seniorKeyXmlPath = m_pSeniorKeyXmlPath;
+    const KeyFunctionNames::Texts texts = KeyFunctionNames::describe(info, sources);
+    m_strUnknow = texts.valueName;
+    return texts.typeName;
+}
