@@ -1,0 +1,420 @@
+#include "DDeviceKeyboardLink.h"
+
+#include "DDataManager.h"
+#include "DDeviceHidCmdSend.h"
+#include "MainHidInterFace.h"
+
+#include <QDebug>
+#include <QMutexLocker>
+#include <QSet>
+
+#include <array>
+#include <cstring>
+
+namespace {
+constexpr int kReportSize = DReportParser::kReportSize;
+constexpr int kSerialLength = 32;
+constexpr int kCustomLightMode = 10;
+constexpr int kCustomLightSlots = 2;
+
+using Report = std::array<unsigned char, kReportSize>;
+
+// A report as 64 bytes; a shorter copy is filled with zero bytes.
+Report toReport(const QByteArray &data)
+{
+    Report r {};
+    std::memcpy(r.data(), data.constData(), size_t(qMin(data.size(), kReportSize)));
+    return r;
+}
+
+colorInfoData toColorInfo(const std::array<int, 14> &values)
+{
+    colorInfoData c {};
+    static_assert(sizeof(c) == sizeof(int32_t) * 14, "colorInfoData is 14 int32");
+    int32_t raw[14];
+    for (int i = 0; i < 14; ++i)
+        raw[i] = values[size_t(i)];
+    std::memcpy(&c, raw, sizeof(c));
+    return c;
+}
+
+void logDropped(const char *what, int command)
+{
+    qWarning().noquote() << QStringLiteral("---------- *** [Hid 0x%1] %2, report dropped *** ----------")
+                                .arg(command, 2, 16, QLatin1Char('0'))
+                                .arg(QLatin1String(what));
+}
+}
+
+DDeviceKeyboardLink::DDeviceKeyboardLink(QObject *parent)
+    : QObject(parent)
+{
+}
+
+DDeviceKeyboardLink::~DDeviceKeyboardLink()
+{
+    if (m_pHidInterFace)
+        m_pHidInterFace->closeDevice();
+    delete m_pCmdSend;
+    delete m_pHidInterFace;
+}
+
+bool DDeviceKeyboardLink::isHallEffectModel(const QString &modelName)
+{
+    static const QSet<QString> models { QStringLiteral("ZM68HE") };
+    return models.contains(modelName);
+}
+
+bool DDeviceKeyboardLink::reportsKeyboardMode(const QString &modelName)
+{
+    return modelName == QLatin1String("ZK75W");
+}
+
+QString DDeviceKeyboardLink::profileFolderNameForSerial(const QString &serial)
+{
+    if (serial.isEmpty())
+        return QStringLiteral("_");
+    QString name;
+    for (const QChar ch : serial) {
+        const ushort u = ch.unicode();
+        if ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z')) {
+            name.append(ch);
+            continue;
+        }
+        for (const char byte : QString(ch).toUtf8())
+            name.append(QStringLiteral("_%1").arg(uint(uchar(byte)), 2, 16, QLatin1Char('0')).toUpper());
+    }
+    return name;
+}
+
+QString DDeviceKeyboardLink::hidPath() const
+{
+    return QString::fromLatin1(m_hidInfo.hidPath, int(qstrnlen(m_hidInfo.hidPath, sizeof(m_hidInfo.hidPath))));
+}
+
+void DDeviceKeyboardLink::openHid(int threadIndex, hidStructInfoAll info)
+{
+    m_hidInfo = info;
+    m_strHidName = QString::fromUtf8(m_hidInfo.modelName, int(qstrnlen(m_hidInfo.modelName, sizeof(m_hidInfo.modelName))));
+    if (m_pHidInterFace) // opened once only
+        return;
+    m_pHidInterFace = new MainHidInterFace(threadIndex, m_strHidName, nullptr);
+    connect(m_pHidInterFace, &MainHidInterFace::sigOpenHidSuccessful, this, &DDeviceKeyboardLink::onOpenHidSuccessful);
+    connect(m_pHidInterFace, &MainHidInterFace::sigHidDataArrived, this, &DDeviceKeyboardLink::onHidDataArrived);
+    connect(m_pHidInterFace, &MainHidInterFace::sigHidSnGetOver, this, &DDeviceKeyboardLink::onHidSNDataArrived);
+    if (m_pHidInterFace->openDevice(hidPath()) == 0) {
+        m_pHidInterFace->start(QThread::InheritPriority);
+        m_pCmdSend = new DDeviceHidCmdSend(nullptr);
+        m_pCmdSend->setHidInterface(m_pHidInterFace);
+    } else {
+        qDebug() << "Open the device-failed";
+    }
+}
+
+void DDeviceKeyboardLink::setProfilePath(const char *path)
+{
+    m_profileXmlPath = path ? QByteArray(path) : QByteArray();
+}
+
+void DDeviceKeyboardLink::resetKeyboard()
+{
+    if (m_pCmdSend)
+        m_pCmdSend->resetKeyboard();
+}
+
+void DDeviceKeyboardLink::inquireSleepTime()
+{
+    if (m_pCmdSend)
+        m_pCmdSend->checkSleepTime();
+}
+
+void DDeviceKeyboardLink::setLightAndKeyboardSleepTime(int lightSeconds, int keyboardSeconds, int prohibit)
+{
+    if (m_pCmdSend)
+        m_pCmdSend->setSleepTime(lightSeconds, keyboardSeconds, prohibit);
+}
+
+int DDeviceKeyboardLink::setLockWinKeyAbout(int win, int shiftTab, int altTab, int altF4)
+{
+    return m_pCmdSend ? m_pCmdSend->setLockWin(win, shiftTab, altTab, altF4) : -1;
+}
+
+void DDeviceKeyboardLink::inquireLightInfo()
+{
+    if (m_pCmdSend) {
+        m_pCmdSend->inquireKeyboardLightConfig();
+        m_pCmdSend->inquireSideLightConfig();
+        m_pCmdSend->checkLayoutSupportCustom();
+    }
+    m_bLightSyncArmed = true;
+}
+
+void DDeviceKeyboardLink::saveLightConfigToProfile(int target)
+{
+    if (target != 0 && target != 1)
+        return;
+    const bool valid = target == 0 ? m_bKeyLightConfigValid : m_bSideLightConfigValid;
+    if (!valid)
+        return;
+    const colorInfoData setting = target == 0 ? m_keyLightConfig : m_sideLightConfig;
+    const int mode = setting.ledType;
+    const QByteArray index = profileIndexText();
+    const char *path = m_profileXmlPath.constData();
+    if (CZeblinXML_IsProFileAlreadyHaveLightInfo(path, index.constData(), target, mode) & 0xFF)
+        CZeblinXML_ModifyProFileLightInfoItem(path, index.constData(), target, mode, setting);
+    else
+        CZeblinXML_AddProFileLightInfoItem(path, index.constData(), setting);
+    CZeblinXML_ModifyProFileMouseLightUsingIndex(path, index.constData(), target, mode);
+    if (m_bLightSyncArmed)
+        emit sigLightConfigHaveChanged_HidSend(target, mode);
+    m_bLightSyncArmed = true;
+}
+
+void DDeviceKeyboardLink::onOpenHidSuccessful()
+{
+}
+
+void DDeviceKeyboardLink::onHidWriteErrorInfo(QString errorInfo)
+{
+    Q_UNUSED(errorInfo)
+}
+
+void DDeviceKeyboardLink::onHidSNDataArrived(QByteArray data, QString strHidName)
+{
+    const Report r = toReport(data);
+    const char *text = reinterpret_cast<const char *>(r.data() + 6);
+    const QString serial = QString::fromLatin1(text, int(qstrnlen(text, kSerialLength)));
+    if (serial.size() == kSerialLength)
+        m_strCurrentSN = serial;
+    else if (m_pCmdSend)
+        m_strCurrentSN = m_pCmdSend->writeSN(QString());
+    else
+        m_strCurrentSN.clear();
+    if (!m_pCmdSend)
+        return;
+    m_pCmdSend->inquireKeyboardLightConfig();
+    m_pCmdSend->inquireSideLightConfig();
+    m_pCmdSend->inquireLightMode();
+    if (isHallEffectModel(strHidName)) {
+        m_pCmdSend->queryKeyboardSensitivity();
+        m_pCmdSend->queryKeyAntiShake();
+        m_pCmdSend->queryKeyRateOfReturn();
+    }
+}
+
+void DDeviceKeyboardLink::onHidDataArrived(QByteArray data, int length, int threadIndex)
+{
+    Q_UNUSED(length)
+    Q_UNUSED(threadIndex)
+    const Report r = toReport(data);
+    handleReport(r.data());
+}
+
+void DDeviceKeyboardLink::handleReport(const unsigned char *r)
+{
+    const int command = r[1];
+    if (command == 0x01 && r[5] != 0)
+        onStatusReport(r);
+    else if (command == 0x14 && r[2] == 0)
+        emit sigSleepTimeSetSuccessful();
+    else if (command == 0x04)
+        onKeyReport(r);
+    else if (command == 0x0A)
+        storeKeyLightTypeList(DReportParser::parseLightModeList(r));
+    else if (command == 0x02)
+        storeSideLightTypeList(DReportParser::parseLightModeList(r));
+    else if (command == 0x07)
+        onKeyLightConfigReport(r);
+    else if (command == 0x08)
+        onSideLightConfigReport(r);
+    else if (command == 0x09)
+        onCustomLightChosen(r);
+    else if (command == 0x0E)
+        storeFnKeyMap(r);
+    else if (command == 0x05) {
+        if (m_pCmdSend)
+            m_pCmdSend->writeFullKey(QByteArray(reinterpret_cast<const char *>(r), kReportSize));
+    } else if (command == 0x06) {
+        // nothing
+    } else if (command == 0x14 && r[2] == 2)
+        onSleepTimeReport(r);
+    else if (command == 0x19)
+        emit sigRuningOnboard0x19Cmd();
+    else if (command == 0x18)
+        emit sigRuningOnboard0x18Cmd();
+    else if (command == 0x0D)
+        onTextReport(r);
+    else if (command == 0x0B)
+        emit sigQN9080Recv0x0bCmd(r[2]);
+    else if (command == 0x20)
+        runPcKeyFunction(r);
+    else if (command == 0x21)
+        onHallEffectReply(r);
+}
+
+void DDeviceKeyboardLink::onStatusReport(const unsigned char *r)
+{
+    m_bKeyFilterOn = r[6] == 1;
+    emit sigSendChargingStatusAndElectricity(r[9], r[10], r[11], r[12], m_strCurrentSN);
+    if (m_bDongleTracking) {
+        if (r[11] == 1 && r[12] != m_nLast24GValid)
+            emit sigDongleStatus(r[12], hidPath(), m_strHidName);
+        m_nLast24GValid = r[12];
+    }
+    if (r[13] != 0)
+        emit sigRuningOnboardDownloadStatus(r[13]);
+    if (reportsKeyboardMode(m_strHidName) && (m_nLastKeyboardMode == -1 || m_nLastKeyboardMode != r[14])) {
+        m_nLastKeyboardMode = r[14];
+        emit sigTheKeyboardModeChanged(r[14]);
+    }
+}
+
+void DDeviceKeyboardLink::onKeyChanged(int command, int code, int usage, int pressed)
+{
+    Q_UNUSED(command)
+    Q_UNUSED(code)
+    putKeyToReport(usage, pressed);
+}
+
+void DDeviceKeyboardLink::putKeyToReport(int usage, int pressed)
+{
+    QMutexLocker lock(&m_mutexAnswerReport);
+    m_answerKeyReport.putKey(usage, pressed != 0);
+}
+
+DReportParser::KeyReport DDeviceKeyboardLink::answerKeyReport() const
+{
+    QMutexLocker lock(&m_mutexAnswerReport);
+    return m_answerKeyReport.bytes();
+}
+
+void DDeviceKeyboardLink::onKeyReport(const unsigned char *r)
+{
+    const DReportParser::KeyReport current = DReportParser::keyReportOf(r);
+    for (const DReportParser::KeyChange &change : DReportParser::diffKeyReports(m_lastKeyReport, current))
+        onKeyChanged(r[1], -1, change.usage, change.pressed ? 1 : 0);
+    m_lastKeyReport = current;
+
+    if (m_bKeyFilterOn) {
+        char flags[4][8] = {};
+        CZeblinXML_GetProFileFunctionInfo(m_profileXmlPath.constData(), profileIndexText().constData(), flags);
+        auto on = [&](int i) { return qstrncmp(flags[i], "1", 8) == 0; };
+        QMutexLocker lock(&m_mutexAnswerReport);
+        m_answerKeyReport.filter(DReportParser::LockFlags { on(0), on(1), on(2), on(3) });
+    }
+    const DReportParser::KeyReport answer = answerKeyReport();
+    if (m_pCmdSend)
+        m_pCmdSend->writeSixKey(answer.data());
+}
+
+void DDeviceKeyboardLink::storeKeyLightTypeList(const LightTypeSupport &support)
+{
+    m_keyLightTypeSupport = support;
+    qDebug().noquote() << "-------------[Keyboard] hidName:" << m_strHidName << "size:" << support.lightTypeList.size()
+                       << "speedMax:" << support.speedMax << "brightnessMax:" << support.brightnessMax;
+    if (m_pCmdSend)
+        m_pCmdSend->inquireSideLightMode();
+}
+
+void DDeviceKeyboardLink::storeSideLightTypeList(const LightTypeSupport &support)
+{
+    m_sideLightTypeSupport = support;
+    qDebug().noquote() << "-------------[Side] hidName:" << m_strHidName << "size:" << support.lightTypeList.size()
+                       << "speedMax:" << support.speedMax << "brightnessMax:" << support.brightnessMax;
+    DDataManager::getInstance()->setSideLightPresent(!support.lightTypeList.isEmpty());
+    m_bReady = true;
+    if (m_pCmdSend)
+        m_pCmdSend->checkLayoutSupportCustom();
+}
+
+void DDeviceKeyboardLink::onKeyLightConfigReport(const unsigned char *r)
+{
+    m_keyLightConfig = toColorInfo(DReportParser::parseLightConfig(r, 0));
+    m_bKeyLightConfigValid = true;
+    qDebug().noquote() << "-------------------------->>>>>>>>>>>>>>>>>>>>>> *** [Hid 0x07 return] ledBrightness:"
+                       << m_keyLightConfig.ledBrightness << " ledSpeed:" << m_keyLightConfig.ledSpeed
+                       << " ledType:" << m_keyLightConfig.ledType;
+    if (m_bLightSyncArmed)
+        saveLightConfigToProfile(0);
+}
+
+void DDeviceKeyboardLink::onSideLightConfigReport(const unsigned char *r)
+{
+    m_sideLightConfig = toColorInfo(DReportParser::parseLightConfig(r, 1));
+    m_bSideLightConfigValid = true;
+    if (m_bLightSyncArmed)
+        saveLightConfigToProfile(1);
+}
+
+void DDeviceKeyboardLink::onCustomLightChosen(const unsigned char *r)
+{
+    const int slot = r[2];
+    if (slot >= kCustomLightSlots) {
+        logDropped("custom light slot out of range", r[1]);
+        return;
+    }
+    CZeblinXML_ModifyProFileMouseLightUsingIndex(m_profileXmlPath.constData(), profileIndexText().constData(), 0,
+                                                 kCustomLightMode);
+    emit sigCustomLight_ConfigHaveChanged_HidSend0x09(0, kCustomLightMode, slot);
+}
+
+void DDeviceKeyboardLink::storeFnKeyMap(const unsigned char *r)
+{
+    m_mapFnKeyColumns = DReportParser::parseFnKeyColumns(r);
+    m_listFnKeyPositions.append(DReportParser::fnKeyPositions(m_mapFnKeyColumns));
+}
+
+void DDeviceKeyboardLink::onSleepTimeReport(const unsigned char *r)
+{
+    const DReportParser::SleepTimes t = DReportParser::parseSleepTimes(r);
+    DDataManager::getInstance()->setProhibitSleepStatus(t.prohibit);
+    CZeblinXML_SetProFileIntoSleepTimeInfo(m_profileXmlPath.constData(), profileIndexText().constData(),
+                                           t.lightSeconds, t.keyboardSeconds / 60);
+}
+
+void DDeviceKeyboardLink::onTextReport(const unsigned char *r)
+{
+    emit sigWaitForDataReturn_0x0d(hidPath(), DReportParser::textReportField(r));
+}
+
+void DDeviceKeyboardLink::onHallEffectReply(const unsigned char *r)
+{
+    DDataManager *data = DDataManager::getInstance();
+    switch (r[6]) {
+    case 4:
+        data->setTriggerLevelCount(r[7]);
+        break;
+    case 1:
+        if (r[7] >= DReportParser::kGridRows || r[8] >= DReportParser::kGridColumns) {
+            logDropped("key position out of range", r[1]);
+            return;
+        }
+        data->emitSensitivityNum(r[7], r[8], r[9]);
+        break;
+    case 5:
+        data->emitSensitivityBackInfo(r[7], r[8], r[9], r[10], r[11]);
+        break;
+    case 9:
+        data->setKeyRateOfReturnNum(r[7]);
+        break;
+    case 10:
+        data->setKeyAntiShakeNum(r[7]);
+        break;
+    case 7:
+        data->emitCalibrationStatus(r[7]);
+        break;
+    case 8: {
+        const int status = r[7];
+        QMap<int, int> columns;
+        if ((status == 0 || status == 1) && !DReportParser::parseCalibrationColumns(r, &columns)) {
+            logDropped("calibration row mask out of range", r[1]);
+            return;
+        }
+        m_mapCalibration = columns;
+        data->emitAllKeysCalibrationStatus(status);
+        break;
+    }
+    default:
+        break;
+    }
+}

@@ -1,0 +1,145 @@
+#pragma once
+// The program's object for one connected keyboard: owns its I/O interface and report
+// builder, runs the start-up exchange that ends in the ready mark, parses every input
+// report, carries out the PC-side key functions and reports to the device page through
+// its signals. Lives on the GUI thread.
+
+#include "DReportParser.h"
+#include "DeviceLinkTypes.h"
+#include "hidStructInfoAll.h"
+#include "ZeblinSdkXml.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+class MainHidInterFace;
+class DDeviceHidCmdSend;
+
+class DDeviceKeyboardLink : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DDeviceKeyboardLink(QObject *parent = nullptr);
+    ~DDeviceKeyboardLink() override;
+
+    // Creates and opens the device's I/O interface; on success starts its thread and
+    // creates the report builder, which queues the serial-number request.
+    void openHid(int threadIndex, hidStructInfoAll info);
+
+    void setProfileIndex(int index) { m_nProfileIndex = index; }
+    void setProfilePath(const char *path);
+    QByteArray profilePath() const { return m_profileXmlPath; }
+    int profileIndex() const { return m_nProfileIndex; }
+
+    void resetKeyboard();
+    void inquireSleepTime();
+    void setLightAndKeyboardSleepTime(int lightSeconds, int keyboardSeconds, int prohibit);
+    int setLockWinKeyAbout(int win, int shiftTab, int altTab, int altF4);
+    void setDongleTracking(int on) { m_bDongleTracking = on != 0; }
+    void inquireLightInfo();
+    void saveLightConfigToProfile(int target);
+
+    bool isReady() const { return m_bReady; }
+    QString getSerialNumber() const { return m_strCurrentSN; }
+    MainHidInterFace *getHidInterface() const { return m_pHidInterFace; }
+    LightTypeSupport getKeyboardLightTypeSupport() const { return m_keyLightTypeSupport; }
+    LightTypeSupport getSideLightTypeSupport() const { return m_sideLightTypeSupport; }
+    QList<FnKeyPosition> getFnKeyPositions() const { return m_listFnKeyPositions; }
+    QMap<int, int> getAllKeysCalibrationMap() const { return m_mapCalibration; }
+    bool isLightConfigSaved() const { return m_bLightConfigSaved; }
+    void setLightConfigSaved(bool saved) { m_bLightConfigSaved = saved; }
+    hidStructInfoAll hidInfo() const { return m_hidInfo; }
+
+    // The name of the profile folder (inside the model's folder) for a serial number as the
+    // keyboard reported it. A serial made only of [0-9A-Za-z] is the name as it stands; any
+    // other character (and '_' itself) becomes "_" and two hex digits per UTF-8 byte, and an
+    // empty serial gives "_". The result is never empty, ".", ".." or a path with '/'.
+    static QString profileFolderNameForSerial(const QString &serial);
+    // Models with Hall-effect keys (queried for sensitivity, debounce and report rate).
+    static bool isHallEffectModel(const QString &modelName);
+    // The model whose status reports carry a keyboard mode (byte 14).
+    static bool reportsKeyboardMode(const QString &modelName);
+
+    // Per-key hook of the key report: enters every press and release into the answer.
+    void onKeyChanged(int command, int code, int usage, int pressed);
+    // Edits the answer key report (under its lock).
+    void putKeyToReport(int usage, int pressed);
+    static int modifierBitToUsage(int bits) { return DReportParser::modifierBitToUsage(bits); }
+    DReportParser::KeyReport answerKeyReport() const;
+
+public slots:
+    void onOpenHidSuccessful();
+    void onHidWriteErrorInfo(QString errorInfo);
+    void onHidDataArrived(QByteArray data, int length, int threadIndex);
+    void onHidSNDataArrived(QByteArray data, QString strHidName);
+
+signals:
+    void sigCustomEventChangProfile(int changeProfileIndex);
+    void sigSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode,
+                                             int is24GValid, QString strCurrentSN);
+    void sigDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName);
+    void sigWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName);
+    void sigSleepTimeSetSuccessful();
+    void sigRuningOnboard0x19Cmd();
+    void sigRuningOnboard0x18Cmd();
+    void sigRuningOnboardDownloadStatus(int statusNun);
+    void sigQN9080Recv0x0bCmd(int recvNum);
+    void sigLightConfigHaveChanged_HidSend(int hidType, int ledType);
+    void sigCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
+    void sigTheKeyboardModeChanged(int mode);
+
+private:
+    void handleReport(const unsigned char *report);
+    void onStatusReport(const unsigned char *report);
+    void onKeyReport(const unsigned char *report);
+    void storeKeyLightTypeList(const LightTypeSupport &support);
+    void storeSideLightTypeList(const LightTypeSupport &support);
+    void onKeyLightConfigReport(const unsigned char *report);
+    void onSideLightConfigReport(const unsigned char *report);
+    void onCustomLightChosen(const unsigned char *report);
+    void storeFnKeyMap(const unsigned char *report);
+    void onSleepTimeReport(const unsigned char *report);
+    void onTextReport(const unsigned char *report);
+    void onHallEffectReply(const unsigned char *report);
+
+    // PC-side key functions (command 0x20).
+    void runPcKeyFunction(const unsigned char *report);
+    void pasteKeyText(const KeyOperateInfo &info, bool pressed);
+    void emitProfileSwitch(const KeyOperateInfo &info, bool pressed);
+    void launchKeyApplication(const KeyOperateInfo &info, bool pressed);
+
+    QByteArray profileIndexText() const { return QByteArray::number(m_nProfileIndex); }
+    QString hidPath() const;
+
+    hidStructInfoAll m_hidInfo {};
+    QString m_strHidName;
+    MainHidInterFace *m_pHidInterFace = nullptr;
+    DDeviceHidCmdSend *m_pCmdSend = nullptr;
+    QByteArray m_profileXmlPath; // the current profile XML file, never cut
+    int m_nProfileIndex = 1;
+    bool m_bReady = false;
+    QString m_strCurrentSN;
+    bool m_bKeyFilterOn = false;
+    QList<int> m_listModifierUsages { 224, 225, 226, 227, 228, 229, 230, 231 };
+    DReportParser::KeyReport m_lastKeyReport {};
+    DReportParser::AnswerKeyReport m_answerKeyReport;
+    mutable QMutex m_mutexAnswerReport;
+    LightTypeSupport m_keyLightTypeSupport;
+    bool m_bKeyLightConfigValid = false;
+    LightTypeSupport m_sideLightTypeSupport;
+    bool m_bSideLightConfigValid = false;
+    QMap<int, int> m_mapFnKeyColumns;
+    QList<FnKeyPosition> m_listFnKeyPositions;
+    colorInfoData m_keyLightConfig {};
+    colorInfoData m_sideLightConfig {};
+    bool m_bLightSyncArmed = false;
+    int m_nLast24GValid = -1;
+    bool m_bDongleTracking = false;
+    int m_nLastKeyboardMode = -1;
+    bool m_bLightConfigSaved = false;
+    QMap<int, int> m_mapCalibration;
+};
