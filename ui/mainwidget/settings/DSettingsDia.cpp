@@ -1,26 +1,275 @@
 #include "DSettingsDia.h"
+#include "ui_DSettingsDia.h"
 
-#include <QPushButton>
-#include <QVBoxLayout>
+#include "CbNotice.h"
+#include "DAppllication.h"
+#include "DDataManager.h"
+#include "XdgAutostartEntry.h"
+#include "ZeblinSettings.h"
+#include "firmware/DFirwareInfoShow.h"
 
-DSettingsDia::DSettingsDia(QWidget *parent)
-    : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog)
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QMouseEvent>
+#include <QSettings>
+#include <QUrl>
+
+namespace {
+
+// Address opened by the About link when the default settings name none.
+const char kDefaultCompanyLink[] = "https://www.example.com/";
+
+// One "r,g,b[,a]" theme colour as a QColor with the given alpha; a fourth section is
+// ignored.
+QColor themeColour(const QString &text, int alpha)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(700, 500);
-    auto *layout = new QVBoxLayout(this);
-    auto *close = new QPushButton(tr("Close"), this);
-    close->setObjectName(QStringLiteral("pushButton_Close"));
-    layout->addWidget(close, 0, Qt::AlignRight | Qt::AlignTop);
-    connect(close, &QPushButton::clicked, this, &DSettingsDia::on_pushButton_Close_clicked);
+    const QStringList parts = text.split(QLatin1Char(','));
+    auto part = [&parts](int i) { return i < parts.size() ? parts.at(i).trimmed().toInt(nullptr, 10) : 0; };
+    return QColor(part(0), part(1), part(2), alpha);
 }
 
-DSettingsDia::~DSettingsDia() = default;
+} // namespace
+
+DSettingsDia::DSettingsDia(QWidget *parent)
+    : QDialog(parent), ui(new Ui::DSettingsDia)
+{
+    ui->setupUi(this);
+
+    setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFixedSize(700, 500);
+
+    setFixedTexts();
+
+    // Built but not offered: application update, feedback and support, and the whole
+    // theme section.
+    ui->frame_15->hide();
+    ui->frame_18->hide();
+    ui->frame_19->hide();
+    ui->checkBox_UsingBgImage->hide();
+    ui->frame_6->hide();
+
+    m_pPageGroup = new QButtonGroup(this);
+    m_pPageGroup->setExclusive(true);
+    m_pPageGroup->addButton(ui->pushButton_General, 0);
+    m_pPageGroup->addButton(ui->pushButton_About, 1);
+    connect(m_pPageGroup, &QButtonGroup::idClicked, this, &DSettingsDia::onCurIndexChanged);
+
+    m_pNotice = new CbNotice(this);
+    m_pNotice->setFontPixelSize(16);
+
+    DDataManager *data = DDataManager::getInstance();
+    m_strUserConfigFile = data->getUserConfigPath() + QLatin1Char('/') + ZeblinSettings::userConfigFileName();
+    openUserSettings();
+    QSettings reader(m_strUserConfigFile, QSettings::IniFormat);
+    ZeblinSettings::prepareIni(reader);
+
+    ui->checkBox_AutoStart->setChecked(ZeblinSettings::readBool(reader, QStringLiteral("AutoStart/isAutoStart"), false));
+    ui->checkBox_Close->setChecked(ZeblinSettings::readBool(reader, QStringLiteral("CloseToTray/isCloseToTray"), false));
+
+    ui->stackedWidget->setCurrentWidget(ui->page_Settings);
+    ui->pushButton_General->setChecked(true);
+
+    ui->comboBox_Language->blockSignals(true);
+    ui->comboBox_Theme->blockSignals(true);
+    m_strKorean = QString::fromUtf8("한국어");
+    m_strRussian = QString::fromUtf8("Русский");
+    m_strSpanish = QString::fromUtf8("Español");
+    m_strPortuguese = QString::fromUtf8("Português");
+    m_strGerman = QString::fromUtf8("Deutsch");
+    m_strItalian = QString::fromUtf8("Italiano");
+    m_strPolish = QString::fromUtf8("Polski");
+    m_strFrench = QString::fromUtf8("Français");
+    m_strArabic = QString::fromUtf8("\u00a0عربي ،");
+    m_strUkrainian = QString::fromUtf8("Україна");
+    m_strCzech = QString::fromUtf8("Čeština");
+    const QMap<int, QString> names = languageNames();
+    // The box's own order, by language number.
+    for (int language : {1, 3, 2, 5, 6, 4, 8, 9, 10, 11, 12, 13, 7, 14, 15})
+        ui->comboBox_Language->addItem(names.value(language));
+    fillThemeBox();
+
+    const int language = ZeblinSettings::readInt(reader, QStringLiteral("Language/selectLanguageIndex"), -1);
+    const int entry = ui->comboBox_Language->findText(names.value(language, names.value(1)));
+    ui->comboBox_Language->setCurrentIndex(entry < 0 ? 0 : entry);
+
+    m_nThemeIndex = ZeblinSettings::readInt(reader, QStringLiteral("Theme/selectThemeIndex"), 0);
+    selectThemeEntry(m_nThemeIndex);
+
+    ui->comboBox_Language->blockSignals(false);
+    ui->comboBox_Theme->blockSignals(false);
+    ui->checkBox_UsingBgImage->setChecked(data->isBgImageUsing());
+
+    loadAboutPage();
+    connect(ui->label_Link, &QLabel::linkActivated, this, &DSettingsDia::onLickActivited, Qt::DirectConnection);
+    ui->frame_LogoSet->installEventFilter(this);
+    applyTheme();
+}
+
+DSettingsDia::~DSettingsDia()
+{
+    delete m_pUserSettings;
+    delete ui;
+}
+
+QMap<int, QString> DSettingsDia::languageNames() const
+{
+    return {{1, QString::fromUtf8("简体中文")}, {2, QString::fromUtf8("繁體中文")},
+            {3, QStringLiteral("English")},     {4, QString::fromUtf8("日本語")},
+            {5, m_strKorean},                    {6, m_strRussian},
+            {7, m_strArabic},                    {8, m_strSpanish},
+            {9, m_strPortuguese},                {10, m_strGerman},
+            {11, m_strItalian},                  {12, m_strPolish},
+            {13, m_strFrench},                   {14, m_strUkrainian},
+            {15, m_strCzech}};
+}
+
+int DSettingsDia::languageIndexForText(const QString &text) const
+{
+    const QMap<int, QString> names = languageNames();
+    for (auto it = names.cbegin(); it != names.cend(); ++it) {
+        if (text.contains(it.value()))
+            return it.key();
+    }
+    return 1;
+}
+
+void DSettingsDia::setFixedTexts()
+{
+    ui->label_Title->setText(tr("Settings"));
+    ui->pushButton_General->setText(tr("General"));
+    ui->pushButton_About->setText(tr("About"));
+    ui->label->setText(tr("Language"));
+    ui->label_2->setText(tr("Theme"));
+    ui->checkBox_UsingBgImage->setText(tr("Background image"));
+    ui->label_3->setText(tr("Auto start"));
+    ui->checkBox_AutoStart->setText(tr("Launch applications when the system starts (Minimized)"));
+    ui->checkBox_Close->setText(tr("Close startup to tray"));
+    ui->label_4->setText(tr("Upgrade"));
+    ui->pushButton_UpgradeCheck->setText(tr("Firmware upgrade check"));
+}
+
+QStringList DSettingsDia::themeNames() const
+{
+    return {tr("Dark"), tr("Light"), tr("Blue"), tr("Pink"), tr("Other")};
+}
+
+void DSettingsDia::fillThemeBox()
+{
+    QStringList offered = themeNames();
+    if (!DDataManager::getInstance()->isUserConfig())
+        offered.removeLast();
+    ui->comboBox_Theme->clear();
+    ui->comboBox_Theme->addItems(offered);
+}
+
+void DSettingsDia::selectThemeEntry(int themeIndex)
+{
+    const QStringList all = themeNames();
+    const QString text = (themeIndex >= 0 && themeIndex < all.size()) ? all.at(themeIndex) : all.at(0);
+    const int entry = ui->comboBox_Theme->findText(text);
+    if (entry >= 0)
+        ui->comboBox_Theme->setCurrentIndex(entry);
+}
+
+int DSettingsDia::themeIndexForText(const QString &text) const
+{
+    const QStringList all = themeNames();
+    for (int i = 0; i < all.size(); ++i) {
+        if (text.contains(all.at(i)))
+            return i;
+    }
+    return 0;
+}
+
+void DSettingsDia::openUserSettings()
+{
+    delete m_pUserSettings;
+    m_pUserSettings = new QSettings(m_strUserConfigFile, QSettings::IniFormat);
+    ZeblinSettings::prepareIni(*m_pUserSettings);
+}
+
+bool DSettingsDia::writeUserValue(const QString &group, const QString &key, const QVariant &value)
+{
+    m_pUserSettings->beginGroup(group);
+    m_pUserSettings->setValue(key, value);
+    m_pUserSettings->endGroup();
+    m_pUserSettings->sync();
+    if (m_pUserSettings->status() == QSettings::NoError)
+        return true;
+    qWarning().noquote() << "------------------------- *** [DSettingsDia] cannot write" << m_strUserConfigFile
+                         << "*** -------------------------";
+    // QSettings keeps its first error for good; start afresh so that a later write is
+    // judged on its own.
+    openUserSettings();
+    return false;
+}
+
+bool DSettingsDia::applyAutostartEntry(bool on)
+{
+    if (on)
+        return XdgAutostartEntry::write(QCoreApplication::applicationFilePath()) && XdgAutostartEntry::exists();
+    return XdgAutostartEntry::remove() && !XdgAutostartEntry::exists();
+}
+
+void DSettingsDia::loadAboutPage()
+{
+    QSettings defaults(ZeblinSettings::defaultConfigResource(), QSettings::IniFormat);
+    ZeblinSettings::prepareIni(defaults);
+    ui->label_AppVersion->setText(
+        ZeblinSettings::readString(defaults, QStringLiteral("AppVersion/Version"), QStringLiteral("V_1.00.00")));
+    m_strCompanyName =
+        ZeblinSettings::readString(defaults, QStringLiteral("CompanyName/ComName"), QStringLiteral("CompanyName"));
+    ui->label_AppName->setText(m_strCompanyName);
+    // A comma would split the value into a list, so the file writes "*" for it.
+    QString copyright = ZeblinSettings::readString(defaults, QStringLiteral("Copyright/CopyrightStr"), QString());
+    ui->label_Copyright->setText(copyright.replace(QLatin1Char('*'), QLatin1Char(',')));
+    m_strCompanyLink = ZeblinSettings::readString(defaults, QStringLiteral("CompanyLink/ComLink"),
+                                                  QString::fromLatin1(kDefaultCompanyLink));
+    ui->label_Link->setVisible(
+        ZeblinSettings::readBool(defaults, QStringLiteral("CompanyLinkFrame/showStatus"), false));
+    ui->label_Link->setAlignment(Qt::AlignCenter);
+    ui->label_Link->setText(linkText());
+}
+
+QString DSettingsDia::linkText() const
+{
+    const ThemeColourRecord colours = DDataManager::getInstance()->getThemeColors();
+    return tr("<span style=\"font-family:'%1'; font-size:12pt; color:#ff6666;\"></span>"
+              "<a href=\"Company|%2|\"><span style=\"font-size:12pt; text-decoration: underline; "
+              "color:rgb(%3);\">%2</span></a>")
+        .arg(colours.TextFont, m_strCompanyName.toHtmlEscaped(), colours.TextCheckedColor);
+}
+
+void DSettingsDia::showNotice(const QString &text)
+{
+    m_pNotice->showNotice(text, rect().center());
+}
 
 void DSettingsDia::showNoUpgradeableDevicesNotice()
 {
     ++m_nNoUpgradeNotices;
+    showNotice(tr("No upgradeable devices found"));
+}
+
+void DSettingsDia::onCurIndexChanged(int selIndex)
+{
+    if (selIndex == 0) {
+        ui->stackedWidget->setCurrentWidget(ui->page_Settings);
+        return;
+    }
+    loadAboutPage();
+    ui->stackedWidget->setCurrentWidget(ui->page_TipInfo);
+}
+
+void DSettingsDia::onLickActivited(QString str)
+{
+    Q_UNUSED(str)
+    QDesktopServices::openUrl(QUrl(m_strCompanyLink, QUrl::TolerantMode));
 }
 
 void DSettingsDia::on_pushButton_Close_clicked()
@@ -32,4 +281,179 @@ void DSettingsDia::on_pushButton_Close_clicked()
 void DSettingsDia::reject()
 {
     on_pushButton_Close_clicked();
+}
+
+void DSettingsDia::closeEvent(QCloseEvent *event)
+{
+    qDebug().noquote() << "------------------------- *** [DSettingsDia] closeEvent *** -------------------------";
+    // Accepted here: QDialog's own handling would reject() and so announce the close a
+    // second time.
+    event->accept();
+}
+
+void DSettingsDia::on_checkBox_AutoStart_clicked()
+{
+    const bool on = ui->checkBox_AutoStart->isChecked();
+    const bool iniWritten = writeUserValue(QStringLiteral("AutoStart"), QStringLiteral("isAutoStart"), on);
+    const bool entryWritten = applyAutostartEntry(on);
+    showNotice(iniWritten && entryWritten ? tr("Set config success") : tr("Set config failed"));
+}
+
+void DSettingsDia::on_checkBox_Close_clicked()
+{
+    const bool written =
+        writeUserValue(QStringLiteral("CloseToTray"), QStringLiteral("isCloseToTray"), ui->checkBox_Close->isChecked());
+    showNotice(written ? tr("Set config success") : tr("Set config failed"));
+}
+
+void DSettingsDia::on_comboBox_Language_currentIndexChanged(QString arg1)
+{
+    const int language = languageIndexForText(arg1);
+    writeUserValue(QStringLiteral("Language"), QStringLiteral("selectLanguageIndex"), language);
+    DAppllication *app = DAppllication::instance();
+    if (!app || !app->setLanguage(language))
+        return;
+
+    ui->comboBox_Theme->blockSignals(true);
+    ui->retranslateUi(this);
+    fillThemeBox();
+    selectThemeEntry(m_nThemeIndex);
+    setFixedTexts();
+    emit sigUpdataAllUI();
+    ui->comboBox_Theme->blockSignals(false);
+}
+
+void DSettingsDia::on_comboBox_Theme_currentIndexChanged(QString arg1)
+{
+    m_nThemeIndex = themeIndexForText(arg1);
+    writeUserValue(QStringLiteral("Theme"), QStringLiteral("selectThemeIndex"), m_nThemeIndex);
+    reloadTheme();
+}
+
+void DSettingsDia::on_checkBox_UsingBgImage_clicked()
+{
+    const bool on = ui->checkBox_UsingBgImage->isChecked();
+    writeUserValue(QStringLiteral("ThemeBgImage"), QStringLiteral("BgImageIsUsing"), on);
+    DDataManager::getInstance()->setBgImageUsing(on);
+    reloadTheme();
+}
+
+void DSettingsDia::reloadTheme()
+{
+    DDataManager::getInstance()->loadTheme(m_nThemeIndex);
+    applyTheme();
+    emit sigChangAppTheme(m_nThemeIndex);
+}
+
+void DSettingsDia::on_pushButton_UpgradeCheck_clicked()
+{
+    emit sigFirmwareUpgradeCheck();
+}
+
+void DSettingsDia::on_pushButton_CheckAppUpdate_clicked()
+{
+    emit sigUpdateApp();
+}
+
+bool DSettingsDia::eventFilter(QObject *obj, QEvent *event)
+{
+    if (obj == ui->frame_LogoSet && event->type() == QEvent::MouseButtonDblClick
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        // A child of this dialog until the dialog itself is deleted.
+        DFirwareInfoShow *info = new DFirwareInfoShow(this);
+        info->exec();
+        return true;
+    }
+    return QDialog::eventFilter(obj, event);
+}
+
+void DSettingsDia::applyTheme()
+{
+    DDataManager *data = DDataManager::getInstance();
+    const ThemeColourRecord c = data->getThemeColors();
+    const QFont boldFont = data->getThemeFont(0);
+
+    m_pNotice->setBackgroundColor(themeColour(c.AllBgColor, 200));
+    m_pNotice->setTextColor(themeColour(c.TextCheckedColor, 255));
+    QFont noticeFont(c.TextFont);
+    noticeFont.setPixelSize(14);
+    m_pNotice->setTextFont(noticeFont);
+
+    // "font: 75 <size>pt '<family>';" for the rules below.
+    auto font = [&c](int points) { return QStringLiteral("font: 75 %1pt '%2';").arg(points).arg(c.TextFont); };
+
+    ui->frame_16->setStyleSheet(QStringLiteral("QFrame#frame_16{border: 1px solid rgb(%1); background-color: rgb(%2); "
+                                               "border-radius: 12px;}")
+                                    .arg(c.TextCheckedColor, c.SettingsBgColor));
+    ui->frame_Title->setStyleSheet(
+        QStringLiteral("QFrame#frame_Title{background-color: rgb(%1); border: none; border-bottom: 3px solid rgb(%2); "
+                       "border-top-left-radius: 12px; border-top-right-radius: 12px;}"
+                       "QLabel#label_Title{color: rgb(%3);}")
+            .arg(c.SettingsTitleColorStart, c.SettingsBorderColor, c.TextCheckedColor));
+    ui->frame_LogoSet->setStyleSheet(
+        QStringLiteral("QFrame{border-image: url(%1);}").arg(QStringLiteral(":/images/zeblinLogo.png")));
+    ui->frame_Bg->setStyleSheet(QStringLiteral("QFrame#frame_Bg{background-color: rgb(%1); "
+                                               "border-bottom-left-radius: 12px; border-bottom-right-radius: 12px;}")
+                                    .arg(c.SettingsBgColor));
+    ui->frame_3->setStyleSheet(
+        QStringLiteral("QFrame#frame_3{border: none; border-right: 3px solid rgb(%1);}").arg(c.SettingsBorderColor));
+    ui->frame_4->setStyleSheet(
+        QStringLiteral("QPushButton{border: none; background-color: rgb(%1); color: rgb(%2); %3}"
+                       "QPushButton:hover{background-color: rgb(%4);}"
+                       "QPushButton:pressed{color: rgb(%5); background-color: rgb(%6);}"
+                       "QPushButton:!checked{color: rgb(%2); %3}"
+                       "QPushButton:checked{color: rgb(%5); background-color: rgb(%6);}")
+            .arg(c.SettingsControlDefaultColor, c.TextDefaultColor, font(11), c.SettingsControlHoverBgColor,
+                 c.TextCheckedColor, c.SettingsControlSelectedBgColor));
+    ui->page_Settings->setStyleSheet(
+        QStringLiteral("QLabel{color: rgb(%1); %2}"
+                       "QComboBox{background-color: rgb(%3); padding-left: 5px; border: 1px solid rgb(%4); %2 "
+                       "color: rgb(%5); border-radius: 4px;}"
+                       "QComboBox:hover{border: 1px solid rgb(%1);}"
+                       "QComboBox QAbstractItemView::item{height: 40px; padding-left: 10px;}"
+                       "QComboBox::down-arrow{image: url(:/images/publicIco/comboxDef.png); width: 10px; height: 10px;}"
+                       "QComboBox::down-arrow:hover{image: url(:/images/publicIco/comboxDef.png); width: 10px; "
+                       "height: 10px;}"
+                       "QComboBox::down-arrow:on{image: url(:/images/publicIco/comboxSel.png); width: 10px; "
+                       "height: 10px;}"
+                       "QComboBox QAbstractItemView{outline: 0px; selection-background-color: rgb(255, 35, 76);}"
+                       "QComboBox::drop-down{width: 20px; padding-right: 3px; background: transparent; "
+                       "subcontrol-origin: padding; subcontrol-position: top right; top: 0px; right: 0px;}")
+            .arg(c.TextCheckedColor, font(10), c.SettingsControlDefaultColor, c.SettingsBorderColor,
+                 c.TextDefaultColor));
+    const QString checkBoxRules =
+        QStringLiteral("QCheckBox{color: rgb(%1); %3}"
+                       "QCheckBox:checked{color: rgb(%2);}"
+                       "QCheckBox::indicator{width: 13px; height: 13px;}"
+                       "QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}"
+                       "QCheckBox::indicator:checked{image: url(:/images/publicIco/checkBoxSel.png);}")
+            .arg(c.TextDefaultColor, c.TextCheckedColor, font(10));
+    ui->frame_7->setStyleSheet(checkBoxRules);
+    ui->checkBox_UsingBgImage->setStyleSheet(checkBoxRules);
+    const QString aboutLabel = QStringLiteral("QLabel{color: rgb(%1); %2}");
+    ui->label_AppName->setStyleSheet(aboutLabel.arg(c.TextCheckedColor, font(16)));
+    ui->label_APP->setStyleSheet(aboutLabel.arg(c.TextCheckedColor, font(12)));
+    ui->label_Copyright->setStyleSheet(aboutLabel.arg(c.TextCheckedColor, font(10)));
+    ui->label_AppVersion->setStyleSheet(QStringLiteral("QLabel{color: rgb(%1);}").arg(c.TextCheckedColor));
+    QFont versionFont = boldFont;
+    versionFont.setPointSize(12);
+    ui->label_AppVersion->setFont(versionFont);
+
+    // The hover and pressed backgrounds get a zero alpha: they are see-through.
+    const QString actionButton =
+        QStringLiteral("QPushButton{border-radius: 8px; border: 2px solid rgb(%1); background-color: rgb(%2); "
+                       "color: rgb(%3); %4}"
+                       "QPushButton:hover{background-color: rgba(%5,0); border: 2px solid rgb(%6);}"
+                       "QPushButton:pressed{color: rgb(%6); background-color: rgba(%5,0); border: 2px solid rgb(%6);}")
+            .arg(c.SettingsControlBorderColor, c.SettingsControlDefaultColor, c.TextDefaultColor, font(10),
+                 c.SettingsControlHoverBgColor, c.TextCheckedColor);
+    for (QPushButton *button : {ui->pushButton_CheckAppUpdate, ui->pushButton_UpgradeCheck, ui->pushButton_feedbock,
+                                ui->pushButton_support, ui->pushButton_feedbock02, ui->pushButton_support02})
+        button->setStyleSheet(actionButton);
+
+    ui->label_Link->setAlignment(Qt::AlignCenter);
+    ui->label_Link->setText(linkText());
+    QFont titleFont = boldFont;
+    titleFont.setPointSize(12);
+    ui->label_Title->setFont(titleFont);
 }
