@@ -7,6 +7,9 @@
 #include <QObject>
 #include <QString>
 
+#include <initializer_list>
+#include <utility>
+
 class MainHidInterFace;
 
 class DDeviceHidCmdSend : public QObject
@@ -38,6 +41,8 @@ public:
 
 private:
     int send(unsigned char *report, const char *failureLine);
+    // A report of the command with the listed (byte, value) pairs set.
+    int sendFrame(unsigned char command, std::initializer_list<std::pair<int, int>> bytes, const char *failureLine);
 
     MainHidInterFace *m_pHidInterFace = nullptr;
 };

@@ -1,0 +1,166 @@
+#include "MainHidInterFace.h"
+
+#include "zeblinsdk/hid/ModelCatalog.h"
+
+#include <QDebug>
+#include <QMutexLocker>
+#include <QTimer>
+
+#include <cstring>
+
+namespace {
+
+const int kShakeHandsIntervalMs = 1000;
+const int kPacingPeriod = 100; // one SDK pacing period (1 ms)
+
+MainHidInterFace::Report copyReport(const unsigned char *bytes)
+{
+    MainHidInterFace::Report r;
+    std::memcpy(r.data(), bytes, r.size());
+    return r;
+}
+
+} // namespace
+
+MainHidInterFace::MainHidInterFace(int threadIndex, QString strHidName, QObject *parent)
+    : QThread(parent), m_nThreadIndex(threadIndex), m_strHidName(std::move(strHidName))
+{
+    m_timerState.opaque = 0;
+    m_nLightLimit = ModelCatalog::lightFramePackets(m_strHidName) - 1;
+    m_pShakeHandsTimer = new QTimer(this);
+    connect(m_pShakeHandsTimer, &QTimer::timeout, this, &MainHidInterFace::onShakeHandsRuning);
+    CZeblinHid_highPrecisionTimerInit(&m_timerState);
+    CZeblinHid_highPrecisionTimerStart(&m_timerState);
+}
+
+MainHidInterFace::~MainHidInterFace()
+{
+    // A running loop must end before the thread object goes away.
+    closeDevice();
+    qDebug() << "________________________ MainHidInterFace::~MainHidInterFace() ........";
+}
+
+int MainHidInterFace::openDevice(QString path)
+{
+    if (m_bOpenedOnce || m_bHidOpen)
+        return -1; // an interface is opened at most once
+    m_bOpenedOnce = true;
+    m_strHidPath = path;
+    m_hidPathLatin1 = path.toLatin1();
+    const int handle = CZeblinHid_OpenPath(m_hidPathLatin1.constData());
+    if (handle == 0) {
+        qDebug() << "Unable to open device\n";
+        return -1;
+    }
+    qDebug() << "Open device success";
+    m_nHidHandle = handle;
+    m_bHidOpen = true;
+    const unsigned char snRequest[64] = {0x00, 0x14};
+    queueCommand(snRequest);
+    m_pShakeHandsTimer->start(kShakeHandsIntervalMs);
+    CZeblinHid_SetNonblocking(handle, 1);
+    emit sigOpenHidSuccessful();
+    return 0;
+}
+
+int MainHidInterFace::closeDevice()
+{
+    if (!m_bHidOpen)
+        return 0;
+    m_bHidOpen = false;
+    m_pShakeHandsTimer->stop();
+    wait();
+    CZeblinHid_Close(m_nHidHandle);
+    m_nHidHandle = 0;
+    CZeblinHid_highPrecisionTimerStop(&m_timerState);
+    return 0;
+}
+
+int MainHidInterFace::queueCommand(const unsigned char *report)
+{
+    if (!m_bHidOpen || !report)
+        return -1;
+    QMutexLocker lock(&m_mutexCommand);
+    commandQueue.push_back(copyReport(report));
+    return 0;
+}
+
+int MainHidInterFace::queueLightPacket(const unsigned char *report)
+{
+    if (!m_bHidOpen || !report)
+        return -1;
+    QMutexLocker lock(&m_mutexLight);
+    if (lightPacketQueue.empty())
+        m_bLightFrameFilling = true; // a new frame begins
+    if (!m_bLightSending)
+        return 0;
+    if (!m_bLightFrameFilling)
+        return 0; // a complete frame is still draining: dropped
+    if (int(lightPacketQueue.size()) == m_nLightLimit)
+        m_bLightFrameFilling = false; // this packet completes the frame
+    lightPacketQueue.push_back(copyReport(report));
+    return 0;
+}
+
+void MainHidInterFace::setLightSendingEnabled(bool on)
+{
+    m_bLightSending = on;
+}
+
+void MainHidInterFace::onShakeHandsRuning()
+{
+    if (!m_bHidOpen)
+        return;
+    const unsigned char handshake[64] = {0x00, 0x00, 0x00, 0x00, 0x00, 0x01};
+    queueCommand(handshake);
+}
+
+bool MainHidInterFace::takeNextReport(Report &report, bool &isCommand)
+{
+    {
+        QMutexLocker lock(&m_mutexCommand);
+        if (!commandQueue.empty()) {
+            report = commandQueue.front();
+            commandQueue.pop_front();
+            isCommand = true;
+            return true;
+        }
+    }
+    QMutexLocker lock(&m_mutexLight);
+    if (!lightPacketQueue.empty() && m_bLightSending && !m_bLightFrameFilling) {
+        report = lightPacketQueue.front();
+        lightPacketQueue.pop_front();
+        isCommand = false;
+        return true;
+    }
+    return false;
+}
+
+void MainHidInterFace::run()
+{
+    while (m_bHidOpen) {
+        if (!m_bReadTurn) {
+            Report report;
+            bool isCommand = false;
+            if (takeNextReport(report, isCommand)) {
+                const int written = CZeblinHid_HidWriteBuff(m_nHidHandle, report.data(), m_hidPathLatin1.constData());
+                if (written == -1 && isCommand)
+                    qDebug() << "-----------------------------------------****************** Send error, Cmd:"
+                             << int(report[1]);
+            }
+            m_bReadTurn = true;
+        } else {
+            unsigned char buffer[64] = {0};
+            const int count = CZeblinHid_HidReadBuff(m_nHidHandle, buffer);
+            if (count > 0) {
+                const QByteArray copy(reinterpret_cast<const char *>(buffer), 64);
+                if (buffer[1] == 0x15)
+                    emit sigHidSnGetOver(copy, m_strHidName);
+                else
+                    emit sigHidDataArrived(copy, count, m_nThreadIndex);
+            }
+            m_bReadTurn = false;
+        }
+        CZeblinHid_highPrecisionTimerRuning(kPacingPeriod, &m_timerState);
+    }
+}

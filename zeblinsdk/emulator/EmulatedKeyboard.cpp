@@ -1,0 +1,210 @@
+#include "EmulatedKeyboard.h"
+
+namespace ZeblinEmu {
+
+namespace {
+const int kMaxLogEntries = 200000;
+}
+
+Report makeReport(std::initializer_list<std::pair<int, int>> bytes)
+{
+    Report r{};
+    for (const auto &b : bytes) {
+        if (b.first >= 0 && b.first < 64)
+            r[size_t(b.first)] = uint8_t(b.second);
+    }
+    return r;
+}
+
+QByteArray toHex(const Report &r)
+{
+    return QByteArray(reinterpret_cast<const char *>(r.data()), int(r.size())).toHex();
+}
+
+EmulatedKeyboard::EmulatedKeyboard(const ModelEntry &model, bool receiver, const QString &path)
+    : m_model(model), m_receiver(receiver), m_path(path)
+{
+    // Factory light settings: first mode, full brightness, middle speed, red over blue.
+    keyLight.bytes = {{uint8_t(model.keyLightModes.value(1, 0)), uint8_t(model.brightnessMax), 2,
+                       255, 0, 0, 0, 0, 255, 0, 0, 0}};
+    sideLight.bytes = {{uint8_t(model.sideLightModes.value(1, 0)), uint8_t(model.brightnessMax), 2,
+                        0, 255, 0, 0, 0, 255, 0, 0, 0}};
+}
+
+bool EmulatedKeyboard::isPlugged() const
+{
+    auto l = lock();
+    return m_plugged;
+}
+
+QByteArray EmulatedKeyboard::serial() const
+{
+    auto l = lock();
+    return m_serial;
+}
+
+void EmulatedKeyboard::setSerial(const QByteArray &serial)
+{
+    auto l = lock();
+    m_serial = serial.left(32);
+}
+
+void EmulatedKeyboard::setReplyDelayMs(int ms)
+{
+    auto l = lock();
+    m_delayMs = qMax(0, ms);
+}
+
+void EmulatedKeyboard::dropNextReplies(int count)
+{
+    auto l = lock();
+    m_dropNext = qMax(0, count);
+}
+
+void EmulatedKeyboard::setDropAllReplies(bool on)
+{
+    auto l = lock();
+    m_dropAll = on;
+}
+
+void EmulatedKeyboard::garbleNextReplies(int count)
+{
+    auto l = lock();
+    m_garbleNext = qMax(0, count);
+}
+
+void EmulatedKeyboard::failNextWrites(int count)
+{
+    auto l = lock();
+    m_failNext = qMax(0, count);
+}
+
+void EmulatedKeyboard::setReplyFilter(std::function<bool(Report &)> filter)
+{
+    auto l = lock();
+    m_filter = std::move(filter);
+}
+
+std::unique_lock<std::recursive_mutex> EmulatedKeyboard::lock() const
+{
+    return std::unique_lock<std::recursive_mutex>(m_mutex);
+}
+
+void EmulatedKeyboard::queueReply(const Report &report, qint64 delayNs)
+{
+    const qint64 due = EmulatorHub::instance().nowNs() + delayNs;
+    m_replies.append(Pending{due, report});
+}
+
+void EmulatedKeyboard::inject(const Report &report)
+{
+    auto l = lock();
+    queueReply(report, 0);
+}
+
+void EmulatedKeyboard::reply(const Report &report)
+{
+    auto l = lock();
+    Report r = report;
+    if (m_dropAll)
+        return;
+    if (m_dropNext > 0) {
+        --m_dropNext;
+        return;
+    }
+    if (m_garbleNext > 0) {
+        --m_garbleNext;
+        for (size_t i = 2; i < r.size(); ++i) {
+            m_garbleSeed = m_garbleSeed * 1664525u + 1013904223u;
+            r[i] = uint8_t(m_garbleSeed >> 24);
+        }
+    }
+    if (m_filter && !m_filter(r))
+        return;
+    queueReply(r, qint64(m_delayMs) * 1000000);
+}
+
+QList<WireEntry> EmulatedKeyboard::wireLog() const
+{
+    auto l = lock();
+    return m_log;
+}
+
+QList<Report> EmulatedKeyboard::receivedReports() const
+{
+    auto l = lock();
+    QList<Report> out;
+    for (const WireEntry &e : m_log) {
+        if (e.direction == Direction::Received)
+            out << e.bytes;
+    }
+    return out;
+}
+
+void EmulatedKeyboard::clearWireLog()
+{
+    auto l = lock();
+    m_log.clear();
+}
+
+int EmulatedKeyboard::pendingReplies() const
+{
+    auto l = lock();
+    return m_replies.size();
+}
+
+void EmulatedKeyboard::logEntry(Direction d, const Report &r)
+{
+    WireEntry e;
+    e.timeNs = EmulatorHub::instance().nowNs();
+    e.path = m_path;
+    e.direction = d;
+    e.bytes = r;
+    if (m_log.size() >= kMaxLogEntries)
+        m_log.removeFirst();
+    m_log.append(e);
+    EmulatorHub::instance().appendLogLine(e);
+}
+
+void EmulatedKeyboard::receive(const Report &report)
+{
+    auto l = lock();
+    logEntry(Direction::Received, report);
+    if (const EmulatorHub::Handler handler = EmulatorHub::handlerFor(report[1]))
+        handler(*this, report);
+}
+
+bool EmulatedKeyboard::takeReply(Report &out)
+{
+    auto l = lock();
+    if (m_replies.isEmpty() || m_replies.first().dueNs > EmulatorHub::instance().nowNs())
+        return false;
+    out = m_replies.takeFirst().report;
+    logEntry(Direction::Sent, out);
+    return true;
+}
+
+Report EmulatedKeyboard::statusReport() const
+{
+    auto l = lock();
+    Report r{};
+    r[0] = 0x01;
+    r[1] = 0x01;
+    r[5] = 0x01;
+    r[9] = uint8_t(chargingStatus);
+    r[10] = uint8_t(battery);
+    r[11] = m_receiver ? 1 : 0;
+    r[12] = (m_receiver && !keyboardPresent) ? 1 : 0; // receivers: 1 keyboard absent
+    r[14] = uint8_t(keyboardModeByte);
+    return r;
+}
+
+void EmulatedKeyboard::setKeyboardPresent(bool present)
+{
+    auto l = lock();
+    keyboardPresent = present;
+    if (m_receiver)
+        queueReply(statusReport(), 0);
+}
+
+} // namespace ZeblinEmu

@@ -1,0 +1,215 @@
+#pragma once
+// Emulated keyboards and receivers behind the SDK's HID calls.
+//
+// An emulated device has a path of its own, "emulated:<model>:<n>" (a receiver:
+// "emulated:<model>@receiver:<n>"), which CZeblinHid_GetHidInfoList lists beside the
+// real keyboards and which CZeblinHid_OpenPath, CZeblinHid_GetHidAndFirmwareInfoStu,
+// CZeblinHid_HidWriteBuff and CZeblinHid_HidReadBuff understand.
+//
+// Every report the program writes is recorded in the wire log with a time stamp and is
+// answered by the handler registered for its command byte (byte 1); answers queue up and
+// are handed out by CZeblinHid_HidReadBuff once their delay has passed. Tests can plug
+// and unplug devices, delay, drop or garble answers, fail writes and inject unasked
+// reports.
+//
+// Environment:
+//   ZEBLIN_EMULATE=<model>[@receiver][:<serial>][,...]   devices plugged at start
+//   ZEBLIN_EMULATE_LOG=<file>   appends one line per report: time in ms, device path,
+//                               "recv" (program to device), "send" (device to program)
+//                               or "fail" (refused write), and the 64 bytes in hex.
+
+#include "../hid/ModelCatalog.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+namespace ZeblinEmu {
+
+using Report = std::array<uint8_t, 64>;
+
+ZEBLINSDK_CXX Report makeReport(std::initializer_list<std::pair<int, int>> bytes);
+ZEBLINSDK_CXX QByteArray toHex(const Report &r);
+
+enum class Direction {
+    Received,    // written by the program, taken by the device
+    Sent,        // answered or reported by the device, read by the program
+    WriteFailed, // a write the device refused (unplugged, or failNextWrites)
+};
+
+struct ZEBLINSDK_CXX WireEntry
+{
+    qint64 timeNs = 0; // since the emulator started
+    QString path;
+    Direction direction = Direction::Received;
+    Report bytes{};
+    double ms() const { return double(timeNs) / 1e6; }
+    int command() const { return bytes[1]; }
+};
+
+// What the keyboard stores of one light target: the bytes 6..17 of its 0x07/0x08 answer
+// (mode, brightness - 1, speed - 1, colours, direction, full colour, extra).
+struct ZEBLINSDK_CXX LightBytes
+{
+    std::array<uint8_t, 12> bytes{};
+};
+
+class EmulatorHub;
+
+class ZEBLINSDK_CXX EmulatedKeyboard
+{
+public:
+    EmulatedKeyboard(const ModelEntry &model, bool receiver, const QString &path);
+
+    QString path() const { return m_path; }
+    QString model() const { return m_model.name; }
+    const ModelEntry &modelEntry() const { return m_model; }
+    bool isReceiver() const { return m_receiver; }
+    bool isPlugged() const;
+
+    // The serial number as the keyboard reports it in bytes 6..37 (raw bytes, at most
+    // 32; empty, short, slashes, dots: anything).
+    QByteArray serial() const;
+    void setSerial(const QByteArray &serial);
+
+    // Fault injection (take effect for answers queued from now on).
+    void setReplyDelayMs(int ms);
+    void dropNextReplies(int count);
+    void setDropAllReplies(bool on);
+    void garbleNextReplies(int count); // bytes 2..63 replaced, byte 1 kept
+    void failNextWrites(int count);
+    // Sees every answer before it is queued; may change it; false drops it.
+    void setReplyFilter(std::function<bool(Report &)> filter);
+
+    // Queues an unasked report from the device (no delay, no filter).
+    void inject(const Report &report);
+    // Queues an answer (handlers call this; delay, drops, garbling and filter apply).
+    void reply(const Report &report);
+
+    // Everything this device received and sent, in order.
+    QList<WireEntry> wireLog() const;
+    QList<Report> receivedReports() const; // successful writes only
+    void clearWireLog();
+    int pendingReplies() const;
+
+    // Device state, read and written by the handlers and the tests. Lock with lock()
+    // when several fields must change together.
+    std::unique_lock<std::recursive_mutex> lock() const;
+    LightBytes keyLight;
+    LightBytes sideLight;
+    int lightSleepSeconds = 600;
+    int keyboardSleepSeconds = 1800;
+    int prohibitSleep = 0;
+    int chargingStatus = 0;
+    int battery = 100;
+    int keyboardModeByte = 0;    // status byte 14
+    bool keyboardPresent = true; // receivers: the keyboard is reachable
+    int winLock = 0, shiftTabLock = 0, altF4Lock = 0, altTabLock = 0;
+    int resetCount = 0;
+    // Room for command handlers added elsewhere (macro slots, Hall-effect values, ...).
+    QVariantHash extra;
+
+    // Receivers: the keyboard comes or goes; queues a status report.
+    void setKeyboardPresent(bool present);
+    // The status report the device sends for a handshake.
+    Report statusReport() const;
+
+private:
+    friend class EmulatorHub;
+    void receive(const Report &report);         // a write from the program
+    bool takeReply(Report &out);                // a read by the program
+    void logEntry(Direction d, const Report &r); // under m_mutex
+    void queueReply(const Report &report, qint64 delayNs);
+
+    ModelEntry m_model;
+    bool m_receiver;
+    QString m_path;
+    mutable std::recursive_mutex m_mutex;
+    QByteArray m_serial;
+    int m_generation = 0; // counts plug-ins; a handle opened before an unplug stays dead
+    bool m_plugged = false;
+    int m_delayMs = 0;
+    int m_dropNext = 0;
+    bool m_dropAll = false;
+    int m_garbleNext = 0;
+    uint32_t m_garbleSeed = 0x2545F491u;
+    int m_failNext = 0;
+    std::function<bool(Report &)> m_filter;
+    struct Pending { qint64 dueNs; Report report; };
+    QList<Pending> m_replies;
+    QList<WireEntry> m_log;
+};
+
+using DevicePtr = std::shared_ptr<EmulatedKeyboard>;
+
+class ZEBLINSDK_CXX EmulatorHub
+{
+public:
+    using Handler = std::function<void(EmulatedKeyboard &device, const Report &request)>;
+    using ChangeListener = std::function<void(bool arrived, const QString &path, const QString &interfaceName)>;
+
+    // The hub of the process; created on first use, plugging the devices that
+    // ZEBLIN_EMULATE lists.
+    static EmulatorHub &instance();
+
+    // Creates and plugs a device of a catalogue model; null for an unknown model (or a
+    // receiver of a model without one). serial: null QByteArray = a default 32-digit one.
+    DevicePtr plug(const QString &model, const QByteArray &serial = QByteArray(), bool receiver = false);
+    // Plugs a device again that was unplugged (same path).
+    void replug(const DevicePtr &device);
+    void unplug(const DevicePtr &device);
+    void unplugAll(); // and forgets every device
+
+    QList<DevicePtr> pluggedDevices() const; // in plug order
+    DevicePtr find(const QString &path) const;
+    // The interface name a device-change notification carries for this device
+    // ("emulated/0003:<vid>:<pid>/<path>", ids as 4 lowercase hex digits).
+    static QString interfaceName(const EmulatedKeyboard &device);
+
+    // Called on plug and unplug (on the caller's thread).
+    void setChangeListener(ChangeListener listener);
+
+    // Wire log of every device, in time order.
+    QList<WireEntry> wireLog() const;
+    qint64 nowNs() const;
+
+    // Command handlers, keyed by byte 1 of the request. A later registration replaces
+    // an earlier one. Requests without a handler are only recorded.
+    static void registerHandler(uint8_t command, Handler handler);
+    static Handler handlerFor(uint8_t command);
+
+    // Used by the SDK's HID calls.
+    int openHandleFor(const QString &path, DevicePtr *device, int *generation) const;
+    bool isCurrent(const DevicePtr &device, int generation) const;
+    int write(const DevicePtr &device, int generation, const Report &report);
+    int read(const DevicePtr &device, int generation, Report &out);
+
+    // Appends one line to the ZEBLIN_EMULATE_LOG file, when one is set.
+    void appendLogLine(const WireEntry &entry);
+
+private:
+    EmulatorHub();
+    ~EmulatorHub();
+    void notify(bool arrived, const DevicePtr &device);
+    mutable std::mutex m_mutex;
+    QList<DevicePtr> m_devices; // every device ever plugged (until unplugAll)
+    ChangeListener m_listener;
+    struct LogFile;
+    std::unique_ptr<LogFile> m_logFile;
+};
+
+// Registers a handler at library load: ZEBLIN_EMULATOR_HANDLER(0x13, onSettings);
+#define ZEBLIN_EMULATOR_HANDLER_CAT2(a, b) a##b
+#define ZEBLIN_EMULATOR_HANDLER_CAT(a, b) ZEBLIN_EMULATOR_HANDLER_CAT2(a, b)
+#define ZEBLIN_EMULATOR_HANDLER(command, function)                                             \
+    static const bool ZEBLIN_EMULATOR_HANDLER_CAT(zeblinEmuHandler_, __LINE__) =              \
+        (::ZeblinEmu::EmulatorHub::registerHandler(uint8_t(command), function), true)
+
+} // namespace ZeblinEmu

@@ -1,0 +1,301 @@
+#include "EmulatedKeyboard.h"
+
+#include <QCryptographicHash>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+
+#include <algorithm>
+#include <map>
+
+namespace ZeblinEmu {
+
+namespace {
+
+QElapsedTimer &clock()
+{
+    static QElapsedTimer timer = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return timer;
+}
+
+std::mutex &handlerMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+std::map<uint8_t, EmulatorHub::Handler> &handlers()
+{
+    static std::map<uint8_t, EmulatorHub::Handler> table;
+    return table;
+}
+
+const char *directionText(Direction d)
+{
+    switch (d) {
+    case Direction::Received: return "recv";
+    case Direction::Sent: return "send";
+    case Direction::WriteFailed: return "fail";
+    }
+    return "?";
+}
+
+} // namespace
+
+struct EmulatorHub::LogFile
+{
+    std::mutex mutex;
+    QFile file;
+};
+
+EmulatorHub::EmulatorHub()
+{
+    clock();
+    const QString logPath = qEnvironmentVariable("ZEBLIN_EMULATE_LOG");
+    if (!logPath.isEmpty()) {
+        m_logFile.reset(new LogFile);
+        m_logFile->file.setFileName(logPath);
+        if (!m_logFile->file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+            qWarning() << "---------- *** [Emulator] cannot open log" << logPath << "*** ----------";
+            m_logFile.reset();
+        }
+    }
+}
+
+EmulatorHub::~EmulatorHub() = default;
+
+EmulatorHub &EmulatorHub::instance()
+{
+    static EmulatorHub *hub = [] {
+        auto *h = new EmulatorHub; // lives until the process ends; I/O threads may still read
+        // Devices named by the environment: <model>[@receiver][:<serial>], comma separated.
+        const QString spec = qEnvironmentVariable("ZEBLIN_EMULATE");
+        for (const QString &token : spec.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const int colon = token.indexOf(QLatin1Char(':'));
+            QString model = (colon < 0 ? token : token.left(colon)).trimmed();
+            const QByteArray serial = colon < 0 ? QByteArray() : token.mid(colon + 1).toLatin1();
+            bool receiver = false;
+            if (model.endsWith(QLatin1String("@receiver"))) {
+                receiver = true;
+                model.chop(int(qstrlen("@receiver")));
+            }
+            if (!h->plug(model, colon < 0 ? QByteArray() : serial, receiver))
+                qWarning() << "---------- *** [Emulator] unknown model" << token << "*** ----------";
+        }
+        return h;
+    }();
+    return *hub;
+}
+
+qint64 EmulatorHub::nowNs() const
+{
+    return clock().nsecsElapsed();
+}
+
+DevicePtr EmulatorHub::plug(const QString &model, const QByteArray &serial, bool receiver)
+{
+    const ModelEntry *entry = ModelCatalog::instance().find(model);
+    if (!entry || (receiver && !entry->hasReceiver))
+        return nullptr;
+    DevicePtr device;
+    {
+        std::lock_guard<std::mutex> l(m_mutex);
+        const QString stem = QStringLiteral("emulated:") + model + (receiver ? QStringLiteral("@receiver") : QString());
+        int n = 1;
+        for (const DevicePtr &d : m_devices) {
+            if (d->model() == model && d->isReceiver() == receiver)
+                ++n;
+        }
+        const QString path = stem + QLatin1Char(':') + QString::number(n);
+        device = std::make_shared<EmulatedKeyboard>(*entry, receiver, path);
+        device->setSerial(serial.isNull()
+                              ? QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Md5).toHex()
+                              : serial);
+        {
+            auto dl = device->lock();
+            device->m_plugged = true;
+            ++device->m_generation;
+        }
+        m_devices.append(device);
+    }
+    notify(true, device);
+    return device;
+}
+
+void EmulatorHub::replug(const DevicePtr &device)
+{
+    if (!device)
+        return;
+    {
+        std::lock_guard<std::mutex> l(m_mutex);
+        if (!m_devices.contains(device))
+            m_devices.append(device);
+        auto dl = device->lock();
+        if (device->m_plugged)
+            return;
+        device->m_plugged = true;
+        ++device->m_generation;
+        device->m_replies.clear();
+    }
+    notify(true, device);
+}
+
+void EmulatorHub::unplug(const DevicePtr &device)
+{
+    if (!device)
+        return;
+    {
+        auto dl = device->lock();
+        if (!device->m_plugged)
+            return;
+        device->m_plugged = false;
+        device->m_replies.clear();
+    }
+    notify(false, device);
+}
+
+void EmulatorHub::unplugAll()
+{
+    QList<DevicePtr> devices;
+    {
+        std::lock_guard<std::mutex> l(m_mutex);
+        devices = m_devices;
+    }
+    for (const DevicePtr &d : devices)
+        unplug(d);
+    std::lock_guard<std::mutex> l(m_mutex);
+    m_devices.clear();
+}
+
+QList<DevicePtr> EmulatorHub::pluggedDevices() const
+{
+    std::lock_guard<std::mutex> l(m_mutex);
+    QList<DevicePtr> out;
+    for (const DevicePtr &d : m_devices) {
+        if (d->isPlugged())
+            out << d;
+    }
+    return out;
+}
+
+DevicePtr EmulatorHub::find(const QString &path) const
+{
+    std::lock_guard<std::mutex> l(m_mutex);
+    for (const DevicePtr &d : m_devices) {
+        if (d->path() == path)
+            return d;
+    }
+    return nullptr;
+}
+
+QString EmulatorHub::interfaceName(const EmulatedKeyboard &device)
+{
+    const UsbIdentity &id = device.isReceiver() ? device.modelEntry().receiver : device.modelEntry().usb;
+    return QStringLiteral("emulated/0003:%1:%2/%3")
+        .arg(id.vendorId, 4, 16, QLatin1Char('0'))
+        .arg(id.productId, 4, 16, QLatin1Char('0'))
+        .arg(device.path());
+}
+
+void EmulatorHub::setChangeListener(ChangeListener listener)
+{
+    std::lock_guard<std::mutex> l(m_mutex);
+    m_listener = std::move(listener);
+}
+
+void EmulatorHub::notify(bool arrived, const DevicePtr &device)
+{
+    ChangeListener listener;
+    {
+        std::lock_guard<std::mutex> l(m_mutex);
+        listener = m_listener;
+    }
+    if (listener)
+        listener(arrived, device->path(), interfaceName(*device));
+}
+
+QList<WireEntry> EmulatorHub::wireLog() const
+{
+    QList<DevicePtr> devices;
+    {
+        std::lock_guard<std::mutex> l(m_mutex);
+        devices = m_devices;
+    }
+    QList<WireEntry> all;
+    for (const DevicePtr &d : devices)
+        all << d->wireLog();
+    std::stable_sort(all.begin(), all.end(),
+                     [](const WireEntry &a, const WireEntry &b) { return a.timeNs < b.timeNs; });
+    return all;
+}
+
+void EmulatorHub::registerHandler(uint8_t command, Handler handler)
+{
+    std::lock_guard<std::mutex> l(handlerMutex());
+    handlers()[command] = std::move(handler);
+}
+
+EmulatorHub::Handler EmulatorHub::handlerFor(uint8_t command)
+{
+    std::lock_guard<std::mutex> l(handlerMutex());
+    auto it = handlers().find(command);
+    return it == handlers().end() ? Handler() : it->second;
+}
+
+int EmulatorHub::openHandleFor(const QString &path, DevicePtr *device, int *generation) const
+{
+    const DevicePtr d = find(path);
+    if (!d)
+        return -1;
+    auto dl = d->lock();
+    if (!d->m_plugged)
+        return -1;
+    *device = d;
+    *generation = d->m_generation;
+    return 0;
+}
+
+bool EmulatorHub::isCurrent(const DevicePtr &device, int generation) const
+{
+    auto dl = device->lock();
+    return device->m_plugged && device->m_generation == generation;
+}
+
+int EmulatorHub::write(const DevicePtr &device, int generation, const Report &report)
+{
+    auto dl = device->lock();
+    if (!device->m_plugged || device->m_generation != generation || device->m_failNext > 0) {
+        if (device->m_failNext > 0 && device->m_plugged)
+            --device->m_failNext;
+        device->logEntry(Direction::WriteFailed, report);
+        return -1;
+    }
+    device->receive(report);
+    return int(report.size());
+}
+
+int EmulatorHub::read(const DevicePtr &device, int generation, Report &out)
+{
+    auto dl = device->lock();
+    if (!device->m_plugged || device->m_generation != generation)
+        return -1;
+    return device->takeReply(out) ? int(out.size()) : 0;
+}
+
+void EmulatorHub::appendLogLine(const WireEntry &entry)
+{
+    if (!m_logFile)
+        return;
+    const QByteArray line = QByteArray::number(entry.ms(), 'f', 3) + ' ' + entry.path.toUtf8() + ' '
+                            + directionText(entry.direction) + ' ' + toHex(entry.bytes) + '\n';
+    std::lock_guard<std::mutex> l(m_logFile->mutex);
+    m_logFile->file.write(line);
+    m_logFile->file.flush();
+}
+
+} // namespace ZeblinEmu

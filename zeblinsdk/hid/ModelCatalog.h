@@ -1,0 +1,84 @@
+#pragma once
+// The catalogue of our keyboard models, read once from the library's resource
+// ":/zeblinsdk/hid/models.json". Every per-model value (USB ids, layout number, device
+// type, light frame size, side lights, Hall-effect flag, firmware texts, receiver) comes
+// from here, so no two tables can disagree.
+
+#include "SdkExport.h"
+
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+struct ZEBLINSDK_CXX UsbIdentity
+{
+    int vendorId = 0;
+    int productId = 0;
+    int interfaceNumber = -1; // the interface carrying the vendor reports
+    QString manufacturer;
+    QString product;
+};
+
+struct ZEBLINSDK_CXX ModelEntry
+{
+    QString name;
+    QString productName;
+    QString likeName;
+    QString deviceKind; // "keyboard"
+    UsbIdentity usb;
+    bool hasReceiver = false;
+    UsbIdentity receiver;             // valid when hasReceiver
+    QStringList receiverFirmware;     // 13 texts
+    int deviceType = 0;
+    int layoutNumber = 0;
+    std::array<int, 4> modelValues{{0, 0, 0, 0}};
+    int sideLightCount = 0;
+    int lightFramePackets = 10;       // 10 or 11
+    bool hallEffect = false;
+    bool specialEnterKey = false;
+    bool enterNotch35 = false;
+    bool reportsKeyboardMode = false; // status byte 14
+    bool prohibitSleep = false;       // offers "Prohibit Sleep"
+    QSize picture;
+    QString customLightVariant;       // empty: the file chosen by layout number
+    int musicColumns = 22;
+    QString firmwareKind;             // "UfwImage", "BinImage512K", "BinImage256K" or empty
+    QStringList firmware;             // 13 texts, text 6 the version
+    QList<int> keyLightModes;
+    QList<int> sideLightModes;
+    int speedMax = 0;
+    int brightnessMax = 0;
+    QList<int> fnKeyColumns;          // 22 row masks
+    int hallTriggerLevels = 0;
+    int hallAntiShake = 0;
+    int hallReportRate = 0;
+};
+
+class ZEBLINSDK_CXX ModelCatalog
+{
+public:
+    static const ModelCatalog &instance();
+
+    const QList<ModelEntry> &models() const { return m_models; }
+    // Exact, case-sensitive name; null when unknown.
+    const ModelEntry *find(const QString &name) const;
+    // The model whose keyboard or receiver has these ids; isReceiver tells which.
+    const ModelEntry *findUsb(int vendorId, int productId, bool *isReceiver = nullptr) const;
+    int vendorId() const { return m_vendorId; }
+    // False when the resource did not parse (the catalogue is then empty).
+    bool isValid() const { return m_valid; }
+
+    // Shorthands for the per-model tables.
+    static int lightFramePackets(const QString &name);
+    static bool isHallEffect(const QString &name);
+    static bool reportsKeyboardMode(const QString &name);
+
+private:
+    ModelCatalog();
+    QList<ModelEntry> m_models;
+    int m_vendorId = 0;
+    bool m_valid = false;
+};
