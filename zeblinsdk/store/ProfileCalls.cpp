@@ -1,0 +1,130 @@
+// Profile nodes of a profile file: create, delete, list, rename, the current profile.
+
+#include "StoreCalls.h"
+
+#include <QFile>
+
+#include <cstring>
+
+using namespace zeblin::store;
+
+namespace {
+
+void appendPairs(const std::vector<IndexNamePair> &from, std::vector<IndexNamePair> *list)
+{
+    list->insert(list->end(), from.begin(), from.end());
+}
+
+} // namespace
+
+ZeblinBool CZeblinXML_CreateXMLFile(const char *path)
+{
+    return createDocument(path, Document::Store);
+}
+
+ZeblinBool CZeblinXML_CreateProFileXmlParentNode(const char *path, const char *index, const char *name, int flag)
+{
+    const QString key = fromLatin1Arg(index);
+    if (!isCanonicalInt(key))
+        return 0;
+    const QString text = fromUtf8Arg(name);
+    return editStore(path, [&](StoreDoc &doc) {
+        if (doc.findProfile(key))
+            return Edit::Failed;
+        Profile p;
+        p.index = key;
+        p.name = text;
+        p.flag = flag;
+        doc.profiles.push_back(std::move(p));
+        return Edit::Changed;
+    });
+}
+
+ZeblinBool CZeblinXML_DeleteProFileSelectedNode(const char *path, const char *index)
+{
+    const QString key = fromLatin1Arg(index);
+    return editStore(path, [&](StoreDoc &doc) {
+        for (auto it = doc.profiles.begin(); it != doc.profiles.end(); ++it) {
+            if (it->index == key) {
+                doc.profiles.erase(it);
+                return Edit::Changed;
+            }
+        }
+        return Edit::Failed;
+    });
+}
+
+ZeblinBool CZeblinXML_IsExistenceSelectProfileNode(const char *path, const char *index)
+{
+    return readProfile(path, index, ZeblinBool(0), [](const Profile &) { return ZeblinBool(1); });
+}
+
+ZeblinBool CZeblinXML_ModifyXMLFileProfileIndex(const char *path, int index)
+{
+    const QString key = QString::number(index);
+    return editStore(path, [&](StoreDoc &doc) {
+        // Only an existing profile can become the current one.
+        if (!doc.findProfile(key))
+            return Edit::Failed;
+        if (doc.hasCurrent && doc.currentProfile == index)
+            return Edit::Unchanged;
+        doc.hasCurrent = true;
+        doc.currentProfile = index;
+        return Edit::Changed;
+    });
+}
+
+int CZeblinXML_GetCreateXMLFileProfileIndex(const char *path)
+{
+    return readStore(path, -1, [](const StoreDoc &doc) { return doc.hasCurrent ? doc.currentProfile : -1; });
+}
+
+ZeblinBool CZeblinXML_SelectProFileAllNodes(const char *path, std::vector<IndexNamePair> *list)
+{
+    if (!list)
+        return 0;
+    return readStore(path, ZeblinBool(0), [&](const StoreDoc &doc) {
+        std::vector<IndexNamePair> pairs;
+        pairs.reserve(doc.profiles.size());
+        for (const Profile &p : doc.profiles)
+            pairs.push_back({p.index.toStdString(), p.name.toStdString()});
+        appendPairs(pairs, list);
+        return ZeblinBool(1);
+    });
+}
+
+ZeblinBool CZeblinXML_SelectProfileNodeInfo(const char *path, const char *index, ProfileNodeInfo *info)
+{
+    if (!info)
+        return 0;
+    return readProfile(path, index, ZeblinBool(0), [&](const Profile &p) {
+        setLatin1(info->index, p.index);
+        setUtf8(info->name, p.name);
+        return ZeblinBool(1);
+    });
+}
+
+ZeblinBool CZeblinXML_ModifyProfileNodeInfo(const char *path, const char *index, const char *name)
+{
+    const QString text = fromUtf8Arg(name);
+    return editProfile(path, index, [&](Profile &p) {
+        if (p.name == text)
+            return Edit::Unchanged;
+        p.name = text;
+        return Edit::Changed;
+    });
+}
+
+ZeblinBool CZeblinXML_SelectMacroAllNodes(const char *path, std::vector<IndexNamePair> *list)
+{
+    if (!list)
+        return 0;
+    return readStore(path, ZeblinBool(0), [&](const StoreDoc &doc) {
+        std::vector<IndexNamePair> pairs;
+        pairs.reserve(doc.macros.size());
+        for (const MacroNode &m : doc.macros)
+            pairs.push_back({m.index.toStdString(), m.name.toStdString()});
+        appendPairs(pairs, list);
+        return ZeblinBool(1);
+    });
+}

@@ -1,0 +1,622 @@
+#include "StoreXml.h"
+
+#include "StoreText.h"
+
+#include <QSet>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <cstring>
+
+namespace zeblin::store {
+
+namespace {
+
+const QString kStoreRoot = QStringLiteral("zeblinStore");
+const QString kSeniorRoot = QStringLiteral("zeblinAdvancedKeys");
+const QString kFormatVersion = QStringLiteral("1");
+
+// Counts and widths an imported file must keep to.
+constexpr int kMaxProfiles = 10;
+constexpr int kMaxKeys = 512;
+constexpr int kMaxBoundMacros = 256;
+constexpr int kMaxEvents = 4096;
+constexpr int kMaxLights = 128;
+constexpr int kMaxCustomNodes = 5;
+constexpr int kMaxCustomItems = 132;
+constexpr int kMaxMacros = 1000;
+constexpr int kMaxAttributeChars = 5120;
+
+// Widths in bytes (terminator excluded) of the fields a value is read back into.
+constexpr int kProfileIndexBytes = 7;
+constexpr int kProfileNameBytes = 639;
+constexpr int kKeyNameBytes = 255;
+constexpr int kNumberBytes = 7;
+constexpr int kDataBytes = 5119;
+
+int utf8Bytes(const QString &s)
+{
+    return s.toUtf8().size();
+}
+
+bool isLatin1(const QString &s)
+{
+    for (const QChar c : s)
+        if (c.unicode() > 0xFF)
+            return false;
+    return true;
+}
+
+class Reader
+{
+public:
+    Reader(const QByteArray &bytes, ParseMode mode) : m_xml(bytes), m_strict(mode == ParseMode::Import) {}
+
+    bool strict() const { return m_strict; }
+    bool ok() const { return m_ok && !m_xml.hasError(); }
+    void fail() { m_ok = false; }
+    QXmlStreamReader &xml() { return m_xml; }
+
+    // Moves to the root element; refuses DTDs (no entity definitions are ever needed).
+    bool readRoot()
+    {
+        while (!m_xml.atEnd()) {
+            const auto token = m_xml.readNext();
+            if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference)
+                return false;
+            if (token == QXmlStreamReader::StartElement)
+                return true;
+        }
+        return false;
+    }
+
+    // Next child element of the current one; false at its end (or on an error).
+    bool nextChild()
+    {
+        if (!ok())
+            return false;
+        while (!m_xml.atEnd()) {
+            const auto token = m_xml.readNext();
+            if (token == QXmlStreamReader::StartElement)
+                return true;
+            if (token == QXmlStreamReader::EndElement)
+                return false;
+            if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference) {
+                fail();
+                return false;
+            }
+            if (token == QXmlStreamReader::Characters && m_strict && !m_xml.isWhitespace()) {
+                fail();
+                return false;
+            }
+        }
+        return false;
+    }
+
+    // An element this store does not know: skipped in files of our own, refused on import.
+    void unknown()
+    {
+        if (m_strict)
+            fail();
+        else
+            m_xml.skipCurrentElement();
+    }
+
+    // Reads the end of an element that has no children of interest.
+    void leaf()
+    {
+        while (nextChild())
+            unknown();
+    }
+
+    bool is(const char *name) const { return m_xml.name() == QLatin1String(name); }
+
+    QString text(const char *name, int maxBytes = -1, bool utf8 = true)
+    {
+        const QStringRef v = m_xml.attributes().value(QLatin1String(name));
+        if (m_strict) {
+            if (v.size() > kMaxAttributeChars)
+                fail();
+            else if (maxBytes >= 0) {
+                const QString s = v.toString();
+                const bool fits = utf8 ? utf8Bytes(s) <= maxBytes : (s.size() <= maxBytes && isLatin1(s));
+                if (!fits)
+                    fail();
+            }
+        }
+        return v.toString();
+    }
+    QString latin1(const char *name, int maxBytes) { return text(name, maxBytes, false); }
+
+    int integer(const char *name, int min = INT_MIN, int max = INT_MAX)
+    {
+        const QStringRef v = m_xml.attributes().value(QLatin1String(name));
+        bool ok = false;
+        const int n = v.toInt(&ok, 10);
+        if (!ok || (m_strict && (n < min || n > max || v.size() > 11)))
+            fail();
+        return ok ? n : 0;
+    }
+
+    // A decimal text attribute; on import it must be canonical and within [min, max].
+    QString number(const char *name, int min, int max, int maxBytes = kNumberBytes)
+    {
+        const QString s = text(name, maxBytes, false);
+        int v = 0;
+        if (m_strict && (!isCanonicalInt(s, &v) || v < min || v > max))
+            fail();
+        return s;
+    }
+
+    void require(bool condition)
+    {
+        if (m_strict && !condition)
+            fail();
+    }
+
+private:
+    QXmlStreamReader m_xml;
+    bool m_strict;
+    bool m_ok = true;
+};
+
+void readEvents(Reader &r, QVector<EventRecord> &events)
+{
+    while (r.nextChild()) {
+        if (!r.is("event")) {
+            r.unknown();
+            continue;
+        }
+        EventRecord e;
+        e.mark = r.number("mark", 0, INT_MAX, 63);
+        e.delay = r.number("delay", 0, 65535, 15);
+        e.type = r.latin1("type", 15);
+        e.keyCode = r.number("keyCode", -1, 65535, 15);
+        e.codeName = r.text("codeName", 63);
+        e.operateExplain = r.latin1("operateExplain", 63);
+        r.require(e.type == QLatin1String("key") || e.type == QLatin1String("mouse"));
+        r.require(e.operateExplain == QLatin1String("down") || e.operateExplain == QLatin1String("up"));
+        r.require(events.size() < kMaxEvents);
+        events.append(e);
+        r.leaf();
+    }
+}
+
+void readMacroNode(Reader &r, MacroNode &m)
+{
+    m.index = r.number("index", 0, INT_MAX, 15);
+    m.name = r.text("name", 255);
+    readEvents(r, m.events);
+}
+
+void readCustomItem(Reader &r, CustomItem &item)
+{
+    item.keyCode = r.number("keyCode", -10, 951, 15);
+    r.require(isKnownKeyCode(item.keyCode.toInt()));
+    item.codeName = r.latin1("codeName", 63);
+    item.indexX = r.integer("indexX", 0, 5);
+    item.indexY = r.integer("indexY", 0, 21);
+    item.colorR = r.integer("colorR", 0, 255);
+    item.colorG = r.integer("colorG", 0, 255);
+    item.colorB = r.integer("colorB", 0, 255);
+    item.transparentNum = r.integer("transparentNum", 0, 255);
+}
+
+void readProfile(Reader &r, Profile &p)
+{
+    p.index = r.number("index", 1, 9999, kProfileIndexBytes);
+    p.name = r.text("name", kProfileNameBytes);
+    p.flag = r.integer("flag");
+    QSet<QString> keyCodes, boundIndexes, customIndexes;
+    QSet<int> lightKeys, activeTargets;
+    bool seenSync = false, seenFunction = false, seenSleep = false;
+    while (r.nextChild()) {
+        if (r.is("key")) {
+            KeyRecord k;
+            k.code = r.number("code", -10, 951, 15);
+            r.require(isKnownKeyCode(k.code.toInt()));
+            k.name = r.text("name", kKeyNameBytes);
+            k.type = r.number("type", -9999999, 9999999);
+            k.value1 = r.number("value1", -9999999, 9999999);
+            k.value2 = r.number("value2", -9999999, 9999999);
+            k.data = r.text("data", kDataBytes);
+            r.require(!keyCodes.contains(k.code) && p.keys.size() < std::size_t(kMaxKeys));
+            keyCodes.insert(k.code);
+            p.keys.push_back(k);
+            r.leaf();
+        } else if (r.is("light")) {
+            LightRecord l;
+            l.target = r.integer("target", 0, 2);
+            l.mode = r.integer("mode", 0, 255);
+            const QVector<QStringRef> parts = r.xml().attributes().value(QLatin1String("values")).split(QLatin1Char(' '));
+            if (parts.size() != 14)
+                r.fail();
+            for (int i = 0; i < parts.size() && i < 14; ++i) {
+                bool ok = false;
+                l.values[std::size_t(i)] = parts[i].toInt(&ok);
+                if (!ok)
+                    r.fail();
+                r.require(l.values[std::size_t(i)] >= 0 && l.values[std::size_t(i)] <= 255);
+            }
+            const int key = l.target * 256 + l.mode;
+            r.require(!lightKeys.contains(key) && p.lights.size() < std::size_t(kMaxLights));
+            lightKeys.insert(key);
+            p.lights.push_back(l);
+            r.leaf();
+        } else if (r.is("activeLight")) {
+            const int target = r.integer("target", 0, 2);
+            const int mode = r.integer("mode", 0, 255);
+            r.require(!activeTargets.contains(target));
+            activeTargets.insert(target);
+            p.activeMode[target] = mode;
+            r.leaf();
+        } else if (r.is("lightSync")) {
+            r.require(!seenSync);
+            seenSync = true;
+            p.hasLightSync = true;
+            p.lightSync = r.integer("status", 0, 1);
+            r.leaf();
+        } else if (r.is("function")) {
+            r.require(!seenFunction);
+            seenFunction = true;
+            p.hasFunction = true;
+            const char *names[4] = {"altTab", "altF4", "shiftTab", "win"};
+            for (int i = 0; i < 4; ++i) {
+                p.functionFlags[std::size_t(i)] = r.latin1(names[i], 7);
+                r.require(p.functionFlags[std::size_t(i)] == QLatin1String("0")
+                          || p.functionFlags[std::size_t(i)] == QLatin1String("1"));
+            }
+            r.leaf();
+        } else if (r.is("sleep")) {
+            r.require(!seenSleep);
+            seenSleep = true;
+            p.hasSleep = true;
+            p.lightSleepSeconds = r.integer("lightSeconds", 0, 86400);
+            p.keyboardSleepMinutes = r.integer("keyboardMinutes", 0, 1440);
+            r.leaf();
+        } else if (r.is("customLight")) {
+            CustomNode c;
+            c.index = r.number("index", 0, 4, 15);
+            c.name = r.text("name", 63);
+            c.isUsing = r.text("isUsing", 15);
+            c.usingFlagIndex = r.integer("usingFlagIndex", -1, 1);
+            r.require(c.isUsing == QLatin1String("Using") || c.isUsing == QLatin1String("UnUsing"));
+            r.require(!customIndexes.contains(c.index) && p.customLights.size() < std::size_t(kMaxCustomNodes));
+            customIndexes.insert(c.index);
+            QSet<int> cells;
+            while (r.nextChild()) {
+                if (!r.is("item")) {
+                    r.unknown();
+                    continue;
+                }
+                CustomItem item;
+                readCustomItem(r, item);
+                const int cell = item.indexX * 32 + item.indexY;
+                r.require(!cells.contains(cell) && c.items.size() < kMaxCustomItems);
+                cells.insert(cell);
+                c.items.append(item);
+                r.leaf();
+            }
+            p.customLights.push_back(c);
+        } else if (r.is("boundMacro")) {
+            MacroNode m;
+            readMacroNode(r, m);
+            r.require(!boundIndexes.contains(m.index) && p.boundMacros.size() < std::size_t(kMaxBoundMacros));
+            boundIndexes.insert(m.index);
+            p.boundMacros.push_back(m);
+        } else {
+            r.unknown();
+        }
+    }
+}
+
+void readStore(Reader &r, StoreDoc &doc)
+{
+    const QXmlStreamAttributes attrs = r.xml().attributes();
+    r.require(attrs.value(QLatin1String("version")) == kFormatVersion);
+    if (attrs.hasAttribute(QLatin1String("currentProfile"))) {
+        doc.hasCurrent = true;
+        doc.currentProfile = r.integer("currentProfile", 1, 9999);
+    }
+    QSet<QString> profileIndexes, macroIndexes;
+    while (r.nextChild()) {
+        if (r.is("profile")) {
+            Profile p;
+            readProfile(r, p);
+            r.require(!profileIndexes.contains(p.index) && doc.profiles.size() < std::size_t(kMaxProfiles));
+            profileIndexes.insert(p.index);
+            doc.profiles.push_back(std::move(p));
+        } else if (r.is("macro")) {
+            MacroNode m;
+            readMacroNode(r, m);
+            r.require(!macroIndexes.contains(m.index) && doc.macros.size() < std::size_t(kMaxMacros));
+            macroIndexes.insert(m.index);
+            doc.macros.push_back(std::move(m));
+        } else {
+            r.unknown();
+        }
+    }
+}
+
+void readIntList(Reader &r, const char *name, int32_t *out, int count)
+{
+    const QVector<QStringRef> parts = r.xml().attributes().value(QLatin1String(name)).split(QLatin1Char(' '));
+    if (parts.size() != count) {
+        r.fail();
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        bool ok = false;
+        out[i] = parts[i].toInt(&ok);
+        if (!ok)
+            r.fail();
+    }
+}
+
+void readSenior(Reader &r, SeniorDoc &doc)
+{
+    while (r.nextChild()) {
+        if (!r.is("advancedKeyList")) {
+            r.unknown();
+            continue;
+        }
+        doc.hasList = true;
+        while (r.nextChild()) {
+            if (!r.is("advancedKey")) {
+                r.unknown();
+                continue;
+            }
+            SeniorKeyInfo k;
+            std::memset(&k, 0, sizeof k);
+            k.id = r.integer("id");
+            setUtf8(k.name, r.text("name"));
+            k.type = r.integer("type");
+            const char *keyNames[4] = {"key1", "key2", "key3", "key4"};
+            for (int i = 0; i < 4; ++i)
+                setLatin1(k.key[i], r.text(keyNames[i]));
+            readIntList(r, "dksGrid", k.dksGrid, 16);
+            readIntList(r, "stroke", k.stroke, 4);
+            k.holdMs = r.integer("holdMs");
+            k.tglKeySet = r.integer("tglKeySet");
+            doc.records.push_back(k);
+            r.leaf();
+        }
+    }
+}
+
+// ---- writing ----
+
+QString intList(const int32_t *values, int count)
+{
+    QString s;
+    for (int i = 0; i < count; ++i) {
+        if (i)
+            s += QLatin1Char(' ');
+        s += QString::number(values[i]);
+    }
+    return s;
+}
+
+void writeEvents(QXmlStreamWriter &w, const QVector<EventRecord> &events)
+{
+    for (const EventRecord &e : events) {
+        w.writeEmptyElement(QStringLiteral("event"));
+        w.writeAttribute(QStringLiteral("mark"), e.mark);
+        w.writeAttribute(QStringLiteral("delay"), e.delay);
+        w.writeAttribute(QStringLiteral("type"), e.type);
+        w.writeAttribute(QStringLiteral("keyCode"), e.keyCode);
+        w.writeAttribute(QStringLiteral("codeName"), e.codeName);
+        w.writeAttribute(QStringLiteral("operateExplain"), e.operateExplain);
+    }
+}
+
+void writeMacroNode(QXmlStreamWriter &w, const QString &element, const MacroNode &m)
+{
+    if (m.events.isEmpty())
+        w.writeEmptyElement(element);
+    else
+        w.writeStartElement(element);
+    w.writeAttribute(QStringLiteral("index"), m.index);
+    w.writeAttribute(QStringLiteral("name"), m.name);
+    if (!m.events.isEmpty()) {
+        writeEvents(w, m.events);
+        w.writeEndElement();
+    }
+}
+
+void writeProfile(QXmlStreamWriter &w, const Profile &p)
+{
+    w.writeStartElement(QStringLiteral("profile"));
+    w.writeAttribute(QStringLiteral("index"), p.index);
+    w.writeAttribute(QStringLiteral("name"), p.name);
+    w.writeAttribute(QStringLiteral("flag"), QString::number(p.flag));
+    if (p.hasFunction) {
+        w.writeEmptyElement(QStringLiteral("function"));
+        w.writeAttribute(QStringLiteral("altTab"), p.functionFlags[0]);
+        w.writeAttribute(QStringLiteral("altF4"), p.functionFlags[1]);
+        w.writeAttribute(QStringLiteral("shiftTab"), p.functionFlags[2]);
+        w.writeAttribute(QStringLiteral("win"), p.functionFlags[3]);
+    }
+    if (p.hasSleep) {
+        w.writeEmptyElement(QStringLiteral("sleep"));
+        w.writeAttribute(QStringLiteral("lightSeconds"), QString::number(p.lightSleepSeconds));
+        w.writeAttribute(QStringLiteral("keyboardMinutes"), QString::number(p.keyboardSleepMinutes));
+    }
+    if (p.hasLightSync) {
+        w.writeEmptyElement(QStringLiteral("lightSync"));
+        w.writeAttribute(QStringLiteral("status"), QString::number(p.lightSync));
+    }
+    for (const auto &active : p.activeMode) {
+        w.writeEmptyElement(QStringLiteral("activeLight"));
+        w.writeAttribute(QStringLiteral("target"), QString::number(active.first));
+        w.writeAttribute(QStringLiteral("mode"), QString::number(active.second));
+    }
+    for (const LightRecord &l : p.lights) {
+        w.writeEmptyElement(QStringLiteral("light"));
+        w.writeAttribute(QStringLiteral("target"), QString::number(l.target));
+        w.writeAttribute(QStringLiteral("mode"), QString::number(l.mode));
+        w.writeAttribute(QStringLiteral("values"), intList(l.values.data(), 14));
+    }
+    for (const CustomNode &c : p.customLights) {
+        if (c.items.isEmpty())
+            w.writeEmptyElement(QStringLiteral("customLight"));
+        else
+            w.writeStartElement(QStringLiteral("customLight"));
+        w.writeAttribute(QStringLiteral("index"), c.index);
+        w.writeAttribute(QStringLiteral("name"), c.name);
+        w.writeAttribute(QStringLiteral("isUsing"), c.isUsing);
+        w.writeAttribute(QStringLiteral("usingFlagIndex"), QString::number(c.usingFlagIndex));
+        for (const CustomItem &i : c.items) {
+            w.writeEmptyElement(QStringLiteral("item"));
+            w.writeAttribute(QStringLiteral("keyCode"), i.keyCode);
+            w.writeAttribute(QStringLiteral("codeName"), i.codeName);
+            w.writeAttribute(QStringLiteral("indexX"), QString::number(i.indexX));
+            w.writeAttribute(QStringLiteral("indexY"), QString::number(i.indexY));
+            w.writeAttribute(QStringLiteral("colorR"), QString::number(i.colorR));
+            w.writeAttribute(QStringLiteral("colorG"), QString::number(i.colorG));
+            w.writeAttribute(QStringLiteral("colorB"), QString::number(i.colorB));
+            w.writeAttribute(QStringLiteral("transparentNum"), QString::number(i.transparentNum));
+        }
+        if (!c.items.isEmpty())
+            w.writeEndElement();
+    }
+    for (const KeyRecord &k : p.keys) {
+        w.writeEmptyElement(QStringLiteral("key"));
+        w.writeAttribute(QStringLiteral("code"), k.code);
+        w.writeAttribute(QStringLiteral("name"), k.name);
+        w.writeAttribute(QStringLiteral("type"), k.type);
+        w.writeAttribute(QStringLiteral("value1"), k.value1);
+        w.writeAttribute(QStringLiteral("value2"), k.value2);
+        w.writeAttribute(QStringLiteral("data"), k.data);
+    }
+    for (const MacroNode &m : p.boundMacros)
+        writeMacroNode(w, QStringLiteral("boundMacro"), m);
+    w.writeEndElement();
+}
+
+void writeSenior(QXmlStreamWriter &w, const SeniorDoc &doc)
+{
+    w.writeStartElement(kSeniorRoot);
+    w.writeAttribute(QStringLiteral("version"), kFormatVersion);
+    if (doc.hasList || !doc.records.empty()) {
+        w.writeStartElement(QStringLiteral("advancedKeyList"));
+        for (const SeniorKeyInfo &k : doc.records) {
+            w.writeEmptyElement(QStringLiteral("advancedKey"));
+            w.writeAttribute(QStringLiteral("id"), QString::number(k.id));
+            w.writeAttribute(QStringLiteral("name"), utf8Field(k.name));
+            w.writeAttribute(QStringLiteral("type"), QString::number(k.type));
+            const char *keyNames[4] = {"key1", "key2", "key3", "key4"};
+            for (int i = 0; i < 4; ++i)
+                w.writeAttribute(QLatin1String(keyNames[i]), latin1Field(k.key[i]));
+            w.writeAttribute(QStringLiteral("dksGrid"), intList(k.dksGrid, 16));
+            w.writeAttribute(QStringLiteral("stroke"), intList(k.stroke, 4));
+            w.writeAttribute(QStringLiteral("holdMs"), QString::number(k.holdMs));
+            w.writeAttribute(QStringLiteral("tglKeySet"), QString::number(k.tglKeySet));
+        }
+        w.writeEndElement();
+    }
+    w.writeEndElement();
+}
+
+} // namespace
+
+bool isKnownKeyCode(int code)
+{
+    return (code >= 1 && code <= 255) || code == -10 || (code >= 401 && code <= 418)
+        || (code >= 502 && code <= 507) || (code >= 800 && code <= 951);
+}
+
+bool parseDocument(const QByteArray &bytes, ParseMode mode, Document &out)
+{
+    const qint64 limit = mode == ParseMode::Import ? kMaxImportFileBytes : kMaxOwnFileBytes;
+    if (bytes.size() > limit)
+        return false;
+    Reader r(bytes, mode);
+    if (!r.readRoot())
+        return false;
+    if (r.is("zeblinStore")) {
+        out.kind = Document::Store;
+        readStore(r, out.store);
+    } else if (r.is("zeblinAdvancedKeys") && mode == ParseMode::Own) {
+        out.kind = Document::Senior;
+        readSenior(r, out.senior);
+    } else {
+        return false;
+    }
+    if (!r.ok())
+        return false;
+    // Nothing but comments and white space may follow the root.
+    while (!r.xml().atEnd()) {
+        r.xml().readNext();
+        if (r.xml().isStartElement())
+            return false;
+    }
+    return !r.xml().hasError();
+}
+
+QByteArray writeDocument(const Document &doc)
+{
+    QByteArray bytes;
+    bytes.reserve(64 * 1024);
+    QXmlStreamWriter w(&bytes);
+    w.setAutoFormatting(true);
+    w.setAutoFormattingIndent(2);
+    w.writeStartDocument();
+    if (doc.kind == Document::Senior) {
+        writeSenior(w, doc.senior);
+    } else {
+        w.writeStartElement(kStoreRoot);
+        w.writeAttribute(QStringLiteral("version"), kFormatVersion);
+        if (doc.store.hasCurrent)
+            w.writeAttribute(QStringLiteral("currentProfile"), QString::number(doc.store.currentProfile));
+        for (const Profile &p : doc.store.profiles)
+            writeProfile(w, p);
+        for (const MacroNode &m : doc.store.macros)
+            writeMacroNode(w, QStringLiteral("macro"), m);
+        w.writeEndElement();
+    }
+    w.writeEndDocument();
+    return bytes;
+}
+
+bool parseCustomLightPreset(const QByteArray &bytes, const QString &node, QVector<CustomItem> &items)
+{
+    if (bytes.size() > kMaxImportFileBytes)
+        return false;
+    Reader r(bytes, ParseMode::Own);
+    if (!r.readRoot() || !r.is("customLight"))
+        return false;
+    bool found = false;
+    QVector<CustomItem> read;
+    while (r.nextChild()) {
+        if (!r.is("customLed")) {
+            r.unknown();
+            continue;
+        }
+        const bool wanted = !found && r.text("index") == node;
+        while (r.nextChild()) {
+            if (!wanted || !r.is("item")) {
+                r.unknown();
+                continue;
+            }
+            CustomItem item;
+            item.keyCode = r.text("keyCode");
+            item.codeName = r.text("codeName");
+            item.indexX = r.integer("indexX");
+            item.indexY = r.integer("indexY");
+            item.colorR = r.integer("colorR");
+            item.colorG = r.integer("colorG");
+            item.colorB = r.integer("colorB");
+            item.transparentNum = r.integer("transparentNum");
+            read.append(item);
+            r.leaf();
+        }
+        found = found || wanted;
+    }
+    if (!r.ok() || !found)
+        return false;
+    items += read;
+    return true;
+}
+
+} // namespace zeblin::store
