@@ -167,6 +167,7 @@ signals:
     void sigSeniorKeysListItemHaveChanged();
 
 private:
+    friend class DataManagerTest;
     DDataManager();
     ~DDataManager() override = default;
     Q_DISABLE_COPY(DDataManager)

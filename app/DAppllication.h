@@ -1,0 +1,64 @@
+#pragma once
+// The application object: application font, data manager, translator, the local-socket
+// half of the single-instance guard, and the way through the invisible start-up form to
+// the main window.
+
+#include <QApplication>
+#include <QString>
+
+class DLoginWidget;
+class DMainWidget;
+class QtLinguist;
+class QLocalServer;
+class QSettings;
+class QSharedMemory;
+
+class DAppllication : public QApplication
+{
+    Q_OBJECT
+public:
+    // alreadyRunning: the instance key could not be taken. instanceKey, when given, is the
+    // guard's shared memory; a key left behind by a dead instance is then cleared and
+    // this process starts as the first one.
+    DAppllication(const QString &id, int &argc, char **argv, bool alreadyRunning,
+                  QSharedMemory *instanceKey = nullptr);
+    ~DAppllication() override;
+
+    // Another instance answered the socket probe: this process should end with 1.
+    bool isRunning() const { return m_bIsRunning; }
+    static DAppllication *instance();
+    // Loads and installs a language; does not store the choice.
+    bool setLanguage(int language);
+    QtLinguist *linguist();
+    DMainWidget *mainWidget() const { return m_pMainWidget; }
+    QString serverName() const { return m_strServerName; }
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+    // True when the command line asks for a hidden start ("AutoUp", case-sensitive) and
+    // autostart is on.
+    static bool isHiddenStart(const QStringList &arguments, bool autoStartOn);
+
+signals:
+    void sigGlobalMouseMove(QEvent *event);
+
+public slots:
+    void onLoginFinished(bool bok);
+    void newLocalConnection();
+
+private:
+    void initApplication();
+    // Connects to a running instance and hands it the last argument; true when one answered.
+    bool connectToRunningInstance(int timeoutMs);
+    void startLocalServer();
+    void showStartupForm();
+
+    DLoginWidget *m_pLoginWidget = nullptr;
+    DMainWidget *m_pMainWidget = nullptr;
+    QtLinguist *m_pLinguist = nullptr;
+    bool m_bIsRunning = false;
+    QLocalServer *m_pLocalServer = nullptr;
+    QString m_strServerName;
+    QWidget *m_pRaiseWindow = nullptr;
+    QSettings *m_pUserSettings = nullptr;
+};
