@@ -1,0 +1,118 @@
+#include "ArrowWidget.h"
+
+#include "DDataManager.h"
+
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QStringList>
+
+namespace {
+
+// "r,g,b" of a theme colour; missing components count as 0.
+QColor themeColour(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    auto component = [&parts](int i) { return i < parts.size() ? parts.at(i).trimmed().toInt() : 0; };
+    return QColor(component(0), component(1), component(2), 255);
+}
+
+} // namespace
+
+ArrowWidget::ArrowWidget(int arrowSide, QWidget *parent)
+    : QDialog(parent)
+    , m_arrowSide(arrowSide)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setWindowFlags(Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint | Qt::ToolTip);
+    setWindowOpacity(0.9);
+
+    auto *shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setOffset(0, 0);
+    shadow->setColor(Qt::gray);
+    shadow->setBlurRadius(15);
+    setGraphicsEffect(shadow);
+
+    installEventFilter(this);
+
+    m_backgroundColour = themeColour(DDataManager::getInstance()->getThemeColors().AllBgColor);
+}
+
+void ArrowWidget::setWidgetSize(int w, int h)
+{
+    setFixedSize(w, h);
+}
+
+void ArrowWidget::setArrowStartX(int x)
+{
+    m_arrowStartX = x;
+}
+
+void ArrowWidget::setCenterWidget(QWidget *content)
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(15, m_arrowSide == 0 ? 25 : 15, 15, 15);
+    layout->addWidget(content);
+}
+
+void ArrowWidget::setBackgroundColor(int r, int g, int b)
+{
+    m_backgroundColour = QColor(r, g, b, 255);
+    update();
+}
+
+QRectF ArrowWidget::boxRect() const
+{
+    const int w = width();
+    const int h = height();
+    if (m_arrowSide == 0)
+        return QRectF(15, 25, w - 30, h - 40);
+    return QRectF(15, 15, w - 30, h - 30);
+}
+
+QPolygonF ArrowWidget::arrowPolygon() const
+{
+    const qreal a = m_arrowStartX;
+    const int h = height();
+    QPolygonF triangle;
+    if (m_arrowSide == 0)
+        triangle << QPointF(a, 25) << QPointF(a + 7, 15) << QPointF(a + 15, 25);
+    else if (m_arrowSide == 1)
+        triangle << QPointF(a, h - 15) << QPointF(a + 7, h) << QPointF(a + 15, h - 15);
+    return triangle;
+}
+
+bool ArrowWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == this && event->type() == QEvent::WindowDeactivate) {
+        hide();
+        emit sigArrowWidgetHide();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ArrowWidget::enterEvent(QEvent *event)
+{
+    emit sigArrowWidgetMouseEnter();
+    QDialog::enterEvent(event);
+}
+
+void ArrowWidget::leaveEvent(QEvent *event)
+{
+    emit sigArrowWidgetMouseLeave();
+    QDialog::leaveEvent(event);
+}
+
+void ArrowWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_backgroundColour);
+    const QPolygonF triangle = arrowPolygon();
+    if (!triangle.isEmpty())
+        painter.drawPolygon(triangle);
+    painter.drawRoundedRect(boxRect(), 5, 5);
+}

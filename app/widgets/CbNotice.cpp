@@ -1,0 +1,149 @@
+#include "CbNotice.h"
+
+#include <QFontMetrics>
+#include <QGraphicsOpacityEffect>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QScreen>
+
+CbNotice::CbNotice(QWidget *parent)
+    : QWidget(parent)
+{
+    if (parent) {
+        // Horizontally the middle of the parent, in the parent's own coordinates.
+        m_defaultCentre = QPoint(parent->width() / 2, parent->height() * 2 / 3);
+    } else {
+        QScreen *screen = QGuiApplication::primaryScreen();
+        if (screen) {
+            const QRect geometry = screen->geometry();
+            m_defaultCentre = QPoint(geometry.width() / 2, geometry.height() * 2 / 3)
+                              + screen->virtualGeometry().topLeft();
+        }
+        setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+        setAttribute(Qt::WA_TranslucentBackground);
+    }
+
+    m_effect = new QGraphicsOpacityEffect(this);
+    QFont f = font();
+    f.setFamily(QStringLiteral("Microsoft YaHei"));
+    f.setPixelSize(20);
+    setFont(f);
+    setGraphicsEffect(m_effect);
+    m_effect->setOpacity(1.0);
+
+    m_animation = new QPropertyAnimation(m_effect, "opacity", this);
+    m_animation->setEasingCurve(QEasingCurve::Linear);
+    connect(m_animation, &QPropertyAnimation::finished, this, &CbNotice::onHideAnimotionFinish);
+    hide();
+}
+
+CbNotice::~CbNotice()
+{
+    delete m_animation;
+    delete m_effect;
+}
+
+void CbNotice::setFontPixelSize(int px)
+{
+    QFont f = font();
+    f.setPixelSize(px);
+    setFont(f);
+    update();
+}
+
+void CbNotice::setBackgroundColor(QColor colour)
+{
+    m_backgroundColour = colour;
+    update();
+}
+
+void CbNotice::setTextColor(QColor colour)
+{
+    m_textColour = colour;
+    update();
+}
+
+void CbNotice::setTextFont(QFont font)
+{
+    setFont(font);
+}
+
+int CbNotice::textWidth() const
+{
+    return fontMetrics().horizontalAdvance(m_text);
+}
+
+void CbNotice::showNoticeText(QString text)
+{
+    showNotice(text, QPoint());
+}
+
+void CbNotice::showNotice(QString text, QPoint centre)
+{
+    hide();
+    m_text = text;
+    setFixedSize(textWidth() + 36, m_height);
+    const QPoint c = centre.isNull() ? m_defaultCentre : centre;
+    move(c.x() - width() / 2, c.y() - height() / 2);
+    startFade();
+}
+
+void CbNotice::showNoticeAgain()
+{
+    hide();
+    resize(textWidth() + 36, m_height);
+    move(m_defaultCentre.x() - width() / 2, m_defaultCentre.y() - height() / 2);
+    startFade();
+}
+
+void CbNotice::startFade()
+{
+    m_animation->stop();
+    show();
+    raise();
+    activateWindow();
+    m_effect->setOpacity(1.0);
+    // The effect clamps the value to 0..1: fully opaque while the value falls from
+    // (fade + hold) / 1 s to 1, then a linear fade to transparent.
+    m_animation->setStartValue(m_fadeMs / 1000.0 + m_holdMs / 1000.0);
+    m_animation->setEndValue(0.0);
+    m_animation->setDuration(m_holdMs + m_fadeMs);
+    m_animation->start(QAbstractAnimation::KeepWhenStopped);
+    update();
+}
+
+void CbNotice::onActiveHideAnimation()
+{
+    m_animation->start(QAbstractAnimation::KeepWhenStopped);
+}
+
+void CbNotice::onHideAnimotionFinish()
+{
+    emit sigFinished();
+    hide();
+}
+
+void CbNotice::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int h = height();
+    const qreal radius = h >= 38 ? 22 : (h >= 25 ? 12 : 3);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_backgroundColour);
+    painter.drawRoundedRect(rect(), radius, radius);
+    painter.setPen(m_textColour);
+    painter.setFont(font());
+    painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, m_text);
+}
+
+void CbNotice::mousePressEvent(QMouseEvent *event)
+{
+    hide();
+    if (event->pos().x() > 5) {
+        // Left unaccepted, so that the owner sees the press too.
+        QWidget::mousePressEvent(event);
+    }
+}

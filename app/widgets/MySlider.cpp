@@ -1,0 +1,51 @@
+#include "MySlider.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+MySlider::MySlider(QWidget *parent)
+    : QSlider(parent)
+{
+}
+
+void MySlider::setHandleHitZone(int left, int right)
+{
+    m_hitZoneLeft = left;
+    m_hitZoneRight = right;
+}
+
+int MySlider::handlePosition() const
+{
+    // A slider without range has its handle at the start.
+    if (maximum() <= 0)
+        return 0;
+    return (width() / maximum()) * value();
+}
+
+void MySlider::mousePressEvent(QMouseEvent *event)
+{
+    const int handle = handlePosition();
+    const int x = event->pos().x();
+    qDebug() << "--------------- currentPosX:" << handle << " currentX:" << x << " width():" << width()
+             << " maximum():" << maximum();
+    if (x < handle - m_hitZoneLeft || x > handle + m_hitZoneRight) {
+        qDebug() << "--------------- return ---------------";
+        event->accept();
+        return;
+    }
+    qDebug() << "--------------- goon ---------------";
+    const int before = value();
+    QSlider::mousePressEvent(event);
+    setValue(before);
+    if (QWidget *owner = parentWidget()) {
+        QEvent accepted{QEvent::Type(PressAcceptedEvent)};
+        QCoreApplication::sendEvent(owner, &accepted);
+    }
+}
+
+void MySlider::wheelEvent(QWheelEvent *event)
+{
+    event->accept();
+}

@@ -1,0 +1,30 @@
+#pragma once
+// A slider that reacts to a press only near its handle (a press never jumps the value) and
+// ignores the mouse wheel. An accepted press is announced to the parent widget with an
+// event of type QEvent::User + 1.
+
+#include <QSlider>
+
+class MySlider : public QSlider
+{
+    Q_OBJECT
+public:
+    // The event type sent to the parent widget after an accepted press.
+    static constexpr int PressAcceptedEvent = 1001;
+
+    explicit MySlider(QWidget *parent = nullptr);
+
+    // Widths of the zone left and right of the handle position where a press counts.
+    void setHandleHitZone(int left, int right);
+    // The handle position the hit zone is measured from: (width / maximum) * value; 0 when
+    // the maximum is 0 or less.
+    int handlePosition() const;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    int m_hitZoneLeft = 10;
+    int m_hitZoneRight = 5;
+};

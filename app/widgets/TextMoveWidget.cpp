@@ -1,0 +1,168 @@
+#include "TextMoveWidget.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QTimer>
+
+TextMoveWidget::TextMoveWidget(QWidget *parent)
+    : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    m_label = new QLabel(m_text, this);
+    m_label->setAlignment(Qt::AlignVCenter);
+    m_label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_label->adjustSize();
+    setForeground(m_foreground);
+    setBackground(m_background);
+
+    m_timer = new QTimer(this);
+    m_timer->setInterval(m_interval);
+    connect(m_timer, &QTimer::timeout, this, &TextMoveWidget::updatePos);
+    m_timer->start();
+}
+
+TextMoveWidget::~TextMoveWidget()
+{
+    if (m_timer->isActive())
+        m_timer->stop();
+}
+
+QPoint TextMoveWidget::labelPos() const
+{
+    return m_label->pos();
+}
+
+int TextMoveWidget::textWidth() const
+{
+    return fontMetrics().horizontalAdvance(m_text);
+}
+
+void TextMoveWidget::setText(QString text)
+{
+    m_text = text;
+    m_label->setText(text);
+    m_label->adjustSize();
+    switch (m_moveStyle) {
+    case MoveBackAndForth:
+        m_x = 0;
+        break;
+    case MoveLeftToRight:
+        m_x = -m_label->width();
+        break;
+    case MoveRightToLeft:
+        m_x = width();
+        break;
+    }
+}
+
+void TextMoveWidget::setTextFont(QString textFont, int textFontSize)
+{
+    setFont(QFont(textFont, textFontSize, QFont::Normal));
+    m_label->setStyleSheet(QStringLiteral("font: 75 %2pt \"%1\"").arg(textFont).arg(textFontSize));
+    m_label->adjustSize();
+}
+
+void TextMoveWidget::setStep(int step)
+{
+    m_step = step;
+}
+
+void TextMoveWidget::setInterval(int interval)
+{
+    m_interval = interval;
+    m_timer->setInterval(interval);
+}
+
+void TextMoveWidget::setMouseHoverStop(bool mouseHoverStop)
+{
+    m_mouseHoverStop = mouseHoverStop;
+}
+
+void TextMoveWidget::setForeground(QColor foreground)
+{
+    m_foreground = foreground;
+    QPalette p = m_label->palette();
+    p.setColor(QPalette::WindowText, foreground);
+    m_label->setPalette(p);
+}
+
+void TextMoveWidget::setBackground(QColor background)
+{
+    m_background = background;
+    QPalette p = palette();
+    p.setColor(QPalette::Window, background);
+    setPalette(p);
+}
+
+void TextMoveWidget::setMoveStyle(MoveStyle moveStyle)
+{
+    m_moveStyle = moveStyle;
+}
+
+void TextMoveWidget::resizeEvent(QResizeEvent *event)
+{
+    m_y = (height() - fontMetrics().height()) / 2;
+    QWidget::resizeEvent(event);
+}
+
+void TextMoveWidget::enterEvent(QEvent *event)
+{
+    m_pointerInside = true;
+    if (m_mouseHoverStop) {
+        QFont f = m_label->font();
+        f.setUnderline(true);
+        m_label->setFont(f);
+        setCursor(Qt::PointingHandCursor);
+    }
+    QWidget::enterEvent(event);
+}
+
+void TextMoveWidget::leaveEvent(QEvent *event)
+{
+    m_pointerInside = false;
+    if (m_mouseHoverStop) {
+        QFont f = m_label->font();
+        f.setUnderline(false);
+        m_label->setFont(f);
+        setCursor(Qt::ArrowCursor);
+    }
+    QWidget::leaveEvent(event);
+}
+
+void TextMoveWidget::updatePos()
+{
+    if (m_mouseHoverStop && m_pointerInside)
+        return;
+    const int tw = textWidth();
+    const int w = width();
+    switch (m_moveStyle) {
+    case MoveBackAndForth:
+        if (w < tw) {
+            // A long text: between its start 10 px from the left and its end 10 px from the right.
+            if (m_x >= 10)
+                m_movingRight = false;
+            else if (m_x <= w - tw - 10)
+                m_movingRight = true;
+        } else {
+            if (m_x + tw > w)
+                m_movingRight = false;
+            else if (m_x <= 0)
+                m_movingRight = true;
+        }
+        m_x += m_movingRight ? m_step : -m_step;
+        break;
+    case MoveLeftToRight:
+        if (m_x > w)
+            m_x = -tw;
+        m_x += m_step;
+        break;
+    case MoveRightToLeft:
+        if (m_x < -tw)
+            m_x = w;
+        m_x -= m_step;
+        break;
+    default:
+        return;
+    }
+    m_label->move(m_x, m_y);
+}

@@ -1,0 +1,65 @@
+#pragma once
+// A marquee: a label that moves step by step on a timer, back and forth or round.
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QTimer;
+
+class TextMoveWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    enum MoveStyle {
+        MoveBackAndForth = 0,
+        MoveLeftToRight = 1,
+        MoveRightToLeft = 2
+    };
+    Q_ENUM(MoveStyle)
+
+    explicit TextMoveWidget(QWidget *parent = nullptr);
+    ~TextMoveWidget() override;
+
+    QString text() const { return m_text; }
+    int step() const { return m_step; }
+    int interval() const { return m_interval; }
+    MoveStyle moveStyle() const { return m_moveStyle; }
+    QPoint labelPos() const;
+
+private slots:
+    void updatePos();
+
+public slots:
+    void setText(QString text);
+    void setTextFont(QString textFont, int textFontSize);
+    void setStep(int step);
+    void setInterval(int interval);
+    void setMouseHoverStop(bool mouseHoverStop);
+    void setForeground(QColor foreground);
+    void setBackground(QColor background);
+    void setMoveStyle(MoveStyle moveStyle);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    int textWidth() const;
+
+    QString m_text = QStringLiteral("0123456789");
+    int m_step = 2;
+    int m_interval = 20;
+    bool m_mouseHoverStop = false;
+    QColor m_foreground{200, 80, 0, 255};
+    QColor m_background{30, 30, 30, 0};
+    MoveStyle m_moveStyle = MoveBackAndForth;
+    bool m_pointerInside = false;
+    bool m_movingRight = true;
+    int m_x = 0;
+    int m_y = 0;
+    QLabel *m_label = nullptr;
+    QTimer *m_timer = nullptr;
+};
