@@ -1,0 +1,68 @@
+#include "KeyFunctionRecord.h"
+
+#include "DDataManager.h"
+#include "names/KeyFunctionNames.h"
+
+#include <cstring>
+
+KeyFunctionStore::KeyFunctionStore(const char *path, int profileIndex)
+    : m_profileIndex(QByteArray::number(profileIndex))
+{
+    if (path)
+        qstrncpy(m_path, path, PathBufferSize);
+}
+
+KeyFunctionStore KeyFunctionStore::currentLayer()
+{
+    DDataManager *data = DDataManager::getInstance();
+    char path[PathBufferSize] = {};
+    data->getProfileXmlPath(path);
+    return KeyFunctionStore(path, data->getProfileIndex());
+}
+
+KeyFunctionStore KeyFunctionStore::heavyPress()
+{
+    char path[PathBufferSize] = {};
+    DDataManager::getInstance()->getHeavyPressXmlPath(path);
+    return KeyFunctionStore(path, 1);
+}
+
+bool KeyFunctionStore::read(int keyDec, KeyOperateInfo *info, bool alsoType) const
+{
+    std::strcpy(info->present, "-1");
+    if (alsoType)
+        std::strcpy(info->type, "-1");
+    const QByteArray key = QByteArray::number(keyDec);
+    CZeblinXML_SelectProFileKeyOperateInfo(m_path, m_profileIndex.constData(), key.constData(), info);
+    return isPresent(*info) && (!alsoType || typeOf(*info) != -1);
+}
+
+void KeyFunctionStore::write(int keyDec, const QString &keyName, int type, int value1, int value2,
+                             const QByteArray &data) const
+{
+    remove(keyDec, keyName);
+    const QByteArray key = QByteArray::number(keyDec);
+    const QByteArray name = keyName.toUtf8();
+    CZeblinXML_AddProFileMacroWithKeyInfoItem(m_path, m_profileIndex.constData(), key.constData(),
+                                              name.constData(), QByteArray::number(type).constData(),
+                                              QByteArray::number(value1).constData(),
+                                              QByteArray::number(value2).constData(), data.constData());
+}
+
+void KeyFunctionStore::remove(int keyDec, const QString &keyName) const
+{
+    const QByteArray key = QByteArray::number(keyDec);
+    const QByteArray name = keyName.toUtf8();
+    CZeblinXML_DeleteProFileMacroWithKeyInfoItem(m_path, m_profileIndex.constData(), key.constData(),
+                                                 name.constData());
+}
+
+int KeyFunctionStore::number(const char *field)
+{
+    return KeyFunctionNames::toNumber(QByteArray(field, int(qstrnlen(field, 5120))));
+}
+
+QString KeyFunctionStore::dataText(const KeyOperateInfo &info)
+{
+    return QString::fromUtf8(info.data, int(qstrnlen(info.data, sizeof(info.data))));
+}

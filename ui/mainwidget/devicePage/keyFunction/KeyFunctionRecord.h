@@ -1,0 +1,75 @@
+#pragma once
+// The stored function of one key on one layer of one profile (KeyOperateInfo in the store),
+// the one way it is read and the one way a key-function page replaces it.
+//
+//   KeyFunctionStore store = KeyFunctionStore::currentLayer();   // when a page is loaded
+//   KeyOperateInfo info;
+//   if (store.read(keyDec, &info) && store.typeOf(info) == KeyFunctionType::Macro) ...
+//   store.write(keyDec, keyName, KeyFunctionType::Macro, 1, 1, "3");   // delete, then add
+//
+// Nothing here sends anything to the keyboard; the on-board download does that.
+
+#include <QByteArray>
+#include <QString>
+
+#include "sdk/ZeblinSdkXml.h"
+
+// The function codes of the type field.
+namespace KeyFunctionType {
+enum Value : int {
+    Remap = 0,
+    Macro = 1,
+    Combination = 2,
+    Multimedia = 3,
+    Mouse = 4,
+    Disable = 5,
+    Text = 6,
+    SwitchProfile = 7,
+    LaunchApplication = 8,
+    Shortcuts = 9,
+    KeyConfig = 19,
+    KeyboardLightFirst = 20,
+    KeyboardLightLast = 27,
+    SideLightFirst = 30,
+    SideLightLast = 34,
+    SeniorKey = 40,
+};
+} // namespace KeyFunctionType
+
+// Where a page reads and writes its key's record: a store file and a profile index.
+class KeyFunctionStore
+{
+public:
+    static constexpr int PathBufferSize = 256;
+
+    // The current layer's profile file and the current profile index.
+    static KeyFunctionStore currentLayer();
+    // The heavy-press file of a two-level board; its index is always "1".
+    static KeyFunctionStore heavyPress();
+    KeyFunctionStore(const char *path, int profileIndex);
+
+    const char *path() const { return m_path; }
+    QByteArray profileIndex() const { return m_profileIndex; }
+
+    // Presets "-1" in present (and in type when alsoType is set), reads the key's record and
+    // tells whether the key has one.
+    bool read(int keyDec, KeyOperateInfo *info, bool alsoType = false) const;
+    // Replaces the key's record: removes any record of the key, then adds the new one.
+    void write(int keyDec, const QString &keyName, int type, int value1, int value2,
+               const QByteArray &data) const;
+    // Returns the key to its default function.
+    void remove(int keyDec, const QString &keyName) const;
+
+    // A field read as decimal text the way atoi reads it (not a number: 0).
+    static int number(const char *field);
+    static bool isPresent(const KeyOperateInfo &info) { return number(info.present) != -1; }
+    static int typeOf(const KeyOperateInfo &info) { return number(info.type); }
+    static int value1Of(const KeyOperateInfo &info) { return number(info.value1); }
+    static int value2Of(const KeyOperateInfo &info) { return number(info.value2); }
+    // The data field as UTF-8 text.
+    static QString dataText(const KeyOperateInfo &info);
+
+private:
+    char m_path[PathBufferSize] = {};
+    QByteArray m_profileIndex;
+};

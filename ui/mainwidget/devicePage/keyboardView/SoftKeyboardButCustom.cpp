@@ -1,0 +1,154 @@
+#include "SoftKeyboardButCustom.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMouseEvent>
+
+namespace {
+
+const char *const kFont = "font: 75 7pt \"Microsoft YaHei\";";
+
+QString checkedStyle(const QString &colour, bool allSides)
+{
+    return QStringLiteral("color:%1; %2 %3:1px solid %1; border-radius:3px;")
+        .arg(colour, QLatin1String(kFont), allSides ? QStringLiteral("border") : QStringLiteral("border-bottom"));
+}
+
+QString textStyle(const QString &colour)
+{
+    return QStringLiteral("color:%1; %2 border-bottom:0px solid #7F8386; border-radius:3px;")
+        .arg(colour, QLatin1String(kFont));
+}
+
+QString backgroundStyle(const QString &colour)
+{
+    return QStringLiteral("background-color:%1;").arg(colour);
+}
+
+QString rgb(const QString &components)
+{
+    return QStringLiteral("rgb(%1)").arg(components);
+}
+
+} // namespace
+
+SoftKeyboardButCustom::SoftKeyboardButCustom(int mode, QWidget *parent)
+    : QToolButton(parent)
+    , m_nMode(mode)
+{
+    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_strChecked0 = checkedStyle(QStringLiteral("#FF3135"), false);
+    m_strChecked1 = checkedStyle(QStringLiteral("#FF3135"), true);
+    m_strText0 = textStyle(QStringLiteral("#c3c3c3"));
+    m_strText1 = textStyle(QStringLiteral("#f5f5f5"));
+    m_strBackground0 = backgroundStyle(QStringLiteral("#4b4b4b"));
+    m_strBackground1 = backgroundStyle(QStringLiteral("#1e1e1e"));
+    if (m_nMode == 1) {
+        installEventFilter(this);
+        applyStyles(m_strText1, m_strBackground1);
+    } else {
+        applyStyles(m_strText0, m_strBackground0);
+    }
+}
+
+SoftKeyboardButCustom::~SoftKeyboardButCustom() = default;
+
+void SoftKeyboardButCustom::setKeySize(int w, int h)
+{
+    m_nWidth = w;
+    m_nHeight = h;
+    setFixedSize(qMax(0, w), qMax(0, h));
+}
+
+void SoftKeyboardButCustom::setKeyInfo(int keyDec, const QString &keyCharacter)
+{
+    m_nKeyDec = keyDec;
+    m_strKeyCharacter = keyCharacter;
+    QString caption;
+    switch (keyDec) {
+    case 145: caption = QCoreApplication::translate("QObject", "Chinese"); break;
+    case 144: caption = QCoreApplication::translate("QObject", "Korean/English"); break;
+    case 137: caption = QCoreApplication::translate("QObject", "K14"); break;
+    case 100: caption = QCoreApplication::translate("QObject", "K45"); break;
+    case 135: caption = QCoreApplication::translate("QObject", "K56"); break;
+    case 139: caption = QCoreApplication::translate("QObject", "K131"); break;
+    case 138: caption = QCoreApplication::translate("QObject", "K132"); break;
+    case 136: caption = QCoreApplication::translate("QObject", "K133"); break;
+    case 226: case 230: caption = QStringLiteral("Alt"); break;
+    case 36: caption = QStringLiteral("7&&"); break;
+    default: caption = keyCharacter; break;
+    }
+    setText(caption);
+}
+
+void SoftKeyboardButCustom::setKeyStatus(int status)
+{
+    if (m_nMode == 0) {
+        switch (status) {
+        case 0: m_bChecked0 = false; applyStyles(m_strText0, m_strBackground0); break;
+        case 1: m_bChecked0 = true; applyStyles(m_strChecked0, m_strBackground0); break;
+        case 2: applyStyles(m_strText0, QStringLiteral("background-color:#2c74c1;")); break;
+        case 3: applyStyles(m_strText0, QStringLiteral("background-color:#22ba20;")); break;
+        case 4: applyStyles(m_strText0, QStringLiteral("background-color:#E81122;")); break;
+        default: break;
+        }
+        return;
+    }
+    if (status == 0) {
+        m_bChecked1 = false;
+        applyStyles(m_strText1, m_strBackground1);
+    } else if (status == 1) {
+        m_bChecked1 = true;
+        applyStyles(m_strChecked1, m_strBackground1);
+    }
+}
+
+void SoftKeyboardButCustom::applyTheme(const QString &textColour, const QString &checkedColour,
+                                       const QString &backgroundColour)
+{
+    m_strTextColour = textColour;
+    m_strCheckedColour = checkedColour;
+    m_strBackgroundColour = backgroundColour;
+    m_strChecked0 = checkedStyle(rgb(checkedColour), false);
+    m_strChecked1 = checkedStyle(rgb(checkedColour), true);
+    m_strText0 = textStyle(rgb(textColour));
+    m_strText1 = textStyle(rgb(textColour));
+    m_strBackground0 = QStringLiteral("background-color:rgb(%1);").arg(backgroundColour);
+    m_strBackground1 = m_strBackground0;
+    applyStyles(m_bChecked0 ? m_strChecked0 : m_strText0, m_strBackground0);
+    applyStyles(m_bChecked1 ? m_strChecked1 : m_strText1, m_strBackground1);
+}
+
+bool SoftKeyboardButCustom::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_nMode == 1 && watched == this && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
+        emit sigButtonMouseRightKeyClicked(m_nKeyDec, m_strKeyCharacter);
+    return QToolButton::eventFilter(watched, event);
+}
+
+void SoftKeyboardButCustom::enterEvent(QEvent *event)
+{
+    m_bHovered = true;
+    if (m_nMode == 1) {
+        applyStyles(m_strChecked1, m_strBackground1);
+        emit sigCustomButMouseEnter();
+    } else {
+        applyStyles(m_strChecked0, m_strBackground0);
+    }
+    QToolButton::enterEvent(event);
+}
+
+void SoftKeyboardButCustom::leaveEvent(QEvent *event)
+{
+    m_bHovered = false;
+    if (m_bRestoreOnLeave) {
+        if (m_nMode == 0)
+            applyStyles(m_strText0, m_strBackground0);
+        else if (!m_bChecked1)
+            applyStyles(m_strText1, m_strBackground1);
+    }
+    if (m_nMode == 1)
+        emit sigCustomButMouseLeave();
+    QToolButton::leaveEvent(event);
+}

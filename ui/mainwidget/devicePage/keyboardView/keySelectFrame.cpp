@@ -1,0 +1,335 @@
+#include "keySelectFrame.h"
+#include "ui_keySelectFrame.h"
+
+#include "ArrowWidget.h"
+#include "DCustomEventTipExplain.h"
+#include "DDataManager.h"
+#include "KeyboardModelCatalog.h"
+#include "keyFunction/KeyFunctionRecord.h"
+#include "keyboardButCustom.h"
+#include "sideLightButtonCustom.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QTimer>
+
+#include <cstring>
+
+namespace {
+
+// Red, green and blue of a theme colour text "r,g,b" or "r,g,b,a".
+QColor themeColour(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    auto part = [&parts](int i) { return i < parts.size() ? parts.at(i).trimmed().toInt() : 0; };
+    return QColor(qBound(0, part(0), 255), qBound(0, part(1), 255), qBound(0, part(2), 255));
+}
+
+} // namespace
+
+keySelectFrame::keySelectFrame(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::keySelectFrame)
+{
+    ui->setupUi(this);
+    connect(DDataManager::getInstance(), &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseEnter_BackInfo,
+            this, &keySelectFrame::onQueryDynamicDisplaySensitivityNum_BackInfo);
+}
+
+keySelectFrame::~keySelectFrame()
+{
+    closeTip();
+    DDataManager *data = DDataManager::getInstance();
+    if (data->getKeySelectFrame() == this) {
+        // The buttons go with this picker: the data manager must not keep them.
+        data->setKeySelectFrame(nullptr);
+        data->setKeyButtonMap({});
+        data->setKeyButtonList({});
+    }
+    delete ui;
+}
+
+void keySelectFrame::setKeyboardModel(ConnectedHidInfo info)
+{
+    m_strModelName = QString::fromUtf8(info.modelName, int(qstrnlen(info.modelName, sizeof(info.modelName))));
+    loadKeyboardInfo(m_strModelName);
+}
+
+void keySelectFrame::loadKeyboardInfo(const QString &modelName)
+{
+    QByteArray text;
+    bool opened = false;
+    // Only names of the model table become part of a resource path.
+    if (KeyboardModelCatalog::instance().contains(modelName)) {
+        QFile file(KeyboardLayout::resourcePath(modelName));
+        if (file.open(QIODevice::ReadOnly)) {
+            text = file.readAll();
+            opened = true;
+        }
+    }
+    if (!opened) {
+        qDebug() << "------------------------ NormalKeyboard loadKeyboardInfo => fp == NULL -------------------------";
+        return;
+    }
+    parseKeyboardInfo(text);
+}
+
+void keySelectFrame::clearLayout()
+{
+    closeTip();
+    m_pCurrentKey = nullptr;
+    qDeleteAll(m_keyButtonList);
+    qDeleteAll(m_sideLightButtons);
+    std::memset(m_keyGrid, 0, sizeof(m_keyGrid));
+    m_layoutInfo = KeyboardLayoutInfo();
+    m_keyButtonList.clear();
+    m_keyButtonMap.clear();
+    m_keyEntries.clear();
+    m_sideLightButtons.clear();
+    m_sideLightButtonMap.clear();
+    m_sideLightEntries.clear();
+}
+
+bool keySelectFrame::parseKeyboardInfo(const QByteArray &text)
+{
+    KeyboardLayoutDocument doc;
+    QString error;
+    if (!KeyboardLayout::parse(text, &doc, &error)) {
+        qDebug().noquote() << "------------------------ NormalKeyboard parseKeyboardInfo => layout refused:" << error
+                           << "-------------------------";
+        return false;
+    }
+    clearLayout();
+    DDataManager *data = DDataManager::getInstance();
+    const QColor theme = themeColour(data->getThemeColors().TextCheckedColor);
+
+    m_layoutInfo = doc.info;
+    if (doc.hasKeyboardObject) {
+        data->setSpecialEnterKey(m_layoutInfo.specialEnterKey);
+        if (doc.hasDeviceType)
+            data->setHidDeviceType(m_layoutInfo.hidDeviceType);
+    }
+
+    for (const SideLightLayoutItem &zone : qAsConst(doc.zones)) {
+        const KeyLayoutEntry &e = zone.entry;
+        auto *button = new sideLightButtonCustom(this);
+        button->setZoneSize(e.width, e.height);
+        const int x = e.posX + m_layoutInfo.sideOffsetX;
+        const int y = e.posY + m_layoutInfo.sideOffsetY;
+        button->setGeometry(x, y, qMax(0, e.width), qMax(0, e.height));
+        button->setZonePosition(x, y);
+        button->setZoneInfo(e.code, zone.validStatus);
+        button->setRounded(false);
+        button->hide();
+        button->setLightColor(QColor(255, 0, 0));
+        m_sideLightButtons.append(button);
+        m_sideLightButtonMap.insert(e.code, button);
+        m_sideLightEntries.append(e);
+    }
+
+    const KeyboardModelCatalog &catalog = KeyboardModelCatalog::instance();
+    for (const KeyLayoutItem &item : qAsConst(doc.keys)) {
+        const KeyLayoutEntry &e = item.entry;
+        auto *button = new keyboardButCustom(this);
+        button->setKeySize(e.width, e.height);
+        connect(button, &QToolButton::clicked, this, &keySelectFrame::onKeyButtonClicked);
+        connect(button, &keyboardButCustom::sigCustomButMouseEnter, this, &keySelectFrame::onCustomButMouseEnter);
+        connect(button, &keyboardButCustom::sigCustomButMouseLeave, this, &keySelectFrame::onCustomButMouseLeave);
+        if (e.code == KeyboardLayout::EnterKeyCode && m_layoutInfo.specialEnterKey) {
+            button->setSpecialEnter(true);
+            button->setShapeKind(1);
+            button->setEnterNotch(catalog.enterNotchX(m_strModelName), catalog.enterNotchY(m_strModelName));
+        }
+        button->setGeometry(e.posX + 10, e.posY + 10, qMax(0, e.width), qMax(0, e.height));
+        button->setKeyPosition(e.posX + 10, e.posY + 10);
+        button->setCurrentKey(false, false);
+        button->setKeyInfo(e.code, item.keyText);
+        button->setGridIndex(item.row, item.column);
+        button->show();
+        m_keyButtonMap.insert(e.code, button);
+        m_keyGrid[item.row][item.column] = button;
+        m_keyButtonList.append(button);
+        m_keyEntries.append(e);
+    }
+
+    data->setKeyButtonMap(m_keyButtonMap);
+    data->setKeyButtonList(m_keyButtonList);
+    data->setKeySelectFrame(this);
+
+    emit sigKeyboardAlreadyLoad();
+
+    for (auto &row : m_keyGrid) {
+        for (keyboardButCustom *button : row) {
+            if (!button)
+                continue;
+            button->applyTheme(QColor(220, 40, 45), theme);
+            button->setLightColorVisible(true);
+        }
+    }
+    return true;
+}
+
+keyboardButCustom *keySelectFrame::keyAt(int row, int column) const
+{
+    if (row < 0 || row >= KeyboardLayout::RowCount || column < 0 || column >= KeyboardLayout::ColumnCount)
+        return nullptr;
+    return m_keyGrid[row][column];
+}
+
+QString keySelectFrame::displayText(const keyboardButCustom *key)
+{
+    if (key->getKeyDec() == 52)
+        return QStringLiteral("' \"");
+    QString text = key->getKeyCharacter();
+    text.remove(QLatin1Char('"'));
+    return text;
+}
+
+void keySelectFrame::setKeyViews(bool selectionView, bool highlightEnabled)
+{
+    for (keyboardButCustom *button : qAsConst(m_keyButtonMap)) {
+        button->setHighlightEnabled(highlightEnabled);
+        button->setSelectionView(selectionView);
+    }
+    if (m_pCurrentKey) {
+        m_pCurrentKey->setCurrentKey(false, true);
+        m_pCurrentKey = nullptr;
+    }
+}
+
+void keySelectFrame::setKeysHighlightEnabled(bool on)
+{
+    for (keyboardButCustom *button : qAsConst(m_keyButtonMap))
+        button->setHighlightEnabled(on);
+}
+
+void keySelectFrame::setSelectionView(bool on)
+{
+    for (keyboardButCustom *button : qAsConst(m_keyButtonMap)) {
+        button->setSelectionView(on);
+        button->setSelected(false);
+    }
+    if (m_pCurrentKey) {
+        m_pCurrentKey->setCurrentKey(false, true);
+        m_pCurrentKey = nullptr;
+    }
+}
+
+void keySelectFrame::setCalibrationView(bool on)
+{
+    for (keyboardButCustom *button : qAsConst(m_keyButtonMap))
+        button->setCalibrationView(on);
+}
+
+void keySelectFrame::setSideLightsVisible(bool on)
+{
+    if (!m_layoutInfo.sideLightHave)
+        return;
+    for (sideLightButtonCustom *zone : qAsConst(m_sideLightButtons))
+        zone->setVisible(on && zone->getValidStatus() == 1);
+}
+
+void keySelectFrame::onDragHoverKey(int, int, int, keyboardButCustom *)
+{
+}
+
+void keySelectFrame::dropCurrentKeyAndCloseTip()
+{
+    m_pCurrentKey = nullptr;
+    closeTip();
+}
+
+void keySelectFrame::onKeyButtonClicked()
+{
+    auto *button = qobject_cast<keyboardButCustom *>(sender());
+    if (!button)
+        return;
+    const QString text = displayText(button);
+    const int code = button->getKeyDec();
+    if (button == m_pCurrentKey)
+        return;
+    DDataManager *data = DDataManager::getInstance();
+    const bool calibrating = data->isKeyCalibrationRunning();
+    if (!calibrating) {
+        if (text == QLatin1String("fn") || text == QLatin1String("Fn") || text == QLatin1String("FN"))
+            return;
+        if (!button->isRemappable())
+            return;
+    }
+    if (m_pCurrentKey)
+        m_pCurrentKey->setCurrentKey(false, true);
+    button->setCurrentKey(true, true);
+    m_pCurrentKey = button;
+    if (calibrating)
+        data->emitCalibrationPoint(button->getIndexX(), button->getIndexY());
+    else
+        data->setClickedKey(code, text);
+}
+
+void keySelectFrame::onCustomButMouseEnter()
+{
+    if (auto *button = qobject_cast<keyboardButCustom *>(sender()))
+        openTip(button);
+}
+
+void keySelectFrame::openTip(keyboardButCustom *key)
+{
+    closeTip();
+    const QString text = displayText(key);
+    const int code = key->getKeyDec();
+    DDataManager *data = DDataManager::getInstance();
+
+    m_pTipContent = new DCustomEventTipExplain(nullptr);
+    KeyOperateInfo info{};
+    std::strcpy(info.present, "-1");
+    std::strcpy(info.type, "-1");
+    if (!data->isKeyCalibrationRunning())
+        KeyFunctionStore::currentLayer().read(code, &info);
+    const QString title = data->getKeyFunctionTypeName(info);
+    if (KeyFunctionStore::isPresent(info))
+        m_pTipContent->setExplainInfo(text, title, data->getKeyFunctionValueName(), true);
+    else if (code != KeyboardLayout::FnKeyCode && key->isRemappable())
+        m_pTipContent->setExplainInfo(text, title, text, true);
+    else
+        m_pTipContent->setExplainInfo(text, title, tr("Cannot remapped"), false);
+
+    m_pTipArrow = new ArrowWidget(1, nullptr);
+    m_pTipArrow->setWidgetSize(260, 120);
+    m_pTipArrow->setArrowStartX(123);
+    m_pTipArrow->setCenterWidget(m_pTipContent);
+    const QPoint bottomCentre = key->mapToGlobal(QPoint(key->width() / 2, key->height()));
+    m_pTipArrow->move(bottomCentre - QPoint(130, key->height() + 120));
+    m_pTipArrow->show();
+}
+
+void keySelectFrame::onCustomButMouseLeave()
+{
+    closeTip();
+}
+
+void keySelectFrame::closeTip()
+{
+    if (!m_pTipArrow)
+        return;
+    delete m_pTipContent;
+    m_pTipContent = nullptr;
+    m_pTipArrow->hide();
+    delete m_pTipArrow;
+    m_pTipArrow = nullptr;
+}
+
+void keySelectFrame::onQueryDynamicDisplaySensitivityNum_BackInfo(int type, int pressNum, int releaseNum)
+{
+    qDebug().nospace().noquote() << "----------------------------------- BackInfo type:" << type
+                                 << "  pressNum:" << pressNum << " releaseNum:" << releaseNum;
+}
+
+void keySelectFrame::onArrowWidgetMouseEnter()
+{
+    QTimer::singleShot(100, this, &keySelectFrame::ontheArrowWillHide);
+}
+
+void keySelectFrame::ontheArrowWillHide()
+{
+    dropCurrentKeyAndCloseTip();
+}

@@ -1,0 +1,288 @@
+#include "keyboardButCustom.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygon>
+
+namespace {
+
+QColor withAlpha(QColor c, int alpha)
+{
+    c.setAlpha(alpha);
+    return c;
+}
+
+bool isBlack(const QColor &c)
+{
+    return c.red() == 0 && c.green() == 0 && c.blue() == 0;
+}
+
+} // namespace
+
+keyboardButCustom::keyboardButCustom(QWidget *parent)
+    : QToolButton(parent)
+{
+}
+
+keyboardButCustom::~keyboardButCustom() = default;
+
+void keyboardButCustom::setHovered(bool on)
+{
+    m_bHovered = on;
+    update();
+}
+
+void keyboardButCustom::setSelected(bool on)
+{
+    m_bSelected = on;
+    update();
+}
+
+void keyboardButCustom::setKeySize(int w, int h)
+{
+    m_nWidth = w;
+    m_nHeight = h;
+    setFixedSize(qMax(0, w), qMax(0, h));
+    if (m_bSpecialEnter)
+        setEnterNotch(m_nNotchX, m_nNotchY);
+}
+
+void keyboardButCustom::setKeyPosition(int x, int y)
+{
+    m_keyPosition = QPoint(x, y);
+}
+
+void keyboardButCustom::setAssignedMarkVisible(bool on)
+{
+    m_bAssignedMarkVisible = on;
+    update();
+}
+
+void keyboardButCustom::setCurrentKey(bool on, bool repaint)
+{
+    m_bCurrentKey = on;
+    if (repaint)
+        update();
+}
+
+void keyboardButCustom::setGridIndex(int indexX, int indexY)
+{
+    m_nIndexX = indexX;
+    m_nIndexY = indexY;
+}
+
+void keyboardButCustom::setKeyInfo(int keyDec, const QString &keyCharacter)
+{
+    m_nKeyDec = keyDec;
+    m_strKeyCharacter = keyCharacter;
+}
+
+void keyboardButCustom::setRemappable(bool on)
+{
+    m_bRemappable = on;
+    update();
+}
+
+void keyboardButCustom::setSpecialEnter(bool on)
+{
+    m_bSpecialEnter = on;
+    updateEnterMask();
+}
+
+void keyboardButCustom::setShapeKind(int kind)
+{
+    m_nEnterShape = kind;
+    updateEnterMask();
+}
+
+void keyboardButCustom::setEnterNotch(int notchX, int notchY)
+{
+    m_nNotchX = notchX;
+    m_nNotchY = notchY;
+    m_nRightWidth = m_nWidth - notchX;
+    m_nLowerHeight = m_nHeight - notchY;
+    updateEnterMask();
+}
+
+void keyboardButCustom::setHighlightEnabled(bool on) { m_bHighlightEnabled = on; }
+void keyboardButCustom::setSelectionView(bool on) { m_bSelectionView = on; }
+
+void keyboardButCustom::setCalibrationView(bool on)
+{
+    m_bCalibrationView = on;
+    update();
+}
+
+void keyboardButCustom::setLightColorVisible(bool on) { m_bLightColorVisible = on; }
+
+void keyboardButCustom::setHoverFillColor(const QColor &c) { m_hoverFill = withAlpha(c, 50); }
+void keyboardButCustom::setHoverBorderColor(const QColor &c) { m_hoverBorder = c; }
+void keyboardButCustom::setCurrentKeyFillColor(const QColor &c) { m_currentKeyFill = withAlpha(c, 50); }
+void keyboardButCustom::setCurrentKeyBorderColor(const QColor &c) { m_currentKeyBorder = c; }
+void keyboardButCustom::setAssignedMarkFillColor(const QColor &c) { m_assignedMarkFill = withAlpha(c, 50); }
+void keyboardButCustom::setAssignedMarkBorderColor(const QColor &c) { m_assignedMarkBorder = c; }
+
+void keyboardButCustom::applyTheme(const QColor &currentKeyColour, const QColor &highlightColour)
+{
+    setHoverFillColor(highlightColour);
+    setHoverBorderColor(highlightColour);
+    setAssignedMarkFillColor(highlightColour);
+    setAssignedMarkBorderColor(highlightColour);
+    m_highlightColor = highlightColour;
+    setCurrentKeyFillColor(currentKeyColour);
+    setCurrentKeyBorderColor(currentKeyColour);
+    update();
+}
+
+void keyboardButCustom::setShowLightColor(const QColor &c)
+{
+    if (m_bLightColorVisible) {
+        m_showLightColor = c;
+        update();
+    } else {
+        m_showLightColor = QColor(0, 0, 0, 0);
+    }
+}
+
+void keyboardButCustom::enterEvent(QEvent *event)
+{
+    m_bHovered = true;
+    emit sigCustomButMouseEnter();
+    update();
+    QToolButton::enterEvent(event);
+}
+
+void keyboardButCustom::leaveEvent(QEvent *event)
+{
+    m_bHovered = false;
+    emit sigCustomButMouseLeave();
+    update();
+    QToolButton::leaveEvent(event);
+}
+
+bool keyboardButCustom::isWheelControl() const
+{
+    switch (m_nKeyDec) {
+    case 800: case 801: case 802: case 850: case 851: case 852:
+    case 901: case 902: case 950: case 951:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void keyboardButCustom::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QColor none(0, 0, 0, 0);
+    const bool marked = m_bHovered || m_bSelected;
+
+    if (m_bCalibrationView) {
+        drawOutline(painter, m_showLightColor, (m_bCurrentKey || m_bHovered) ? m_highlightColor : none);
+        return;
+    }
+    if (m_bSelectionView && !m_bHighlightEnabled) {
+        if (!m_bSpecialEnter && isWheelControl())
+            drawOutline(painter, none, none);
+        else
+            drawOutline(painter, m_showLightColor, m_showLightColor);
+        return;
+    }
+    if (m_bSelectionView) {
+        if (!isBlack(m_showLightColor))
+            drawOutline(painter, m_showLightColor, marked ? m_highlightColor : m_showLightColor);
+        else
+            drawOutline(painter, none, marked ? m_highlightColor : none);
+        return;
+    }
+    // Normal view: the layers are drawn on top of each other.
+    if (m_bAssignedMarkVisible)
+        drawOutline(painter, m_assignedMarkFill, m_assignedMarkBorder);
+    if (m_bCurrentKey) {
+        if (m_bHovered)
+            drawOutline(painter, m_hoverFill, m_hoverBorder);
+        else
+            drawOutline(painter, m_currentKeyFill, m_currentKeyBorder);
+        return;
+    }
+    if (m_bHovered && m_bHighlightEnabled)
+        drawOutline(painter, m_hoverFill, m_hoverBorder);
+    if (!m_bRemappable)
+        drawOutline(painter, QColor(200, 0, 0, 50), QColor(200, 0, 0));
+}
+
+void keyboardButCustom::drawOutline(QPainter &painter, const QColor &fill, const QColor &border)
+{
+    m_drawFill = fill;
+    m_drawBorder = border;
+    if (!m_bSpecialEnter)
+        drawPlainOutline(painter, fill, border);
+    else if (m_nEnterShape == 1)
+        drawEnterOutline(painter, fill, border);
+}
+
+void keyboardButCustom::drawPlainOutline(QPainter &painter, const QColor &fill, const QColor &border)
+{
+    painter.fillRect(contentsRect().adjusted(1, 1, -1, -1), fill);
+    QPen pen(border, 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRect(0, 0, m_nWidth, m_nHeight), 6, 6);
+}
+
+void keyboardButCustom::drawEnterOutline(QPainter &painter, const QColor &fill, const QColor &border)
+{
+    const int a = m_nNotchX;
+    const int b = m_nNotchY;
+    const int w = m_nWidth;
+    const int h = m_nHeight;
+    painter.setBrush(Qt::NoBrush);
+
+    painter.setPen(QPen(border, 2));
+    painter.drawLine(5, b, a - 5, b);
+    painter.drawLine(a, b + 5, a, h - 5);
+
+    painter.setPen(QPen(border, 3));
+    painter.drawLine(a + 5, h, w - 5, h);
+    painter.drawLine(w, h - 5, w, 5);
+    painter.drawLine(w - 5, 0, 5, 0);
+    painter.drawLine(0, b - 5, 0, 5);
+
+    painter.setPen(QPen(border, 2));
+    painter.drawArc(QRect(0, b - 10, 10, 10), -180 * 16, 90 * 16);
+    painter.drawArc(QRect(a, h - 10, 10, 10), -180 * 16, 90 * 16);
+    painter.drawArc(QRect(a - 10, b, 10, 10), 360 * 16, 90 * 16);
+    painter.drawArc(QRect(w - 10, 0, 10, 10), 360 * 16, 90 * 16);
+    painter.drawArc(QRect(0, 0, 10, 10), 90 * 16, 90 * 16);
+    painter.drawArc(QRect(w - 10, h - 10, 10, 10), -90 * 16, 90 * 16);
+
+    painter.setPen(QPen(fill, 2));
+    painter.drawArc(QRect(a - 8, b - 1, 10, 10), 360 * 16, 90 * 16);
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(QRect(2, 2, w - 4, b - 3), 6, 6, Qt::RelativeSize);
+    painter.drawRoundedRect(QRect(a + 1, b - 1, (w - a) - 3, (h - b) - 1), 6, 6, Qt::RelativeSize);
+}
+
+// Only the L shape takes mouse events.
+void keyboardButCustom::updateEnterMask()
+{
+    if (!(m_bSpecialEnter && m_nEnterShape == 1)) {
+        if (!m_enterMask.isEmpty()) {
+            m_enterMask = QRegion();
+            clearMask();
+        }
+        return;
+    }
+    const int a = m_nNotchX;
+    const int b = m_nNotchY;
+    const QPolygon shape({QPoint(0, b + 3), QPoint(a - 3, b + 3), QPoint(a - 3, m_nHeight),
+                          QPoint(m_nWidth, m_nHeight), QPoint(m_nWidth, 0), QPoint(0, 0), QPoint(0, b)});
+    const QRegion mask(shape);
+    if (mask != m_enterMask) {
+        m_enterMask = mask;
+        setMask(mask);
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The picture layer of the keyboard view: the model's keyboard picture beside the
+// executable ("images/hidImages/Keyboard_<model>.png", or its keyboard-mode variant
+// "_0", "_1", "_2"), stretched over the layer minus its 10-pixel margin.
+
+#include <QString>
+#include <QWidget>
+
+#include "sdk/ZeblinSdkHid.h"
+
+namespace Ui {
+class keyboardImageFrameItem;
+}
+
+class keyboardImageFrameItem : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit keyboardImageFrameItem(QWidget *parent = nullptr);
+    ~keyboardImageFrameItem() override;
+
+    void setKeyboardModel(ConnectedHidInfo info);
+    // Modes 0, 1, 2 show their variant; any other mode the plain picture.
+    void setPictureMode(int mode);
+    // The picture file shown now; empty for a model that is not in the model table.
+    QString getPicturePath() const { return m_strPicturePath; }
+
+private:
+    void showPicture(const QString &suffix);
+
+    Ui::keyboardImageFrameItem *ui;
+    QString m_strModelName;
+    QString m_strPicturePath;
+};
