@@ -85,6 +85,12 @@ void EmulatedKeyboard::setReplyFilter(std::function<bool(Report &)> filter)
     m_filter = std::move(filter);
 }
 
+void EmulatedKeyboard::setReceiveObserver(std::function<void(const Report &)> observer)
+{
+    auto l = lock();
+    m_observer = std::move(observer);
+}
+
 std::unique_lock<std::recursive_mutex> EmulatedKeyboard::lock() const
 {
     return std::unique_lock<std::recursive_mutex>(m_mutex);
@@ -170,6 +176,8 @@ void EmulatedKeyboard::receive(const Report &report)
 {
     auto l = lock();
     logEntry(Direction::Received, report);
+    if (m_observer)
+        m_observer(report);
     if (const EmulatorHub::Handler handler = EmulatorHub::handlerFor(report[1]))
         handler(*this, report);
 }

@@ -88,6 +88,11 @@ public:
     // Sees every answer before it is queued; may change it; false drops it.
     void setReplyFilter(std::function<bool(Report &)> filter);
 
+    // Called on the writer's thread for every report the device takes, before its
+    // handler runs, with the device locked (do not call back into the device). Tests use
+    // it to act at an exact point of the program's write sequence.
+    void setReceiveObserver(std::function<void(const Report &)> observer);
+
     // Queues an unasked report from the device (no delay, no filter).
     void inject(const Report &report);
     // Queues an answer (handlers call this; delay, drops, garbling and filter apply).
@@ -142,6 +147,7 @@ private:
     uint32_t m_garbleSeed = 0x2545F491u;
     int m_failNext = 0;
     std::function<bool(Report &)> m_filter;
+    std::function<void(const Report &)> m_observer;
     struct Pending { qint64 dueNs; Report report; };
     QList<Pending> m_replies;
     QList<WireEntry> m_log;

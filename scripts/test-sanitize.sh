@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the device tests with AddressSanitizer and UndefinedBehaviorSanitizer in
+# build-asan and runs them (ctest label "device").
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD=${ZEBLIN_ASAN_BUILD_DIR:-build-asan}
+JOBS=${ZEBLIN_JOBS:-$(nproc)}
+cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEBLIN_SANITIZE=ON -DZEBLIN_BUILD_BENCH=OFF
+TARGETS=$(sed -n 's/^zeblin_add_test(\([A-Za-z0-9_]*\).*/\1/p' tests/device/CMakeLists.txt)
+# shellcheck disable=SC2086
+cmake --build "$BUILD" -j"$JOBS" --target $TARGETS
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+ctest --test-dir "$BUILD" -L device --output-on-failure -j"$JOBS" --timeout 300

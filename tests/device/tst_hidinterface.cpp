@@ -1,0 +1,224 @@
+// The device I/O thread against the emulated keyboard, asserted on the emulator's
+// wire log.
+#include "DeviceTestSupport.h"
+#include "ZeblinTestMain.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+
+using namespace DeviceTest;
+
+class TestHidInterface : public QObject
+{
+    Q_OBJECT
+private slots:
+    void firstReportIsSerialRequestThenHandshake();
+    void serialReplyReachesOnlyItsSignal();
+    void commandGoesBeforeRemainingLightPackets();
+    void packetOfferedWhileFrameDrainsIsDropped();
+    void wholeFrameOnly_data();
+    void wholeFrameOnly();
+    void packetsWhileStreamingOffAreNotQueued();
+    void failedWriteIsNotRepeated();
+    void closeEndsQueueingAndSecondCloseDoesNothing();
+    void openFailure();
+};
+
+void TestHidInterface::firstReportIsSerialRequestThenHandshake()
+{
+    OpenKeyboard k(QStringLiteral("ZK87"));
+    QVERIFY(k.isOpen());
+    QVERIFY(k.waitForSerialRequest());
+    const QList<ZeblinEmu::WireEntry> log = k.kb->wireLog();
+    QVERIFY(!log.isEmpty());
+    QCOMPARE(log.first().direction, ZeblinEmu::Direction::Received);
+    QCOMPARE(log.first().bytes, report({{1, 0x14}}));
+    // The handshake follows every 1000 ms: 00 00 00 00 00 01, the rest 0.
+    QTRY_VERIFY_WITH_TIMEOUT(k.kb->receivedReports().size() >= 2, 5000);
+    QCOMPARE(k.kb->receivedReports().at(1), report({{5, 0x01}}));
+}
+
+void TestHidInterface::serialReplyReachesOnlyItsSignal()
+{
+    OpenKeyboard k(QStringLiteral("ZK98S"), 42);
+    k.kb->setSerial("0123456789abcdef0123456789abcdef");
+    QSignalSpy sn(k.io.get(), &MainHidInterFace::sigHidSnGetOver);
+    QSignalSpy data(k.io.get(), &MainHidInterFace::sigHidDataArrived);
+    QTRY_COMPARE_WITH_TIMEOUT(sn.count(), 1, 5000);
+    const QByteArray reply = sn.at(0).at(0).toByteArray();
+    QCOMPARE(reply.size(), 64);
+    QCOMPARE(uint8_t(reply[1]), uint8_t(0x15));
+    QCOMPARE(reply.mid(6, 32), QByteArray("0123456789abcdef0123456789abcdef"));
+    QCOMPARE(sn.at(0).at(1).toString(), QStringLiteral("ZK98S"));
+
+    // An unasked report arrives as a copy with its length and the thread index.
+    k.kb->inject(report({{0, 0x01}, {1, 0x01}, {5, 0x01}, {10, 77}}));
+    QTRY_COMPARE_WITH_TIMEOUT(data.count(), 1, 5000);
+    QCOMPARE(uint8_t(data.at(0).at(0).toByteArray()[10]), uint8_t(77));
+    QCOMPARE(data.at(0).at(1).toInt(), 64);
+    QCOMPARE(data.at(0).at(2).toInt(), 42);
+    // A second 0x15 report goes the same way, never to the data signal.
+    k.kb->inject(report({{0, 0x01}, {1, 0x15}}));
+    QTRY_COMPARE_WITH_TIMEOUT(sn.count(), 2, 5000);
+    for (const QList<QVariant> &args : data)
+        QVERIFY(uint8_t(args.at(0).toByteArray()[1]) != 0x15);
+}
+
+void TestHidInterface::commandGoesBeforeRemainingLightPackets()
+{
+    OpenKeyboard k(QStringLiteral("ZK87"));
+    QVERIFY(k.waitForSerialRequest());
+    k.io->setLightSendingEnabled(true);
+    WriteGate gate(k.kb, [](const Report &r) { return r[1] == 0x0E && r[4] == 2; });
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(k.queueLight(lightPacket(i)), 0);
+    QVERIFY(gate.waitReached());
+    // While packet 2 is being written, a command is queued.
+    const Report command = report({{0, 0x01}, {1, 0x13}, {2, 0x02}, {5, 0x01}});
+    QCOMPARE(k.queue(command), 0);
+    gate.release();
+    QTRY_COMPARE_WITH_TIMEOUT(receivedWithCommand(k.kb, 0x0E).size(), 10, 5000);
+    QList<int> order; // light packet numbers, -1 for the command
+    for (const Report &r : received(k.kb)) {
+        if (r[1] == 0x0E)
+            order << r[4];
+        else if (r == command)
+            order << -1;
+    }
+    QCOMPARE(order, (QList<int>{0, 1, 2, -1, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+void TestHidInterface::packetOfferedWhileFrameDrainsIsDropped()
+{
+    OpenKeyboard k(QStringLiteral("ZK87")); // limit 9: frames of 10 packets
+    QVERIFY(k.waitForSerialRequest());
+    k.io->setLightSendingEnabled(true);
+    {
+        WriteGate gate(k.kb, [](const Report &r) { return r[1] == 0x0E; });
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(k.queueLight(lightPacket(i)), 0);
+        QVERIFY(gate.waitReached());
+        QCOMPARE(k.queueLight(lightPacket(10)), 0); // the eleventh: dropped, still 0
+        gate.release();
+        QTRY_COMPARE_WITH_TIMEOUT(receivedWithCommand(k.kb, 0x0E).size(), 10, 5000);
+    }
+    // Once the queue is empty the next packet starts a new frame.
+    for (int i = 20; i < 30; ++i)
+        QCOMPARE(k.queueLight(lightPacket(i)), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(receivedWithCommand(k.kb, 0x0E).size(), 20, 5000);
+    QList<int> numbers;
+    for (const Report &r : receivedWithCommand(k.kb, 0x0E))
+        numbers << r[4];
+    QVERIFY(!numbers.contains(10));
+    QCOMPARE(numbers.mid(0, 10), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    QCOMPARE(numbers.mid(10), (QList<int>{20, 21, 22, 23, 24, 25, 26, 27, 28, 29}));
+}
+
+void TestHidInterface::wholeFrameOnly_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("frame");
+    QTest::newRow("10 packets") << QStringLiteral("ZK87") << 10;
+    QTest::newRow("11 packets") << QStringLiteral("ZK98S") << 11;
+}
+
+void TestHidInterface::wholeFrameOnly()
+{
+    QFETCH(QString, model);
+    QFETCH(int, frame);
+    OpenKeyboard k(model);
+    QVERIFY(k.waitForSerialRequest());
+    QCOMPARE(k.io->lightFramePackets(), frame);
+    k.io->setLightSendingEnabled(true);
+    for (int i = 0; i < frame - 1; ++i)
+        QCOMPARE(k.queueLight(lightPacket(i)), 0);
+    // Commands keep going out while the partial frame waits; none of its packets does.
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(k.queue(report({{0, 0x01}, {1, 0x13}, {2, 0x02}, {4, i}})), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(receivedWithCommand(k.kb, 0x13).size(), i + 1, 5000);
+    }
+    QTest::qWait(30);
+    QCOMPARE(receivedWithCommand(k.kb, 0x0E).size(), 0);
+    QCOMPARE(k.queueLight(lightPacket(frame - 1)), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(receivedWithCommand(k.kb, 0x0E).size(), frame, 5000);
+}
+
+void TestHidInterface::packetsWhileStreamingOffAreNotQueued()
+{
+    OpenKeyboard k(QStringLiteral("ZK87"));
+    QVERIFY(k.waitForSerialRequest());
+    k.io->setLightSendingEnabled(true);
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(k.queueLight(lightPacket(i)), 0);
+    k.io->setLightSendingEnabled(false);
+    for (int i = 50; i < 60; ++i)
+        QCOMPARE(k.queueLight(lightPacket(i)), 0); // not queued
+    k.io->setLightSendingEnabled(true);
+    for (int i = 5; i < 10; ++i)
+        QCOMPARE(k.queueLight(lightPacket(i)), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(receivedWithCommand(k.kb, 0x0E).size(), 10, 5000);
+    QTest::qWait(30);
+    QList<int> numbers;
+    for (const Report &r : receivedWithCommand(k.kb, 0x0E))
+        numbers << r[4];
+    QCOMPARE(numbers, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+void TestHidInterface::failedWriteIsNotRepeated()
+{
+    OpenKeyboard k(QStringLiteral("ZK87"));
+    QVERIFY(k.waitForSerialRequest());
+    const Report first = report({{0, 0x01}, {1, 0x13}, {2, 0x02}, {5, 0x01}, {6, 0xA1}});
+    const Report second = report({{0, 0x01}, {1, 0x13}, {2, 0x02}, {5, 0x01}, {6, 0xB2}});
+    k.kb->failNextWrites(1);
+    QTest::ignoreMessage(QtDebugMsg, "-----------------------------------------****************** Send error, Cmd: 19");
+    QCOMPARE(k.queue(first), 0);
+    QCOMPARE(k.queue(second), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(received(k.kb).contains(second), 5000);
+    QTest::qWait(30);
+    int failed = 0;
+    for (const ZeblinEmu::WireEntry &e : k.kb->wireLog()) {
+        if (e.bytes == first) {
+            QCOMPARE(e.direction, ZeblinEmu::Direction::WriteFailed);
+            ++failed;
+        }
+    }
+    QCOMPARE(failed, 1);
+    QVERIFY(!received(k.kb).contains(first));
+}
+
+void TestHidInterface::closeEndsQueueingAndSecondCloseDoesNothing()
+{
+    OpenKeyboard k(QStringLiteral("ZK87"));
+    QVERIFY(k.waitForSerialRequest());
+    k.io->setLightSendingEnabled(true);
+    QElapsedTimer t;
+    t.start();
+    QCOMPARE(k.io->closeDevice(), 0);
+    QVERIFY(t.elapsed() < 5000);
+    QVERIFY(k.io->isFinished());
+    const Report r = report({{0, 0x01}, {1, 0x13}});
+    QCOMPARE(k.queue(r), -1);
+    QCOMPARE(k.queueLight(lightPacket(0)), -1);
+    const int logged = k.kb->wireLog().size();
+    QCOMPARE(k.io->closeDevice(), 0);
+    QCOMPARE(k.queue(r), -1);
+    QTest::qWait(20);
+    QCOMPARE(k.kb->wireLog().size(), logged);
+}
+
+void TestHidInterface::openFailure()
+{
+    MainHidInterFace io(1, QStringLiteral("ZK87"));
+    QSignalSpy opened(&io, &MainHidInterFace::sigOpenHidSuccessful);
+    QTest::ignoreMessage(QtDebugMsg, "Unable to open device\n");
+    QCOMPARE(io.openDevice(QStringLiteral("emulated:ZK87:999")), -1);
+    QCOMPARE(opened.count(), 0);
+    const Report r = report({{0, 0x01}, {1, 0x13}});
+    QCOMPARE(io.queueCommand(r.data()), -1);
+    QCOMPARE(io.queueLightPacket(r.data()), -1);
+    QCOMPARE(io.closeDevice(), 0);
+}
+
+ZEBLIN_TEST_MAIN_CORE(TestHidInterface)
+#include "tst_hidinterface.moc"
