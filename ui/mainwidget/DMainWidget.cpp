@@ -5,6 +5,7 @@
 #include "DeviceChangeSource.h"
 #include "UdevDeviceChangeSource.h"
 #include "XdgAutostartEntry.h"
+#include "ZeblinSettings.h"
 #include "devicePage/DDevicePage.h"
 #include "macro/DMacroPage.h"
 #include "seniorKeys/DSeniorKeysPage.h"
@@ -41,8 +42,6 @@ DMainWidget::ExitFunction &exitFunction()
     return fn;
 }
 
-const char *const DefaultConfigResource = ":/images/configDir/ZeblinDefaultConfig.ini";
-
 // Normal picture and the one shown on hover and while pressed.
 QString borderImageStyle(const QString &normal, const QString &selected)
 {
@@ -68,12 +67,20 @@ QColor opaqueColour(const QString &text)
     return QColor(field(0), field(1), field(2), 255);
 }
 
+// The default settings resource, read as UTF-8.
+class DefaultSettings : public QSettings
+{
+public:
+    DefaultSettings()
+        : QSettings(ZeblinSettings::defaultConfigResource(), QSettings::IniFormat)
+    {
+        ZeblinSettings::prepareIni(*this);
+    }
+};
+
 bool readUseLocalFont()
 {
-    QSettings defaults(QString::fromLatin1(DefaultConfigResource), QSettings::IniFormat);
-    defaults.setIniCodec("UTF-8");
-    return defaults.contains(QStringLiteral("UseLocalFont/useFontStatus"))
-        && defaults.value(QStringLiteral("UseLocalFont/useFontStatus")).toBool();
+    return ZeblinSettings::readBool(DefaultSettings(), QStringLiteral("UseLocalFont/useFontStatus"), false);
 }
 
 // A hexadecimal id text of the supported-model list ("1209", "0x1209", "VID_1209").
@@ -145,15 +152,9 @@ DMainWidget::DMainWidget(QWidget *parent)
     connect(m_pListCtrlButton, &QPushButton::clicked, this, &DMainWidget::onClickCtrlHidListStatusBut);
 
     DDataManager *data = DDataManager::getInstance();
-    {
-        QSettings defaults(QString::fromLatin1(DefaultConfigResource), QSettings::IniFormat);
-        defaults.setIniCodec("UTF-8");
-        data->setUseLocalFont(defaults.contains(QStringLiteral("UseLocalFont/useFontStatus"))
-                              && defaults.value(QStringLiteral("UseLocalFont/useFontStatus")).toBool());
-        m_strCompanyName = QStringLiteral("CompanyName");
-        if (defaults.contains(QStringLiteral("CompanyName/ComName")))
-            m_strCompanyName = defaults.value(QStringLiteral("CompanyName/ComName")).toString();
-    }
+    data->setUseLocalFont(readUseLocalFont());
+    m_strCompanyName = ZeblinSettings::readString(DefaultSettings(), QStringLiteral("CompanyName/ComName"),
+                                                  QStringLiteral("CompanyName"));
     setWindowTitle(m_strCompanyName);
     QFont nameFont = data->getThemeFont(0);
     nameFont.setPointSize(16);
@@ -187,13 +188,8 @@ DMainWidget::DMainWidget(QWidget *parent)
         onClickCtrlHidListStatusBut();
     }
 
-    int themeIndex = 0;
-    {
-        QSettings local(m_strUserConfigFile, QSettings::IniFormat);
-        if (local.contains(QStringLiteral("Theme/selectThemeIndex")))
-            themeIndex = local.value(QStringLiteral("Theme/selectThemeIndex")).toInt();
-    }
-    onChangAppTheme(themeIndex);
+    QSettings local(m_strUserConfigFile, QSettings::IniFormat);
+    onChangAppTheme(ZeblinSettings::readInt(local, QStringLiteral("Theme/selectThemeIndex"), 0));
     placeHidListButton();
 }
 
@@ -303,10 +299,8 @@ void DMainWidget::onQuitApp()
 
 void DMainWidget::on_pushButton_Close_clicked()
 {
-    QSettings settings(m_strUserConfigFile, QSettings::IniFormat);
-    const bool closeToTray = settings.contains(QStringLiteral("CloseToTray/isCloseToTray"))
-        && settings.value(QStringLiteral("CloseToTray/isCloseToTray")).toBool();
-    if (closeToTray) {
+    const QSettings settings(m_strUserConfigFile, QSettings::IniFormat);
+    if (ZeblinSettings::readBool(settings, QStringLiteral("CloseToTray/isCloseToTray"), false)) {
         hideToTray();
         return;
     }

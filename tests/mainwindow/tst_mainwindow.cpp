@@ -1,0 +1,485 @@
+// The main window as a whole: first-start settings and the autostart entry, the SDK
+// start-up, hot-plug relays, the quit paths, dragging and edge resizing, the dialogs
+// over the overlay, the device-list button and the theme.
+#include "ZeblinTestMain.h"
+
+#include "DDataManager.h"
+#include "DMainWidget.h"
+#include "DeviceChangeSource.h"
+#include "XdgAutostartEntry.h"
+#include "devicePage/DDevicePage.h"
+#include "macro/DMacroPage.h"
+#include "seniorKeys/DSeniorKeysPage.h"
+#include "settings/DSettingsDia.h"
+
+#include "sdk/ZeblinSdkHid.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+
+#include <memory>
+
+namespace {
+
+const char *const JlFailedLine = "-------------------- *** [ Load JL dll Failed ] *** -----------------------";
+
+QString userConfigFile()
+{
+    return DDataManager::getInstance()->getUserConfigPath() + "/ZeblinConfig.ini";
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void sendMouse(QWidget *w, QEvent::Type type, const QPoint &global, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent ev(type, w->mapFromGlobal(global), global, button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &ev);
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+    QList<int> m_exitCodes;
+
+    std::unique_ptr<DMainWidget> makeWindow()
+    {
+        QTest::ignoreMessage(QtDebugMsg, JlFailedLine);
+        auto w = std::make_unique<DMainWidget>();
+        return w;
+    }
+    void setUserValue(const QString &key, const QVariant &value)
+    {
+        QSettings s(userConfigFile(), QSettings::IniFormat);
+        s.setValue(key, value);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        DDataManager::getInstance();
+        DMainWidget::setExitFunction([this](int code) { m_exitCodes << code; });
+    }
+    void init()
+    {
+        m_exitCodes.clear();
+    }
+
+    // ---- first start and the autostart entry
+
+    void firstStartWritesDefaultsAndAutostart()
+    {
+        QFile::remove(userConfigFile());
+        XdgAutostartEntry::remove();
+        auto w = makeWindow();
+        QSettings s(userConfigFile(), QSettings::IniFormat);
+        QCOMPARE(s.value("AutoStart/isAutoStart").toBool(), true);
+        QCOMPARE(s.value("MinimizeToTray/isMinimizeToTray").toBool(), true);
+        QCOMPARE(s.value("CloseToTray/isCloseToTray").toBool(), true);
+        QVERIFY(XdgAutostartEntry::exists());
+        const QString text = QString::fromUtf8(readAll(XdgAutostartEntry::filePath()));
+        QVERIFY2(text.contains("\nExec=" + XdgAutostartEntry::execValue(QCoreApplication::applicationFilePath()) + "\n"),
+                 qPrintable(text));
+        QVERIFY(text.contains("--AutoUp"));
+    }
+
+    void laterStartKeepsExistingValues()
+    {
+        setUserValue("AutoStart/isAutoStart", false);
+        setUserValue("CloseToTray/isCloseToTray", false);
+        XdgAutostartEntry::remove(); // as the settings dialog leaves it when unchecked
+        const QByteArray before = readAll(userConfigFile());
+        auto w = makeWindow();
+        QCOMPARE(readAll(userConfigFile()), before);
+        QVERIFY(!XdgAutostartEntry::exists());
+    }
+
+    // ---- SDK start-up
+
+    void sdkStartupCreatesStoreFilesOnce()
+    {
+        const QString folder = DDataManager::getInstance()->getUserConfigPath();
+        const QString macro = folder + "/appMacro.xml";
+        const QString senior = folder + "/SeniorKeyConfig.xml";
+        QFile::remove(macro);
+        QFile::remove(senior);
+        {
+            auto w = makeWindow();
+            QCOMPARE(w->macroXmlPath(), macro);
+            QCOMPARE(w->seniorKeyXmlPath(), senior);
+            char buffer[256];
+            DDataManager::getInstance()->getMacroXmlPath(buffer);
+            QCOMPARE(QString::fromLocal8Bit(buffer), macro);
+            DDataManager::getInstance()->getSeniorKeyXmlPath(buffer);
+            QCOMPARE(QString::fromLocal8Bit(buffer), senior);
+            QVERIFY(QFileInfo(macro).isFile());
+            QVERIFY(QFileInfo(senior).isFile());
+            QVERIFY(!w->findChild<QLabel *>("label_SdkVer")->isVisibleTo(w.get()));
+            QVERIFY(!w->sdkVersionText().isEmpty());
+            // No vendor library here: all five entry points stay null.
+            const ChipVendorLibrary &jl = w->chipVendorLibrary();
+            QVERIFY(!jl.JL_loadUfwData && !jl.JL_getUfwCrc && !jl.JL_getUfwPidVid && !jl.JL_upgradeDevice
+                    && !jl.JL_queryDevicePidVid);
+            std::list<SupportInfo> expected;
+            CZeblinHid_GetSupportInfoList(expected);
+            QCOMPARE(w->supportList().size(), expected.size());
+        }
+        // A present macro file is left alone; a deleted advanced-key file comes back.
+        QFile m(macro);
+        QVERIFY(m.open(QIODevice::Append));
+        m.write("<!-- kept -->\n");
+        m.close();
+        QFile::remove(senior);
+        auto w = makeWindow();
+        QVERIFY(readAll(macro).contains("<!-- kept -->"));
+        QVERIFY(QFileInfo(senior).isFile());
+        QVERIFY(readAll(senior).size() > 0);
+    }
+
+    // ---- hot-plug
+
+    void hotPlugRelaysToTheDevicePage()
+    {
+        auto w = makeWindow();
+        if (w->supportList().empty())
+            QSKIP("the SDK lists no supported model");
+        const SupportInfo &first = w->supportList().front();
+        const QString name = DeviceChangeSource::usbInterfaceName(quint16(QByteArray(first.vidText).toUInt(nullptr, 16)),
+                                                                  quint16(QByteArray(first.pidText).toUInt(nullptr, 16)),
+                                                                  "/sys/devices/usb1/1-1");
+        QSignalSpy into(w.get(), &DMainWidget::sigHidDeviceConnectChanging_Into);
+        QSignalSpy removed(w.get(), &DMainWidget::sigHidDeviceConnectChanging_Remove);
+        w->deviceChangeSource()->notifyChange(DeviceChangeSource::Arrival, name);
+        QCOMPARE(into.count(), 0); // only after the settle delay
+        QTRY_COMPARE(into.count(), 1);
+        QCOMPARE(into.at(0).at(0).toString(), name);
+        QCOMPARE(w->devicePage()->hotPlugCount(DDevicePage::HidChangeArrival), 1);
+
+        w->deviceChangeSource()->notifyChange(DeviceChangeSource::Removal, name);
+        QTRY_COMPARE(removed.count(), 1);
+        QCOMPARE(w->devicePage()->hotPlugCount(DDevicePage::HidChangeRemoval), 1);
+
+        // Devices that are no supported model change nothing.
+        const QString other = DeviceChangeSource::usbInterfaceName(0x046d, 0xc077, "/sys/devices/usb1/1-2");
+        w->deviceChangeSource()->notifyChange(DeviceChangeSource::Arrival, other);
+        w->deviceChangeSource()->notifyChange(DeviceChangeSource::Removal, other);
+        QTest::qWait(DMainWidget::HotPlugSettleMs + 200);
+        QCOMPARE(into.count(), 1);
+        QCOMPARE(removed.count(), 1);
+    }
+
+    // ---- quit and close
+
+    void trayQuitEndsWithZero()
+    {
+        auto w = makeWindow();
+        w->show();
+        QAction *quit = w->trayMenu()->actions().last();
+        QCOMPARE(quit->text(), QStringLiteral("Quit(&Q)"));
+        QCOMPARE(w->trayMenu()->actions().size(), 5); // Minimize, Maximize, Revert, separator, Quit
+        quit->trigger();
+        QCOMPARE(m_exitCodes, QList<int>{0});
+        QVERIFY(!w->isVisible());
+        QCOMPARE(w->devicePage()->stopLightingCount(), 1);
+    }
+
+    void closeButton_data()
+    {
+        QTest::addColumn<bool>("closeToTray");
+        QTest::newRow("close-to-tray off") << false;
+        QTest::newRow("close-to-tray on") << true;
+    }
+    void closeButton()
+    {
+        QFETCH(bool, closeToTray);
+        setUserValue("CloseToTray/isCloseToTray", closeToTray);
+        auto w = makeWindow();
+        w->show();
+        QVERIFY(!w->trayIcon()); // offscreen: no system tray
+        if (!closeToTray)
+            QTest::ignoreMessage(QtDebugMsg,
+                                 "------------------------- *** App Exit (Normal) *** ------------------------------ \n");
+        w->findChild<QPushButton *>("pushButton_Close")->click();
+        if (closeToTray) {
+            // Without a tray the window must stay reachable: it is minimised, not hidden.
+            QVERIFY(m_exitCodes.isEmpty());
+            QVERIFY(w->isVisible());
+            QVERIFY(w->isMinimized());
+        } else {
+            QCOMPARE(m_exitCodes, QList<int>{0});
+            QVERIFY(!w->isVisible());
+        }
+    }
+
+    // ---- moving and resizing
+
+    void dragMovesOnlyFromTheTitle()
+    {
+        auto w = makeWindow();
+        w->move(100, 100);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        auto *title = w->findChild<QFrame *>("frame_4");
+        const QPoint grab = title->mapToGlobal(QPoint(300, 10));
+        sendMouse(w.get(), QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(w.get(), QEvent::MouseMove, grab + QPoint(50, 30), Qt::NoButton, Qt::LeftButton);
+        sendMouse(w.get(), QEvent::MouseButtonRelease, grab + QPoint(50, 30), Qt::LeftButton, Qt::NoButton);
+        QTRY_COMPARE(w->pos(), QPoint(150, 130));
+
+        auto *main = w->findChild<QFrame *>("frame_Main");
+        const QPoint inside = main->mapToGlobal(main->rect().center());
+        const QRect before = w->geometry();
+        sendMouse(w.get(), QEvent::MouseMove, inside, Qt::NoButton, Qt::NoButton);
+        sendMouse(w.get(), QEvent::MouseButtonPress, inside, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(w.get(), QEvent::MouseMove, inside + QPoint(50, 30), Qt::NoButton, Qt::LeftButton);
+        sendMouse(w.get(), QEvent::MouseButtonRelease, inside + QPoint(50, 30), Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(w->geometry(), before);
+    }
+
+    void rightEdgeResizes()
+    {
+        auto w = makeWindow();
+        w->move(100, 100);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const QPoint edge = w->mapToGlobal(QPoint(w->width() - 2, 300));
+        sendMouse(w.get(), QEvent::MouseMove, edge, Qt::NoButton, Qt::NoButton);
+        QCOMPARE(w->cursor().shape(), Qt::SizeHorCursor);
+        sendMouse(w.get(), QEvent::MouseButtonPress, edge, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(w.get(), QEvent::MouseMove, edge + QPoint(120, 0), Qt::NoButton, Qt::LeftButton);
+        QTRY_COMPARE(w->width(), edge.x() + 120 - 100);
+        sendMouse(w.get(), QEvent::MouseButtonRelease, edge + QPoint(120, 0), Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(w->cursor().shape(), Qt::ArrowCursor);
+        // Moving inwards past the minimum leaves the minimum width.
+        const QPoint edge2 = w->mapToGlobal(QPoint(w->width() - 2, 300));
+        sendMouse(w.get(), QEvent::MouseMove, edge2, Qt::NoButton, Qt::NoButton);
+        sendMouse(w.get(), QEvent::MouseButtonPress, edge2, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(w.get(), QEvent::MouseMove, edge2 - QPoint(600, 0), Qt::NoButton, Qt::LeftButton);
+        sendMouse(w.get(), QEvent::MouseButtonRelease, edge2 - QPoint(600, 0), Qt::LeftButton, Qt::NoButton);
+        QTRY_COMPARE(w->width(), w->minimumWidth());
+    }
+
+    void applicationCursorFollowsEdges()
+    {
+        auto w = makeWindow();
+        w->move(100, 100);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const QPoint tl = w->mapToGlobal(QPoint(0, 0));
+        w->updateResizeCursor(tl.x() + 4, tl.y() + 4);
+        QCOMPARE(w->cursor().shape(), Qt::SizeFDiagCursor);
+        w->updateResizeCursor(tl.x() + 4, tl.y() + 5);
+        QCOMPARE(w->cursor().shape(), Qt::SizeHorCursor);
+        w->updateResizeCursor(tl.x() + 5, tl.y() + 5);
+        QCOMPARE(w->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    // ---- dialogs over the overlay
+
+    void dialogOverOverlay_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("macro editor") << "macro";
+        QTest::newRow("advanced keys") << "senior";
+        QTest::newRow("settings") << "settings";
+    }
+    void dialogOverOverlay()
+    {
+        QFETCH(QString, kind);
+        auto w = makeWindow();
+        w->move(40, 30);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QWidget *dialog = nullptr;
+        if (kind == "macro") {
+            emit w->devicePage()->sigShowMacroPage();
+            dialog = w->findChild<DMacroPage *>();
+        } else if (kind == "senior") {
+            emit w->devicePage()->sigShowSeniorKeysPage();
+            dialog = w->findChild<DSeniorKeysPage *>();
+        } else {
+            w->findChild<QPushButton *>("pushButton_Setting")->click();
+            dialog = w->findChild<DSettingsDia *>();
+        }
+        QVERIFY(dialog);
+        QPointer<QWidget> guard(dialog);
+        QWidget *mask = w->maskWidget();
+        QVERIFY(mask);
+        QCOMPARE(mask->objectName(), QStringLiteral("widget"));
+        QVERIFY(mask->isVisible());
+        QCOMPARE(mask->geometry(), QRect(0, 0, w->width(), w->height()));
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+        QCOMPARE(dialog->pos(), QPoint(40 + (w->width() - dialog->width()) / 2, 30 + (w->height() - dialog->height()) / 2));
+
+        // Resizing the window moves the list button but leaves the overlay as it was.
+        const QRect maskBefore = mask->geometry();
+        w->resize(w->width() + 100, w->height() + 100);
+        QCOMPARE(mask->geometry(), maskBefore);
+
+        dialog->findChild<QPushButton *>("pushButton_Close")->click();
+        QVERIFY(!mask->isVisible());
+        QTRY_VERIFY(guard.isNull());
+    }
+
+    void settingsEscapeHidesOverlay()
+    {
+        auto w = makeWindow();
+        w->show();
+        w->findChild<QPushButton *>("pushButton_Setting")->click();
+        auto *dialog = w->findChild<DSettingsDia *>();
+        QVERIFY(dialog);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QVERIFY(!w->maskWidget()->isVisible());
+    }
+
+    void overlayHiddenWhenDialogGoesWithoutCloseSignal()
+    {
+        auto w = makeWindow();
+        w->show();
+        emit w->devicePage()->sigShowSeniorKeysPage();
+        auto *dialog = w->findChild<DSeniorKeysPage *>();
+        QVERIFY(dialog);
+        dialog->close(); // e.g. closed by the window manager: no close signal
+        QTRY_VERIFY(!w->findChild<DSeniorKeysPage *>());
+        QVERIFY(!w->maskWidget()->isVisible());
+    }
+
+    void macroListChangeIsRelayed()
+    {
+        auto w = makeWindow();
+        w->show();
+        emit w->devicePage()->sigShowMacroPage();
+        auto *page = w->findChild<DMacroPage *>();
+        QVERIFY(page);
+        QCOMPARE(QString::fromLocal8Bit(page->xmlPath()), w->macroXmlPath());
+        QSignalSpy relay(w->devicePage(), &DDevicePage::sigMacroListHaveChangedSendToDevice);
+        emit page->sigMacroListHaveChanged("3", "Macro three");
+        QCOMPARE(relay.count(), 1);
+        QCOMPARE(relay.at(0), QList<QVariant>({"3", "Macro three"}));
+        QCOMPARE(w->devicePage()->lastMacroName(), QStringLiteral("Macro three"));
+    }
+
+    void manualFirmwareCheckReportsNothingToUpdate()
+    {
+        auto w = makeWindow();
+        w->show();
+        w->findChild<QPushButton *>("pushButton_Setting")->click();
+        auto *dialog = w->findChild<DSettingsDia *>();
+        QVERIFY(dialog);
+        emit dialog->sigFirmwareUpgradeCheck();
+        QCOMPARE(dialog->noUpgradeableNoticeCount(), 1);
+    }
+
+    // ---- device-list button, names, texts and theme
+
+    void listButtonPosition_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("y");
+        QTest::newRow("715") << 715 << 207;
+        QTest::newRow("716") << 716 << 208;
+        QTest::newRow("810") << 810 << 255;
+        QTest::newRow("1001") << 1001 << 350;
+    }
+    void listButtonPosition()
+    {
+        QFETCH(int, height);
+        QFETCH(int, y);
+        auto w = makeWindow();
+        w->resize(1450, height);
+        w->show();
+        QPushButton *button = w->listCtrlButton();
+        // The list starts hidden while no keyboard is reported.
+        QVERIFY(DDataManager::getInstance()->getHidListAutoShow());
+        QVERIFY(!w->isHidListShown());
+        QCOMPARE(button->geometry(), QRect(5, y, 10, 100));
+        button->click();
+        QVERIFY(w->isHidListShown());
+        QVERIFY(w->devicePage()->isHidListVisible());
+        QCOMPARE(button->geometry(), QRect(233, y, 10, 100));
+    }
+
+    void reportedNamesSteerTheList()
+    {
+        auto w = makeWindow();
+        w->show();
+        w->onReturnHidLikeName("ZK87", "RGB Keyboard");
+        QCOMPARE(w->findChild<QLabel *>("label_ProductName")->text(), QStringLiteral("ZK87"));
+        QCOMPARE(w->findChild<QLabel *>("label_DeviceName")->text(), QStringLiteral("RGB Keyboard"));
+        QVERIFY(w->isHidListShown());
+        QCOMPARE(w->listCtrlButton()->x(), 233);
+        w->onReturnHidLikeName("HID", "RGB");
+        QVERIFY(!w->isHidListShown());
+        QVERIFY(!w->devicePage()->isHidListVisible());
+        QCOMPARE(w->listCtrlButton()->x(), 5);
+    }
+
+    void retranslationKeepsNames()
+    {
+        auto w = makeWindow();
+        const QString company = w->windowTitle();
+        QVERIFY(!company.isEmpty());
+        w->onReturnHidLikeName("ZK75W", "Wireless");
+        w->omUpdataAllUI();
+        QCOMPARE(w->windowTitle(), company);
+        QCOMPARE(w->findChild<QLabel *>("label_AppName")->text(), company);
+        QCOMPARE(w->findChild<QLabel *>("label_ProductName")->text(), QStringLiteral("ZK75W"));
+        QCOMPARE(w->findChild<QLabel *>("label_DeviceName")->text(), QStringLiteral("Wireless"));
+        QCOMPARE(w->trayMenu()->actions().first()->text(), QStringLiteral("Minimize(&N)"));
+        QCOMPARE(w->devicePage()->retranslateCount(), 1);
+    }
+
+    void themeWithAndWithoutBackgroundPictures()
+    {
+        auto w = makeWindow();
+        DDataManager *data = DDataManager::getInstance();
+        auto *title = w->findChild<QFrame *>("frame_Title");
+        auto *main = w->findChild<QFrame *>("frame_Main");
+        const int themedBefore = w->devicePage()->applyThemeCount();
+
+        data->setBgImageUsing(true);
+        w->onChangAppTheme(2);
+        const QString dir = data->getAppDirPath();
+        QCOMPARE(title->styleSheet(), "QFrame#frame_Title{border-image:url(" + dir + "/images/bgImageTitle_Blue.png);}");
+        QCOMPARE(main->styleSheet(), "QFrame#frame_Main{border-image:url(" + dir + "/images/bgImageMain_Blue.png);}");
+        QCOMPARE(w->findChild<QPushButton *>("pushButton")->styleSheet(),
+                 QStringLiteral("QPushButton{border-image: url(:/images/mainpage/leftTopLogo_Blue.png);}"));
+
+        data->setBgImageUsing(false);
+        w->onChangAppTheme(7); // outside 0..4: no theme name
+        const ThemeColourRecord theme = data->getThemeColors();
+        QCOMPARE(title->styleSheet(),
+                 "QFrame#frame_Title{ background-color: rgb(" + theme.MainWidgetTitleColorStart + ");}");
+        QCOMPARE(main->styleSheet(),
+                 "QFrame#frame_Main{ border: none; border-top: 3px solid rgb(" + theme.MainWidgetBorderColor + "); }");
+        QCOMPARE(w->findChild<QPushButton *>("pushButton")->styleSheet(),
+                 QStringLiteral("QPushButton{border-image: url(:/images/mainpage/leftTopLogo_.png);}"));
+        QCOMPARE(w->devicePage()->applyThemeCount(), themedBefore + 2);
+    }
+
+    // ---- the real quit path: the event loop ends with 0 (last: it runs the loop)
+
+    void quitEndsTheEventLoopWithZero()
+    {
+        DMainWidget::setExitFunction(nullptr); // the program's own exit
+        auto w = makeWindow();
+        w->show();
+        QTimer::singleShot(0, w.get(), [&w] { w->trayMenu()->actions().last()->trigger(); });
+        QTimer::singleShot(20000, qApp, [] { QCoreApplication::exit(99); });
+        QCOMPARE(QApplication::exec(), 0);
+    }
+};
+
+ZEBLIN_TEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
