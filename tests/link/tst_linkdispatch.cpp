@@ -1,0 +1,242 @@
+// The link's dispatch of input reports: each command's bytes to the signals the link
+// (and the data manager) emit, including reports that must be dropped.
+#include "ZeblinTestMain.h"
+
+#include "DDataManager.h"
+#include "DDeviceKeyboardLink.h"
+
+#include <QSignalSpy>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+QByteArray report(const QVector<QPair<int, int>> &bytes)
+{
+    QByteArray r(64, '\0');
+    for (const auto &b : bytes)
+        r[b.first] = char(b.second);
+    return r;
+}
+
+hidStructInfoAll deviceRecord(const char *model, const char *path)
+{
+    hidStructInfoAll info {};
+    std::strncpy(info.modelName, model, sizeof(info.modelName) - 1);
+    std::strncpy(info.hidPath, path, sizeof(info.hidPath) - 1);
+    return info;
+}
+
+// Spies on every signal of an object and tells which ones fired, with their arguments.
+class AllSignals
+{
+public:
+    explicit AllSignals(QObject *object)
+    {
+        const QMetaObject *meta = object->metaObject();
+        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+            const QMetaMethod m = meta->method(i);
+            if (m.methodType() == QMetaMethod::Signal)
+                m_spies.emplace_back(std::make_unique<QSignalSpy>(object, m));
+        }
+    }
+    // "name(args...)" of every emission, in the order of the signal table.
+    QStringList fired() const
+    {
+        QStringList out;
+        for (const auto &spy : m_spies) {
+            for (const QList<QVariant> &args : *spy) {
+                QStringList texts;
+                for (const QVariant &a : args)
+                    texts << a.toString();
+                out << QString::fromLatin1(spy->signal().left(spy->signal().indexOf('('))) + '(' + texts.join(',') + ')';
+            }
+        }
+        return out;
+    }
+
+private:
+    std::vector<std::unique_ptr<QSignalSpy>> m_spies;
+};
+}
+
+class TestLinkDispatch : public QObject
+{
+    Q_OBJECT
+private slots:
+    void dispatch_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("expected");
+        const QString plain = "ZK87";
+        QTest::newRow("status") << plain << report({{1, 0x01}, {5, 1}, {9, 1}, {10, 80}, {11, 0}, {12, 1}})
+                                << QStringList{"sigSendChargingStatusAndElectricity(1,80,0,1,)"};
+        QTest::newRow("status ignored when byte 5 is 0") << plain << report({{1, 0x01}, {9, 1}, {13, 4}}) << QStringList{};
+        QTest::newRow("status with download") << plain << report({{1, 0x01}, {5, 1}, {13, 4}})
+                                              << QStringList{"sigSendChargingStatusAndElectricity(0,0,0,0,)",
+                                                             "sigRuningOnboardDownloadStatus(4)"};
+        QTest::newRow("keyboard mode of its model") << "ZK75W" << report({{1, 0x01}, {5, 1}, {14, 0}})
+                                                    << QStringList{"sigSendChargingStatusAndElectricity(0,0,0,0,)",
+                                                                   "sigTheKeyboardModeChanged(0)"};
+        QTest::newRow("no keyboard mode elsewhere") << plain << report({{1, 0x01}, {5, 1}, {14, 2}})
+                                                    << QStringList{"sigSendChargingStatusAndElectricity(0,0,0,0,)"};
+        QTest::newRow("sleep time acknowledged") << plain << report({{1, 0x14}}) << QStringList{"sigSleepTimeSetSuccessful()"};
+        QTest::newRow("0x14 sub-code 1 ignored") << plain << report({{1, 0x14}, {2, 1}}) << QStringList{};
+        QTest::newRow("0x19") << plain << report({{1, 0x19}}) << QStringList{"sigRuningOnboard0x19Cmd()"};
+        QTest::newRow("0x18") << plain << report({{1, 0x18}}) << QStringList{"sigRuningOnboard0x18Cmd()"};
+        QTest::newRow("0x0B") << plain << report({{1, 0x0B}, {2, 7}}) << QStringList{"sigQN9080Recv0x0bCmd(7)"};
+        QByteArray text = report({{1, 0x0D}});
+        text.replace(6, 11, "a,b,c,d,xyz");
+        QTest::newRow("text report") << plain << text << QStringList{"sigWaitForDataReturn_0x0d(emulated:ZK87:1,xyz)"};
+        QTest::newRow("custom light slot 1") << plain << report({{1, 0x09}, {2, 1}})
+                                             << QStringList{"sigCustomLight_ConfigHaveChanged_HidSend0x09(0,10,1)"};
+        QTest::newRow("custom light slot out of range") << plain << report({{1, 0x09}, {2, 2}}) << QStringList{};
+        QTest::newRow("light setting while not armed") << plain << report({{1, 0x07}, {6, 3}}) << QStringList{};
+        QTest::newRow("key light-mode list") << plain << report({{1, 0x0A}, {6, 1}, {7, 0xA5}, {8, 4}, {9, 4}}) << QStringList{};
+        QTest::newRow("unknown command") << plain << report({{1, 0x33}, {5, 1}}) << QStringList{};
+        QTest::newRow("release of a PC-function key") << plain << report({{1, 0x20}, {9, 0x3A}}) << QStringList{};
+    }
+    void dispatch()
+    {
+        QFETCH(QString, model);
+        QFETCH(QByteArray, bytes);
+        DDeviceKeyboardLink link;
+        // A link whose device does not open: the parser still runs and sends nothing.
+        link.openHid(0, deviceRecord(model.toUtf8().constData(), "emulated:ZK87:1"));
+        QVERIFY(!link.isReady());
+        AllSignals spies(&link);
+        link.onHidDataArrived(bytes, 64, 0);
+        QTEST(spies.fired(), "expected");
+    }
+
+    void dongleTracking()
+    {
+        DDeviceKeyboardLink link;
+        link.openHid(0, deviceRecord("ZK75W", "emulated:ZK75W:1"));
+        QSignalSpy spy(&link, &DDeviceKeyboardLink::sigDongleStatus);
+        auto status = [&](int mode, int valid) {
+            link.onHidDataArrived(report({{1, 0x01}, {5, 1}, {11, mode}, {12, valid}}), 64, 0);
+        };
+        status(1, 0); // not tracking yet
+        QCOMPARE(spy.count(), 0);
+        link.setDongleTracking(1);
+        status(1, 0); // first report while tracking: emitted whatever byte 12 holds
+        status(1, 0);
+        status(0, 1); // cable: remembered, not emitted
+        status(1, 1);
+        status(1, 0);
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(spy.at(0), (QList<QVariant>{0, "emulated:ZK75W:1", "ZK75W"}));
+        QCOMPARE(spy.at(1).at(0).toInt(), 0);
+    }
+
+    void sideListSetsReadyMark_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("sidePresent");
+        QTest::newRow("empty side list") << report({{1, 0x02}, {6, 0xA5}}) << false;
+        QTest::newRow("side modes") << report({{1, 0x02}, {6, 0}, {7, 1}, {8, 0xA5}, {9, 3}, {10, 5}}) << true;
+    }
+    void sideListSetsReadyMark()
+    {
+        QFETCH(QByteArray, bytes);
+        DDeviceKeyboardLink link;
+        DDataManager::getInstance()->setSideLightPresent(!QTest::currentDataTag()[0]);
+        link.onHidDataArrived(bytes, 64, 0);
+        QVERIFY(link.isReady());
+        QTEST(DDataManager::getInstance()->isSideLightPresent(), "sidePresent");
+    }
+
+    void fnKeyPositionsAccumulate()
+    {
+        DDeviceKeyboardLink link;
+        const QByteArray fn = report({{1, 0x0E}, {6 + 3, 0x03}});
+        link.onHidDataArrived(fn, 64, 0);
+        link.onHidDataArrived(fn, 64, 0);
+        const QList<FnKeyPosition> expected { {0, 3}, {1, 3}, {0, 3}, {1, 3} };
+        QCOMPARE(link.getFnKeyPositions(), expected);
+    }
+
+    void hallEffect_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("trigger levels") << report({{1, 0x21}, {6, 4}, {7, 39}}) << "levels 39";
+        QTest::newRow("report rate") << report({{1, 0x21}, {6, 9}, {7, 8}}) << "rate 8";
+        QTest::newRow("debounce") << report({{1, 0x21}, {6, 10}, {7, 3}}) << "debounce 3";
+        QTest::newRow("live travel") << report({{1, 0x21}, {6, 1}, {7, 5}, {8, 21}, {9, 17}}) << "travel 5,21,17";
+        QTest::newRow("live travel row out of range") << report({{1, 0x21}, {6, 1}, {7, 6}, {8, 0}, {9, 17}}) << "";
+        QTest::newRow("live travel column out of range") << report({{1, 0x21}, {6, 1}, {7, 0}, {8, 22}, {9, 17}}) << "";
+        QTest::newRow("calibration") << report({{1, 0x21}, {6, 7}, {7, 2}}) << "calibration 2";
+        QTest::newRow("back info") << report({{1, 0x21}, {6, 5}, {7, 1}, {8, 2}, {9, 3}, {10, 4}, {11, 5}})
+                                   << "back 1,2,3,4,5";
+        QTest::newRow("all keys, status 0") << report({{1, 0x21}, {6, 8}, {7, 0}, {8, 0x01}, {29, 0x20}})
+                                            << "all 0 {0:1,21:32}";
+        QTest::newRow("all keys, status 2 empties") << report({{1, 0x21}, {6, 8}, {7, 2}, {8, 0x01}}) << "all 2 {}";
+        QTest::newRow("all keys, mask out of range") << report({{1, 0x21}, {6, 8}, {7, 1}, {8, 0x41}}) << "";
+        QTest::newRow("unknown sub-code") << report({{1, 0x21}, {6, 3}, {7, 1}}) << "";
+    }
+    void hallEffect()
+    {
+        QFETCH(QByteArray, bytes);
+        DDataManager *data = DDataManager::getInstance();
+        data->setTriggerLevelCount(0);
+        data->setKeyRateOfReturnNum(0);
+        data->setKeyAntiShakeNum(0);
+        QStringList seen;
+        QList<QMetaObject::Connection> c;
+        c << connect(data, &DDataManager::sigBackDynamicDisplaySensitivityNum, this,
+                     [&](int x, int y, int n) { seen << QString("travel %1,%2,%3").arg(x).arg(y).arg(n); });
+        c << connect(data, &DDataManager::sigTheMagneticKeyboardCalibrationStatusBack, this,
+                     [&](int s) { seen << QString("calibration %1").arg(s); });
+        c << connect(data, &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo, this,
+                     [&](int a, int b, int d, int e, int f) { seen << QString("back %1,%2,%3,%4,%5").arg(a).arg(b).arg(d).arg(e).arg(f); });
+        DDeviceKeyboardLink link;
+        c << connect(data, &DDataManager::sigMagneticKeyboardAllKeysCalibrationStatusBack, this, [&](int s) {
+            QStringList cols;
+            const QMap<int, int> map = link.getAllKeysCalibrationMap();
+            for (auto it = map.cbegin(); it != map.cend(); ++it)
+                cols << QString("%1:%2").arg(it.key()).arg(it.value());
+            seen << QString("all %1 {%2}").arg(s).arg(cols.join(','));
+        });
+        link.onHidDataArrived(bytes, 64, 0);
+        if (data->getTriggerLevelCount())
+            seen << QString("levels %1").arg(data->getTriggerLevelCount());
+        if (data->getKeyRateOfReturnNum())
+            seen << QString("rate %1").arg(data->getKeyRateOfReturnNum());
+        if (data->getKeyAntiShakeNum())
+            seen << QString("debounce %1").arg(data->getKeyAntiShakeNum());
+        for (const auto &conn : c)
+            disconnect(conn);
+        QTEST(seen.join(';'), "expected");
+    }
+
+    void firstLightSaveEmitsNothing()
+    {
+        DDeviceKeyboardLink link;
+        QSignalSpy spy(&link, &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend);
+        link.saveLightConfigToProfile(0); // never reported: nothing, not armed
+        link.onHidDataArrived(report({{1, 0x07}, {6, 3}, {7, 4}, {8, 2}}), 64, 0);
+        QCOMPARE(spy.count(), 0);
+        link.saveLightConfigToProfile(0); // first save arms the link and emits nothing
+        QCOMPARE(spy.count(), 0);
+        link.onHidDataArrived(report({{1, 0x07}, {6, 5}}), 64, 0); // a change made on the keyboard
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0), (QList<QVariant>{0, 5}));
+        link.saveLightConfigToProfile(1); // side never reported
+        QCOMPARE(spy.count(), 1);
+    }
+
+    void profileSwitchAndNothingElse()
+    {
+        // Without a stored record the type stays "-1": a press does nothing.
+        DDeviceKeyboardLink link;
+        AllSignals spies(&link);
+        link.onHidDataArrived(report({{1, 0x20}, {9, 0x3A}, {10, 1}}), 64, 0);
+        QVERIFY(spies.fired().isEmpty());
+    }
+};
+
+ZEBLIN_TEST_MAIN(TestLinkDispatch)
+#include "tst_linkdispatch.moc"

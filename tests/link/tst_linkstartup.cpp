@@ -1,0 +1,304 @@
+// The keyboard link against the emulated keyboard, through the real I/O thread: the
+// start-up exchange, serial numbers, the ready mark, light saving and the reports the
+// keyboard sends on its own.
+#include "ZeblinTestMain.h"
+
+#include "DDataManager.h"
+#include "DDeviceKeyboardLink.h"
+#include "MainHidInterFace.h"
+#include "zeblinsdk/emulator/EmulatedKeyboard.h"
+#include "zeblinsdk/emulator/LinkReports.h"
+
+#include <QRegularExpression>
+#include <QSignalSpy>
+
+#include <cstring>
+#include <memory>
+
+using ZeblinEmu::DevicePtr;
+using ZeblinEmu::EmulatorHub;
+using ZeblinEmu::Report;
+
+namespace {
+const QByteArray kGoodSerial = "0123456789abcdef0123456789ABCDEF";
+// 32 characters that would climb out of the model's folder if used as a path.
+const QByteArray kPathSerial = "../../../../../../etc/x/../.y.z.";
+
+hidStructInfoAll recordFor(const DevicePtr &kb)
+{
+    hidStructInfoAll info {};
+    std::strncpy(info.modelName, kb->model().toUtf8().constData(), sizeof(info.modelName) - 1);
+    std::strncpy(info.hidPath, kb->path().toLatin1().constData(), sizeof(info.hidPath) - 1);
+    std::strcpy(info.deviceKind, "keyboard");
+    return info;
+}
+
+QList<Report> sent(const DevicePtr &kb, int command)
+{
+    QList<Report> out;
+    for (const Report &r : kb->receivedReports()) {
+        if (r[1] == command && !(r[0] == 0 && r[1] == 0))
+            out << r;
+    }
+    return out;
+}
+
+// Commands the link sent after the serial-number request, without handshakes.
+QList<int> commandsSent(const DevicePtr &kb)
+{
+    QList<int> out;
+    for (const Report &r : kb->receivedReports()) {
+        if (r[0] == 0x01)
+            out << r[1] * 0x100 + (r[1] == 0x29 ? r[6] : 0);
+    }
+    return out;
+}
+
+struct LinkedKeyboard
+{
+    DevicePtr kb;
+    std::unique_ptr<DDeviceKeyboardLink> link;
+    LinkedKeyboard(const QString &model, const QByteArray &serial)
+    {
+        kb = EmulatorHub::instance().plug(model, serial);
+        link.reset(new DDeviceKeyboardLink);
+        if (kb)
+            link->openHid(3, recordFor(kb));
+    }
+    ~LinkedKeyboard()
+    {
+        link.reset();
+        if (kb)
+            EmulatorHub::instance().unplug(kb);
+    }
+    bool waitReady() { return QTest::qWaitFor([&] { return link->isReady(); }, 5000); }
+    // Waits until the keyboard has taken `count` reports of `command`.
+    bool waitFor(int command, int count = 1)
+    {
+        return QTest::qWaitFor([&] { return sent(kb, command).size() >= count; }, 5000);
+    }
+};
+
+bool insideFolder(const QString &folder, const QString &name)
+{
+    const QString child = QDir::cleanPath(folder + QLatin1Char('/') + name);
+    return QFileInfo(child).absolutePath() == QDir::cleanPath(folder) && name != QLatin1String(".")
+        && name != QLatin1String("..") && !name.isEmpty();
+}
+}
+
+class TestLinkStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        // The emulator takes the serial text of ZEBLIN_EMULATE as it stands.
+        qputenv("ZEBLIN_EMULATE", "ZK87:../../x,ZK87:,ZK98S:a/b.c d");
+        const QList<DevicePtr> plugged = EmulatorHub::instance().pluggedDevices();
+        QCOMPARE(plugged.size(), 3);
+        QCOMPARE(plugged.at(0)->serial(), QByteArray("../../x"));
+        QCOMPARE(plugged.at(1)->serial(), QByteArray(""));
+        QCOMPARE(plugged.at(2)->serial(), QByteArray("a/b.c d"));
+        EmulatorHub::instance().unplugAll();
+    }
+
+    void validSerialBecomesReady_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QByteArray>("serial");
+        QTest::addColumn<bool>("side");
+        QTest::newRow("no side lights") << "ZK87" << kGoodSerial << false;
+        QTest::newRow("side lights") << "ZK98S" << kGoodSerial << true;
+        QTest::newRow("slashes and dots") << "ZK87" << kPathSerial << false;
+    }
+    void validSerialBecomesReady()
+    {
+        QFETCH(QString, model);
+        QFETCH(QByteArray, serial);
+        DDataManager::getInstance()->setSideLightPresent(!QTest::currentDataTag()[0]);
+        LinkedKeyboard k(model, serial);
+        QVERIFY(k.kb);
+        QVERIFY(k.waitReady());
+        QCOMPARE(k.link->getSerialNumber(), QString::fromLatin1(serial));
+        QVERIFY(sent(k.kb, 0x15).isEmpty());
+        QCOMPARE(k.kb->serial(), serial);
+        QTEST(DDataManager::getInstance()->isSideLightPresent(), "side");
+        QTEST(!k.link->getSideLightTypeSupport().lightTypeList.isEmpty(), "side");
+        QVERIFY(!k.link->getKeyboardLightTypeSupport().lightTypeList.isEmpty());
+        QVERIFY(k.link->getKeyboardLightTypeSupport().speedMax > 0);
+
+        const QString modelFolder = DDataManager::getInstance()->getUserConfigPath() + "/" + model;
+        const QString folderName = DDeviceKeyboardLink::profileFolderNameForSerial(k.link->getSerialNumber());
+        QVERIFY2(insideFolder(modelFolder, folderName), qPrintable(folderName));
+        QVERIFY(!folderName.contains('/'));
+    }
+
+    void unusableSerialIsReplaced_data()
+    {
+        QTest::addColumn<QByteArray>("serial");
+        QTest::newRow("empty") << QByteArray("");
+        QTest::newRow("short path") << QByteArray("../../x");
+        QTest::newRow("31 characters") << kGoodSerial.left(31);
+    }
+    void unusableSerialIsReplaced()
+    {
+        QFETCH(QByteArray, serial);
+        LinkedKeyboard k("ZK87", serial);
+        QVERIFY(k.waitReady());
+        const QString sn = k.link->getSerialNumber();
+        QVERIFY2(QRegularExpression("^[0-9a-f]{32}$").match(sn).hasMatch(), qPrintable(sn));
+        const QList<Report> writes = sent(k.kb, 0x15);
+        QCOMPARE(writes.size(), 1);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(writes.at(0).data()) + 6, 32), sn.toLatin1());
+        QCOMPARE(k.kb->serial(), sn.toLatin1());
+        QCOMPARE(DDeviceKeyboardLink::profileFolderNameForSerial(sn), sn);
+    }
+
+    void startupOrder_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QList<int>>("commands");
+        QTest::newRow("plain") << "ZK87" << QList<int>{0x0600, 0x0700, 0x0900, 0x0100, 0x0D00};
+        QTest::newRow("hall effect") << "ZM68HE"
+                                     << QList<int>{0x0600, 0x0700, 0x0900, 0x2904, 0x290A, 0x2909, 0x0100, 0x0D00};
+    }
+    void startupOrder()
+    {
+        QFETCH(QString, model);
+        LinkedKeyboard k(model, kGoodSerial);
+        QVERIFY(k.waitReady());
+        QVERIFY(k.waitFor(0x0D));
+        QTEST(commandsSent(k.kb), "commands");
+        QVERIFY(QTest::qWaitFor([&] { return !k.link->getFnKeyPositions().isEmpty(); }, 5000));
+    }
+
+    void failedOpenNeverReady()
+    {
+        DDeviceKeyboardLink link;
+        hidStructInfoAll info {};
+        std::strcpy(info.modelName, "ZK87");
+        std::strcpy(info.hidPath, "emulated:ZK87:99");
+        link.openHid(0, info);
+        QTest::qWait(300);
+        QVERIFY(!link.isReady());
+        link.resetKeyboard(); // the send operations must not fail without a device
+        link.inquireLightInfo();
+        QCOMPARE(link.setLockWinKeyAbout(1, 0, 0, 0), -1);
+    }
+
+    void firstLightSaveAfterArmingEmitsNothing()
+    {
+        LinkedKeyboard k("ZK98S", kGoodSerial);
+        QSignalSpy spy(k.link.get(), &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend);
+        QVERIFY(k.waitReady());
+        QTemporaryDir dir;
+        const QByteArray profile = QFile::encodeName(dir.filePath("appProfile_Default.xml"));
+        CZeblinXML_CreateXMLFile(profile.constData());
+        CZeblinXML_CreateProFileXmlParentNode(profile.constData(), "1", "Profile 1", 0);
+        k.link->setProfilePath(profile.constData());
+        QVERIFY(QTest::qWaitFor([&] { return sent(k.kb, 0x07).size() >= 1; }, 5000));
+        QTest::qWait(100); // both light settings have been reported
+        k.link->saveLightConfigToProfile(0); // the first save writes, arms and emits nothing
+        QCOMPARE(spy.count(), 0);
+        k.link->saveLightConfigToProfile(1); // armed from now on
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toInt(), 1);
+        spy.clear();
+
+        ZeblinEmu::LightBytes light;
+        light.bytes = {4, 2, 1, 255, 0, 0, 0, 0, 255, 0, 1, 0};
+        ZeblinEmu::changeLightOnKeyboard(*k.kb, 0, light);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 5000);
+        QCOMPARE(spy.at(0), (QList<QVariant>{0, 4}));
+        light.bytes[0] = 2;
+        ZeblinEmu::changeLightOnKeyboard(*k.kb, 1, light);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 5000);
+        QCOMPARE(spy.at(1), (QList<QVariant>{1, 2}));
+        QCOMPARE(CZeblinXML_SelectProFileMouseLightTypeUsingIndex(profile.constData(), "1", 0), 4);
+
+        QSignalSpy custom(k.link.get(), &DDeviceKeyboardLink::sigCustomLight_ConfigHaveChanged_HidSend0x09);
+        ZeblinEmu::chooseCustomLightOnKeyboard(*k.kb, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(custom.count(), 1, 5000);
+        QCOMPARE(custom.at(0), (QList<QVariant>{0, 10, 1}));
+    }
+
+    void keyReportsAreAnswered()
+    {
+        LinkedKeyboard k("ZK87", kGoodSerial);
+        QVERIFY(k.waitReady());
+        // Key filtering on, Alt+Tab locked in the profile.
+        k.kb->setReplyFilter([](Report &r) {
+            if (r[1] == 0x01)
+                r[6] = 1;
+            return true;
+        });
+        QTemporaryDir dir;
+        const QByteArray profile = QFile::encodeName(dir.filePath("appProfile_Default.xml"));
+        CZeblinXML_CreateXMLFile(profile.constData());
+        CZeblinXML_CreateProFileXmlParentNode(profile.constData(), "1", "Profile 1", 0);
+        CZeblinXML_AddProFileFunctionInfo(profile.constData(), "1", "1", "0", "0", "0");
+        k.link->setProfilePath(profile.constData());
+        Report filterOn = k.kb->statusReport();
+        filterOn[6] = 1;
+        k.kb->inject(filterOn);
+        QSignalSpy status(k.link.get(), &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity);
+        QVERIFY(status.wait(3000));
+
+        ZeblinEmu::sendKeyReport(*k.kb, {0x04, 0, 0x2B, 0x04, 0, 0, 0, 0}); // left Alt + Tab + A
+        QVERIFY(k.waitFor(0x03));
+        Report answer = sent(k.kb, 0x03).last();
+        QCOMPARE(int(answer[5]), 9);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(answer.data()) + 6, 8), QByteArray::fromHex("0400040000000000"));
+        ZeblinEmu::sendKeyReport(*k.kb, {0, 0, 0, 0, 0, 0, 0, 0});
+        QVERIFY(k.waitFor(0x03, 2));
+        answer = sent(k.kb, 0x03).last();
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(answer.data()) + 6, 8), QByteArray(8, '\0'));
+
+        ZeblinEmu::sendFullKeyReport(*k.kb, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+        QVERIFY(k.waitFor(0x04));
+        const Report full = sent(k.kb, 0x04).last();
+        QCOMPARE(int(full[5]), 0x15);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(full.data()) + 6, 14), QByteArray::fromHex("0102030405060708090a0b0c0d00"));
+    }
+
+    void pcFunctionKeySwitchesProfile()
+    {
+        LinkedKeyboard k("ZK87", kGoodSerial);
+        QVERIFY(k.waitReady());
+        QTemporaryDir dir;
+        const QByteArray profile = QFile::encodeName(dir.filePath("appProfile_Default.xml"));
+        CZeblinXML_CreateXMLFile(profile.constData());
+        CZeblinXML_CreateProFileXmlParentNode(profile.constData(), "2", "Profile 2", 0);
+        QVERIFY(CZeblinXML_AddProFileMacroWithKeyInfoItem(profile.constData(), "2", "59", "F2", "7", "0", "0", "4") & 0xFF);
+        k.link->setProfilePath(profile.constData());
+        k.link->setProfileIndex(2);
+        QSignalSpy spy(k.link.get(), &DDeviceKeyboardLink::sigCustomEventChangProfile);
+        ZeblinEmu::pressPcFunctionKey(*k.kb, 59, true);
+        ZeblinEmu::pressPcFunctionKey(*k.kb, 59, false);
+        QVERIFY(spy.wait(3000));
+        QTest::qWait(100);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toInt(), 4);
+    }
+
+    void profileFolderNames_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("plain") << QString(kGoodSerial) << QString(kGoodSerial);
+        QTest::newRow("empty") << "" << "_";
+        QTest::newRow("dots") << ".." << "_2E_2E";
+        QTest::newRow("slash") << "a/b" << "a_2Fb";
+        QTest::newRow("underscore is encoded too") << "a_2Fb" << "a_5F2Fb";
+        QTest::newRow("latin-1") << QString::fromLatin1("\xe9") << "_C3_A9";
+    }
+    void profileFolderNames()
+    {
+        QFETCH(QString, serial);
+        QTEST(DDeviceKeyboardLink::profileFolderNameForSerial(serial), "folder");
+    }
+};
+
+ZEBLIN_TEST_MAIN(TestLinkStartup)
+#include "tst_linkstartup.moc"
