@@ -141,7 +141,10 @@ void crashSignalHandler(int sig, siginfo_t *info, void *)
         writeText(fd, " (");
         writeText(fd, signalName(sig));
         writeText(fd, ")\ncode: ");
-        writeNumber(fd, static_cast<unsigned>(info ? info->si_code : 0));
+        const int code = info ? info->si_code : 0;
+        if (code < 0)
+            writeText(fd, "-");
+        writeNumber(fd, static_cast<unsigned>(code < 0 ? -code : code));
         writeText(fd, "\naddress: 0x");
         writeNumber(fd, reinterpret_cast<unsigned long long>(info ? info->si_addr : nullptr), 16);
         writeText(fd, "\npid: ");

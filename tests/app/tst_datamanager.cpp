@@ -1,0 +1,295 @@
+// The data manager: user and default settings at start, the version check, themes with
+// the alpha rule, fonts, path buffers and the bus operations that store before emitting.
+#include "ZeblinTestMain.h"
+
+#include "DDataManager.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QSignalSpy>
+
+class DataManagerTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    DDataManager *dm = nullptr;
+
+    QString userFile() const { return dm->getUserConfigFile(); }
+    void writeUserFile(const QByteArray &content)
+    {
+        QFile::remove(userFile());
+        if (content.isNull())
+            return;
+        QFile f(userFile());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    QVariant stored(const QString &key) const
+    {
+        QSettings s(userFile(), QSettings::IniFormat);
+        return s.value(key);
+    }
+
+private slots:
+    void firstStartWritesDefaults()
+    {
+        // The very first instance reads a user folder that does not exist yet.
+        QVERIFY(!QFile::exists(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                               + "/UserConfig/ZeblinConfig.ini"));
+        dm = DDataManager::getInstance();
+        QCOMPARE(DDataManager::getInstance(), dm);
+        QVERIFY(QFile::exists(userFile()));
+        QCOMPARE(stored("Theme/selectThemeIndex").toString(), QString("0"));
+        QCOMPARE(stored("ThemeBgImage/BgImageIsUsing").toString(), QString("false"));
+        QCOMPARE(stored("oldVersion/VersionInfo").toString(), QString("V_1.00.00"));
+        QVERIFY(dm->isVersionChanged());
+        QVERIFY(!dm->isUserConfig());
+        QVERIFY(!dm->isLightSynchronize());
+        QVERIFY(dm->getHidListAutoShow());
+        QCOMPARE(dm->getThemeColors().TextDefaultColor, QString("205,205,205"));
+
+        // Started again with the same version: not changed.
+        dm->readSettings();
+        QVERIFY(!dm->isVersionChanged());
+    }
+
+    void userSettings_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("themeStored");
+        QTest::addColumn<QString>("bgStored");
+        QTest::addColumn<bool>("bgImage");
+        QTest::addColumn<QString>("checkedColour"); // TextCheckedColor of the loaded theme
+        QTest::addColumn<bool>("versionChanged");
+
+        const QByteArray same = "[oldVersion]\nVersionInfo=V_1.00.00\n";
+        QTest::newRow("no file") << QByteArray() << "0" << "false" << false << "255,143,31" << true;
+        QTest::newRow("blue") << QByteArray("[Theme]\nselectThemeIndex=2\n" + same) << "2" << "false" << false
+                              << "0,50,255" << false;
+        QTest::newRow("pink, spaces") << QByteArray("[Theme]\nselectThemeIndex = 3 \n" + same) << "3" << "false"
+                                      << false << "205,20,205" << false;
+        QTest::newRow("theme not a number") << QByteArray("[Theme]\nselectThemeIndex=blue\n" + same) << "0"
+                                            << "false" << false << "255,143,31" << false;
+        QTest::newRow("other without user config") << QByteArray("[Theme]\nselectThemeIndex=4\n" + same) << "0"
+                                                   << "false" << false << "255,143,31" << false;
+        QTest::newRow("index out of range") << QByteArray("[Theme]\nselectThemeIndex=9\n" + same) << "9" << "false"
+                                            << false << "255,143,31" << false;
+        QTest::newRow("bg images on") << QByteArray("[ThemeBgImage]\nBgImageIsUsing=true\n" + same) << "0"
+                                      << "true" << true << "255,143,31" << false;
+        QTest::newRow("bg not a bool") << QByteArray("[ThemeBgImage]\nBgImageIsUsing=maybe\n" + same) << "0"
+                                       << "false" << false << "255,143,31" << false;
+        QTest::newRow("new version") << QByteArray("[oldVersion]\nVersionInfo=V_0.09.00\n") << "0" << "false"
+                                     << false << "255,143,31" << true;
+        QTest::newRow("not an ini") << QByteArray("\x00\xff\xfe[[[=\n\x01garbage", 18) << "0" << "false" << false
+                                    << "255,143,31" << true;
+    }
+
+    void userSettings()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, themeStored);
+        QFETCH(QString, bgStored);
+        QFETCH(bool, bgImage);
+        QFETCH(QString, checkedColour);
+        QFETCH(bool, versionChanged);
+
+        writeUserFile(content);
+        dm->readSettings();
+        QCOMPARE(dm->isBgImageUsing(), bgImage);
+        QCOMPARE(dm->getThemeColors().TextCheckedColor, checkedColour);
+        QCOMPARE(dm->isVersionChanged(), versionChanged);
+        QCOMPARE(stored("Theme/selectThemeIndex").toString(), themeStored);
+        QCOMPARE(stored("ThemeBgImage/BgImageIsUsing").toString(), bgStored);
+        QCOMPARE(stored("oldVersion/VersionInfo").toString(), QString("V_1.00.00"));
+    }
+
+    void themeColours_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<bool>("bgImage");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("black opaque") << 0 << false << "TextDefaultColor" << "205,205,205";
+        QTest::newRow("black opaque, bg on") << 0 << true << "TextDefaultColor" << "205,205,205";
+        QTest::newRow("alpha dropped") << 0 << false << "DeviceBorderColor" << "52,52,86";
+        QTest::newRow("alpha kept with bg") << 0 << true << "DeviceBorderColor" << "52,52,86,128";
+        QTest::newRow("light main bg") << 1 << false << "MainWidgetBgColor" << "240,240,240";
+        QTest::newRow("light main bg, bg on") << 1 << true << "MainWidgetBgColor" << "240,240,240,128";
+        QTest::newRow("blue control border") << 2 << false << "SettingsControlBorderColor" << "65,105,255";
+        QTest::newRow("blue last colour") << 2 << false << "UpgradeProgressBarBottomColor" << "60,110,190";
+        QTest::newRow("pink right bg") << 3 << true << "DeviceRightBgColor" << "255,90,255,100";
+        QTest::newRow("other is black") << 4 << false << "DeviceRightBgColor" << "26,27,49";
+        QTest::newRow("out of range is black") << 12 << false << "AllBgColor" << "42,42,70";
+        QTest::newRow("negative is black") << -1 << false << "AllThemeColor" << "255,143,31";
+        QTest::newRow("font") << 2 << false << "TextFont" << "Microsoft YaHei";
+    }
+
+    void themeColours()
+    {
+        QFETCH(int, theme);
+        QFETCH(bool, bgImage);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+
+        dm->setBgImageUsing(bgImage);
+        dm->loadTheme(theme);
+        const ThemeColourRecord rec = dm->getThemeColors();
+        const int index = key == "TextFont" ? ThemeColourRecord::colourCount
+                                             : ThemeColourRecord::colourKeys().indexOf(key);
+        QVERIFY(index >= 0);
+        QCOMPARE(rec.field(index), expected);
+        dm->setBgImageUsing(false);
+    }
+
+    void everyThemeFillsEveryField()
+    {
+        for (int theme = 0; theme < 4; ++theme) {
+            dm->loadTheme(theme);
+            const ThemeColourRecord rec = dm->getThemeColors();
+            for (int i = 0; i <= ThemeColourRecord::colourCount; ++i)
+                QVERIFY2(!rec.field(i).isEmpty(), qPrintable(QString("theme %1 field %2").arg(theme).arg(i)));
+        }
+    }
+
+    void alphaRule_data()
+    {
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<bool>("bgImage");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("rgba off") << "52,52,86,128" << false << "52,52,86";
+        QTest::newRow("rgba on") << "52,52,86,128" << true << "52,52,86,128";
+        QTest::newRow("rgb off") << "205,205,205" << false << "205,205,205";
+        QTest::newRow("empty") << "" << false << "";
+        QTest::newRow("five parts stay") << "1,2,3,4,5" << false << "1,2,3,4,5";
+    }
+
+    void alphaRule()
+    {
+        QFETCH(QString, colour);
+        QFETCH(bool, bgImage);
+        QFETCH(QString, expected);
+        dm->setBgImageUsing(bgImage);
+        QCOMPARE(dm->themeColourFilter(colour), expected);
+        dm->setBgImageUsing(false);
+    }
+
+    void userThemeBesideExecutable()
+    {
+        // With user themes allowed, "Other" comes from the executable's folder; when that
+        // file is missing every field is empty.
+        dm->m_bUserConfig = true;
+        QCOMPARE(dm->themeFilePath(4), QCoreApplication::applicationDirPath() + "/configDir/OtherThemeConfig.ini");
+        if (!QFile::exists(dm->themeFilePath(4))) {
+            dm->loadTheme(4);
+            QVERIFY(dm->getThemeColors().TextDefaultColor.isEmpty());
+            QVERIFY(dm->getThemeColors().TextFont.isEmpty());
+        }
+        dm->m_bUserConfig = false;
+        QCOMPARE(dm->themeFilePath(4), QString(":/images/StyleQss/OtherThemeConfig.ini"));
+    }
+
+    void themeFonts()
+    {
+        dm->loadTheme(0);
+        dm->setUseLocalFont(true);
+        const QFont bold = dm->getThemeFont(0);
+        QCOMPARE(bold.family(), QString("Microsoft YaHei"));
+        QCOMPARE(bold.pointSize(), 10);
+        QCOMPARE(bold.weight(), 75);
+        QCOMPARE(dm->getThemeFont(1).weight(), 50);
+        QCOMPARE(dm->getThemeFont(2).family(), QString("Microsoft YaHei"));
+        dm->setUseLocalFont(false);
+        QCOMPARE(dm->getThemeFont(0).family(), QString("Microsoft YaHei"));
+        QVERIFY(dm->getThemeFont(0).weight() != 75 || dm->getThemeFont(0).pointSize() != 10);
+        dm->setUseLocalFont(true);
+    }
+
+    void pathBuffers()
+    {
+        char out[DDataManager::PathBufferSize];
+        dm->setProfileXmlPath("/tmp/a/appProfile_Default.xml");
+        dm->getProfileXmlPath(out);
+        QCOMPARE(QByteArray(out), QByteArray("/tmp/a/appProfile_Default.xml"));
+
+        const QByteArray longPath(300, 'x');
+        dm->setMacroXmlPath(longPath.constData());
+        dm->getMacroXmlPath(out);
+        QCOMPARE(QByteArray(out), longPath.left(255));
+
+        dm->setMacroXmlPath(nullptr);
+        dm->getMacroXmlPath(out);
+        QCOMPARE(out[0], '\0');
+        dm->getSeniorKeyXmlPath(out);
+        QCOMPARE(out[0], '\0');
+    }
+
+    void macroHookRequest()
+    {
+        QCOMPARE(dm->requestMacroRecordHook(true), false); // no receiver yet: previous result
+        auto conn = connect(dm, &DDataManager::sigHookRuningStrtusCtrl_MacroRecord, this,
+                            [this](bool start) { dm->setMacroHookResult(start); });
+        QCOMPARE(dm->requestMacroRecordHook(true), true);
+        QCOMPARE(dm->requestMacroRecordHook(false), false);
+        disconnect(conn);
+    }
+
+    void sensitivityReplies()
+    {
+        QSignalSpy enter(dm, &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseEnter_BackInfo);
+        QSignalSpy clicked(dm, &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo);
+        QSignalSpy query(dm, &DDataManager::sigQueryDynamicDisplaySensitivityNum);
+
+        dm->emitSensitivityBackInfo(1, 2, 3, 4, 5); // before any query: the click variant
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(clicked.at(0).at(4).toInt(), 5);
+
+        dm->querySensitivityNum(0, 3, 7);
+        QCOMPARE(query.count(), 1);
+        QCOMPARE(query.at(0).at(1).toInt(), 7);
+        dm->emitSensitivityBackInfo(1, 2, 3, 4, 5);
+        QCOMPARE(enter.count(), 1);
+        QCOMPARE(enter.at(0).at(2).toInt(), 3);
+
+        dm->querySensitivityNum(1, 3, 7);
+        dm->emitSensitivityBackInfo(1, 2, 3, 4, 5);
+        QCOMPARE(clicked.count(), 2);
+        QCOMPARE(enter.count(), 1);
+    }
+
+    void clickedKey()
+    {
+        QSignalSpy spy(dm, &DDataManager::sigKeyButtonClickedReturnKeyCodeAndKeyChar);
+        dm->setClickedKey(4, "A");
+        dm->setClickedKey(4, "A");
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(dm->getClickedKeyChar(), QString("A"));
+        dm->clearClickedKey();
+        QCOMPARE(dm->getClickedKeyCode(), -1);
+        QCOMPARE(dm->getClickedKeyChar(), QString());
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(dm->getSoftKeyboardLayoutId("ZK87"), 31);
+    }
+
+    void mouseEventCrossesQueuedConnections()
+    {
+        // The hook event travels by value, so a queued receiver still sees it.
+        MouseHookEvent received;
+        MouseHookWParam message = 0;
+        auto conn = connect(dm, &DDataManager::sigRecviveStreamEX_MacroMouse, this,
+                            [&](int, MouseHookWParam w, MouseHookEvent e) { message = w; received = e; },
+                            Qt::QueuedConnection);
+        MouseHookEvent e;
+        e.x = 12;
+        e.mouseData = 0x780000;
+        dm->emitMacroMouseEvent(0, MouseHookMessage::MouseWheel, e);
+        QTRY_COMPARE(message, MouseHookWParam(0x020A));
+        QCOMPARE(received.x, 12);
+        QCOMPARE(received.mouseData, quint32(0x780000));
+        disconnect(conn);
+    }
+};
+
+ZEBLIN_TEST_MAIN(DataManagerTest)
+#include "tst_datamanager.moc"

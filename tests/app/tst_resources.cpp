@@ -1,0 +1,158 @@
+// The resource bundle: every ":/images/..." path that the sources name is present, and
+// so is every picture the program's window and pages are built from.
+#include "ZeblinTestMain.h"
+
+#include "BandColourTable.h"
+#include "HookObjectRegistry.h"
+
+#include <QDirIterator>
+#include <QIcon>
+#include <QImageReader>
+#include <QMovie>
+#include <QRegularExpression>
+#include <QSettings>
+
+class ResourcesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyPathInTheSourcesResolves()
+    {
+        const QString root = qEnvironmentVariable("ZEBLIN_SOURCE_DIR");
+        if (root.isEmpty())
+            QSKIP("ZEBLIN_SOURCE_DIR not set");
+        // A path ends with a file extension; paths built from pieces (a folder followed by
+        // '+', or a name with %1) are checked where their pieces are known.
+        const QRegularExpression re(QStringLiteral(":/images/[A-Za-z0-9_./-]+\\.(png|gif|ico|ini|config|xml|jpg|svg|ufw|bin|ttf)(?![A-Za-z0-9_%])"));
+        QStringList missing;
+        int seen = 0;
+        for (const char *dir : {"app", "ui", "device", "sdk", "zeblinsdk"}) {
+            QDirIterator it(root + "/" + dir, {"*.cpp", "*.h", "*.ui", "*.qss"}, QDir::Files,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString file = it.next();
+                QFile f(file);
+                if (!f.open(QIODevice::ReadOnly))
+                    continue;
+                const QString text = QString::fromUtf8(f.readAll());
+                auto m = re.globalMatch(text);
+                while (m.hasNext()) {
+                    const QString path = m.next().captured(0);
+                    ++seen;
+                    if (!QFile::exists(path))
+                        missing << path + "  (" + QDir(root).relativeFilePath(file) + ")";
+                }
+            }
+        }
+        missing.removeDuplicates();
+        QVERIFY2(missing.isEmpty(), qPrintable("missing resources:\n" + missing.join('\n')));
+        QVERIFY(seen > 0);
+    }
+
+    void namedPictures_data()
+    {
+        QTest::addColumn<QString>("path");
+        const QStringList stems = {
+            "mainpage/closeWindow", "mainpage/minWindow", "mainpage/maxWindow", "mainpage/intoMaxWindow",
+            "mainpage/setting", "listCtrlHide", "listCtrlShow", "customMade", "triggerSetting", "SeniorKey",
+            "led", "performance", "macro", "capability", "MultipleMoreBig", "MultipleMoreSmall",
+            "publicIco/checkBox", "publicIco/combox", "publicIco/dian", "macro/sure", "macro/cancel",
+            "deviceLed/LightDown"};
+        for (const QString &stem : stems)
+            for (const char *form : {"Def", "Sel"}) {
+                const QString path = ":/images/" + stem + form + ".png";
+                QTest::newRow(qPrintable(path)) << path;
+            }
+        for (const char *theme : {"Black", "Light", "Blue", "Pink", "Other"}) {
+            const QString path = QString(":/images/mainpage/leftTopLogo_%1.png").arg(theme);
+            QTest::newRow(qPrintable(path)) << path;
+        }
+        for (const char *name : {"zeblinLogo.png", "NoConnect.png", "Reset.png", "hidDefaultImage.png",
+                                 "triggerBg.png", "publicIco/Charging.png", "trayLogo.ico", "Loading.gif"}) {
+            const QString path = QString(":/images/") + name;
+            QTest::newRow(qPrintable(path)) << path;
+        }
+    }
+
+    void namedPictures()
+    {
+        QFETCH(QString, path);
+        QImageReader reader(path);
+        const QImage image = reader.read();
+        QVERIFY2(!image.isNull(), qPrintable(path + ": " + reader.errorString()));
+        QVERIFY(image.width() >= 10 && image.height() >= 10);
+    }
+
+    void loadingAnimationRuns()
+    {
+        QMovie movie(":/images/Loading.gif");
+        QVERIFY(movie.isValid());
+        QCOMPARE(movie.frameCount(), 12);
+        QVERIFY(movie.jumpToFrame(11));
+        QVERIFY(!movie.currentImage().isNull());
+        // The corners are transparent, the dots are not.
+        const QImage first = QImage(":/images/Loading.gif").convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(qAlpha(first.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(first.pixel(32, 10)), 255);
+    }
+
+    void backgroundPicturesBesideTheExecutable()
+    {
+        for (const char *theme : {"Black", "Light", "Blue", "Pink", "Other"})
+            for (const char *part : {"Title", "Main"}) {
+                const QString path = QString("%1/images/bgImage%2_%3.png")
+                                         .arg(QCoreApplication::applicationDirPath(), part, theme);
+                QVERIFY2(!QImage(path).isNull(), qPrintable(path));
+            }
+    }
+
+    void settingsResources()
+    {
+        QSettings defaults(":/images/configDir/ZeblinDefaultConfig.ini", QSettings::IniFormat);
+        QCOMPARE(defaults.status(), QSettings::NoError);
+        QVERIFY(defaults.value("AppVersion/Version").toString().startsWith("V_"));
+        QVERIFY(!defaults.value("CompanyName/ComName").toString().isEmpty());
+        QVERIFY(defaults.contains("MyselfConfig/userConfig"));
+        for (const char *theme : {"Black", "Light", "Blue", "Pink", "Other"}) {
+            QSettings t(QString(":/images/StyleQss/%1ThemeConfig.ini").arg(theme), QSettings::IniFormat);
+            t.beginGroup("ThemeColor");
+            QCOMPARE(t.childKeys().size(), 41);
+        }
+    }
+
+    void bandColourTables()
+    {
+        QList<QRgb> rainbow, primary;
+        for (int i = 0; i < BandColourTable::Size; ++i) {
+            const QColor c = BandColourTable::colour(BandColourTable::Rainbow, i);
+            QCOMPARE(c.hue(), 30 * i);
+            QCOMPARE(c.alpha(), 255);
+            rainbow << c.rgba();
+            primary << BandColourTable::colour(BandColourTable::PrimaryFirst, i).rgba();
+        }
+        QCOMPARE(primary.mid(0, 4), (QList<QRgb>{qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 0, 255)}));
+        std::sort(rainbow.begin(), rainbow.end());
+        std::sort(primary.begin(), primary.end());
+        QCOMPARE(primary, rainbow);
+        QVERIFY(!BandColourTable::colour(BandColourTable::Rainbow, 11).isValid());
+        QVERIFY(!BandColourTable::colour(BandColourTable::PrimaryFirst, -1).isValid());
+    }
+
+    void hookRegistry()
+    {
+        auto *a = reinterpret_cast<WindowsHookInterface *>(quintptr(0x1000));
+        auto *b = reinterpret_cast<WindowsHookInterface *>(quintptr(0x2000));
+        QCOMPARE(HookObjectRegistry::lookup("HOOK"), nullptr);
+        HookObjectRegistry::enter("HOOK", a);
+        HookObjectRegistry::enter("HOOK", b);
+        QCOMPARE(HookObjectRegistry::lookup("HOOK"), b);
+        HookObjectRegistry::leave("HOOK", a); // not the current entry: stays
+        QCOMPARE(HookObjectRegistry::lookup("HOOK"), b);
+        HookObjectRegistry::leave("HOOK", b);
+        QCOMPARE(HookObjectRegistry::lookup("HOOK"), nullptr);
+    }
+};
+
+ZEBLIN_TEST_MAIN(ResourcesTest)
+#include "tst_resources.moc"
