@@ -282,6 +282,42 @@ private slots:
         QCOMPARE(spy.at(0).at(0).toInt(), 4);
     }
 
+    void keyboardSettings()
+    {
+        LinkedKeyboard k("ZK87", kGoodSerial);
+        QVERIFY(k.waitReady());
+        QTemporaryDir dir;
+        const QByteArray profile = QFile::encodeName(dir.filePath("appProfile_Default.xml"));
+        CZeblinXML_CreateXMLFile(profile.constData());
+        CZeblinXML_CreateProFileXmlParentNode(profile.constData(), "1", "Profile 1", 0);
+        k.link->setProfilePath(profile.constData());
+        {
+            auto l = k.kb->lock();
+            k.kb->lightSleepSeconds = 600;
+            k.kb->keyboardSleepSeconds = 1799;
+            k.kb->prohibitSleep = 1;
+        }
+        DDataManager::getInstance()->setProhibitSleepStatus(0);
+        k.link->inquireSleepTime();
+        QVERIFY(QTest::qWaitFor([] { return DDataManager::getInstance()->getProhibitSleepStatus() == 1; }, 5000));
+        int times[2] = {0, 0};
+        QVERIFY(CZeblinXML_GetProFileIntoSleepTimeInfo(profile.constData(), "1", times) & 0xFF);
+        QCOMPARE(times[0], 600);
+        QCOMPARE(times[1], 29); // whole minutes
+
+        QSignalSpy acknowledged(k.link.get(), &DDeviceKeyboardLink::sigSleepTimeSetSuccessful);
+        k.link->setLightAndKeyboardSleepTime(300, 900, 0);
+        QVERIFY(acknowledged.wait(3000));
+        QCOMPARE(k.kb->keyboardSleepSeconds, 900);
+
+        QCOMPARE(k.link->setLockWinKeyAbout(1, 0, 1, 0), 0);
+        k.link->resetKeyboard();
+        QVERIFY(QTest::qWaitFor([&] { return k.kb->resetCount == 1; }, 5000));
+        QCOMPARE(k.kb->winLock, 1);
+        QCOMPARE(k.kb->altTabLock, 1);
+        QCOMPARE(k.kb->altF4Lock, 0);
+    }
+
     void profileFolderNames_data()
     {
         QTest::addColumn<QString>("serial");
