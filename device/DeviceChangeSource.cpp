@@ -1,5 +1,9 @@
 #include "DeviceChangeSource.h"
 
+#include "zeblinsdk/emulator/EmulatedKeyboard.h"
+
+#include <QMetaObject>
+#include <QPointer>
 #include <QRegularExpression>
 
 DeviceChangeSource::DeviceChangeSource(QObject *parent)
@@ -7,7 +11,28 @@ DeviceChangeSource::DeviceChangeSource(QObject *parent)
 {
 }
 
-DeviceChangeSource::~DeviceChangeSource() = default;
+DeviceChangeSource::~DeviceChangeSource()
+{
+    if (m_bFollowsEmulator)
+        ZeblinEmu::EmulatorHub::instance().setChangeListener(nullptr);
+}
+
+void DeviceChangeSource::followEmulatedDevices()
+{
+    m_bFollowsEmulator = true;
+    QPointer<DeviceChangeSource> self(this);
+    ZeblinEmu::EmulatorHub::instance().setChangeListener([self](bool arrived, const QString &, const QString &name) {
+        if (!self)
+            return;
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, arrived, name] {
+                if (self)
+                    self->notifyChange(arrived ? Arrival : Removal, name);
+            },
+            Qt::QueuedConnection);
+    });
+}
 
 bool DeviceChangeSource::start()
 {
@@ -21,7 +46,7 @@ void DeviceChangeSource::notifyChange(ChangeKind kind, const QString &interfaceN
 
 QString DeviceChangeSource::usbInterfaceName(quint16 vendorId, quint16 productId, const QString &sysPath)
 {
-    return QStringLiteral("usb#vid_%1&pid_%2#%3")
+    return QStringLiteral("usb/0003:%1:%2%3")
         .arg(vendorId, 4, 16, QLatin1Char('0'))
         .arg(productId, 4, 16, QLatin1Char('0'))
         .arg(sysPath);
@@ -29,7 +54,7 @@ QString DeviceChangeSource::usbInterfaceName(quint16 vendorId, quint16 productId
 
 bool DeviceChangeSource::parseUsbIds(const QString &interfaceName, quint16 *vendorId, quint16 *productId)
 {
-    static const QRegularExpression ids(QStringLiteral("vid_([0-9a-f]{4})&pid_([0-9a-f]{4})(?![0-9a-f])"),
+    static const QRegularExpression ids(QStringLiteral("(?:^|/)0003:([0-9a-f]{4}):([0-9a-f]{4})(?:/|$)"),
                                         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = ids.match(interfaceName);
     if (!m.hasMatch())

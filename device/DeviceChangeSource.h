@@ -5,9 +5,10 @@
 // notifyChange() emits sigDeviceInterfaceChanged on the calling thread. A real source
 // (UdevDeviceChangeSource) feeds it from the system.
 //
-// The interface name of a USB device is built by usbInterfaceName(): it carries the
-// vendor and product ids as "vid_XXXX&pid_XXXX" (four hexadecimal digits each) followed
-// by the device's system path, and parseUsbIds() reads them back as numbers.
+// The interface name of a USB device is built by usbInterfaceName(): "usb/0003:vvvv:pppp"
+// (bus type, vendor and product id in four hexadecimal digits) followed by the device's
+// system path; the emulated keyboards use the same form with the prefix "emulated".
+// parseUsbIds() reads the ids back as numbers.
 
 #include <QObject>
 #include <QString>
@@ -31,9 +32,13 @@ public:
     void notifyChange(ChangeKind kind, const QString &interfaceName);
 
     static QString usbInterfaceName(quint16 vendorId, quint16 productId, const QString &sysPath);
-    // Reads "vid_XXXX" and the following "pid_XXXX" (any letter case); false when the
-    // name holds no such pair.
+    // Reads the "0003:vvvv:pppp" part (any letter case); false when the name holds none.
     static bool parseUsbIds(const QString &interfaceName, quint16 *vendorId, quint16 *productId);
+
+    // Also reports the plugging and unplugging of emulated keyboards (on this object's
+    // thread, whichever thread plugs them). Takes the emulator's one change listener
+    // until this source is destroyed.
+    void followEmulatedDevices();
 
 signals:
     void sigDeviceInterfaceChanged(int kind, QString interfaceName);
@@ -43,4 +48,5 @@ protected:
 
 private:
     QString m_strError;
+    bool m_bFollowsEmulator = false;
 };

@@ -13,6 +13,7 @@
 #include "settings/DSettingsDia.h"
 
 #include "sdk/ZeblinSdkHid.h"
+#include "zeblinsdk/emulator/EmulatedKeyboard.h"
 
 #include <QAction>
 #include <QFrame>
@@ -176,6 +177,22 @@ private slots:
         QTest::qWait(DMainWidget::HotPlugSettleMs + 200);
         QCOMPARE(into.count(), 1);
         QCOMPARE(removed.count(), 1);
+    }
+
+    void emulatedKeyboardPlugReachesTheDevicePage()
+    {
+        auto w = makeWindow();
+        QSignalSpy into(w.get(), &DMainWidget::sigHidDeviceConnectChanging_Into);
+        QSignalSpy removed(w.get(), &DMainWidget::sigHidDeviceConnectChanging_Remove);
+        ZeblinEmu::DevicePtr device = ZeblinEmu::EmulatorHub::instance().plug(QStringLiteral("ZK87"));
+        QVERIFY(device);
+        QTRY_COMPARE(into.count(), 1);
+        QCOMPARE(into.at(0).at(0).toString(), ZeblinEmu::EmulatorHub::interfaceName(*device));
+        QCOMPARE(w->devicePage()->hotPlugCount(DDevicePage::HidChangeArrival), 1);
+        ZeblinEmu::EmulatorHub::instance().unplug(device);
+        QTRY_COMPARE(removed.count(), 1);
+        QCOMPARE(w->devicePage()->hotPlugCount(DDevicePage::HidChangeRemoval), 1);
+        ZeblinEmu::EmulatorHub::instance().unplugAll();
     }
 
     // ---- quit and close

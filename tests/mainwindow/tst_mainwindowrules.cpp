@@ -209,14 +209,15 @@ private slots:
         QTest::addColumn<int>("expectedIndex"); // -1: no match
         QTest::newRow("first model") << DeviceChangeSource::usbInterfaceName(0x1209, 0x0001, "/sys/x") << 0;
         QTest::newRow("second model") << DeviceChangeSource::usbInterfaceName(0x1209, 0x000a, "/sys/x") << 1;
-        QTest::newRow("capital ids in the list, small in the name") << "usb#vid_1209&pid_000a#/sys/x" << 1;
-        QTest::newRow("capitals in the name") << "USB#VID_1209&PID_000A#/SYS/X" << 1;
+        QTest::newRow("capital ids in the list, small in the name") << "usb/0003:1209:000a/sys/x" << 1;
+        QTest::newRow("capitals in the name") << "USB/0003:1209:000A/SYS/X" << 1;
         QTest::newRow("vendor only") << DeviceChangeSource::usbInterfaceName(0x1209, 0x0002, "/sys/x") << -1;
         QTest::newRow("product of another vendor") << DeviceChangeSource::usbInterfaceName(0x1234, 0x0001, "/sys/x") << -1;
         // Substrings elsewhere in the name do not count: only the id pair does.
-        QTest::newRow("ids only in the path") << "usb#vid_dead&pid_beef#/sys/1209/0001" << -1;
-        QTest::newRow("no id pair") << "/sys/devices/1209:0001" << -1;
-        QTest::newRow("longer product id") << "usb#vid_1209&pid_00011#/sys/x" << -1;
+        QTest::newRow("ids only in the path") << "usb/0003:dead:beef/sys/1209/0001" << -1;
+        QTest::newRow("no id part") << "/sys/devices/1209:0001" << -1;
+        QTest::newRow("longer product id") << "usb/0003:1209:00011/sys/x" << -1;
+        QTest::newRow("emulated keyboard") << "emulated/0003:1209:000b/emulated:ZK87:1" << 2;
     }
     void supportedModelMatch()
     {
@@ -240,7 +241,7 @@ private slots:
         QTest::addColumn<bool>("bootloader");
         QTest::newRow("0416:3f00") << DeviceChangeSource::usbInterfaceName(0x0416, 0x3f00, "") << true;
         QTest::newRow("1fc9:f7df") << DeviceChangeSource::usbInterfaceName(0x1FC9, 0xF7DF, "") << true;
-        QTest::newRow("0416:3f01 capitals") << "USB#VID_0416&PID_3F01#" << true;
+        QTest::newRow("0416:3f01 capitals") << "USB/0003:0416:3F01" << true;
         QTest::newRow("0416:3f02") << DeviceChangeSource::usbInterfaceName(0x0416, 0x3f02, "") << false;
         QTest::newRow("crossed pair") << DeviceChangeSource::usbInterfaceName(0x1FC9, 0x3f00, "") << false;
         QTest::newRow("keyboard") << DeviceChangeSource::usbInterfaceName(0x1209, 0x0001, "") << false;

@@ -505,6 +505,7 @@ void DMainWidget::registerDeviceNotify()
     if (!m_pDeviceChangeSource->start())
         qDebug().noquote() << "Device notification registration failed, error:"
                            << m_pDeviceChangeSource->errorString();
+    m_pDeviceChangeSource->followEmulatedDevices();
     connect(m_pDeviceChangeSource, &DeviceChangeSource::sigDeviceInterfaceChanged, this,
             &DMainWidget::onDeviceInterfaceChanged);
 }
