@@ -370,6 +370,12 @@ private slots:
         dialog->close(); // e.g. closed by the window manager: no close signal
         QTRY_VERIFY(!w->findChild<DSeniorKeysPage *>());
         QVERIFY(!w->maskWidget()->isVisible());
+        // The next opening replaces the hidden overlay.
+        QPointer<QWidget> old = w->maskWidget();
+        emit w->devicePage()->sigShowSeniorKeysPage();
+        QVERIFY(w->maskWidget() != old);
+        QTRY_VERIFY(old.isNull());
+        QVERIFY(w->maskWidget()->isVisible());
     }
 
     void macroListChangeIsRelayed()
@@ -483,6 +489,38 @@ private slots:
         QCOMPARE(w->findChild<QPushButton *>("pushButton")->styleSheet(),
                  QStringLiteral("QPushButton{border-image: url(:/images/mainpage/leftTopLogo_.png);}"));
         QCOMPARE(w->devicePage()->applyThemeCount(), themedBefore + 2);
+    }
+
+    void namedPicturesExist()
+    {
+        const char *const pictures[] = {
+            ":/images/mainpage/settingDef.png", ":/images/mainpage/settingSel.png",
+            ":/images/mainpage/minWindowDef.png", ":/images/mainpage/minWindowSel.png",
+            ":/images/mainpage/maxWindowDef.png", ":/images/mainpage/maxWindowSel.png",
+            ":/images/mainpage/intoMaxWindowDef.png", ":/images/mainpage/intoMaxWindowSel.png",
+            ":/images/mainpage/closeWindowDef.png", ":/images/mainpage/closeWindowSel.png",
+            ":/images/listCtrlHideDef.png", ":/images/listCtrlHideSel.png", ":/images/listCtrlShowDef.png",
+            ":/images/listCtrlShowSel.png", ":/images/zeblinLogo.png", ":/images/trayLogo.ico",
+            ":/images/mainpage/leftTopLogo_Black.png", ":/images/mainpage/leftTopLogo_Light.png",
+            ":/images/mainpage/leftTopLogo_Blue.png", ":/images/mainpage/leftTopLogo_Pink.png",
+            ":/images/mainpage/leftTopLogo_Other.png", ":/images/configDir/ZeblinDefaultConfig.ini"};
+        for (const char *picture : pictures)
+            QVERIFY2(QFile::exists(QString::fromLatin1(picture)), picture);
+        QVERIFY(!QIcon(QStringLiteral(":/images/trayLogo.ico")).pixmap(16, 16).isNull());
+    }
+
+    void pictureOfTheWindow()
+    {
+        const QString dir = qEnvironmentVariable("ZEBLIN_SHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("ZEBLIN_SHOT_DIR not set");
+        auto w = makeWindow();
+        w->onReturnHidLikeName("ZK87", "RGB Keyboard");
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(w->grab().save(dir + "/mainwindow.png"));
+        emit w->devicePage()->sigShowSeniorKeysPage();
+        QVERIFY(w->grab().save(dir + "/mainwindow_overlay.png"));
     }
 
     // ---- the real quit path: the event loop ends with 0 (last: it runs the loop)

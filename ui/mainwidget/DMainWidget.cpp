@@ -633,6 +633,9 @@ void DMainWidget::createDevicePage()
 
 QWidget *DMainWidget::showMaskWidget()
 {
+    // Only the last overlay is kept; one whose dialog has closed goes now.
+    if (m_pMaskWidget && m_pMaskWidget->isHidden())
+        m_pMaskWidget->deleteLater();
     auto *mask = new QWidget(this, Qt::FramelessWindowHint);
     mask->setObjectName(QStringLiteral("widget"));
     mask->setStyleSheet(QStringLiteral("#widget {background-color:rgba(10, 10, 10, 100); border-radius:0px;}"));
