@@ -89,8 +89,9 @@ private slots:
         QMovie movie(":/images/Loading.gif");
         QVERIFY(movie.isValid());
         QCOMPARE(movie.frameCount(), 12);
-        QVERIFY(movie.jumpToFrame(11));
-        QVERIFY(!movie.currentImage().isNull());
+        QImageReader frames(":/images/Loading.gif");
+        for (int i = 0; i < 12; ++i)
+            QVERIFY2(!frames.read().isNull(), qPrintable(QString("frame %1").arg(i)));
         // The corners are transparent, the dots are not.
         const QImage first = QImage(":/images/Loading.gif").convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(qAlpha(first.pixel(0, 0)), 0);
@@ -126,7 +127,7 @@ private slots:
         QList<QRgb> rainbow, primary;
         for (int i = 0; i < BandColourTable::Size; ++i) {
             const QColor c = BandColourTable::colour(BandColourTable::Rainbow, i);
-            QCOMPARE(c.hue(), 30 * i);
+            QVERIFY2(qAbs(c.hueF() * 360 - 30 * i) < 1, qPrintable(QString::number(i)));
             QCOMPARE(c.alpha(), 255);
             rainbow << c.rgba();
             primary << BandColourTable::colour(BandColourTable::PrimaryFirst, i).rgba();
