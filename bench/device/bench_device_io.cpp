@@ -122,8 +122,19 @@ void BenchDeviceIo::lightFrames()
             expect = 0;
         }
     }
-    std::printf("light frames of %d packets (%s): %d offered, %d sent whole, %d broken, %.1f frames/s\n",
-                frame, qPrintable(model), offered, whole, broken, whole / seconds);
+    QList<int> sentFrames;
+    for (const Report &r : s.kb->receivedReports()) {
+        if (r[1] == 0x0E && r[4] == 0)
+            sentFrames << r[2];
+    }
+    QStringList lost;
+    for (int i = 0; i < offered; ++i) {
+        if (!sentFrames.contains(i & 0xFF))
+            lost << QString::number(i);
+    }
+    std::printf("light frames of %d packets (%s): %d offered, %d sent whole, %d broken, %.1f frames/s; "
+                "dropped because the previous frame was still draining: [%s]\n",
+                frame, qPrintable(model), offered, whole, broken, whole / seconds, qPrintable(lost.join(',')));
     QCOMPARE(broken, 0);
 }
 
