@@ -129,7 +129,8 @@ int FlowLayout::placeItems(const QRect &rect, bool testOnly) const
 
         const QSize hint = item->sizeHint();
         int nextX = x + hint.width() + spaceX;
-        if (nextX - spaceX > area.right() && lineHeight > 0) {
+        // An item that ends exactly at the right edge still fits on the line.
+        if (nextX - spaceX > area.x() + area.width() && lineHeight > 0) {
             x = area.x();
             y = y + lineHeight + spaceY;
             nextX = x + hint.width() + spaceX;

@@ -1,0 +1,384 @@
+// The arrow pop-up, the two tips and the marquee.
+
+#include "ArrowWidget.h"
+#include "DCustomEventTipExplain.h"
+#include "DDataManager.h"
+#include "DToolTipExplain.h"
+#include "TextMoveWidget.h"
+#include "WidgetShots.h"
+#include "ZeblinTestMain.h"
+
+#include <QFontMetrics>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalSpy>
+
+namespace {
+
+// A text of exactly `width` pixels in the font, built from wide and narrow letters;
+// empty when no such text exists in that font.
+QString textOfWidth(const QFont &font, int width)
+{
+    const QFontMetrics metrics(font);
+    for (int wide = 0; wide < 40; ++wide) {
+        for (int narrow = 0; narrow < 80; ++narrow) {
+            const QString text = QString(wide, QLatin1Char('m')) + QString(narrow, QLatin1Char('i'));
+            const int w = metrics.horizontalAdvance(text);
+            if (w == width)
+                return text;
+            if (w > width)
+                break;
+        }
+    }
+    return QString();
+}
+
+void tick(TextMoveWidget *marquee)
+{
+    QVERIFY(QMetaObject::invokeMethod(marquee, "updatePos"));
+}
+
+QList<int> ticks(TextMoveWidget *marquee, int count)
+{
+    QList<int> xs;
+    for (int i = 0; i < count; ++i) {
+        tick(marquee);
+        xs << marquee->labelPos().x();
+    }
+    return xs;
+}
+
+// A marquee whose own timer stays out of the way: the tests move it tick by tick.
+TextMoveWidget *makeMarquee(QWidget *parent, int width, const QString &text)
+{
+    auto *marquee = new TextMoveWidget(parent);
+    marquee->setInterval(1000000);
+    marquee->resize(width, 30);
+    marquee->setText(text);
+    parent->resize(width, 30);
+    parent->show(); // delivers the resize that places the label vertically
+    return marquee;
+}
+
+} // namespace
+
+class TestPopups : public QObject
+{
+    Q_OBJECT
+private slots:
+    void arrowGeometry_data();
+    void arrowGeometry();
+    void arrowPaintsBoxAndArrow();
+    void arrowContentMargins_data();
+    void arrowContentMargins();
+    void arrowThemeBackground();
+    void arrowHidesOnDeactivation();
+    void arrowEnterLeave();
+    void toolTipText();
+    void explainHighlight_data();
+    void explainHighlight();
+    void explainElision_data();
+    void explainElision();
+    void marqueeShortTextBounces();
+    void marqueeLongTextTurnsAtMargins();
+    void marqueeRoundStyles();
+    void marqueeStopsOnHover();
+};
+
+void TestPopups::arrowGeometry_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<QRectF>("box");
+    QTest::addColumn<QPolygonF>("arrow");
+    QTest::newRow("bottom") << 1 << QRectF(15, 15, 220, 40)
+                            << QPolygonF({QPointF(30, 55), QPointF(37, 70), QPointF(45, 55)});
+    QTest::newRow("top") << 0 << QRectF(15, 25, 220, 30)
+                         << QPolygonF({QPointF(30, 25), QPointF(37, 15), QPointF(45, 25)});
+    QTest::newRow("none") << 2 << QRectF(15, 15, 220, 40) << QPolygonF();
+}
+
+void TestPopups::arrowGeometry()
+{
+    QFETCH(int, side);
+    QFETCH(QRectF, box);
+    QFETCH(QPolygonF, arrow);
+    ArrowWidget popup(side);
+    popup.setWidgetSize(250, 70);
+    popup.setArrowStartX(30);
+    QCOMPARE(popup.size(), QSize(250, 70));
+    QCOMPARE(popup.boxRect(), box);
+    QCOMPARE(popup.arrowPolygon(), arrow);
+    QVERIFY(popup.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(popup.windowFlags().testFlag(Qt::NoDropShadowWindowHint));
+    QCOMPARE(popup.windowType(), Qt::ToolTip);
+    QVERIFY(popup.testAttribute(Qt::WA_TranslucentBackground));
+    QVERIFY(qAbs(popup.windowOpacity() - 0.9) < 0.01); // kept in 8 bits
+    QVERIFY(qobject_cast<QGraphicsDropShadowEffect *>(popup.graphicsEffect()));
+}
+
+void TestPopups::arrowPaintsBoxAndArrow()
+{
+    ArrowWidget popup(1);
+    popup.setWidgetSize(250, 70);
+    popup.setArrowStartX(30);
+    popup.setBackgroundColor(42, 42, 70);
+    auto *tip = new DToolTipExplain;
+    popup.setCenterWidget(tip);
+    tip->setText(QStringLiteral("Hold to record a macro"));
+    const QImage image = WidgetShots::render(&popup, QColor(255, 255, 255));
+    const QColor box(42, 42, 70);
+    QCOMPARE(QColor(image.pixel(20, 20)), box);     // inside the box, near its top-left
+    QCOMPARE(QColor(image.pixel(37, 66)), box);     // inside the arrow, near its tip
+    QVERIFY(QColor(image.pixel(37, 8)) != box);     // above the box
+    QVERIFY(QColor(image.pixel(100, 66)) != box);   // beside the arrow, below the box
+    WidgetShots::save(&popup, QStringLiteral("arrow-popup"));
+}
+
+void TestPopups::arrowContentMargins_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<int>("top");
+    QTest::newRow("arrow on top") << 0 << 25;
+    QTest::newRow("arrow at the bottom") << 1 << 15;
+}
+
+void TestPopups::arrowContentMargins()
+{
+    QFETCH(int, side);
+    QFETCH(int, top);
+    ArrowWidget popup(side);
+    auto *content = new QLabel(QStringLiteral("x"));
+    popup.setCenterWidget(content);
+    auto *layout = qobject_cast<QHBoxLayout *>(popup.layout());
+    QVERIFY(layout);
+    QCOMPARE(layout->contentsMargins(), QMargins(15, top, 15, 15));
+    QCOMPARE(layout->spacing(), 0);
+    QCOMPARE(content->parentWidget(), &popup);
+}
+
+void TestPopups::arrowThemeBackground()
+{
+    const QStringList parts = DDataManager::getInstance()->getThemeColors().AllBgColor.split(QLatin1Char(','));
+    ArrowWidget popup(1);
+    if (parts.size() >= 3)
+        QCOMPARE(popup.backgroundColor(), QColor(parts[0].toInt(), parts[1].toInt(), parts[2].toInt()));
+    QCOMPARE(popup.backgroundColor().alpha(), 255);
+    popup.setBackgroundColor(1, 2, 3);
+    QCOMPARE(popup.backgroundColor(), QColor(1, 2, 3, 255));
+}
+
+void TestPopups::arrowHidesOnDeactivation()
+{
+    QWidget other;
+    other.resize(200, 200);
+    other.show();
+    ArrowWidget popup(1);
+    popup.setWidgetSize(250, 70);
+    QSignalSpy hidden(&popup, &ArrowWidget::sigArrowWidgetHide);
+    popup.show();
+    popup.activateWindow();
+    QTRY_VERIFY(popup.isActiveWindow());
+    // The user clicks elsewhere: another window becomes active.
+    other.activateWindow();
+    QTRY_VERIFY(popup.isHidden());
+    QCOMPARE(hidden.count(), 1);
+    QTest::qWait(20);
+    QCOMPARE(hidden.count(), 1);
+}
+
+void TestPopups::arrowEnterLeave()
+{
+    ArrowWidget popup(0);
+    QSignalSpy entered(&popup, &ArrowWidget::sigArrowWidgetMouseEnter);
+    QSignalSpy left(&popup, &ArrowWidget::sigArrowWidgetMouseLeave);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(&popup, &enter);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&popup, &leave);
+    QCOMPARE(entered.count(), 1);
+    QCOMPARE(left.count(), 1);
+}
+
+void TestPopups::toolTipText()
+{
+    DToolTipExplain tip;
+    QCOMPARE(tip.text(), QStringLiteral("ABC66666666666"));
+    tip.setText(QStringLiteral("Profile 2"));
+    QCOMPARE(tip.text(), QStringLiteral("Profile 2"));
+    auto *label = tip.findChild<QLabel *>();
+    QCOMPARE(label->minimumHeight(), 40);
+    QCOMPARE(label->alignment(), Qt::AlignCenter);
+}
+
+void TestPopups::explainHighlight_data()
+{
+    QTest::addColumn<QString>("keyName");
+    QTest::addColumn<bool>("normal");
+    QTest::addColumn<bool>("highlighted");
+    QTest::newRow("Fn, remappable") << "Fn" << true << true;
+    QTest::newRow("fn") << "fn" << true << true;
+    QTest::newRow("FN") << "FN" << true << true;
+    QTest::newRow("fN is a plain key") << "fN" << true << false;
+    QTest::newRow("A, not remappable") << "A" << false << true;
+    QTest::newRow("A, remappable") << "A" << true << false;
+}
+
+void TestPopups::explainHighlight()
+{
+    QFETCH(QString, keyName);
+    QFETCH(bool, normal);
+    QFETCH(bool, highlighted);
+    DCustomEventTipExplain tip;
+    const QString titleStyle = tip.titleLabel()->styleSheet();
+    tip.setExplainInfo(keyName, QStringLiteral("Macro"), QStringLiteral("Macro 1"), normal);
+    const QString expected = QStringLiteral("color: rgb(%1); font: 75 12pt \"Microsoft YaHei\";")
+                                 .arg(highlighted ? "255,143,31" : "245,245,245");
+    QCOMPARE(tip.keyNameLabel()->styleSheet(), expected);
+    QCOMPARE(tip.detailLabel()->styleSheet(), expected);
+    QCOMPARE(tip.titleLabel()->styleSheet(), titleStyle);
+    QCOMPARE(tip.keyNameLabel()->text(), keyName);
+    QCOMPARE(tip.titleLabel()->text(), QStringLiteral("Macro"));
+    QCOMPARE(tip.detailLabel()->text(), QStringLiteral("Macro 1"));
+}
+
+void TestPopups::explainElision_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("shortened");
+    QTest::newRow("214 px shown whole") << 214 << false;
+    QTest::newRow("215 px shortened") << 215 << true;
+    QTest::newRow("300 px shortened") << 300 << true;
+}
+
+void TestPopups::explainElision()
+{
+    QFETCH(int, width);
+    QFETCH(bool, shortened);
+    const QFont font = DCustomEventTipExplain::detailFont();
+    QCOMPARE(font.family(), QStringLiteral("Microsoft YaHei"));
+    QCOMPARE(font.pointSize(), 12);
+    const QString detail = textOfWidth(font, width);
+    if (detail.isEmpty())
+        QSKIP("the fallback font has no text of that exact width");
+    DCustomEventTipExplain tip;
+    tip.setExplainInfo(QStringLiteral("A"), QStringLiteral("Text"), detail, true);
+    const QString shown = tip.detailLabel()->text();
+    if (shortened) {
+        QVERIFY(shown != detail);
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+        QVERIFY(QFontMetrics(font).horizontalAdvance(shown) <= 215);
+    } else {
+        QCOMPARE(shown, detail);
+    }
+}
+
+void TestPopups::marqueeShortTextBounces()
+{
+    QWidget parent;
+    TextMoveWidget *marquee = makeMarquee(&parent, 100, QStringLiteral("abc"));
+    const int tw = marquee->fontMetrics().horizontalAdvance(QStringLiteral("abc"));
+    QVERIFY(tw < 100);
+    const QList<int> xs = ticks(marquee, 400);
+    QCOMPARE(xs.mid(0, 3), (QList<int>{2, 4, 6}));
+    // Moves in steps of 2; turns left once its right end has passed the right edge, and
+    // right again at x <= 0.
+    int turnsRight = 0;
+    int turnsLeft = 0;
+    QCOMPARE(qAbs(xs[0]), 2);
+    for (int i = 1; i < xs.size(); ++i) {
+        QCOMPARE(qAbs(xs[i] - xs[i - 1]), 2);
+        if (i < 2 || (xs[i] - xs[i - 1]) == (xs[i - 1] - xs[i - 2]))
+            continue;
+        const int peak = xs[i - 1];
+        if (xs[i] < peak) {
+            ++turnsLeft;
+            QVERIFY(peak + tw > 100);
+            QVERIFY(peak - 2 + tw <= 100);
+        } else {
+            ++turnsRight;
+            QVERIFY(peak <= 0);
+            QVERIFY(peak + 2 > 0);
+        }
+    }
+    QVERIFY(turnsLeft >= 2);
+    QVERIFY(turnsRight >= 2);
+    QCOMPARE(marquee->labelPos().y(), (30 - marquee->fontMetrics().height()) / 2);
+}
+
+void TestPopups::marqueeLongTextTurnsAtMargins()
+{
+    QWidget parent;
+    const QString text = QStringLiteral("All keys calibration in progress ...");
+    TextMoveWidget *marquee = makeMarquee(&parent, 60, text);
+    const int tw = marquee->fontMetrics().horizontalAdvance(text);
+    QVERIFY(tw > 60);
+    marquee->setStep(3);
+    const QList<int> xs = ticks(marquee, 5);
+    // x 12 counts as having reached 10.
+    QCOMPARE(xs, (QList<int>{3, 6, 9, 12, 9}));
+    // Then left until the end is 10 px (or less) from the right edge, then right again.
+    QList<int> more = ticks(marquee, 200);
+    int lowest = 12;
+    for (int x : more)
+        lowest = qMin(lowest, x);
+    QVERIFY(lowest <= 60 - tw - 10);
+    QVERIFY(lowest > 60 - tw - 10 - 3 - 3);
+}
+
+void TestPopups::marqueeRoundStyles()
+{
+    QWidget parent;
+    TextMoveWidget *marquee = makeMarquee(&parent, 100, QStringLiteral("abc"));
+    const int tw = marquee->fontMetrics().horizontalAdvance(QStringLiteral("abc"));
+
+    marquee->setMoveStyle(TextMoveWidget::MoveLeftToRight);
+    marquee->setText(QStringLiteral("abc"));
+    QList<int> xs = ticks(marquee, 2);
+    QCOMPARE(xs.at(1) - xs.at(0), 2);
+    xs = ticks(marquee, 200);
+    QVERIFY(xs.contains(-tw + 2)); // wrapped round to the left
+
+    marquee->setMoveStyle(TextMoveWidget::MoveRightToLeft);
+    marquee->setText(QStringLiteral("abc"));
+    xs = ticks(marquee, 1);
+    QCOMPARE(xs.at(0), 98);
+    xs = ticks(marquee, 200);
+    QVERIFY(xs.contains(98)); // wrapped round to the right
+
+    marquee->setMoveStyle(TextMoveWidget::MoveStyle(7));
+    const QPoint before = marquee->labelPos();
+    ticks(marquee, 3);
+    QCOMPARE(marquee->labelPos(), before);
+}
+
+void TestPopups::marqueeStopsOnHover()
+{
+    QWidget parent;
+    TextMoveWidget *marquee = makeMarquee(&parent, 100, QStringLiteral("abc"));
+    marquee->setMouseHoverStop(true);
+    ticks(marquee, 3);
+    const QPoint at = marquee->labelPos();
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(marquee, &enter);
+    ticks(marquee, 5);
+    QCOMPARE(marquee->labelPos(), at);
+    auto *label = marquee->findChild<QLabel *>();
+    QVERIFY(label->font().underline());
+    QCOMPARE(marquee->cursor().shape(), Qt::PointingHandCursor);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(marquee, &leave);
+    QVERIFY(!label->font().underline());
+    QCOMPARE(marquee->cursor().shape(), Qt::ArrowCursor);
+    tick(marquee);
+    QCOMPARE(marquee->labelPos().x(), at.x() + 2);
+
+    // Without stop on hover the pointer changes nothing.
+    marquee->setMouseHoverStop(false);
+    QCoreApplication::sendEvent(marquee, &enter);
+    tick(marquee);
+    QCOMPARE(marquee->labelPos().x(), at.x() + 4);
+}
+
+ZEBLIN_TEST_MAIN(TestPopups)
+#include "tst_popups.moc"
