@@ -175,8 +175,7 @@ void TestNames::storeNames()
     QCOMPARE(KeyFunctionNames::describe(record("7", "0", "2"), sources).valueName, QString());
     QCOMPARE(KeyFunctionNames::describe(record("40", "0", "3"), sources).valueName, QStringLiteral("Unknow"));
 
-    if (!CZeblinXML_CreateXMLFile(macroPath.constData()))
-        QSKIP("the XML store cannot create files yet");
+    QVERIFY(CZeblinXML_CreateXMLFile(macroPath.constData()));
     QVERIFY(CZeblinXML_CreateMacroXmlParentNode(macroPath.constData(), "10", "Ten"));
     QVERIFY(CZeblinXML_CreateMacroXmlParentNode(macroPath.constData(), "2", "Zw\xc3\xb6lf"));
     QVERIFY(CZeblinXML_CreateXMLFile(profilePath.constData()));
