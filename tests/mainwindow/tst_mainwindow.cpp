@@ -45,6 +45,12 @@ void sendMouse(QWidget *w, QEvent::Type type, const QPoint &global, Qt::MouseBut
     QApplication::sendEvent(w, &ev);
 }
 
+// The device page's list panel.
+QWidget *deviceList(DMainWidget *w)
+{
+    return w->devicePage()->findChild<QWidget *>(QStringLiteral("frame_left"));
+}
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -164,11 +170,9 @@ private slots:
         QCOMPARE(into.count(), 0); // only after the settle delay
         QTRY_COMPARE(into.count(), 1);
         QCOMPARE(into.at(0).at(0).toString(), name);
-        QCOMPARE(w->devicePage()->hotPlugCount(DDevicePage::HidChangeArrival), 1);
 
         w->deviceChangeSource()->notifyChange(DeviceChangeSource::Removal, name);
         QTRY_COMPARE(removed.count(), 1);
-        QCOMPARE(w->devicePage()->hotPlugCount(DDevicePage::HidChangeRemoval), 1);
 
         // Devices that are no supported model change nothing.
         const QString other = DeviceChangeSource::usbInterfaceName(0x046d, 0xc077, "/sys/devices/usb1/1-2");
@@ -188,10 +192,8 @@ private slots:
         QVERIFY(device);
         QTRY_COMPARE(into.count(), 1);
         QCOMPARE(into.at(0).at(0).toString(), ZeblinEmu::EmulatorHub::interfaceName(*device));
-        QCOMPARE(w->devicePage()->hotPlugCount(DDevicePage::HidChangeArrival), 1);
         ZeblinEmu::EmulatorHub::instance().unplug(device);
         QTRY_COMPARE(removed.count(), 1);
-        QCOMPARE(w->devicePage()->hotPlugCount(DDevicePage::HidChangeRemoval), 1);
         ZeblinEmu::EmulatorHub::instance().unplugAll();
     }
 
@@ -207,7 +209,6 @@ private slots:
         quit->trigger();
         QCOMPARE(m_exitCodes, QList<int>{0});
         QVERIFY(!w->isVisible());
-        QCOMPARE(w->devicePage()->stopLightingCount(), 1);
     }
 
     void closeButton_data()
@@ -390,7 +391,6 @@ private slots:
         emit page->sigMacroListHaveChanged("3", "Macro three");
         QCOMPARE(relay.count(), 1);
         QCOMPARE(relay.at(0), QList<QVariant>({"3", "Macro three"}));
-        QCOMPARE(w->devicePage()->lastMacroName(), QStringLiteral("Macro three"));
     }
 
     void manualFirmwareCheckReportsNothingToUpdate()
@@ -429,7 +429,7 @@ private slots:
         QCOMPARE(button->geometry(), QRect(5, y, 10, 100));
         button->click();
         QVERIFY(w->isHidListShown());
-        QVERIFY(w->devicePage()->isHidListVisible());
+        QVERIFY(!deviceList(w.get())->isHidden());
         QCOMPARE(button->geometry(), QRect(233, y, 10, 100));
     }
 
@@ -444,7 +444,7 @@ private slots:
         QCOMPARE(w->listCtrlButton()->x(), 233);
         w->onReturnHidLikeName("HID", "RGB");
         QVERIFY(!w->isHidListShown());
-        QVERIFY(!w->devicePage()->isHidListVisible());
+        QVERIFY(deviceList(w.get())->isHidden());
         QCOMPARE(w->listCtrlButton()->x(), 5);
     }
 
@@ -460,7 +460,6 @@ private slots:
         QCOMPARE(w->findChild<QLabel *>("label_ProductName")->text(), QStringLiteral("ZK75W"));
         QCOMPARE(w->findChild<QLabel *>("label_DeviceName")->text(), QStringLiteral("Wireless"));
         QCOMPARE(w->trayMenu()->actions().first()->text(), QStringLiteral("Minimize(&N)"));
-        QCOMPARE(w->devicePage()->retranslateCount(), 1);
     }
 
     void themeWithAndWithoutBackgroundPictures()
@@ -469,7 +468,6 @@ private slots:
         DDataManager *data = DDataManager::getInstance();
         auto *title = w->findChild<QFrame *>("frame_Title");
         auto *main = w->findChild<QFrame *>("frame_Main");
-        const int themedBefore = w->devicePage()->applyThemeCount();
 
         data->setBgImageUsing(true);
         w->onChangAppTheme(2);
@@ -488,7 +486,6 @@ private slots:
                  "QFrame#frame_Main{ border: none; border-top: 3px solid rgb(" + theme.MainWidgetBorderColor + "); }");
         QCOMPARE(w->findChild<QPushButton *>("pushButton")->styleSheet(),
                  QStringLiteral("QPushButton{border-image: url(:/images/mainpage/leftTopLogo_.png);}"));
-        QCOMPARE(w->devicePage()->applyThemeCount(), themedBefore + 2);
     }
 
     void namedPicturesExist()

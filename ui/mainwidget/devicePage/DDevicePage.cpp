@@ -36,11 +36,8 @@ DDevicePage::~DDevicePage() = default;
 void DDevicePage::hidDeviceConnectChanging(int changeCode, QString path)
 {
     Q_UNUSED(path)
-    if (changeCode == HidChangeArrival)
-        ++m_nArrivals;
-    else if (changeCode == HidChangeRemoval)
-        ++m_nRemovals;
-    emit sigIntoOrRemoveHidOver();
+    if (changeCode == HidChangeRemoval)
+        emit sigIntoOrRemoveHidOver();
 }
 
 void DDevicePage::setHidListVisible(bool visible)
@@ -48,28 +45,16 @@ void DDevicePage::setHidListVisible(bool visible)
     m_pFrameLeft->setVisible(visible);
 }
 
-bool DDevicePage::isHidListVisible() const
-{
-    return !m_pFrameLeft->isHidden();
-}
-
 void DDevicePage::retranslatePage()
 {
-    ++m_nRetranslated;
     if (auto *title = m_pFrameLeft->findChild<QLabel *>(QStringLiteral("label")))
         title->setText(tr("Device List"));
     m_pLabelTip->setText(tr("Device not connected"));
 }
 
-void DDevicePage::applyTheme()
-{
-    ++m_nThemed;
-}
+void DDevicePage::applyTheme() {}
 
-void DDevicePage::stopPcLightingIfRunning()
-{
-    ++m_nStopLighting;
-}
+void DDevicePage::stopPcLightingIfRunning() {}
 
 void DDevicePage::startPcLighting() {}
 
@@ -80,13 +65,7 @@ QMap<QString, DDeviceKeyboardLink *> DDevicePage::getHidLinkMap() const
     return {};
 }
 
-int DDevicePage::hotPlugCount(int changeCode) const
-{
-    return changeCode == HidChangeArrival ? m_nArrivals : changeCode == HidChangeRemoval ? m_nRemovals : 0;
-}
-
 void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName)
 {
-    m_strLastMacroIndex = strMacroIndex;
-    m_strLastMacroName = strMacroName;
+    Q_UNUSED(strMacroIndex) Q_UNUSED(strMacroName)
 }

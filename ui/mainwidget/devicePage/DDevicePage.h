@@ -27,7 +27,6 @@ public:
     void hidDeviceConnectChanging(int changeCode, QString path);
     // Shows or hides the device-list panel.
     void setHidListVisible(bool visible);
-    bool isHidListVisible() const;
 
     void retranslatePage();
     void applyTheme();
@@ -36,14 +35,6 @@ public:
     void stopPcLighting();
 
     QMap<QString, DDeviceKeyboardLink *> getHidLinkMap() const;
-
-    // What the stand-in has seen (read by tests of the window).
-    int hotPlugCount(int changeCode) const;
-    int retranslateCount() const { return m_nRetranslated; }
-    int applyThemeCount() const { return m_nThemed; }
-    int stopLightingCount() const { return m_nStopLighting; }
-    QString lastMacroIndex() const { return m_strLastMacroIndex; }
-    QString lastMacroName() const { return m_strLastMacroName; }
 
 signals:
     void sigShowMacroPage();
@@ -60,11 +51,4 @@ public slots:
 private:
     QFrame *m_pFrameLeft = nullptr;
     QLabel *m_pLabelTip = nullptr;
-    int m_nArrivals = 0;
-    int m_nRemovals = 0;
-    int m_nRetranslated = 0;
-    int m_nThemed = 0;
-    int m_nStopLighting = 0;
-    QString m_strLastMacroIndex;
-    QString m_strLastMacroName;
 };
