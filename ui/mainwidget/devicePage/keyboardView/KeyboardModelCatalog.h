@@ -13,7 +13,7 @@
 struct KeyboardModelEntry
 {
     QString name;
-    QSize pictureSize;       // picture pixels at zoom 1.0
+    QSize pictureSize = QSize(0, 0); // picture pixels at zoom 1.0
     bool enterNotch35 = false;
     bool specialEnterKey = false;
 };
@@ -29,7 +29,10 @@ public:
     bool contains(const QString &modelName) const { return m_models.contains(modelName); }
     QStringList modelNames() const { return m_models.keys(); }
     // 0 x 0 for a model that is not in the table.
-    QSize pictureSize(const QString &modelName) const { return m_models.value(modelName).pictureSize; }
+    QSize pictureSize(const QString &modelName) const
+    {
+        return m_models.contains(modelName) ? m_models.value(modelName).pictureSize : QSize(0, 0);
+    }
     // Notch of the L-shaped Enter at zoom 1.0: (10, 35) on the models with the tall notch,
     // (10, 30) on every other model.
     int enterNotchX(const QString &) const { return 10; }

@@ -45,7 +45,14 @@ hidDeviceJoinFrame::~hidDeviceJoinFrame()
 
 QSize hidDeviceJoinFrame::getSpaceSize() const
 {
-    return ui->frame_hidSpace->size();
+    return m_spaceSize;
+}
+
+void hidDeviceJoinFrame::fixSpaceSize(const QSize &size)
+{
+    m_spaceSize = size;
+    ui->frame_hidSpace->setMinimumSize(0, 0);
+    ui->frame_hidSpace->setFixedSize(size);
 }
 
 QPoint hidDeviceJoinFrame::getSpaceOrigin() const
@@ -59,8 +66,7 @@ void hidDeviceJoinFrame::loadKeyboard(hidStructInfoAll info)
     const QSize picture = KeyboardModelCatalog::instance().pictureSize(m_strModelName);
     m_nFrameWidth = picture.width() + 20;
     m_nFrameHeight = picture.height() + 20;
-    ui->frame_hidSpace->setMinimumSize(0, 0);
-    ui->frame_hidSpace->setFixedSize(m_nFrameWidth, m_nFrameHeight);
+    fixSpaceSize(QSize(m_nFrameWidth, m_nFrameHeight));
 
     m_pLayerContainer = new QWidget(ui->frame_hidSpace);
     m_pKeySelectFrame = new keySelectFrame(m_pLayerContainer);
@@ -121,7 +127,7 @@ void hidDeviceJoinFrame::setScale(float s)
 {
     const int width = roundFromFourTenths(static_cast<float>(m_nFrameWidth - 20) * s) + 20;
     const int height = roundFromFourTenths(static_cast<float>(m_nFrameHeight - 20) * s) + 20;
-    ui->frame_hidSpace->setFixedSize(width, height);
+    fixSpaceSize(QSize(width, height));
     m_fScale = s;
     if (!m_pKeySelectFrame)
         return;
@@ -247,7 +253,7 @@ void hidDeviceJoinFrame::hoverKeyAt(int x, int y, int pageIndex)
     const QPoint origin = getSpaceOrigin();
     const int x0 = origin.x();
     const int y0 = origin.y();
-    const int right = x0 + ui->frame_hidSpace->width();
+    const int right = x0 + m_spaceSize.width();
     keyboardButCustom *hit = nullptr;
     int hitRow = -1, hitColumn = -1;
     for (int r = 0; r < m_rowList.size() && r < KeyboardLayout::RowCount; ++r) {

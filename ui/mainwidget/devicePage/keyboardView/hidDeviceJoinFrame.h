@@ -58,6 +58,8 @@ public slots:
     void onKeyboardAlreadyLoad();
 
 private:
+    void fixSpaceSize(const QSize &size);
+
     Ui::hidDeviceJoinFrame *ui;
     keySelectFrame *m_pKeySelectFrame = nullptr;
     keyColorRgbFrameItem *m_pColorFrame = nullptr;
@@ -72,4 +74,5 @@ private:
     KeyLayoutEntry m_entryGrid[KeyboardLayout::RowCount][KeyboardLayout::ColumnCount] = {};
     QList<KeyLayoutEntry> m_rowList;
     QString m_strModelName;
+    QSize m_spaceSize = QSize(500, 180);
 };

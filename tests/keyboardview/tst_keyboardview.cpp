@@ -1,0 +1,702 @@
+// Keyboard view: shipped layouts and pictures, refused layouts, zoom and its rounding, key
+// paint states, the key picker's clicks and tips, rubber-band selection and the overlay.
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ArrowWidget.h"
+#include "DCustomEventTipExplain.h"
+#include "DDataManager.h"
+#include "keyboardView/KeyboardLayout.h"
+#include "keyboardView/KeyboardModelCatalog.h"
+#include "KeyboardViewFixture.h"
+#include "ZeblinTestMain.h"
+#include "keyboardView/dragShowArea.h"
+#include "keyboardView/hidDeviceJoinFrame.h"
+#include "keyFunction/KeyFunctionRecord.h"
+#include "keyboardView/keySelectFrame.h"
+#include "keyboardView/keyboardButCustom.h"
+#include "keyboardView/keyboardImageFrameItem.h"
+#include "keyboardView/sideLightButtonCustom.h"
+
+using namespace KvFixture;
+
+namespace {
+
+// Windows virtual-key code of a Keyboard/Keypad usage (US layout), as the key tables use it.
+int expectedVirtualKey(int usage)
+{
+    if (usage >= 4 && usage <= 29)
+        return 'A' + usage - 4;
+    if (usage >= 30 && usage <= 38)
+        return '1' + usage - 30;
+    if (usage >= 58 && usage <= 69)
+        return 0x70 + usage - 58;
+    if (usage >= 89 && usage <= 97)
+        return 0x61 + usage - 89;
+    static const QMap<int, int> table = {
+        {39, '0'}, {40, 999}, {41, 0x1B}, {42, 0x08}, {43, 0x09}, {44, 0x20}, {45, 0xBD}, {46, 0xBB},
+        {47, 0xDB}, {48, 0xDD}, {49, 0xDC}, {50, 0xDC}, {51, 0xBA}, {52, 0xDE}, {53, 0xC0}, {54, 0xBC},
+        {55, 0xBE}, {56, 0xBF}, {57, 0x14}, {70, 0x2C}, {71, 0x91}, {72, 0x13}, {73, 0x2D}, {74, 0x24},
+        {75, 0x21}, {76, 0x2E}, {77, 0x23}, {78, 0x22}, {79, 0x27}, {80, 0x25}, {81, 0x28}, {82, 0x26},
+        {83, 0x90}, {84, 0x6F}, {85, 0x6A}, {86, 0x6D}, {87, 0x6B}, {88, 998}, {98, 0x60}, {99, 0x6E},
+        {100, 0xE2}, {101, 0x5D}, {224, 0xA2}, {225, 0xA0}, {226, 0xA4}, {227, 0x5B}, {228, 0xA3},
+        {229, 0xA1}, {230, 0xA5}, {231, 0x5C}, {-10, -1}, {0, 0}};
+    return table.value(usage, -12345);
+}
+
+QByteArray shippedLayout(const QString &model)
+{
+    QFile file(KeyboardLayout::resourcePath(model));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+keyboardButCustom *keyByCode(keySelectFrame *picker, int code)
+{
+    return picker->getKeyButtonMap().value(code);
+}
+
+bool near(const QColor &a, const QColor &b, int tolerance = 12)
+{
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
+        && qAbs(a.blue() - b.blue()) <= tolerance && qAbs(a.alpha() - b.alpha()) <= tolerance;
+}
+
+} // namespace
+
+class KeyboardViewTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void shippedLayouts_data();
+    void shippedLayouts();
+    void refusedLayouts_data();
+    void refusedLayouts();
+    void layoutTexts();
+    void unknownModelBuildsNothing();
+    void rounding_data();
+    void rounding();
+    void zoom();
+    void paintStates();
+    void enterMaskAndSideZone();
+    void clicksAndCalibration();
+    void tips();
+    void recordHelpers();
+    void rectangleSelection();
+    void toggleAndHover();
+    void overlay();
+    void pictureModes();
+    void keyboardViewShots();
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_profilePath;
+};
+
+void KeyboardViewTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_profilePath = QFile::encodeName(m_dir.filePath(QStringLiteral("profile.xml")));
+    QVERIFY(CZeblinXML_CreateXMLFile(m_profilePath.constData()) & 0xFF);
+    QVERIFY(CZeblinXML_CreateProFileXmlParentNode(m_profilePath.constData(), "1", "Profile1", 0) & 0xFF);
+    DDataManager::getInstance()->setProfileXmlPath(m_profilePath.constData());
+    DDataManager::getInstance()->setHeavyPressXmlPath(m_profilePath.constData());
+    DDataManager::getInstance()->setProfileIndex(1);
+}
+
+void KeyboardViewTest::shippedLayouts_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("deviceType");
+    QTest::addColumn<bool>("specialEnter");
+    QTest::addColumn<int>("zones");
+    QTest::newRow("ZK87") << "ZK87" << 2 << false << 0;
+    QTest::newRow("ZK75W") << "ZK75W" << 3 << false << 0;
+    QTest::newRow("ZM68HE") << "ZM68HE" << 4 << false << 0;
+    QTest::newRow("ZK98S") << "ZK98S" << 2 << true << 45;
+}
+
+// Every shipped layout loads completely and agrees with the model table, the pictures
+// and the standard key code tables.
+void KeyboardViewTest::shippedLayouts()
+{
+    QFETCH(QString, model);
+    QFETCH(int, deviceType);
+    QFETCH(bool, specialEnter);
+    QFETCH(int, zones);
+
+    KeyboardLayoutDocument doc;
+    QString error;
+    QVERIFY2(KeyboardLayout::parse(shippedLayout(model), &doc, &error), qPrintable(error));
+    const QSize picture = KeyboardModelCatalog::instance().pictureSize(model);
+    QVERIFY(!picture.isEmpty());
+    QSet<int> codes;
+    for (const KeyLayoutItem &key : qAsConst(doc.keys)) {
+        const KeyLayoutEntry &e = key.entry;
+        QCOMPARE(key.qtDec, expectedVirtualKey(e.code));
+        if (e.code == 0)
+            continue;
+        QVERIFY2(!codes.contains(e.code), qPrintable(QStringLiteral("code %1 twice").arg(e.code)));
+        codes.insert(e.code);
+        QVERIFY2(QRect(QPoint(0, 0), picture).contains(QRect(e.posX, e.posY, e.width, e.height)),
+                 qPrintable(key.character));
+    }
+
+    const auto frame = frameFor(model.toLatin1().constData());
+    keySelectFrame *picker = frame->getKeySelectFrame();
+    DDataManager *data = DDataManager::getInstance();
+    QCOMPARE(picker->getKeyButtonList().size(), 132);
+    QCOMPARE(data->getKeyButtonList(), picker->getKeyButtonList());
+    QCOMPARE(data->getKeySelectFrame(), picker);
+    QVERIFY(picker->getKeyButtonMap().contains(0));
+    QCOMPARE(data->getHidDeviceType(), deviceType);
+    QCOMPARE(data->isSpecialEnterKey(), specialEnter);
+    QCOMPARE(picker->getSideLightButtons().size(), zones);
+    QCOMPARE(frame->getSpaceSize(), picture + QSize(20, 20));
+    // Fn sits where the keyboard reports its special key (row 5, column 11).
+    keyboardButCustom *fn = keyByCode(picker, KeyboardLayout::FnKeyCode);
+    QVERIFY(fn);
+    QCOMPARE(fn->getIndexX(), 5);
+    QCOMPARE(fn->getIndexY(), 11);
+    keyboardButCustom *enter = keyByCode(picker, KeyboardLayout::EnterKeyCode);
+    QCOMPARE(enter->isSpecialEnter(), specialEnter);
+    if (specialEnter)
+        QCOMPARE(QPoint(enter->getEnterNotchX(), enter->getEnterNotchY()), QPoint(10, 35));
+
+    // The pictures beside the executable have the size of the table.
+    for (const QString &suffix : {QString(), QStringLiteral("_0"), QStringLiteral("_1"), QStringLiteral("_2")}) {
+        const QImage image(data->getAppDirPath() + "/images/hidImages/Keyboard_" + model + suffix + ".png");
+        QCOMPARE(image.size(), picture);
+    }
+}
+
+void KeyboardViewTest::refusedLayouts_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QList<QByteArray> rows = simpleRows();
+    QTest::newRow("not JSON") << QByteArray("{\"Keyboard\": {");
+    QList<QByteArray> missing = rows;
+    missing.removeAt(2);
+    QTest::newRow("row 3 missing") << layout(missing);
+    QList<QByteArray> shortRow = rows;
+    shortRow[3] = row(4, {key(0, 120, 30, 30, 7, "\"K4\"")}, 21);
+    QTest::newRow("row of 21") << layout(shortRow);
+    QList<QByteArray> longRow = rows;
+    longRow[5] = row(6, {key(0, 200, 30, 30, 9, "\"K6\"")}, 23);
+    QTest::newRow("row of 23") << layout(longRow);
+    QList<QByteArray> empty;
+    for (int r = 1; r <= 6; ++r)
+        empty.append(row(r, {}));
+    QTest::newRow("only placeholders") << layout(empty);
+    QList<QByteArray> noDec = rows;
+    noDec[0] = row(1, {"{\"PosX\": 0, \"PosY\": 0, \"Width\": 30, \"Height\": 30, \"Character\": \"X\"}"});
+    QTest::newRow("key without Dec") << layout(noDec);
+}
+
+// A refused layout builds nothing, emits nothing and leaves the current keyboard alone.
+void KeyboardViewTest::refusedLayouts()
+{
+    QFETCH(QByteArray, text);
+    const auto current = frameFor("ZK87");
+    DDataManager *data = DDataManager::getInstance();
+    const QList<keyboardButCustom *> before = data->getKeyButtonList();
+    data->setHidDeviceType(2);
+
+    keySelectFrame picker;
+    QSignalSpy loaded(&picker, &keySelectFrame::sigKeyboardAlreadyLoad);
+    QVERIFY(!picker.parseKeyboardInfo(text));
+    QCOMPARE(loaded.count(), 0);
+    QVERIFY(picker.getKeyButtonList().isEmpty());
+    QVERIFY(picker.findChildren<keyboardButCustom *>().isEmpty());
+    QCOMPARE(data->getKeyButtonList(), before);
+    QCOMPARE(data->getKeySelectFrame(), current->getKeySelectFrame());
+    QCOMPARE(data->getHidDeviceType(), 2);
+}
+
+// Leading zeros, the key texts of the quote keys, side lights only with the flag, Row07
+// never, and the frame's entry grid.
+void KeyboardViewTest::layoutTexts()
+{
+    QList<QByteArray> rows = simpleRows();
+    rows[2] = row(3, {key(0, 80, 30, 30, 52, "\"'\""), key(40, 80, 30, 30, 49, "\"\\\"|\""),
+                      "{\"PosX\": 080, \"PosY\": 080, \"Width\": 030, \"Height\": 030, \"Dec\": 005, \"qtDec\": 00, \"Character\": \"B\"}"});
+    rows.append("\"EveryKeyInfo_Row00\": [{\"PosX\": 0, \"PosY\": 0, \"Width\": 60, \"Height\": 4, \"Index\": 1, "
+                "\"validStatus\": 1, \"SidePosition\": 3, \"Mark\": \"0x01\"}]");
+    rows.append(row(7, {key(0, 0, 30, 30, 100, "\"X\"")}));
+    keySelectFrame picker;
+    QSignalSpy loaded(&picker, &keySelectFrame::sigKeyboardAlreadyLoad);
+    QVERIFY(picker.parseKeyboardInfo(layout(rows)));
+    QCOMPARE(loaded.count(), 1);
+    QCOMPARE(picker.getKeyButtonList().size(), 132);
+    QCOMPARE(picker.keyAt(2, 0)->getKeyCharacter(), QStringLiteral("' \""));
+    QCOMPARE(picker.keyAt(2, 1)->getKeyCharacter(), QStringLiteral("\\|"));
+    keyboardButCustom *b = picker.keyAt(2, 2);
+    QCOMPARE(b->getKeyDec(), 5);
+    QCOMPARE(b->geometry(), QRect(90, 90, 30, 30));
+    QVERIFY(picker.getSideLightButtons().isEmpty());
+    QVERIFY(!picker.getKeyButtonMap().contains(100));
+    keyboardButCustom *placeholderKey = picker.keyAt(0, 21);
+    QCOMPARE(placeholderKey->getKeyDec(), 0);
+    QCOMPARE(placeholderKey->geometry().topLeft(), QPoint(9, 9));
+    QCOMPARE(placeholderKey->getKeyCharacter(), QStringLiteral("-"));
+}
+
+// Only names of the model table reach a resource or file path.
+void KeyboardViewTest::unknownModelBuildsNothing()
+{
+    for (const char *name : {"../../etc/passwd", "ZK87/../ZK87", "NoSuchModel", ""}) {
+        const auto frame = frameFor(name);
+        QVERIFY(frame->getKeySelectFrame()->getKeyButtonList().isEmpty());
+        QVERIFY(frame->getImageFrame()->getPicturePath().isEmpty());
+        QCOMPARE(frame->getSpaceSize(), QSize(20, 20));
+    }
+}
+
+void KeyboardViewTest::rounding_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<float>("scale");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("21 at 1.5") << 21 << 1.5f << 32;
+    QTest::newRow("21 at 1.2") << 21 << 1.2f << 25;
+    QTest::newRow("23 at 1.3") << 23 << 1.3f << 30;
+    QTest::newRow("notch 35 at 1.5") << 35 << 1.5f << 53;
+    QTest::newRow("notch 35 at 2.0") << 35 << 2.0f << 70;
+    QTest::newRow("notch 10 at 1.5") << 10 << 1.5f << 15;
+    QTest::newRow("-6 at 1.5") << -6 << 1.5f << -9;
+    QTest::newRow("-7 at 1.5") << -7 << 1.5f << -11;
+    QTest::newRow("-21 at 1.2") << -21 << 1.2f << -25;
+    QTest::newRow("0 at 2.0") << 0 << 2.0f << 0;
+}
+
+void KeyboardViewTest::rounding()
+{
+    QFETCH(int, value);
+    QFETCH(float, scale);
+    QFETCH(int, expected);
+    QCOMPARE(KeyboardLayout::scaled(value, scale), expected);
+    QCOMPARE(KeyboardLayout::roundFromFourTenths(12.39f), 12);
+    QCOMPARE(KeyboardLayout::roundFromFourTenths(31.5f), 32);
+    QCOMPARE(KeyboardLayout::roundFromFourTenths(-31.5f), -32);
+}
+
+void KeyboardViewTest::zoom()
+{
+    const auto frame = frameFor("ZK98S");
+    keySelectFrame *picker = frame->getKeySelectFrame();
+    const QSize picture = KeyboardModelCatalog::instance().pictureSize("ZK98S");
+    keyboardButCustom *placeholderKey = picker->getKeyButtonMap().value(0);
+    const QRect placeholderBefore = placeholderKey->geometry();
+
+    frame->setScale(1.5f);
+    QCOMPARE(frame->getSpaceSize(), QSize(KeyboardLayout::scaled(picture.width(), 1.5f) + 20,
+                                          KeyboardLayout::scaled(picture.height(), 1.5f) + 20));
+    keyboardButCustom *enter = keyByCode(picker, KeyboardLayout::EnterKeyCode);
+    QCOMPARE(QPoint(enter->getEnterNotchX(), enter->getEnterNotchY()), QPoint(15, 53));
+    QCOMPARE(placeholderKey->geometry(), placeholderBefore);
+
+    frame->setScale(2.0f);
+    QCOMPARE(QPoint(enter->getEnterNotchX(), enter->getEnterNotchY()), QPoint(20, 70));
+    const int frameWidth = frame->getSpaceSize().width();
+    const QList<KeyLayoutEntry> zones = picker->getSideLightEntries();
+    const QMap<int, sideLightButtonCustom *> zoneButtons = picker->getSideLightButtonMap();
+    int right = 0, left = 0;
+    for (const KeyLayoutEntry &e : zones) {
+        sideLightButtonCustom *zone = zoneButtons.value(e.code);
+        if (e.side == 2) {
+            ++right;
+            QCOMPARE(zone->geometry().width(), e.width);
+            QCOMPARE(zone->geometry().x(), frameWidth - 10);
+        } else if (e.side == 1) {
+            // A negative position scaled past the frame edge falls back to the margin.
+            ++left;
+            QCOMPARE(zone->geometry().x(), e.posX + 10);
+            QVERIFY(zone->geometry().x() >= 0);
+        }
+    }
+    QVERIFY(right > 0 && left > 0);
+
+    frame->setScale(1.0f);
+    QCOMPARE(frame->getSpaceSize(), picture + QSize(20, 20));
+    for (const KeyLayoutEntry &e : picker->getKeyEntries()) {
+        if (e.code == 0)
+            continue;
+        QCOMPARE(keyByCode(picker, e.code)->geometry(), QRect(e.posX + 10, e.posY + 10, e.width, e.height));
+    }
+    QCOMPARE(QPoint(enter->getEnterNotchX(), enter->getEnterNotchY()), QPoint(10, 35));
+}
+
+// The paint precedence of the key states, probed on rendered buttons.
+void KeyboardViewTest::paintStates()
+{
+    const QColor current(220, 40, 45);
+    const QColor highlight(0, 160, 255);
+    auto makeKey = [&] {
+        auto key = std::make_unique<keyboardButCustom>();
+        key->setKeySize(40, 40);
+        key->applyTheme(current, highlight);
+        key->setLightColorVisible(true);
+        return key;
+    };
+    const QPoint centre(20, 20);
+    const QPoint edge(20, 0);
+
+    auto key = makeKey();
+    QCOMPARE(render(key.get()).pixelColor(centre).alpha(), 0);
+
+    key->setRemappable(false);
+    QImage image = render(key.get());
+    QVERIFY(near(image.pixelColor(centre), QColor(200, 0, 0, 50)));
+    QVERIFY(near(image.pixelColor(edge), QColor(200, 0, 0, 255), 40));
+
+    key->setCurrentKey(true, true); // current and not remappable: only the current look
+    image = render(key.get());
+    QVERIFY(near(image.pixelColor(centre), QColor(220, 40, 45, 50)));
+    key->setHovered(true); // a hovered current key takes the hover colours
+    QVERIFY(near(render(key.get()).pixelColor(centre), QColor(0, 160, 255, 50)));
+
+    auto plain = makeKey();
+    plain->setHighlightEnabled(false);
+    plain->setHovered(true);
+    QCOMPARE(render(plain.get()).pixelColor(centre).alpha(), 0);
+
+    auto selection = makeKey();
+    selection->setSelectionView(true);
+    selection->setShowLightColor(QColor(0, 0, 0));
+    selection->setSelected(true);
+    image = render(selection.get());
+    QCOMPARE(image.pixelColor(centre).alpha(), 0);
+    QVERIFY(near(image.pixelColor(edge), QColor(0, 160, 255, 255), 40));
+    selection->setShowLightColor(QColor(0, 255, 0));
+    selection->setSelected(false);
+    image = render(selection.get());
+    QVERIFY(near(image.pixelColor(centre), QColor(0, 255, 0, 255)));
+    QVERIFY(near(image.pixelColor(edge), QColor(0, 255, 0, 255), 40));
+
+    selection->setLightColorVisible(false);
+    selection->setShowLightColor(QColor(255, 0, 0));
+    QCOMPARE(selection->getShowLightColor().alpha(), 0);
+    QCOMPARE(render(selection.get()).pixelColor(centre).alpha(), 0);
+
+    auto calibration = makeKey();
+    calibration->setShowLightColor(QColor(255, 255, 0));
+    calibration->setCalibrationView(true);
+    QVERIFY(near(render(calibration.get()).pixelColor(centre), QColor(255, 255, 0, 255)));
+}
+
+void KeyboardViewTest::enterMaskAndSideZone()
+{
+    keyboardButCustom enter;
+    enter.setKeySize(51, 69);
+    enter.setSpecialEnter(true);
+    enter.setShapeKind(1);
+    enter.setEnterNotch(10, 35);
+    enter.applyTheme(QColor(220, 40, 45), QColor(0, 160, 255));
+    enter.setCurrentKey(true, true);
+    const QRegion mask = enter.mask();
+    QVERIFY(mask.contains(QPoint(3, 3)));
+    QVERIFY(mask.contains(QPoint(45, 60)));
+    QVERIFY(!mask.contains(QPoint(3, 60)));
+    const QImage image = render(&enter);
+    QVERIFY(near(image.pixelColor(25, 15), QColor(220, 40, 45, 50)));
+    QVERIFY(near(image.pixelColor(30, 55), QColor(220, 40, 45, 50)));
+    QCOMPARE(image.pixelColor(3, 60).alpha(), 0);
+
+    sideLightButtonCustom bar;
+    bar.setZoneSize(60, 8);
+    bar.setLightColor(QColor(0, 0, 255));
+    QImage strip = render(&bar);
+    QVERIFY(strip.pixelColor(30, 4).alpha() > 200);
+    QVERIFY(strip.pixelColor(1, 4).alpha() < 30);
+    sideLightButtonCustom square;
+    square.setZoneSize(10, 10);
+    square.setLightColor(QColor(0, 0, 255));
+    QCOMPARE(render(&square).pixelColor(5, 5).alpha(), 0);
+}
+
+void KeyboardViewTest::clicksAndCalibration()
+{
+    const auto frame = frameFor("ZK87");
+    keySelectFrame *picker = frame->getKeySelectFrame();
+    DDataManager *data = DDataManager::getInstance();
+    QSignalSpy clicked(data, &DDataManager::sigKeyButtonClickedReturnKeyCodeAndKeyChar);
+    QSignalSpy calibration(data, &DDataManager::sigTheMagneticKeyboardCalibrationPoint);
+
+    keyboardButCustom *fn = keyByCode(picker, KeyboardLayout::FnKeyCode);
+    keyboardButCustom *a = keyByCode(picker, 4);
+    keyboardButCustom *quote = keyByCode(picker, 52);
+    fn->click();
+    QCOMPARE(clicked.count(), 0);
+    QVERIFY(!picker->getCurrentKey());
+
+    a->click();
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.last().at(0).toInt(), 4);
+    QCOMPARE(clicked.last().at(1).toString(), QStringLiteral("A"));
+    QVERIFY(a->isCurrentKey());
+    a->click(); // the current key again: nothing
+    QCOMPARE(clicked.count(), 1);
+
+    a->setRemappable(false);
+    quote->setRemappable(false);
+    quote->click();
+    QCOMPARE(clicked.count(), 1);
+    quote->setRemappable(true);
+    quote->click();
+    QCOMPARE(clicked.last().at(1).toString(), QStringLiteral("' \""));
+    QVERIFY(!a->isCurrentKey());
+
+    data->setKeyCalibrationRunning(true);
+    fn->click();
+    data->setKeyCalibrationRunning(false);
+    QCOMPARE(clicked.count(), 2);
+    QCOMPARE(calibration.count(), 1);
+    QCOMPARE(calibration.last().at(0).toInt(), 5);
+    QCOMPARE(calibration.last().at(1).toInt(), 11);
+    QCOMPARE(picker->getCurrentKey(), fn);
+
+    picker->setKeyViews(false, true);
+    QVERIFY(!fn->isCurrentKey());
+    QVERIFY(!picker->getCurrentKey());
+}
+
+void KeyboardViewTest::tips()
+{
+    const auto frame = frameFor("ZK87");
+    keySelectFrame *picker = frame->getKeySelectFrame();
+    const KeyFunctionStore store = KeyFunctionStore::currentLayer();
+    store.write(5, QStringLiteral("B"), KeyFunctionType::Disable, 0, 0, "0");
+    store.remove(4, QStringLiteral("A"));
+
+    auto enter = [](QWidget *w) {
+        QEvent event(QEvent::Enter);
+        QApplication::sendEvent(w, &event);
+    };
+    auto leave = [](QWidget *w) {
+        QEvent event(QEvent::Leave);
+        QApplication::sendEvent(w, &event);
+    };
+
+    keyboardButCustom *b = keyByCode(picker, 5);
+    enter(b);
+    QVERIFY(picker->getTipArrow());
+    QCOMPARE(picker->getTipArrow()->size(), QSize(260, 120));
+    QCOMPARE(picker->getTipContent()->keyNameLabel()->text(), QStringLiteral("B"));
+    QVERIFY(picker->getTipContent()->titleLabel()->text() != QStringLiteral("Default"));
+    leave(b);
+    QVERIFY(!picker->getTipArrow());
+
+    keyboardButCustom *a = keyByCode(picker, 4);
+    enter(a);
+    QCOMPARE(picker->getTipContent()->titleLabel()->text(), QStringLiteral("Default"));
+    QCOMPARE(picker->getTipContent()->detailLabel()->text(), QStringLiteral("A"));
+    leave(a);
+
+    keyboardButCustom *fn = keyByCode(picker, KeyboardLayout::FnKeyCode);
+    enter(fn);
+    QCOMPARE(picker->getTipContent()->detailLabel()->text(), QStringLiteral("Cannot remapped"));
+    leave(fn);
+
+    DDataManager::getInstance()->setKeyCalibrationRunning(true);
+    enter(b);
+    QCOMPARE(picker->getTipContent()->titleLabel()->text(), QStringLiteral("Default"));
+    leave(b);
+    DDataManager::getInstance()->setKeyCalibrationRunning(false);
+    store.remove(5, QStringLiteral("B"));
+}
+
+void KeyboardViewTest::recordHelpers()
+{
+    const KeyFunctionStore store = KeyFunctionStore::currentLayer();
+    KeyOperateInfo info;
+    QVERIFY(!store.read(30, &info, true));
+    QCOMPARE(QByteArray(info.present), QByteArray("-1"));
+
+    store.write(30, QStringLiteral("1abc"), KeyFunctionType::Remap, 0, 0, "4");
+    store.write(30, QStringLiteral("1abc"), KeyFunctionType::Text, 0, 0, "héllo");
+    QVERIFY(store.read(30, &info, true));
+    QCOMPARE(KeyFunctionStore::typeOf(info), int(KeyFunctionType::Text));
+    QCOMPARE(KeyFunctionStore::dataText(info), QStringLiteral("héllo"));
+    std::vector<std::string> keys;
+    CZeblinXML_ProFileKeyInfoSelectAll(m_profilePath.constData(), "1", &keys);
+    QCOMPARE(std::count(keys.begin(), keys.end(), std::string("30")), std::ptrdiff_t(1));
+    store.remove(30, QStringLiteral("1abc"));
+    QVERIFY(!store.read(30, &info));
+
+    DDataManager::getInstance()->setProfileIndex(3);
+    QCOMPARE(KeyFunctionStore::heavyPress().profileIndex(), QByteArray("1"));
+    QCOMPARE(KeyFunctionStore::currentLayer().profileIndex(), QByteArray("3"));
+    DDataManager::getInstance()->setProfileIndex(1);
+    QCOMPARE(KeyFunctionStore::number("12abc"), 12);
+    QCOMPARE(KeyFunctionStore::number("x"), 0);
+}
+
+void KeyboardViewTest::rectangleSelection()
+{
+    const auto frame = frameFor("ZK87");
+    keySelectFrame *picker = frame->getKeySelectFrame();
+    QSignalSpy changed(frame.get(), &hidDeviceJoinFrame::sigTheDragAreaHaveChanged);
+    const QPoint origin = frame->getSpaceOrigin();
+    auto corner = [&](int code) {
+        for (const KeyLayoutEntry &e : picker->getKeyEntries())
+            if (e.code == code)
+                return QPoint(e.posX, e.posY) + origin + QPoint(10, 10);
+        return QPoint();
+    };
+    // From the top-left corner of Q to that of T: Q, W, E, R, T.
+    const QPoint q = corner(20), t = corner(23);
+    frame->selectKeysInRect(t.x(), t.y(), q.x(), q.y());
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.last(), QVariantList({0, -1, -1, -1}));
+    QList<int> codes;
+    for (keyboardButCustom *key : frame->getSelectedKeys()) {
+        codes.append(key->getKeyDec());
+        QVERIFY(key->isSelected());
+    }
+    QCOMPARE(codes, QList<int>({20, 26, 8, 21, 23}));
+
+    // Covering a key except its top-left corner does not select it.
+    frame->selectKeysInRect(q.x() + 1, q.y() + 1, q.x() + 60, q.y() + 20);
+    QVERIFY(!frame->getSelectedKeys().contains(keyByCode(picker, 20)));
+    QVERIFY(!keyByCode(picker, 23)->isSelected());
+
+    frame->selectKeysInRect(0, 0, 0, 0);
+    QVERIFY(frame->getSelectedKeys().isEmpty());
+
+    frame->selectKeysInRect(0, 0, 2000, 2000);
+    QCOMPARE(frame->getSelectedKeys().size(), 87);
+    frame->setSelectionMode(true);
+    QVERIFY(frame->getSelectedKeys().isEmpty());
+    QVERIFY(keyByCode(picker, 4)->isSelectionView());
+    frame->setSelectionMode(false);
+    QVERIFY(!keyByCode(picker, 4)->isSelectionView());
+
+    // At zoom 1.5 the corners move with the scale.
+    frame->setScale(1.5f);
+    frame->layout()->activate();
+    const QPoint o = frame->getSpaceOrigin();
+    const KeyLayoutEntry first = picker->getKeyEntries().at(22); // row 2, column 0
+    const int x = int(first.posX * 1.5f + o.x() + 10), y = int(first.posY * 1.5f + o.y() + 10);
+    frame->selectKeysInRect(x, y, x, y);
+    QCOMPARE(frame->getSelectedKeys().size(), 1);
+    QCOMPARE(frame->getSelectedKeys().first()->getKeyDec(), first.code);
+}
+
+void KeyboardViewTest::toggleAndHover()
+{
+    const auto frame = frameFor("ZK87");
+    keySelectFrame *picker = frame->getKeySelectFrame();
+    QSignalSpy oneKey(frame.get(), &hidDeviceJoinFrame::sigDragAreaMoveOneKey);
+    QSignalSpy changed(frame.get(), &hidDeviceJoinFrame::sigTheDragAreaHaveChanged);
+    keyboardButCustom *w = keyByCode(picker, 26);
+    keyboardButCustom *s = keyByCode(picker, 22);
+    auto centre = [&](keyboardButCustom *key) { return key->mapTo(frame.get(), QPoint(key->width() / 2, key->height() / 2)); };
+
+    frame->hoverKeyAt(centre(w).x(), centre(w).y(), 1);
+    QCOMPARE(oneKey.last().at(0).toBool(), true);
+    QVERIFY(w->isHovered());
+    frame->onDragPressOrRelease(true);
+    QCOMPARE(changed.last(), QVariantList({1, 1, w->getIndexX(), w->getIndexY()}));
+    QVERIFY(w->isSelected());
+    // While the button is held the hover does not move.
+    frame->hoverKeyAt(centre(s).x(), centre(s).y(), 1);
+    QVERIFY(w->isHovered());
+    frame->onDragPressOrRelease(false);
+    frame->onDragPressOrRelease(true);
+    QCOMPARE(changed.last(), QVariantList({1, -1, w->getIndexX(), w->getIndexY()}));
+    QVERIFY(!w->isSelected());
+    frame->onDragPressOrRelease(false);
+
+    frame->hoverKeyAt(centre(s).x(), centre(s).y(), 4);
+    QVERIFY(s->isHovered());
+    QVERIFY(!w->isHovered());
+    frame->hoverKeyAt(2, 2, 4);
+    QCOMPARE(oneKey.last().at(0).toBool(), false);
+    QVERIFY(!s->isHovered());
+    QVERIFY(!frame->getHoveredKey());
+}
+
+void KeyboardViewTest::overlay()
+{
+    QWidget parent;
+    parent.resize(300, 200);
+    dragShowArea area(&parent);
+    area.resize(300, 200);
+    parent.show();
+    QSignalSpy rect(&area, &dragShowArea::sigDragArea);
+    QSignalSpy move(&area, &dragShowArea::sigDragShowAreaMouseMovePoint);
+    QSignalSpy press(&area, &dragShowArea::sigDragAreaMousePressOrRelease);
+
+    QTest::mousePress(&area, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+    QTest::mouseRelease(&area, Qt::LeftButton, Qt::NoModifier, QPoint(60, 60));
+    QCOMPARE(rect.count() + move.count() + press.count(), 0); // disabled: nothing
+
+    area.setDragEnabled(true);
+    QTest::mousePress(&area, Qt::LeftButton, Qt::NoModifier, QPoint(50, 40));
+    QVERIFY(area.isDragging());
+    QTest::mouseRelease(&area, Qt::LeftButton, Qt::NoModifier, QPoint(500, -30));
+    QCOMPARE(rect.count(), 1);
+    QCOMPARE(rect.last(), QVariantList({50, 40, 300, 0}));
+    QVERIFY(!area.isDragging());
+
+    QTest::mousePress(&area, Qt::RightButton, Qt::NoModifier, QPoint(20, 20));
+    QCOMPARE(rect.last(), QVariantList({0, 0, 0, 0}));
+
+    area.setOverOneKey(true);
+    QTest::mousePress(&area, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+    QCOMPARE(press.last(), QVariantList({true}));
+    QVERIFY(!area.isDragging());
+    QTest::mouseRelease(&area, Qt::LeftButton, Qt::NoModifier, QPoint(31, 32));
+    QCOMPARE(press.last(), QVariantList({false}));
+    QCOMPARE(move.last(), QVariantList({31, 32}));
+    QCOMPARE(rect.count(), 2);
+}
+
+void KeyboardViewTest::pictureModes()
+{
+    const auto frame = frameFor("ZK75W");
+    keyboardImageFrameItem *image = frame->getImageFrame();
+    const QString base = DDataManager::getInstance()->getAppDirPath() + "/images/hidImages/Keyboard_ZK75W";
+    QCOMPARE(image->getPicturePath(), base + ".png");
+    frame->setKeyboardMode(1);
+    QCOMPARE(image->getPicturePath(), base + "_1.png");
+    frame->setKeyboardMode(3);
+    QCOMPARE(image->getPicturePath(), base + ".png");
+}
+
+// The keyboard view of every model at zoom 1.0 and 1.5; saved as PNG with ZEBLIN_SHOT_DIR.
+void KeyboardViewTest::keyboardViewShots()
+{
+    const QString shotDir = qEnvironmentVariable("ZEBLIN_SHOT_DIR");
+    for (const char *model : {"ZK87", "ZK75W", "ZM68HE", "ZK98S"}) {
+        for (float zoom : {1.0f, 1.5f}) {
+            const auto frame = frameFor(model);
+            frame->setScale(zoom);
+            frame->resize(frame->getSpaceSize() + QSize(60, 60));
+            frame->layout()->activate();
+            keySelectFrame *picker = frame->getKeySelectFrame();
+            keyByCode(picker, 4)->click(); // A is the current key
+            keyByCode(picker, 22)->setAssignedMarkVisible(true);
+            picker->setSideLightsVisible(true);
+            const QImage shot = frame->grab().toImage();
+            // The picture is drawn under the keys: the centre of Space is not the frame's background.
+            keyboardButCustom *space = keyByCode(picker, 44);
+            const QPoint p = space->mapTo(frame.get(), QPoint(space->width() / 2, space->height() / 2));
+            QVERIFY2(!near(shot.pixelColor(p), QColor(26, 27, 49), 6), model);
+            if (!shotDir.isEmpty()) {
+                QDir().mkpath(shotDir);
+                shot.save(QStringLiteral("%1/keyboardview_%2_%3.png").arg(shotDir, model).arg(zoom, 0, 'f', 1));
+            }
+        }
+    }
+}
+
+ZEBLIN_TEST_MAIN(KeyboardViewTest)
+#include "tst_keyboardview.moc"
