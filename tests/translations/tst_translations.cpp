@@ -110,6 +110,10 @@ void TestTranslations::systemLanguageFollowsLocaleMap()
 {
     const QLocale system = QLocale::system();
     QCOMPARE(QtLinguist::systemLanguageIndex(), QtLinguist::languageIndexFor(system.language(), system.country()));
+    // The test command also runs this under a few system locales (LC_ALL) with the
+    // language they must give.
+    if (qEnvironmentVariableIsSet("ZEBLIN_EXPECT_LANGUAGE"))
+        QCOMPARE(QtLinguist::systemLanguageIndex(), qEnvironmentVariableIntValue("ZEBLIN_EXPECT_LANGUAGE"));
 }
 
 void TestTranslations::outOfRangeChangesNothing_data()
