@@ -48,7 +48,10 @@ int zeblinMain(int argc, char **argv)
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     CrashHandler::install(appData + QStringLiteral("/dump"));
 
-    QSharedMemory instanceKey(InstanceGuard::sharedMemoryKey());
+    // Static, so that the key is released also when the program ends through exit()
+    // (the quit paths of the main window do).
+    static QSharedMemory instanceKey;
+    instanceKey.setKey(InstanceGuard::sharedMemoryKey());
     bool alreadyRunning = false;
     if (!InstanceGuard::takeKey(instanceKey)) {
         qDebug().noquote() << "--------------- EXE already runing -----------------";

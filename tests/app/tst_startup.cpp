@@ -25,7 +25,9 @@ public:
     UserSandbox()
     {
         static int counter = 0;
-        m_suffix = QStringLiteral("_t%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
+        // A bounded set of names: a copy that was killed leaves its key behind, and the
+        // next run reuses (and recovers) it instead of piling up new ones.
+        m_suffix = QStringLiteral("_tst_startup_%1").arg(++counter);
         const QString home = m_dir.path() + "/home";
         QDir().mkpath(home);
         m_env = QProcessEnvironment::systemEnvironment();
