@@ -2,11 +2,15 @@
 
 #include "QtLinguist.h"
 #include "ZeblinTestMain.h"
+#include "names/KeyFunctionNames.h"
+#include "sdk/ZeblinSdkXml.h"
 
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+
+#include <cstring>
 
 namespace {
 
@@ -144,6 +148,13 @@ void TestTranslations::germanLoadsAndRetranslates()
         QVERIFY(linguist.loadLanguage(QtLinguist::German));
         QTRY_COMPARE(label.text(), QStringLiteral("Makro"));
         QCOMPARE(QObject::tr("Key Combination"), QStringLiteral("Tastenkombination"));
+        // The display names follow the language (context "QObject").
+        KeyOperateInfo info;
+        std::memset(&info, 0, sizeof info);
+        qstrncpy(info.type, "5", sizeof info.type);
+        const KeyFunctionNames::Texts texts = KeyFunctionNames::describe(info, KeyFunctionNames::Sources());
+        QCOMPARE(texts.typeName, QStringLiteral("Deaktivieren"));
+        QCOMPARE(texts.valueName, QStringLiteral("Deaktivieren"));
 
         // Switching back at run time: English has no translated texts, the source texts return.
         const int changes = label.changes;
