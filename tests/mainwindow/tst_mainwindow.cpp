@@ -12,6 +12,7 @@
 #include "seniorKeys/DSeniorKeysPage.h"
 #include "settings/DSettingsDia.h"
 
+#include "sdk/ZeblinSdkCore.h"
 #include "sdk/ZeblinSdkHid.h"
 #include "zeblinsdk/emulator/EmulatedKeyboard.h"
 
@@ -132,7 +133,12 @@ private slots:
             QVERIFY(QFileInfo(macro).isFile());
             QVERIFY(QFileInfo(senior).isFile());
             QVERIFY(!w->findChild<QLabel *>("label_SdkVer")->isVisibleTo(w.get()));
-            QVERIFY(!w->sdkVersionText().isEmpty());
+            char version[1024] = {};
+            CZeblinSDK_VersionStr(version);
+            QVERIFY(version[0]);
+            QCOMPARE(w->sdkVersionText(), QString::fromUtf8(version));
+            w->omUpdataAllUI(); // the version survives a language change
+            QCOMPARE(w->sdkVersionText(), QString::fromUtf8(version));
             // No vendor library here: all five entry points stay null.
             const ChipVendorLibrary &jl = w->chipVendorLibrary();
             QVERIFY(!jl.JL_loadUfwData && !jl.JL_getUfwCrc && !jl.JL_getUfwPidVid && !jl.JL_upgradeDevice
