@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -77,6 +80,7 @@ private slots:
     void initTestCase();
     void shippedLayouts_data();
     void shippedLayouts();
+    void allKeysTable();
     void refusedLayouts_data();
     void refusedLayouts();
     void layoutTexts();
@@ -175,6 +179,31 @@ void KeyboardViewTest::shippedLayouts()
         const QImage image(data->getAppDirPath() + "/images/hidImages/Keyboard_" + model + suffix + ".png");
         QCOMPARE(image.size(), picture);
     }
+}
+
+// The all-keys table of the advanced-key picker: 111 keys in three rows, no code twice,
+// Windows key codes that agree with the layouts'.
+void KeyboardViewTest::allKeysTable()
+{
+    QFile file(QStringLiteral(":/images/configDir/AllKeysInfo.config"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    QSet<int> codes;
+    const int expectedSizes[] = {7, 46, 58};
+    for (int r = 1; r <= 3; ++r) {
+        const QJsonArray row = root.value(QStringLiteral("EveryKeyInfo_Row0%1").arg(r)).toArray();
+        QCOMPARE(row.size(), expectedSizes[r - 1]);
+        for (const QJsonValue &v : row) {
+            const int dec = v.toObject().value(QStringLiteral("Dec")).toInt();
+            QVERIFY(!codes.contains(dec));
+            codes.insert(dec);
+            const int vk = expectedVirtualKey(dec);
+            if (vk != -12345)
+                QCOMPARE(v.toObject().value(QStringLiteral("qtDec")).toInt(), vk);
+        }
+    }
+    QCOMPARE(codes.size(), 111);
+    QVERIFY(!codes.contains(231));
 }
 
 void KeyboardViewTest::refusedLayouts_data()
