@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QDebug>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <atomic>
 #include <cerrno>
@@ -263,10 +265,15 @@ bool install(const QString &dumpDir, const QString &programPath)
 
 int showCrashNotice()
 {
-    QMessageBox::critical(nullptr, QCoreApplication::translate("QObject", "Software exit"),
-                          QStringLiteral("<FONT size=3><div><b>%1</b></div>")
-                              .arg(QCoreApplication::translate("QObject", "Conflict, software out of operation!")),
-                          QMessageBox::Ok);
+    const QString text = QCoreApplication::translate("QObject", "Conflict, software out of operation!");
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("QObject", "Software exit"),
+                    QStringLiteral("<FONT size=3><div><b>%1</b></div>").arg(text), QMessageBox::Ok);
+    if (qgetenv("ZEBLIN_TEST") == "1") {
+        // Tests read the message and let it go by itself.
+        qDebug().noquote() << QStringLiteral("--------------- crash notice: %1 -----------------").arg(text);
+        QTimer::singleShot(200, &box, &QMessageBox::accept);
+    }
+    box.exec();
     return 0;
 }
 

@@ -71,13 +71,23 @@ public:
         s.setValue(key, value);
     }
 
-    QProcess *start(const QStringList &args = {})
+    QProcess *start(const QStringList &args = {}) { return startCommand(binDir() + "/zeblin-keyboard", args); }
+
+    // The program under a shell that outlives it, so that the output of processes it
+    // starts still arrives; the shell ends with the program's status (128 + signal).
+    QProcess *startUnderShell()
+    {
+        return startCommand("/bin/sh", {"-c", "\"$0\"; s=$?; echo \"exit status $s\"; sleep 5; exit $s",
+                                        binDir() + "/zeblin-keyboard"});
+    }
+
+    QProcess *startCommand(const QString &program, const QStringList &args)
     {
         auto p = std::make_unique<QProcess>();
         p->setProcessEnvironment(m_env);
         p->setProcessChannelMode(QProcess::MergedChannels);
         p->setWorkingDirectory(binDir());
-        p->start(binDir() + "/zeblin-keyboard", args);
+        p->start(program, args);
         m_processes.push_back(std::move(p));
         return m_processes.back().get();
     }
@@ -201,6 +211,23 @@ private slots:
         QVERIFY2(waitForOutput(next, nextLog, "Main window shown"), nextLog.constData());
     }
 
+    void crashShowsTheNoticeFromAFreshProcess()
+    {
+        UserSandbox user;
+        user.setEnv("ZEBLIN_TEST_CRASH", "1");
+        user.setEnv("ZEBLIN_NO_CRASH_DIALOG", "0");
+        QProcess *crashing = user.startUnderShell();
+        QByteArray log;
+        // The notice process writes into the same output as the crashed copy.
+        QVERIFY2(waitForOutput(crashing, log, "crash notice: Conflict, software out of operation!"), log.constData());
+        QVERIFY2(log.contains("exit status 139"), log.constData());
+        // The notice skipped the instance guard (the crashed copy's key is still there) and
+        // built no data manager.
+        const QByteArray afterCrash = log.mid(log.indexOf("crash report written"));
+        QVERIFY2(!afterCrash.contains("EXE already runing"), log.constData());
+        QVERIFY2(!afterCrash.contains("App Runing"), log.constData());
+    }
+
     void crashTriggerNeedsTestMode()
     {
         UserSandbox user;
@@ -252,6 +279,31 @@ private slots:
         QCOMPARE(s.value("oldVersion/VersionInfo").toString(), QString("V_1.00.00"));
         const int language = s.value("Language/selectLanguageIndex").toInt();
         QVERIFY(language >= 1 && language <= 15);
+    }
+
+    void startLanguage_data()
+    {
+        QTest::addColumn<QVariant>("saved"); // invalid: no saved key
+        QTest::addColumn<int>("expected");
+        QTest::newRow("none: system language") << QVariant() << 10;
+        QTest::newRow("-1: system language") << QVariant(-1) << 10;
+        QTest::newRow("saved Korean") << QVariant(5) << 5;
+    }
+
+    void startLanguage()
+    {
+        QFETCH(QVariant, saved);
+        QFETCH(int, expected);
+        UserSandbox user;
+        user.setEnv("LC_ALL", "de_DE.UTF-8");
+        user.setEnv("LANG", "de_DE.UTF-8");
+        if (saved.isValid())
+            user.writeSetting("Language/selectLanguageIndex", saved);
+        QProcess *p = user.start();
+        QByteArray log;
+        QVERIFY2(waitForOutput(p, log, "Main window shown"), log.constData());
+        QSettings s(user.userIni(), QSettings::IniFormat);
+        QCOMPARE(s.value("Language/selectLanguageIndex").toInt(), expected);
     }
 
     void dumpNames_data()
