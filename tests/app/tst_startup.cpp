@@ -220,7 +220,7 @@ private slots:
         QByteArray log;
         // The notice process writes into the same output as the crashed copy.
         QVERIFY2(waitForOutput(crashing, log, "crash notice: Conflict, software out of operation!"), log.constData());
-        QVERIFY2(log.contains("exit status 139"), log.constData());
+        QVERIFY2(waitForOutput(crashing, log, "exit status 139"), log.constData());
         // The notice skipped the instance guard (the crashed copy's key is still there) and
         // built no data manager.
         const QByteArray afterCrash = log.mid(log.indexOf("crash report written"));
