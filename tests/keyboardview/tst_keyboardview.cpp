@@ -25,6 +25,7 @@
 #include "keyboardView/keySelectFrame.h"
 #include "keyboardView/keyboardButCustom.h"
 #include "keyboardView/keyboardImageFrameItem.h"
+#include "keyboardView/SoftKeyboardButCustom.h"
 #include "keyboardView/sideLightButtonCustom.h"
 
 using namespace KvFixture;
@@ -96,6 +97,7 @@ private slots:
     void rectangleSelection();
     void toggleAndHover();
     void overlay();
+    void softKeys();
     void pictureModes();
     void keyboardViewShots();
 
@@ -643,6 +645,8 @@ void KeyboardViewTest::toggleAndHover()
     QVERIFY(!w->isSelected());
     frame->onDragPressOrRelease(false);
 
+    s->click();
+    QCOMPARE(picker->getCurrentKey(), s);
     frame->hoverKeyAt(centre(s).x(), centre(s).y(), 4);
     QVERIFY(s->isHovered());
     QVERIFY(!w->isHovered());
@@ -650,6 +654,8 @@ void KeyboardViewTest::toggleAndHover()
     QCOMPARE(oneKey.last().at(0).toBool(), false);
     QVERIFY(!s->isHovered());
     QVERIFY(!frame->getHoveredKey());
+    // On the trigger page leaving all keys forgets the current key.
+    QVERIFY(!picker->getCurrentKey());
 }
 
 void KeyboardViewTest::overlay()
@@ -686,6 +692,33 @@ void KeyboardViewTest::overlay()
     QCOMPARE(press.last(), QVariantList({false}));
     QCOMPARE(move.last(), QVariantList({31, 32}));
     QCOMPARE(rect.count(), 2);
+}
+
+void KeyboardViewTest::softKeys()
+{
+    SoftKeyboardButCustom chinese(0);
+    chinese.setKeyInfo(145, QStringLiteral("x"));
+    QCOMPARE(chinese.text(), QStringLiteral("Chinese"));
+    chinese.setKeyInfo(36, QStringLiteral("7"));
+    QCOMPARE(chinese.text(), QStringLiteral("7&&"));
+    QCOMPARE(chinese.keyCharacter(), QStringLiteral("7"));
+
+    QEvent leave(QEvent::Leave);
+    chinese.setKeyStatus(3);
+    QVERIFY(chinese.styleSheet().contains(QStringLiteral("#22ba20")));
+    QApplication::sendEvent(&chinese, &leave);
+    QVERIFY(!chinese.styleSheet().contains(QStringLiteral("#22ba20")));
+    chinese.setRestoreOnLeave(false);
+    chinese.setKeyStatus(3);
+    QApplication::sendEvent(&chinese, &leave);
+    QVERIFY(chinese.styleSheet().contains(QStringLiteral("#22ba20")));
+
+    SoftKeyboardButCustom reporting(1);
+    reporting.setKeyInfo(4, QStringLiteral("A"));
+    QSignalSpy right(&reporting, &SoftKeyboardButCustom::sigButtonMouseRightKeyClicked);
+    QTest::mousePress(&reporting, Qt::RightButton);
+    QCOMPARE(right.count(), 1);
+    QCOMPARE(right.last(), QVariantList({4, QStringLiteral("A")}));
 }
 
 void KeyboardViewTest::pictureModes()
