@@ -171,6 +171,16 @@ private slots:
         QVERIFY(k.waitFor(0x0D));
         QTEST(commandsSent(k.kb), "commands");
         QVERIFY(QTest::qWaitFor([&] { return !k.link->getFnKeyPositions().isEmpty(); }, 5000));
+
+        // A second serial-number reply runs the inquiries (and queries) again, without a 0x15 write.
+        QFETCH(QList<int>, commands);
+        Report serialReply = ZeblinEmu::makeReport({{0, 0x01}, {1, 0x15}, {5, 0x20}});
+        std::memcpy(serialReply.data() + 6, kGoodSerial.constData(), 32);
+        k.kb->clearWireLog();
+        k.kb->inject(serialReply);
+        QVERIFY(k.waitFor(0x0D));
+        QCOMPARE(commandsSent(k.kb), commands);
+        QCOMPARE(k.link->getSerialNumber(), QString(kGoodSerial));
     }
 
     void failedOpenNeverReady()
