@@ -4,6 +4,7 @@
 #include "ZeblinSdkXml.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -84,6 +85,83 @@ inline bool isTerminatedUtf8(const char *field, std::size_t size)
         return false;
     const QByteArray bytes(field, int(n));
     return QString::fromUtf8(bytes).toUtf8() == bytes;
+}
+
+// Everything the store calls show of a file, as text, for comparing two files.
+inline QString dumpStore(const QByteArray &path)
+{
+    const char *p = path.constData();
+    QString out;
+    std::vector<SeniorKeyInfo> senior;
+    if (CZeblinXML_SeniorKey_SelectAllInfoItem(p, &senior)) {
+        for (const SeniorKeyInfo &k : senior)
+            out += QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(&k), sizeof k).toHex()) + "\n";
+        return out;
+    }
+    std::vector<IndexNamePair> profiles, macros;
+    if (!CZeblinXML_SelectProFileAllNodes(p, &profiles) || !CZeblinXML_SelectMacroAllNodes(p, &macros))
+        return QStringLiteral("unreadable");
+    out += QString::number(CZeblinXML_GetCreateXMLFileProfileIndex(p)) + "\n";
+    for (const IndexNamePair &pair : profiles) {
+        const char *idx = pair.index.c_str();
+        out += QString::fromStdString("profile " + pair.index + " " + pair.name + "\n");
+        std::vector<std::string> codes;
+        CZeblinXML_ProFileKeyInfoSelectAll(p, idx, &codes);
+        for (const std::string &code : codes) {
+            KeyOperateInfo k;
+            CZeblinXML_SelectProFileKeyOperateInfo(p, idx, code.c_str(), &k);
+            out += QStringLiteral("key %1 %2 %3 %4 %5\n")
+                       .arg(QString::fromStdString(code), QString::fromLatin1(k.type), QString::fromLatin1(k.value1),
+                            QString::fromLatin1(k.value2), QString::fromUtf8(k.data));
+        }
+        for (int target = 0; target < 3; ++target) {
+            const int mode = CZeblinXML_SelectProFileMouseLightTypeUsingIndex(p, idx, target);
+            colorInfoData rec{};
+            CZeblinXML_SelectProfileColorDataInfo(p, idx, target, mode, &rec);
+            out += QStringLiteral("light %1 %2 %3\n").arg(target).arg(mode).arg(
+                QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(&rec), sizeof rec).toHex()));
+        }
+        std::vector<CustomLightNode> nodes;
+        CZeblinXML_SelectProFileCustomLightAllNodes(p, idx, &nodes);
+        for (const CustomLightNode &n : nodes) {
+            std::vector<CustomLightItem> items;
+            CZeblinXML_ProFileCustomLightInfoSelectAll(p, idx, n.index, &items);
+            out += QStringLiteral("custom %1 %2 %3 %4 %5\n")
+                       .arg(QString::fromUtf8(n.index), QString::fromUtf8(n.name), QString::fromUtf8(n.isUsing))
+                       .arg(n.usingFlagIndex)
+                       .arg(int(items.size()));
+        }
+        char flags[4][8] = {"-", "-", "-", "-"};
+        int times[2] = {-1, -1};
+        CZeblinXML_GetProFileFunctionInfo(p, idx, flags);
+        CZeblinXML_GetProFileIntoSleepTimeInfo(p, idx, times);
+        out += QStringLiteral("settings %1%2%3%4 %5 %6\n").arg(flags[0], flags[1], flags[2], flags[3]).arg(times[0]).arg(times[1]);
+    }
+    for (const IndexNamePair &pair : macros) {
+        std::vector<MacroEventItem> events;
+        CZeblinXML_SelectAllKeyOrMouseEvent(p, pair.index.c_str(), &events);
+        out += QString::fromStdString("macro " + pair.index + " " + pair.name + " ") + QString::number(int(events.size())) + "\n";
+        for (const MacroEventItem &e : events)
+            out += QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(&e), sizeof e).toHex()) + "\n";
+    }
+    return out;
+}
+
+// Every store file in `dir` reads back from the disk as the store showed it: what the
+// cache holds was written, whole.
+inline void verifyFilesOnDisk(const QTemporaryDir &dir)
+{
+    const QStringList files = QDir(dir.path()).entryList({QStringLiteral("*.xml")}, QDir::Files);
+    for (const QString &name : files) {
+        const QByteArray path = QFile::encodeName(dir.filePath(name));
+        const QString cached = dumpStore(path);
+        if (cached == QLatin1String("unreadable"))
+            continue;
+        const QByteArray copy = QFile::encodeName(dir.filePath(QStringLiteral("verify.copy")));
+        QFile::remove(QFile::decodeName(copy));
+        QVERIFY(QFile::copy(QFile::decodeName(path), QFile::decodeName(copy)));
+        QCOMPARE(dumpStore(copy), cached);
+    }
 }
 
 } // namespace storetest

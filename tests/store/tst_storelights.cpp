@@ -10,6 +10,7 @@ class TestStoreLights : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { verifyFilesOnDisk(m_dir); }
     void lightRecordsByTargetAndMode();
     void missingLightLeavesTheRecordUntouched();
 

@@ -37,6 +37,7 @@ class TestStoreMacros : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { verifyFilesOnDisk(m_dir); }
     void macrosListInStoreOrder();
     void eventsAppendUpdateDeleteAndMove();
     void unknownMacroIsAFailure();

@@ -13,6 +13,7 @@ class TestStoreProfiles : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { verifyFilesOnDisk(m_dir); }
     void profilesListInFileOrderAndKeepTheCurrentOne();
     void currentIndexIsMinusOneWhenUnreadable_data();
     void currentIndexIsMinusOneWhenUnreadable();

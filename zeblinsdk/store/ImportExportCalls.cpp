@@ -80,6 +80,7 @@ ZeblinBool CZeblinXML_ProFileImport(const char *path, const char *file, const ch
         for (const Profile &p : doc.profiles)
             largest = std::max(largest, p.index.toInt());
         copy.index = QString::number(largest + 1);
+        copy.xml.clear();
         doc.profiles.push_back(std::move(copy));
         return Edit::Changed;
     });

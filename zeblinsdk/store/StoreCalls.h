@@ -20,7 +20,12 @@ template <class F> ZeblinBool editProfile(const char *path, const char *index, F
     const QString key = fromLatin1Arg(index);
     return editStore(path, [&](StoreDoc &doc) {
         Profile *p = doc.findProfile(key);
-        return p ? fn(*p) : Edit::Failed;
+        if (!p)
+            return Edit::Failed;
+        const Edit edit = fn(*p);
+        if (edit != Edit::Unchanged)
+            p->xml.clear();
+        return edit;
     });
 }
 

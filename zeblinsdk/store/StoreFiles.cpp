@@ -117,9 +117,8 @@ bool saveCachedDocument(const QByteArray &path)
         return false;
     const QByteArray bytes = writeDocument(it->second.doc);
     QSaveFile file(QFile::decodeName(path));
-    bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-    // The data reaches the disk before the rename makes it the file.
-    ok = ok && ::fsync(file.handle()) == 0;
+    // commit() syncs the data to disk before the new file replaces the old one.
+    const bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
     if (!ok) {
         file.cancelWriting();
         file.commit();

@@ -4,6 +4,7 @@
 
 #include "ZeblinSdkXml.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QVector>
 
@@ -85,6 +86,9 @@ struct Profile
     bool hasSleep = false;
     int lightSleepSeconds = 0;
     int keyboardSleepMinutes = 0;
+    // The profile's element as last written; empty when the profile changed since. Every
+    // edit of a profile clears it.
+    mutable QByteArray xml;
 
     KeyRecord *findKey(const QString &code);
     const KeyRecord *findKey(const QString &code) const;

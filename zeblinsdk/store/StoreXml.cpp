@@ -494,10 +494,8 @@ void writeProfile(QXmlStreamWriter &w, const Profile &p)
     w.writeEndElement();
 }
 
-void writeSenior(QXmlStreamWriter &w, const SeniorDoc &doc)
+void writeSeniorList(QXmlStreamWriter &w, const SeniorDoc &doc)
 {
-    w.writeStartElement(kSeniorRoot);
-    w.writeAttribute(QStringLiteral("version"), kFormatVersion);
     if (doc.hasList || !doc.records.empty()) {
         w.writeStartElement(QStringLiteral("advancedKeyList"));
         for (const SeniorKeyInfo &k : doc.records) {
@@ -515,7 +513,6 @@ void writeSenior(QXmlStreamWriter &w, const SeniorDoc &doc)
         }
         w.writeEndElement();
     }
-    w.writeEndElement();
 }
 
 } // namespace
@@ -554,29 +551,54 @@ bool parseDocument(const QByteArray &bytes, ParseMode mode, Document &out)
     return !r.xml().hasError();
 }
 
-QByteArray writeDocument(const Document &doc)
+namespace {
+
+// Child elements written by `write` as they stand inside the root: one indentation level,
+// each on a line of its own, starting with a line break; empty when `write` wrote none.
+template <class F> QByteArray childElements(F &&write)
 {
-    QByteArray bytes;
-    bytes.reserve(64 * 1024);
-    QXmlStreamWriter w(&bytes);
+    QString text;
+    QXmlStreamWriter w(&text);
     w.setAutoFormatting(true);
     w.setAutoFormattingIndent(2);
-    w.writeStartDocument();
+    w.writeStartElement(QStringLiteral("r"));
+    write(w);
+    w.writeEndElement();
+    // text is "<r/>" or "<r>" children "\n</r>", possibly after a line break.
+    const int start = text.indexOf(QLatin1Char('>')) + 1;
+    const int end = text.lastIndexOf(QLatin1String("\n</r>"));
+    if (end < start)
+        return QByteArray();
+    return text.midRef(start, end - start).toUtf8();
+}
+
+} // namespace
+
+QByteArray writeDocument(const Document &doc)
+{
+    QByteArray out("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
     if (doc.kind == Document::Senior) {
-        writeSenior(w, doc.senior);
-    } else {
-        w.writeStartElement(kStoreRoot);
-        w.writeAttribute(QStringLiteral("version"), kFormatVersion);
-        if (doc.store.hasCurrent)
-            w.writeAttribute(QStringLiteral("currentProfile"), QString::number(doc.store.currentProfile));
-        for (const Profile &p : doc.store.profiles)
-            writeProfile(w, p);
+        out += "<" + kSeniorRoot.toLatin1() + " version=\"" + kFormatVersion.toLatin1() + "\">";
+        out += childElements([&](QXmlStreamWriter &w) { writeSeniorList(w, doc.senior); });
+        out += "\n</" + kSeniorRoot.toLatin1() + ">\n";
+        return out;
+    }
+    out += "<" + kStoreRoot.toLatin1() + " version=\"" + kFormatVersion.toLatin1() + "\"";
+    if (doc.store.hasCurrent)
+        out += " currentProfile=\"" + QByteArray::number(doc.store.currentProfile) + "\"";
+    out += ">";
+    // Profiles that did not change since the last write keep their text.
+    for (const Profile &p : doc.store.profiles) {
+        if (p.xml.isEmpty())
+            p.xml = childElements([&](QXmlStreamWriter &w) { writeProfile(w, p); });
+        out += p.xml;
+    }
+    out += childElements([&](QXmlStreamWriter &w) {
         for (const MacroNode &m : doc.store.macros)
             writeMacroNode(w, QStringLiteral("macro"), m);
-        w.writeEndElement();
-    }
-    w.writeEndDocument();
-    return bytes;
+    });
+    out += "\n</" + kStoreRoot.toLatin1() + ">\n";
+    return out;
 }
 
 bool parseCustomLightPreset(const QByteArray &bytes, const QString &node, QVector<CustomItem> &items)

@@ -1,0 +1,219 @@
+// Store speed on a full store: 3 layer files of 10 profiles with 132 keys each, a macro file
+// of 10 macros of 40 events, 40 advanced keys. Prints the median and 95th percentile of
+// single calls, read and write, in milliseconds.
+
+#include "ZeblinSdkXml.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void report(const char *name, int runs, const std::function<void(int)> &call)
+{
+    std::vector<double> ms;
+    ms.reserve(std::size_t(runs));
+    for (int i = 0; i < runs; ++i) {
+        const auto start = Clock::now();
+        call(i);
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("%-44s median %8.4f ms   p95 %8.4f ms   (%d calls)\n", name, ms[ms.size() / 2],
+                ms[ms.size() * 95 / 100], runs);
+}
+
+QByteArray num(int n)
+{
+    return QByteArray::number(n);
+}
+
+MacroEventItem macroEvent(int mark, bool down)
+{
+    MacroEventItem e;
+    std::memset(&e, 0, sizeof e);
+    std::snprintf(e.mark, sizeof e.mark, "%d", mark);
+    std::snprintf(e.delay, sizeof e.delay, "%d", 10 + mark);
+    std::strcpy(e.type, "key");
+    std::snprintf(e.keyCode, sizeof e.keyCode, "%d", 4 + mark);
+    std::strcpy(e.codeName, "A");
+    std::strcpy(e.operateExplain, down ? "down" : "up");
+    return e;
+}
+
+void fillProfileFile(const QByteArray &path)
+{
+    const char *p = path.constData();
+    CZeblinXML_CreateXMLFile(p);
+    for (int profile = 1; profile <= 10; ++profile) {
+        const QByteArray idx = num(profile);
+        CZeblinXML_CreateProFileXmlParentNode(p, idx.constData(), ("Profile" + idx).constData(), 0);
+        for (int target = 0; target < 3; ++target)
+            CZeblinXML_AddProFileLightInfoItem(p, idx.constData(), colorInfoData{target, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0});
+        for (int node = 0; node < 5; ++node)
+            CZeblinXML_AddProFileCustomLightNode(p, idx.constData(), num(node).constData(), "Custom", node < 2 ? "Using" : "UnUsing",
+                                                 node < 2 ? node : -1);
+        for (int i = 0; i < 34; ++i) {
+            CustomLightItem item;
+            std::memset(&item, 0, sizeof item);
+            std::snprintf(item.keyCode, sizeof item.keyCode, "%d", 4 + i);
+            std::strcpy(item.codeName, "K");
+            item.indexX = 2 + i / 12;
+            item.indexY = i % 12;
+            item.colorB = 255;
+            item.transparentNum = 128;
+            CZeblinXML_AddProFileCustomLightDataInfo(p, idx.constData(), "0", item);
+        }
+        CZeblinXML_AddProFileFunctionInfo(p, idx.constData(), "0", "0", "0", "0");
+        CZeblinXML_SetProFileIntoSleepTimeInfo(p, idx.constData(), 600, 30);
+        for (int key = 0; key < 132; ++key) {
+            const QByteArray code = num(key < 120 ? 4 + key : 800 + key);
+            CZeblinXML_AddProFileMacroWithKeyInfoItem(p, idx.constData(), code.constData(), "Key", key % 3 ? "0" : "1",
+                                                      "1", "1", num(key % 10 + 1).constData());
+        }
+        std::vector<MacroEventItem> events;
+        for (int i = 0; i < 20; ++i) {
+            events.push_back(macroEvent(i, true));
+            events.push_back(macroEvent(i, false));
+        }
+        CZeblinXML_AddProFileBindMacroItem(p, idx.constData(), events, "1", "Macro1");
+    }
+    CZeblinXML_ModifyXMLFileProfileIndex(p, 1);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QByteArray layers[3] = {QFile::encodeName(dir.filePath("appProfile_Default.xml")),
+                                  QFile::encodeName(dir.filePath("appProfile_FN.xml")),
+                                  QFile::encodeName(dir.filePath("appProfile_Magnetic.xml"))};
+    const QByteArray macroPath = QFile::encodeName(dir.filePath("appMacro.xml"));
+    const QByteArray seniorPath = QFile::encodeName(dir.filePath("SeniorKeyConfig.xml"));
+    const char *def = layers[0].constData();
+    const char *mac = macroPath.constData();
+    const char *sen = seniorPath.constData();
+
+    for (const QByteArray &layer : layers)
+        fillProfileFile(layer);
+    CZeblinXML_CreateXMLFile(mac);
+    for (int m = 1; m <= 10; ++m) {
+        CZeblinXML_CreateMacroXmlParentNode(mac, num(m).constData(), ("Macro" + num(m)).constData());
+        std::vector<MacroEventItem> events;
+        for (int i = 0; i < 20; ++i) {
+            events.push_back(macroEvent(i, true));
+            events.push_back(macroEvent(i, false));
+        }
+        CZeblinXML_AddKeyOrMouseEventItem(mac, events, num(m).constData());
+    }
+    CZeblinXML_SeniorKey_CreateXMLFile(sen);
+    CZeblinXML_SeniorKey_CreateProFileXmlParentNode(sen);
+    for (int id = 1; id <= 40; ++id) {
+        SeniorKeyInfo k;
+        std::memset(&k, 0, sizeof k);
+        k.id = id;
+        k.type = 1 + id % 3;
+        std::snprintf(k.name, sizeof k.name, "DKS%d", id);
+        std::strcpy(k.key[0], "4");
+        k.stroke[0] = 15;
+        k.holdMs = 10;
+        CZeblinXML_SeniorKey_AddInfoItem(sen, k.type, k);
+    }
+    std::printf("file sizes: profile layer %lld bytes, macros %lld bytes, advanced keys %lld bytes\n",
+                QFile(QFile::decodeName(layers[0])).size(), QFile(macroPath).size(), QFile(seniorPath).size());
+
+    std::printf("\nreads (cached documents)\n");
+    report("SelectProFileKeyOperateInfo", 5000, [&](int i) {
+        KeyOperateInfo info;
+        std::strcpy(info.present, "-1");
+        CZeblinXML_SelectProFileKeyOperateInfo(layers[i % 3].constData(), num(1 + i % 10).constData(),
+                                               num(4 + i % 120).constData(), &info);
+    });
+    report("ProFileKeyInfoSelectAll (132 keys)", 2000, [&](int i) {
+        std::vector<std::string> codes;
+        CZeblinXML_ProFileKeyInfoSelectAll(def, num(1 + i % 10).constData(), &codes);
+    });
+    report("GetProFileValueNum", 2000, [&](int i) { CZeblinXML_GetProFileValueNum(def, num(1 + i % 10).constData(), "1", "3"); });
+    report("SelectProfileColorDataInfo", 5000, [&](int i) {
+        colorInfoData rec;
+        CZeblinXML_SelectProfileColorDataInfo(def, num(1 + i % 10).constData(), 0, 2, &rec);
+    });
+    report("ProFileCustomLightInfoSelectAll (34 items)", 2000, [&](int i) {
+        std::vector<CustomLightItem> items;
+        CZeblinXML_ProFileCustomLightInfoSelectAll(def, num(1 + i % 10).constData(), "0", &items);
+    });
+    report("SelectProFileAllNodes", 2000, [&](int) {
+        std::vector<IndexNamePair> list;
+        CZeblinXML_SelectProFileAllNodes(def, &list);
+    });
+    report("GetCreateXMLFileProfileIndex", 5000, [&](int i) { CZeblinXML_GetCreateXMLFileProfileIndex(layers[i % 3].constData()); });
+    report("SelectAllKeyOrMouseEvent (40 events)", 2000, [&](int i) {
+        std::vector<MacroEventItem> list;
+        CZeblinXML_SelectAllKeyOrMouseEvent(mac, num(1 + i % 10).constData(), &list);
+    });
+    report("SelectMacroAllNodes", 2000, [&](int) {
+        std::vector<IndexNamePair> list;
+        CZeblinXML_SelectMacroAllNodes(mac, &list);
+    });
+    report("SeniorKey_SelectAllInfoItem (40 records)", 2000, [&](int) {
+        std::vector<SeniorKeyInfo> list;
+        CZeblinXML_SeniorKey_SelectAllInfoItem(sen, &list);
+    });
+
+    std::printf("\nwrites (whole file rewritten through a save file, fsync included)\n");
+    report("AddProFileMacroWithKeyInfoItem", 200, [&](int i) {
+        CZeblinXML_AddProFileMacroWithKeyInfoItem(def, num(1 + i % 10).constData(), "20", "Q", "0", "1", "1",
+                                                  num(i).constData());
+    });
+    report("DeleteProFileMacroWithKeyInfoItem + Add", 100, [&](int i) {
+        CZeblinXML_DeleteProFileMacroWithKeyInfoItem(def, "1", "21", "R");
+        CZeblinXML_AddProFileMacroWithKeyInfoItem(def, "1", "21", "R", "6", "1", "1", num(i).constData());
+    });
+    report("ModifyProFileLightInfoItem", 200, [&](int i) {
+        CZeblinXML_ModifyProFileLightInfoItem(def, "1", 0, 2, colorInfoData{0, 2, 3, 3, i % 256, 0, 0, 0, 0, 0, 0, 1, 0, 0});
+    });
+    report("UpdateEventItem", 200, [&](int i) {
+        MacroEventItem e = macroEvent(3, true);
+        std::snprintf(e.delay, sizeof e.delay, "%d", i);
+        CZeblinXML_UpdateEventItem(mac, "5", "3", 0, e);
+    });
+    report("SeniorKey_ModifyInfoItem", 200, [&](int i) {
+        SeniorKeyInfo k;
+        std::memset(&k, 0, sizeof k);
+        k.id = 7;
+        k.type = 2;
+        std::strcpy(k.name, "MT7");
+        k.holdMs = 10 * (1 + i % 100);
+        CZeblinXML_SeniorKey_ModifyInfoItem(sen, 2, k);
+    });
+
+    std::printf("\ncold read (file changed on disk, parsed again)\n");
+    report("GetCreateXMLFileProfileIndex after a change", 50, [&](int i) {
+        QFile f(QFile::decodeName(layers[1]));
+        const auto start = Clock::now();
+        (void)start;
+        // Touch the file with another process's write: same bytes, new inode.
+        const QByteArray bytes = [&] { f.open(QIODevice::ReadOnly); return f.readAll(); }();
+        f.close();
+        QFile::remove(f.fileName());
+        QFile out(f.fileName());
+        out.open(QIODevice::WriteOnly);
+        out.write(bytes);
+        out.close();
+        (void)i;
+        CZeblinXML_GetCreateXMLFileProfileIndex(layers[1].constData());
+    });
+    return 0;
+}
