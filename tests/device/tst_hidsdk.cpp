@@ -14,6 +14,8 @@
 
 using ZeblinEmu::EmulatorHub;
 using ZeblinEmu::Report;
+using Bytes = QList<QPair<int, int>>;
+Q_DECLARE_METATYPE(Bytes)
 
 class TestHidSdk : public QObject
 {
@@ -25,6 +27,8 @@ private slots:
     void environmentListsEmulatedDevices();
     void identification_data();
     void identification();
+    void startupAnswers_data();
+    void startupAnswers();
     void serialTexts_data();
     void serialTexts();
     void logFileHasOneLinePerReport();
@@ -170,6 +174,72 @@ int TestHidSdk::readWithin(int handle, Report &out, int ms)
         QTest::qWait(1);
     }
     return 0;
+}
+
+void TestHidSdk::startupAnswers_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<Bytes>("request");
+    QTest::addColumn<Bytes>("answer"); // every byte not listed is 0; empty: no answer
+
+    const Bytes fullModes = [] {
+        Bytes b{{0, 1}, {1, 0x0A}, {5, 20}};
+        for (int m = 0; m <= 16; ++m)
+            b << qMakePair(6 + m, m);
+        b << qMakePair(23, 0xA5) << qMakePair(24, 4) << qMakePair(25, 4);
+        return b;
+    }();
+    QTest::newRow("handshake: status") << "ZK87" << Bytes{{5, 1}} << Bytes{{0, 1}, {1, 0x01}, {5, 1}, {10, 100}};
+    QTest::newRow("key light setting") << "ZK98S" << Bytes{{0, 1}, {1, 0x06}, {2, 1}}
+                                       << Bytes{{0, 1}, {1, 0x07}, {5, 0x0E}, {6, 1}, {7, 4}, {8, 2}, {9, 255}, {14, 255}};
+    QTest::newRow("side light setting") << "ZK98S" << Bytes{{0, 1}, {1, 0x07}, {2, 1}}
+                                        << Bytes{{0, 1}, {1, 0x08}, {5, 0x0E}, {6, 1}, {7, 4}, {8, 2}, {10, 255}, {14, 255}};
+    QTest::newRow("key mode list") << "ZK98S" << Bytes{{0, 1}, {1, 0x09}} << fullModes;
+    QTest::newRow("side mode list") << "ZK98S" << Bytes{{0, 1}, {1, 0x01}}
+                                    << Bytes{{0, 1}, {1, 0x02}, {5, 9}, {7, 1}, {8, 2}, {9, 3}, {10, 4}, {11, 5},
+                                             {12, 0xA5}, {13, 4}, {14, 4}};
+    QTest::newRow("no side lights: empty list") << "ZK87" << Bytes{{0, 1}, {1, 0x01}}
+                                                << Bytes{{0, 1}, {1, 0x02}, {5, 3}, {6, 0xA5}};
+    QTest::newRow("special keys") << "ZK87" << Bytes{{0, 1}, {1, 0x0D}}
+                                  << Bytes{{0, 1}, {1, 0x0E}, {5, 22}, {17, 32}};
+    QTest::newRow("sleep-time query") << "ZK87" << Bytes{{0, 1}, {1, 0x13}, {2, 2}, {5, 1}}
+                                      << Bytes{{0, 1}, {1, 0x14}, {2, 2}, {5, 1}, {9, 0x02}, {10, 0x58}, {11, 0x07}, {12, 0x08}};
+    QTest::newRow("sleep-time write: acknowledged") << "ZK87" << Bytes{{0, 1}, {1, 0x13}, {2, 1}, {5, 1}, {9, 1}}
+                                                    << Bytes{{0, 1}, {1, 0x14}, {5, 1}};
+    QTest::newRow("reset: no answer") << "ZK87" << Bytes{{0, 1}, {1, 0x13}, {5, 1}, {6, 1}} << Bytes{};
+    QTest::newRow("hall trigger levels") << "ZM68HE" << Bytes{{0, 1}, {1, 0x29}, {5, 0x18}, {6, 4}}
+                                         << Bytes{{0, 1}, {1, 0x21}, {5, 0x18}, {6, 4}, {7, 40}};
+    QTest::newRow("hall query on a plain model: none") << "ZK87" << Bytes{{0, 1}, {1, 0x29}, {5, 0x18}, {6, 4}} << Bytes{};
+    QTest::newRow("receiver status") << "ZK75W@receiver" << Bytes{{5, 1}}
+                                     << Bytes{{0, 1}, {1, 0x01}, {5, 1}, {10, 100}, {11, 1}};
+}
+
+void TestHidSdk::startupAnswers()
+{
+    QFETCH(QString, model);
+    QFETCH(Bytes, request);
+    QFETCH(Bytes, answer);
+    const bool receiver = model.endsWith(QStringLiteral("@receiver"));
+    const ZeblinEmu::DevicePtr kb =
+        EmulatorHub::instance().plug(receiver ? model.section(QLatin1Char('@'), 0, 0) : model, QByteArray(), receiver);
+    QVERIFY(kb);
+    const int h = CZeblinHid_OpenPath(kb->path().toLatin1().constData());
+    Report req{};
+    for (const auto &b : request)
+        req[size_t(b.first)] = uint8_t(b.second);
+    QCOMPARE(CZeblinHid_HidWriteBuff(h, req.data(), nullptr), 64);
+    Report got{};
+    const int n = readWithin(h, got, answer.isEmpty() ? 50 : 5000);
+    if (answer.isEmpty()) {
+        QCOMPARE(n, 0);
+    } else {
+        Report expected{};
+        for (const auto &b : answer)
+            expected[size_t(b.first)] = uint8_t(b.second);
+        QCOMPARE(ZeblinEmu::toHex(got), ZeblinEmu::toHex(expected));
+    }
+    CZeblinHid_Close(h);
+    EmulatorHub::instance().unplug(kb);
 }
 
 void TestHidSdk::serialTexts_data()
