@@ -195,6 +195,10 @@ void DSettingsDia::openUserSettings()
 
 bool DSettingsDia::writeUserValue(const QString &group, const QString &key, const QVariant &value)
 {
+    // QSettings keeps its first error for good: after a failure, start afresh so that
+    // this write is judged on its own.
+    if (m_pUserSettings->status() != QSettings::NoError)
+        openUserSettings();
     m_pUserSettings->beginGroup(group);
     m_pUserSettings->setValue(key, value);
     m_pUserSettings->endGroup();
@@ -203,9 +207,6 @@ bool DSettingsDia::writeUserValue(const QString &group, const QString &key, cons
         return true;
     qWarning().noquote() << "------------------------- *** [DSettingsDia] cannot write" << m_strUserConfigFile
                          << "*** -------------------------";
-    // QSettings keeps its first error for good; start afresh so that a later write is
-    // judged on its own.
-    openUserSettings();
     return false;
 }
 
