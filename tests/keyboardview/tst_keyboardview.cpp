@@ -746,6 +746,7 @@ void KeyboardViewTest::keyboardViewShots()
             keySelectFrame *picker = frame->getKeySelectFrame();
             keyByCode(picker, 4)->click(); // A is the current key
             keyByCode(picker, 22)->setAssignedMarkVisible(true);
+            keyByCode(picker, KeyboardLayout::EnterKeyCode)->setHovered(true);
             picker->setSideLightsVisible(true);
             const QImage shot = frame->grab().toImage();
             // The picture is drawn under the keys: the centre of Space is not the frame's background.
