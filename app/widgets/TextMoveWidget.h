@@ -12,7 +12,8 @@ class TextMoveWidget : public QWidget
 {
     Q_OBJECT
 public:
-    enum MoveStyle {
+    // Any other value (the type holds every int) leaves the label where it is.
+    enum MoveStyle : int {
         MoveBackAndForth = 0,
         MoveLeftToRight = 1,
         MoveRightToLeft = 2
