@@ -21,6 +21,10 @@ public:
     void setCenterWidget(QWidget *content);
     void setBackgroundColor(int r, int g, int b);
 
+    // A flag at the owner's disposal (false at first); the pop-up itself does not use it.
+    bool isPopupShown() const { return m_popupShown; }
+    void setPopupShown(bool shown) { m_popupShown = shown; }
+
     int arrowSide() const { return m_arrowSide; }
     int arrowStartX() const { return m_arrowStartX; }
     QColor backgroundColor() const { return m_backgroundColour; }
@@ -43,4 +47,5 @@ private:
     int m_arrowStartX = 50;
     int m_arrowSide = 0;
     QColor m_backgroundColour;
+    bool m_popupShown = false;
 };

@@ -115,6 +115,10 @@ void TestPopups::arrowGeometry()
     QVERIFY(popup.testAttribute(Qt::WA_TranslucentBackground));
     QVERIFY(qAbs(popup.windowOpacity() - 0.9) < 0.01); // kept in 8 bits
     QVERIFY(qobject_cast<QGraphicsDropShadowEffect *>(popup.graphicsEffect()));
+    // The owner's flag.
+    QVERIFY(!popup.isPopupShown());
+    popup.setPopupShown(true);
+    QVERIFY(popup.isPopupShown());
 }
 
 void TestPopups::arrowPaintsBoxAndArrow()
