@@ -294,14 +294,6 @@ void drawDots(QPainter &p, const QSizeF &s, const QColor &c)
         p.drawEllipse(QPointF(0.24 + i * 0.26, 0.5), 0.07, 0.077);
 }
 
-void drawLightDown(QPainter &p, const QSizeF &s, const QColor &c)
-{
-    scaleTo(p, s);
-    p.setPen(pen(c, 0.08));
-    p.drawLine(QPointF(0.3, 0.4), QPointF(0.5, 0.6));
-    p.drawLine(QPointF(0.5, 0.6), QPointF(0.7, 0.4));
-}
-
 void drawListToggle(QPainter &p, const QSizeF &s, const QColor &c, bool hide)
 {
     // A tab at the window's left edge; the chevron points where the list goes.
@@ -585,6 +577,422 @@ void writeTrayIcon()
     ++g_written;
 }
 
+// ---- pictures of the key-assignment, lighting, macro, advanced-key and trigger pages ----
+
+// A 4 x 4 (or 1 x 5 for the side strip) dot matrix: '#' lit, '.' dim. Every light mode
+// gets its own pattern, so the buttons read as one family.
+void drawDotPattern(QPainter &p, const QSizeF &s, const QColor &c, const char *pattern, int cols, int rows)
+{
+    scaleTo(p, s);
+    p.setPen(Qt::NoPen);
+    QColor dim = c;
+    dim.setAlpha(70);
+    const qreal cell = 0.84 / qMax(cols, rows);
+    const qreal x0 = 0.5 - cell * cols / 2, y0 = 0.5 - cell * rows / 2;
+    for (int r = 0; r < rows; ++r)
+        for (int k = 0; k < cols; ++k) {
+            p.setBrush(pattern[r * cols + k] == '#' ? c : dim);
+            p.drawRoundedRect(QRectF(x0 + k * cell + cell * 0.12, y0 + r * cell + cell * 0.12, cell * 0.76, cell * 0.76),
+                              cell * 0.2, cell * 0.2);
+        }
+}
+
+void drawArrow(QPainter &p, const QSizeF &s, const QColor &c, qreal angleDeg)
+{
+    scaleTo(p, s);
+    p.translate(0.5, 0.5);
+    p.rotate(angleDeg);
+    p.setPen(pen(c, 0.1));
+    p.drawLine(QPointF(-0.28, 0), QPointF(0.26, 0));
+    p.drawLine(QPointF(0.26, 0), QPointF(0.06, -0.2));
+    p.drawLine(QPointF(0.26, 0), QPointF(0.06, 0.2));
+}
+
+void drawGatherOrSpread(QPainter &p, const QSizeF &s, const QColor &c, bool inward)
+{
+    scaleTo(p, s);
+    p.setPen(pen(c, 0.09));
+    for (int side = -1; side <= 1; side += 2) {
+        const qreal outer = 0.5 + side * 0.4, inner = 0.5 + side * 0.1;
+        const qreal tip = inward ? inner : outer, tail = inward ? outer : inner;
+        const qreal back = tip - (tip - tail) * 0.45;
+        p.drawLine(QPointF(tail, 0.5), QPointF(tip, 0.5));
+        p.drawLine(QPointF(tip, 0.5), QPointF(back, 0.32));
+        p.drawLine(QPointF(tip, 0.5), QPointF(back, 0.68));
+    }
+}
+
+void drawTurn(QPainter &p, const QSizeF &s, const QColor &c, bool clockwise)
+{
+    scaleTo(p, s);
+    if (!clockwise) {
+        p.translate(1, 0);
+        p.scale(-1, 1);
+    }
+    p.setPen(pen(c, 0.09));
+    p.drawArc(QRectF(0.2, 0.2, 0.6, 0.6), 120 * 16, -300 * 16);
+    QPainterPath head;
+    head.moveTo(0.56, 0.08);
+    head.lineTo(0.74, 0.26);
+    head.lineTo(0.5, 0.34);
+    head.closeSubpath();
+    p.fillPath(head, c);
+}
+
+void drawSwap(QPainter &p, const QSizeF &s, const QColor &c)
+{
+    scaleTo(p, s);
+    p.setPen(pen(c, 0.08));
+    p.drawLine(QPointF(0.2, 0.34), QPointF(0.78, 0.34));
+    p.drawLine(QPointF(0.78, 0.34), QPointF(0.64, 0.2));
+    p.drawLine(QPointF(0.22, 0.66), QPointF(0.8, 0.66));
+    p.drawLine(QPointF(0.22, 0.66), QPointF(0.36, 0.8));
+}
+
+void drawKeyPair(QPainter &p, const QSizeF &s, const QColor &c, bool plus)
+{
+    scaleTo(p, s);
+    p.setPen(pen(c, 0.07));
+    p.drawRoundedRect(QRectF(0.08, 0.32, 0.3, 0.36), 0.06, 0.06);
+    p.drawRoundedRect(QRectF(0.62, 0.32, 0.3, 0.36), 0.06, 0.06);
+    if (plus) {
+        p.drawLine(QPointF(0.42, 0.5), QPointF(0.58, 0.5));
+        p.drawLine(QPointF(0.5, 0.42), QPointF(0.5, 0.58));
+    } else {
+        p.drawLine(QPointF(0.42, 0.5), QPointF(0.57, 0.5));
+        p.drawLine(QPointF(0.57, 0.5), QPointF(0.51, 0.44));
+        p.drawLine(QPointF(0.57, 0.5), QPointF(0.51, 0.56));
+    }
+}
+
+void drawMouse(QPainter &p, const QSizeF &s, const QColor &c)
+{
+    scaleTo(p, s);
+    p.setPen(pen(c, 0.07));
+    p.drawRoundedRect(QRectF(0.3, 0.14, 0.4, 0.72), 0.2, 0.2);
+    p.drawLine(QPointF(0.5, 0.16), QPointF(0.5, 0.38));
+    p.drawLine(QPointF(0.31, 0.38), QPointF(0.69, 0.38));
+}
+
+void drawTextGlyph(QPainter &p, const QSizeF &s, const QColor &c)
+{
+    scaleTo(p, s);
+    p.setPen(pen(c, 0.1));
+    p.drawLine(QPointF(0.24, 0.24), QPointF(0.76, 0.24));
+    p.drawLine(QPointF(0.5, 0.24), QPointF(0.5, 0.78));
+}
+
+void drawDisable(QPainter &p, const QSizeF &s, const QColor &c)
+{
+    scaleTo(p, s);
+    p.setPen(pen(c, 0.08));
+    p.drawEllipse(QPointF(0.5, 0.5), 0.3, 0.3);
+    p.drawLine(QPointF(0.29, 0.71), QPointF(0.71, 0.29));
+}
+
+void drawPlay(QPainter &p, const QSizeF &s, const QColor &c)
+{
+    scaleTo(p, s);
+    p.setPen(pen(c, 0.07));
+    p.drawEllipse(QPointF(0.5, 0.5), 0.34, 0.34);
+    QPainterPath tri;
+    tri.moveTo(0.42, 0.34);
+    tri.lineTo(0.66, 0.5);
+    tri.lineTo(0.42, 0.66);
+    tri.closeSubpath();
+    p.fillPath(tri, c);
+}
+
+void drawWindow(QPainter &p, const QSizeF &s, const QColor &c, bool bolt)
+{
+    scaleTo(p, s);
+    p.setPen(pen(c, 0.07));
+    p.drawRoundedRect(QRectF(0.14, 0.2, 0.72, 0.6), 0.06, 0.06);
+    p.drawLine(QPointF(0.15, 0.34), QPointF(0.85, 0.34));
+    if (bolt) {
+        QPainterPath b;
+        b.moveTo(0.54, 0.4);
+        b.lineTo(0.4, 0.58);
+        b.lineTo(0.5, 0.58);
+        b.lineTo(0.46, 0.74);
+        b.lineTo(0.62, 0.54);
+        b.lineTo(0.52, 0.54);
+        b.closeSubpath();
+        p.fillPath(b, c);
+    } else {
+        p.drawLine(QPointF(0.4, 0.68), QPointF(0.62, 0.46));
+        p.drawLine(QPointF(0.62, 0.46), QPointF(0.48, 0.46));
+        p.drawLine(QPointF(0.62, 0.46), QPointF(0.62, 0.6));
+    }
+}
+
+void drawProfiles(QPainter &p, const QSizeF &s, const QColor &c)
+{
+    scaleTo(p, s);
+    p.setPen(pen(c, 0.07));
+    p.drawRoundedRect(QRectF(0.3, 0.14, 0.48, 0.52), 0.06, 0.06);
+    p.drawRoundedRect(QRectF(0.2, 0.3, 0.48, 0.52), 0.06, 0.06);
+}
+
+void drawBin(QPainter &p, const QSizeF &s, const QColor &c)
+{
+    scaleTo(p, s);
+    p.setPen(pen(c, 0.08));
+    p.drawLine(QPointF(0.2, 0.28), QPointF(0.8, 0.28));
+    p.drawLine(QPointF(0.4, 0.28), QPointF(0.42, 0.16));
+    p.drawLine(QPointF(0.42, 0.16), QPointF(0.58, 0.16));
+    p.drawLine(QPointF(0.58, 0.16), QPointF(0.6, 0.28));
+    QPainterPath body;
+    body.moveTo(0.28, 0.28);
+    body.lineTo(0.33, 0.84);
+    body.lineTo(0.67, 0.84);
+    body.lineTo(0.72, 0.28);
+    p.drawPath(body);
+}
+
+void drawPlus(QPainter &p, const QSizeF &s, const QColor &c, bool circled)
+{
+    scaleTo(p, s);
+    p.setPen(pen(c, 0.09));
+    if (circled)
+        p.drawEllipse(QPointF(0.5, 0.5), 0.36, 0.36);
+    const qreal r = circled ? 0.18 : 0.28;
+    p.drawLine(QPointF(0.5 - r, 0.5), QPointF(0.5 + r, 0.5));
+    p.drawLine(QPointF(0.5, 0.5 - r), QPointF(0.5, 0.5 + r));
+}
+
+void drawClearList(QPainter &p, const QSizeF &s, const QColor &c)
+{
+    scaleTo(p, s);
+    p.setPen(pen(c, 0.08));
+    p.drawLine(QPointF(0.16, 0.28), QPointF(0.56, 0.28));
+    p.drawLine(QPointF(0.16, 0.5), QPointF(0.46, 0.5));
+    p.drawLine(QPointF(0.16, 0.72), QPointF(0.4, 0.72));
+    p.drawLine(QPointF(0.58, 0.54), QPointF(0.82, 0.78));
+    p.drawLine(QPointF(0.82, 0.54), QPointF(0.58, 0.78));
+}
+
+void drawImport(QPainter &p, const QSizeF &s, const QColor &c)
+{
+    scaleTo(p, s);
+    p.setPen(pen(c, 0.08));
+    p.drawLine(QPointF(0.5, 0.14), QPointF(0.5, 0.58));
+    p.drawLine(QPointF(0.5, 0.58), QPointF(0.34, 0.42));
+    p.drawLine(QPointF(0.5, 0.58), QPointF(0.66, 0.42));
+    QPainterPath tray;
+    tray.moveTo(0.18, 0.6);
+    tray.lineTo(0.18, 0.82);
+    tray.lineTo(0.82, 0.82);
+    tray.lineTo(0.82, 0.6);
+    p.drawPath(tray);
+}
+
+// An arrow onto (down) or away from (up) a bar: key down and key up.
+void drawKeyStroke(QPainter &p, const QSizeF &s, const QColor &c, bool down)
+{
+    scaleTo(p, s);
+    p.setPen(pen(c, 0.1));
+    const qreal bar = down ? 0.82 : 0.82;
+    p.drawLine(QPointF(0.22, bar), QPointF(0.78, bar));
+    const qreal tip = down ? 0.64 : 0.16, tail = down ? 0.16 : 0.64;
+    const qreal back = down ? tip - 0.18 : tip + 0.18;
+    p.drawLine(QPointF(0.5, tail), QPointF(0.5, tip));
+    p.drawLine(QPointF(0.5, tip), QPointF(0.32, back));
+    p.drawLine(QPointF(0.5, tip), QPointF(0.68, back));
+}
+
+void drawSmallKeyboard(QPainter &p, const QSizeF &s, const QColor &c)
+{
+    scaleTo(p, s);
+    p.setPen(pen(c, 0.07));
+    p.drawRoundedRect(QRectF(0.1, 0.26, 0.8, 0.48), 0.08, 0.08);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    for (int r = 0; r < 2; ++r)
+        for (int k = 0; k < 4; ++k)
+            p.drawRect(QRectF(0.2 + k * 0.16, 0.35 + r * 0.13, 0.08, 0.07));
+    p.drawRect(QRectF(0.3, 0.6, 0.4, 0.06));
+}
+
+void drawClock(QPainter &p, const QSizeF &s, const QColor &c)
+{
+    scaleTo(p, s);
+    p.setPen(pen(c, 0.08));
+    p.drawEllipse(QPointF(0.5, 0.5), 0.34, 0.34);
+    p.drawLine(QPointF(0.5, 0.5), QPointF(0.5, 0.3));
+    p.drawLine(QPointF(0.5, 0.5), QPointF(0.64, 0.58));
+}
+
+void drawRecord(QPainter &p, const QSizeF &s, const QColor &c)
+{
+    scaleTo(p, s);
+    p.setPen(pen(c, 0.07));
+    p.drawEllipse(QPointF(0.5, 0.5), 0.36, 0.36);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawEllipse(QPointF(0.5, 0.5), 0.18, 0.18);
+}
+
+// Stroke points of an advanced key: an arrow with one or two bars (first or second point).
+void drawStroke(QPainter &p, const QSizeF &s, const QColor &c, bool down, int bars)
+{
+    scaleTo(p, s);
+    if (!down) {
+        p.translate(0, 1);
+        p.scale(1, -1);
+    }
+    p.setPen(pen(c, 0.09));
+    p.drawLine(QPointF(0.36, 0.14), QPointF(0.36, 0.62));
+    p.drawLine(QPointF(0.36, 0.62), QPointF(0.22, 0.48));
+    p.drawLine(QPointF(0.36, 0.62), QPointF(0.5, 0.48));
+    for (int i = 0; i < bars; ++i)
+        p.drawLine(QPointF(0.14, 0.76 + i * 0.12), QPointF(0.86, 0.76 + i * 0.12));
+    if (bars == 1)
+        p.drawLine(QPointF(0.64, 0.3), QPointF(0.64, 0.62));
+    else {
+        p.drawLine(QPointF(0.6, 0.3), QPointF(0.6, 0.62));
+        p.drawLine(QPointF(0.74, 0.3), QPointF(0.74, 0.62));
+    }
+}
+
+void drawHandle(QPainter &p, const QSizeF &s, const QColor &c)
+{
+    scaleTo(p, s);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kWhite);
+    p.drawEllipse(QPointF(0.5, 0.5), 0.46, 0.46);
+    p.setBrush(c);
+    p.drawEllipse(QPointF(0.5, 0.5), 0.3, 0.3);
+}
+
+// Travel markers: a pin pointing down onto the scale.
+void drawMarker(QPainter &p, const QSizeF &s, const QColor &c)
+{
+    scaleTo(p, s);
+    QPainterPath pin;
+    pin.moveTo(0.5, 0.94);
+    pin.lineTo(0.18, 0.46);
+    pin.arcTo(QRectF(0.18, 0.06, 0.64, 0.64), 180, -180);
+    pin.closeSubpath();
+    p.fillPath(pin, c);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kWhite);
+    p.drawEllipse(QPointF(0.5, 0.38), 0.13, 0.13);
+}
+
+void drawQuestion(QPainter &p, const QSizeF &s, const QColor &c)
+{
+    scaleTo(p, s);
+    p.setPen(pen(c, 0.07));
+    p.drawEllipse(QPointF(0.5, 0.5), 0.42, 0.42);
+    QPainterPath q;
+    q.moveTo(0.36, 0.38);
+    q.cubicTo(0.36, 0.2, 0.64, 0.2, 0.64, 0.37);
+    q.cubicTo(0.64, 0.48, 0.5, 0.48, 0.5, 0.6);
+    p.setPen(pen(c, 0.08));
+    p.drawPath(q);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawEllipse(QPointF(0.5, 0.74), 0.05, 0.05);
+}
+
+void drawFullColour(QPainter &p, const QSizeF &s, const QColor &)
+{
+    QLinearGradient g(0, 0, s.width(), 0);
+    for (int i = 0; i <= 6; ++i)
+        g.setColorAt(i / 6.0, QColor::fromHsv((i * 60) % 360, 230, 255));
+    QPainterPath bar;
+    bar.addRoundedRect(QRectF(1, 1, s.width() - 2, s.height() - 2), s.height() / 2 - 1, s.height() / 2 - 1);
+    p.fillPath(bar, g);
+}
+
+void writePagePictures()
+{
+    using namespace std::placeholders;
+
+    // Key-function buttons of the key-assignment page.
+    const std::pair<const char *, Draw> functions[] = {
+        {"default", drawReset},
+        {"RemapKey", std::bind(drawKeyPair, _1, _2, _3, false)},
+        {"bindSeniorKeys", drawSeniorKey},
+        {"combinationKey", std::bind(drawKeyPair, _1, _2, _3, true)},
+        {"macro", drawMacro},
+        {"mouse", drawMouse},
+        {"text", drawTextGlyph},
+        {"disable", drawDisable},
+        {"multimedia", drawPlay},
+        {"Shortcuts", std::bind(drawWindow, _1, _2, _3, true)},
+        {"SwitchProfile", drawProfiles},
+        {"openApp", std::bind(drawWindow, _1, _2, _3, false)},
+        {"onboardLight/KBLightModeChanged", std::bind(drawDotPattern, _1, _2, _3, "#.#..#.##.#..#.#", 4, 4)},
+        {"onboardLight/SideLightModeChanged", std::bind(drawDotPattern, _1, _2, _3, "#####", 5, 1)},
+        {"onboardLight/keyConfig", drawGear},
+    };
+    for (const auto &f : functions)
+        pair(QStringLiteral("device/") + QLatin1String(f.first), 40, 40, f.second);
+
+    // Light modes of the key matrix and of the side strip.
+    const std::pair<const char *, const char *> keyModes[] = {
+        {"Static", "################"},       {"Neon", "#...##..###.####"},
+        {"Breath", ".....##..##....."},       {"Wave", "#..#.##.#..#.##."},
+        {"Twinkle", "#..#..#..#..#..#"},      {"Snack", "####...#####...."},
+        {"Radar", "##..##.........."},       {"AutoRipple", "#..#.##..##.#..#"},
+        {"Striation", "#.#.#.#.#.#.#.#."},    {"Aurora", "....####....####"},
+        {"Ripple", "####.##.#..##..#"},       {"Reactive", "......#........."},
+        {"Cross", ".#..####.#...#.."},        {"Dpi", "#..##..##..##..#"},
+        {"Fireworks", "#.#..#...#.#...."},    {"SpeedRespond", "###.##..#......."},
+        {"MusicalRhythm", "...#..##.#######"}, {"CustomLed", "#.##..#.##.#.#.."},
+    };
+    for (const auto &m : keyModes)
+        pair(QStringLiteral("deviceLed/keyboard/") + QLatin1String(m.first), 40, 40,
+             std::bind(drawDotPattern, _1, _2, _3, m.second, 4, 4));
+    const std::pair<const char *, const char *> sideModes[] = {
+        {"sideStatic", "#####"}, {"sideNeon", "#.#.#"},      {"sideBreath", ".###."},
+        {"sideWave", "##..#"},   {"sideCollision", "#...#"}, {"sideClose", "....."},
+    };
+    for (const auto &m : sideModes)
+        pair(QStringLiteral("deviceLed/side/") + QLatin1String(m.first), 40, 40,
+             std::bind(drawDotPattern, _1, _2, _3, m.second, 5, 1));
+
+    // Directions.
+    pair(QStringLiteral("deviceLed/LightRight"), 28, 28, std::bind(drawArrow, _1, _2, _3, 0));
+    pair(QStringLiteral("deviceLed/LightDown"), 28, 28, std::bind(drawArrow, _1, _2, _3, 90));
+    pair(QStringLiteral("deviceLed/LightLeft"), 28, 28, std::bind(drawArrow, _1, _2, _3, 180));
+    pair(QStringLiteral("deviceLed/LightUp"), 28, 28, std::bind(drawArrow, _1, _2, _3, 270));
+    pair(QStringLiteral("deviceLed/LightGather"), 28, 28, std::bind(drawGatherOrSpread, _1, _2, _3, true));
+    pair(QStringLiteral("deviceLed/LightDispersion"), 28, 28, std::bind(drawGatherOrSpread, _1, _2, _3, false));
+    pair(QStringLiteral("deviceLed/LightCw"), 28, 28, std::bind(drawTurn, _1, _2, _3, true));
+    pair(QStringLiteral("deviceLed/LightUncw"), 28, 28, std::bind(drawTurn, _1, _2, _3, false));
+    save(render(48, 48, kAccent, drawSwap), QStringLiteral("deviceLed/LightSelectChange.png"));
+    save(render(96, 16, kAccent, drawFullColour), QStringLiteral("deviceLed/fullColor.png"));
+
+    // Macro editor.
+    pair(QStringLiteral("macro/add"), 40, 40, std::bind(drawPlus, _1, _2, _3, false));
+    pair(QStringLiteral("macro/clearMacro"), 40, 40, drawClearList);
+    pair(QStringLiteral("macro/delete"), 36, 36, drawBin);
+    pair(QStringLiteral("macro/download"), 40, 40, drawImport);
+    pair(QStringLiteral("macro/keyDown"), 32, 32, std::bind(drawKeyStroke, _1, _2, _3, true));
+    pair(QStringLiteral("macro/keyUp"), 32, 32, std::bind(drawKeyStroke, _1, _2, _3, false));
+    pair(QStringLiteral("macro/keyboard"), 36, 36, drawSmallKeyboard);
+    pair(QStringLiteral("macro/mouse"), 36, 36, drawMouse);
+    pair(QStringLiteral("macro/moveUp"), 40, 40, std::bind(drawArrow, _1, _2, _3, 270));
+    pair(QStringLiteral("macro/moveDown"), 40, 40, std::bind(drawArrow, _1, _2, _3, 90));
+    pair(QStringLiteral("macro/record"), 44, 44, drawRecord);
+    pair(QStringLiteral("macro/time"), 40, 40, drawClock);
+
+    // Advanced keys and trigger settings.
+    pair(QStringLiteral("DKS/Down01"), 36, 36, std::bind(drawStroke, _1, _2, _3, true, 1));
+    pair(QStringLiteral("DKS/Down02"), 36, 36, std::bind(drawStroke, _1, _2, _3, true, 2));
+    pair(QStringLiteral("DKS/Up01"), 36, 36, std::bind(drawStroke, _1, _2, _3, false, 1));
+    pair(QStringLiteral("DKS/Up02"), 36, 36, std::bind(drawStroke, _1, _2, _3, false, 2));
+    pair(QStringLiteral("DKS/addEvent"), 32, 32, std::bind(drawPlus, _1, _2, _3, true));
+    save(render(32, 32, kAccent, drawHandle), QStringLiteral("DKS/slider.png"));
+    save(render(24, 24, kGrey, drawMarker), QStringLiteral("device/Sensitivity/slider_C.png"));
+    save(render(24, 24, kAccent, drawMarker), QStringLiteral("device/Sensitivity/slider_L.png"));
+    save(render(24, 24, QColor(60, 160, 255), drawMarker), QStringLiteral("device/Sensitivity/slider_R.png"));
+    save(render(32, 32, kGrey, drawQuestion), QStringLiteral("publicIco/question.png"));
+}
+
 struct ThemeLook
 {
     const char *name;
@@ -637,7 +1045,6 @@ int main(int argc, char **argv)
     save(render(24, 44, kAccent, drawCharging), QStringLiteral("publicIco/Charging.png"));
     pair(QStringLiteral("macro/sure"), 36, 36, drawCheck);
     pair(QStringLiteral("macro/cancel"), 36, 36, drawClose);
-    pair(QStringLiteral("deviceLed/LightDown"), 32, 32, drawLightDown);
 
     // Pictures.
     save(render(128, 128, kAccent, drawLogo), QStringLiteral("zeblinLogo.png"));
@@ -647,6 +1054,7 @@ int main(int argc, char **argv)
     save(render(400, 300, kGrey, drawTriggerBg), QStringLiteral("triggerBg.png"));
     writeTrayIcon();
     writeLoadingGif();
+    writePagePictures();
 
     // Per-theme title logos, and the background pictures that lie beside the executable.
     const ThemeLook themes[] = {
