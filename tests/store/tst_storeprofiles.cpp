@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+#include <thread>
+
 using namespace storetest;
 
 class TestStoreProfiles : public QObject
@@ -20,6 +22,7 @@ private slots:
     void unreadableFileFailsEveryCallAndStaysUntouched();
     void nodeInfoIsCutAtACharacterBoundary();
     void fileChangedOnDiskIsReadAgain();
+    void callsFromSeveralThreadsAreSerialised();
 
     void keyFunctionsReplaceAndDelete();
     void keyFunctionDataKeepsLineBreaksAndIsCut();
@@ -152,6 +155,30 @@ void TestStoreProfiles::fileChangedOnDiskIsReadAgain()
     QCOMPARE(CZeblinXML_GetCreateXMLFileProfileIndex(path.constData()), 3);
     QFile::remove(QFile::decodeName(path));
     QCOMPARE(CZeblinXML_GetCreateXMLFileProfileIndex(path.constData()), -1);
+}
+
+void TestStoreProfiles::callsFromSeveralThreadsAreSerialised()
+{
+    const QByteArray path = newProfileFile(m_dir, "threads.xml");
+    const char *p = path.constData();
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([p, t] {
+            for (int i = 0; i < 25; ++i) {
+                const QByteArray code = QByteArray::number(4 + t * 25 + i);
+                CZeblinXML_AddProFileMacroWithKeyInfoItem(p, "1", code.constData(), "K", "0", "1", "1", "x");
+                KeyOperateInfo info;
+                CZeblinXML_SelectProFileKeyOperateInfo(p, "1", code.constData(), &info);
+                std::vector<std::string> codes;
+                CZeblinXML_ProFileKeyInfoSelectAll(p, "1", &codes);
+            }
+        });
+    }
+    for (std::thread &t : threads)
+        t.join();
+    std::vector<std::string> codes;
+    QVERIFY(CZeblinXML_ProFileKeyInfoSelectAll(p, "1", &codes));
+    QCOMPARE(int(codes.size()), 100);
 }
 
 void TestStoreProfiles::keyFunctionsReplaceAndDelete()
