@@ -19,6 +19,18 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+double msSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void printStats(const char *name, std::vector<double> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    std::printf("%-44s median %8.4f ms   p95 %8.4f ms   (%d calls)\n", name, ms[ms.size() / 2],
+                ms[ms.size() * 95 / 100], int(ms.size()));
+}
+
 void report(const char *name, int runs, const std::function<void(int)> &call)
 {
     std::vector<double> ms;
@@ -26,11 +38,9 @@ void report(const char *name, int runs, const std::function<void(int)> &call)
     for (int i = 0; i < runs; ++i) {
         const auto start = Clock::now();
         call(i);
-        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        ms.push_back(msSince(start));
     }
-    std::sort(ms.begin(), ms.end());
-    std::printf("%-44s median %8.4f ms   p95 %8.4f ms   (%d calls)\n", name, ms[ms.size() / 2],
-                ms[ms.size() * 95 / 100], runs);
+    printStats(name, ms);
 }
 
 QByteArray num(int n)
@@ -200,20 +210,24 @@ int main(int argc, char **argv)
     });
 
     std::printf("\ncold read (file changed on disk, parsed again)\n");
-    report("GetCreateXMLFileProfileIndex after a change", 50, [&](int i) {
-        QFile f(QFile::decodeName(layers[1]));
-        const auto start = Clock::now();
-        (void)start;
-        // Touch the file with another process's write: same bytes, new inode.
-        const QByteArray bytes = [&] { f.open(QIODevice::ReadOnly); return f.readAll(); }();
-        f.close();
-        QFile::remove(f.fileName());
-        QFile out(f.fileName());
+    // Each round replaces the file as another process would (same bytes, new inode), so the
+    // call parses it again.
+    const QString fnFile = QFile::decodeName(layers[1]);
+    QFile source(fnFile);
+    source.open(QIODevice::ReadOnly);
+    const QByteArray fnBytes = source.readAll();
+    source.close();
+    std::vector<double> parse;
+    for (int i = 0; i < 50; ++i) {
+        QFile::remove(fnFile);
+        QFile out(fnFile);
         out.open(QIODevice::WriteOnly);
-        out.write(bytes);
+        out.write(fnBytes);
         out.close();
-        (void)i;
+        const auto start = Clock::now();
         CZeblinXML_GetCreateXMLFileProfileIndex(layers[1].constData());
-    });
+        parse.push_back(msSince(start));
+    }
+    printStats("GetCreateXMLFileProfileIndex after a change", parse);
     return 0;
 }
