@@ -116,6 +116,9 @@ void TestStoreProfiles::unreadableFileFailsEveryCallAndStaysUntouched()
     QVERIFY(!CZeblinXML_SelectProFileKeyOperateInfo(p, "1", "4", &info));
     QCOMPARE(info.present, "-1");
     QCOMPARE(fileBytes(path), broken);
+    // A file that cannot be written is a failure, not a silent success.
+    QVERIFY(!CZeblinXML_CreateXMLFile(pathIn(m_dir, "no/such/folder.xml").constData()));
+    QVERIFY(!CZeblinXML_SeniorKey_CreateXMLFile(pathIn(m_dir, "no/such/folder.xml").constData()));
     // Null and empty arguments are failures too.
     QVERIFY(!CZeblinXML_SelectProFileAllNodes(nullptr, &list));
     QVERIFY(!CZeblinXML_SelectProFileAllNodes("", &list));

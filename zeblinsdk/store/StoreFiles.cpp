@@ -8,7 +8,6 @@
 #include <map>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace zeblin::store {
 
@@ -120,9 +119,7 @@ bool saveCachedDocument(const QByteArray &path)
     // commit() syncs the data to disk before the new file replaces the old one.
     const bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
     if (!ok) {
-        file.cancelWriting();
-        file.commit();
-        cache.erase(it);
+        cache.erase(it); // the save file discards its unfinished copy
         return false;
     }
     if (!file.commit() || !statPath(path, it->second.id)) {
