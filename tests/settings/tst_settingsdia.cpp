@@ -77,12 +77,15 @@ QString noticeText(QWidget *dialog)
     return notice && notice->isVisibleTo(dialog) ? notice->text() : QString();
 }
 
-// Closes the modal dialog that is open when the timer runs out.
-void closeModalSoon(QStringList *seen)
+// Closes the modal dialog that is open when the timer runs out, noting its class and,
+// for the firmware information, its rows.
+void closeModalSoon(QStringList *seen, QStringList *rows)
 {
-    QTimer::singleShot(300, [seen] {
+    QTimer::singleShot(400, [seen, rows] {
         if (QWidget *modal = QApplication::activeModalWidget()) {
             seen->append(QString::fromLatin1(modal->metaObject()->className()));
+            if (auto *info = qobject_cast<DFirwareInfoShow *>(modal))
+                *rows = info->rows();
             modal->close();
         }
     });
@@ -95,6 +98,7 @@ class TestSettingsDia : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -109,6 +113,7 @@ private slots:
     void closeToTrayWritesIni();
     void unwritableIniReportsFailure();
     void unwritableAutostartFolderReportsFailure();
+    void hiddenThemeSection();
     void firmwareButtonsAndLogo();
     void screenshots();
 
@@ -121,6 +126,12 @@ DSettingsDia *TestSettingsDia::makeDialog()
 {
     m_dialog = new DSettingsDia(nullptr);
     return m_dialog;
+}
+
+void TestSettingsDia::initTestCase()
+{
+    // Keyboards for the firmware information dialog, plugged when the SDK first lists devices.
+    qputenv("ZEBLIN_EMULATE", "ZK87,ZM68HE");
 }
 
 void TestSettingsDia::init()
@@ -364,6 +375,34 @@ void TestSettingsDia::unwritableAutostartFolderReportsFailure()
     QVERIFY(QFile::remove(folder));
 }
 
+void TestSettingsDia::hiddenThemeSection()
+{
+    DSettingsDia *dialog = makeDialog();
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QVERIFY(!child<QWidget>(dialog, "frame_6")->isVisible());
+    QSignalSpy theme(dialog, &DSettingsDia::sigChangAppTheme);
+
+    // Still working while hidden: picking "Blue" stores 2, loads that theme and restyles.
+    child<QComboBox>(dialog, "comboBox_Theme")->setCurrentIndex(2);
+    QCOMPARE(storedValue(QStringLiteral("Theme/selectThemeIndex")).toInt(), 2);
+    QCOMPARE(theme.count(), 1);
+    QCOMPARE(theme.at(0).at(0).toInt(), 2);
+    const QString blueChecked = DDataManager::getInstance()->getThemeColors().TextCheckedColor;
+    QCOMPARE(blueChecked, QStringLiteral("0,50,255"));
+    QVERIFY(child<QWidget>(dialog, "frame_16")->styleSheet().contains(QStringLiteral("rgb(0,50,255)")));
+
+    QCheckBox *bgImage = child<QCheckBox>(dialog, "checkBox_UsingBgImage");
+    bgImage->click();
+    QCOMPARE(storedValue(QStringLiteral("ThemeBgImage/BgImageIsUsing")).toBool(), true);
+    QVERIFY(DDataManager::getInstance()->isBgImageUsing());
+    QCOMPARE(theme.count(), 2);
+    QCOMPARE(theme.at(1).at(0).toInt(), 2);
+
+    bgImage->click();
+    DDataManager::getInstance()->loadTheme(0);
+}
+
 void TestSettingsDia::firmwareButtonsAndLogo()
 {
     DSettingsDia *dialog = makeDialog();
@@ -380,17 +419,22 @@ void TestSettingsDia::firmwareButtonsAndLogo()
 
     QWidget *logo = child<QWidget>(dialog, "frame_LogoSet");
     QStringList opened;
-    closeModalSoon(&opened);
+    QStringList rows;
+    closeModalSoon(&opened, &rows);
     QTest::mouseDClick(logo, Qt::RightButton);
     QTest::mouseDClick(child<QWidget>(dialog, "label_Title"), Qt::LeftButton);
     QTest::mouseClick(logo, Qt::LeftButton);
-    QTest::qWait(400);
+    QTest::qWait(500);
     QVERIFY(opened.isEmpty());
     QVERIFY(dialog->findChildren<DFirwareInfoShow *>().isEmpty());
 
-    closeModalSoon(&opened);
+    closeModalSoon(&opened, &rows);
     QTest::mouseDClick(logo, Qt::LeftButton); // returns once the info dialog is closed
     QCOMPARE(opened, QStringList{QStringLiteral("DFirwareInfoShow")});
+    // One row per device the SDK lists (the emulated keyboards of initTestCase).
+    QCOMPARE(rows.size(), 2);
+    QVERIFY2(rows.at(0).startsWith(QStringLiteral("ZK87: ")), qPrintable(rows.at(0)));
+    QVERIFY2(rows.at(1).startsWith(QStringLiteral("ZM68HE: ")), qPrintable(rows.at(1)));
     QCOMPARE(dialog->findChildren<DFirwareInfoShow *>().size(), 1);
     QVERIFY(m_dialog);
 }
