@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -41,6 +42,16 @@ public:
             return QString();
         return QStringLiteral("#") + QString::fromUtf8(sourceText);
     }
+};
+
+// Receives the addresses the program asks the desktop to open.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
 };
 
 QString userIni()
@@ -109,6 +120,7 @@ private slots:
     void closingPathsAnnounceTheClose_data();
     void closingPathsAnnounceTheClose();
     void aboutTextsFromDefaults();
+    void linkOpensCompanyAddress();
     void autostartWritesIniAndEntry();
     void closeToTrayWritesIni();
     void unwritableIniReportsFailure();
@@ -291,6 +303,21 @@ void TestSettingsDia::aboutTextsFromDefaults()
     QTest::mouseClick(child<QPushButton>(dialog, "pushButton_General"), Qt::LeftButton);
     QCOMPARE(child<QStackedWidget>(dialog, "stackedWidget")->currentWidget()->objectName(),
              QStringLiteral("page_Settings"));
+}
+
+void TestSettingsDia::linkOpensCompanyAddress()
+{
+    QSettings defaults(ZeblinSettings::defaultConfigResource(), QSettings::IniFormat);
+    const QUrl address(ZeblinSettings::readString(defaults, QStringLiteral("CompanyLink/ComLink"), QString()));
+    QVERIFY(address.isValid() && !address.scheme().isEmpty());
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(address.scheme(), &catcher, "open");
+
+    DSettingsDia *dialog = makeDialog();
+    // Whatever the anchor carries, the company address is opened.
+    emit child<QLabel>(dialog, "label_Link")->linkActivated(QStringLiteral("Company|elsewhere|"));
+    QDesktopServices::unsetUrlHandler(address.scheme());
+    QCOMPARE(catcher.urls, QList<QUrl>{address});
 }
 
 void TestSettingsDia::autostartWritesIniAndEntry()
