@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
@@ -88,18 +89,31 @@ QString noticeText(QWidget *dialog)
     return notice && notice->isVisibleTo(dialog) ? notice->text() : QString();
 }
 
-// Closes the modal dialog that is open when the timer runs out, noting its class and,
-// for the firmware information, its rows.
-void closeModalSoon(QStringList *seen, QStringList *rows)
+// Closes a modal dialog once it is open and, for the firmware information, has its rows
+// (or 5 s have passed), noting its class and rows. Gives up after `patienceMs` when no
+// modal dialog opens.
+void closeModalWhenReady(QStringList *seen, QStringList *rows, int patienceMs)
 {
-    QTimer::singleShot(400, [seen, rows] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
+    auto *poll = new QTimer;
+    auto *clock = new QElapsedTimer;
+    clock->start();
+    QObject::connect(poll, &QTimer::timeout, [=] {
+        QWidget *modal = QApplication::activeModalWidget();
+        auto *info = qobject_cast<DFirwareInfoShow *>(modal);
+        const bool waitForRows = info && info->rows().isEmpty() && clock->elapsed() < 5000;
+        if (modal && !waitForRows) {
             seen->append(QString::fromLatin1(modal->metaObject()->className()));
-            if (auto *info = qobject_cast<DFirwareInfoShow *>(modal))
+            if (info)
                 *rows = info->rows();
             modal->close();
+        } else if (modal || clock->elapsed() < patienceMs) {
+            return;
         }
+        poll->stop();
+        poll->deleteLater();
+        delete clock;
     });
+    poll->start(50);
 }
 
 } // namespace
@@ -447,7 +461,7 @@ void TestSettingsDia::firmwareButtonsAndLogo()
     QWidget *logo = child<QWidget>(dialog, "frame_LogoSet");
     QStringList opened;
     QStringList rows;
-    closeModalSoon(&opened, &rows);
+    closeModalWhenReady(&opened, &rows, 400);
     QTest::mouseDClick(logo, Qt::RightButton);
     QTest::mouseDClick(child<QWidget>(dialog, "label_Title"), Qt::LeftButton);
     QTest::mouseClick(logo, Qt::LeftButton);
@@ -455,7 +469,7 @@ void TestSettingsDia::firmwareButtonsAndLogo()
     QVERIFY(opened.isEmpty());
     QVERIFY(dialog->findChildren<DFirwareInfoShow *>().isEmpty());
 
-    closeModalSoon(&opened, &rows);
+    closeModalWhenReady(&opened, &rows, 5000);
     QTest::mouseDClick(logo, Qt::LeftButton); // returns once the info dialog is closed
     QCOMPARE(opened, QStringList{QStringLiteral("DFirwareInfoShow")});
     // One row per device the SDK lists (the emulated keyboards of initTestCase).
