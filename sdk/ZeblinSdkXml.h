@@ -136,7 +136,8 @@ static_assert(sizeof(SeniorKeyInfo) == 416, "SeniorKeyInfo is 416 bytes");
 // Creates an empty store file. An existing store file is left as it is (1); an existing
 // file that is not a store file is left untouched and gives 0.
 ZEBLIN_API ZeblinBool CZeblinXML_CreateXMLFile(const char *path);
-// Adds profile `index` named `name`; 0 when it exists already. `flag` is kept as given.
+// Adds profile `index` named `name` at its place in index order; 0 when it exists already.
+// `flag` is kept as given.
 ZEBLIN_API ZeblinBool CZeblinXML_CreateProFileXmlParentNode(const char *path, const char *index,
                                                             const char *name, int flag);
 ZEBLIN_API ZeblinBool CZeblinXML_DeleteProFileSelectedNode(const char *path, const char *index);

@@ -50,12 +50,13 @@ void TestStoreProfiles::profilesListInFileOrderAndKeepTheCurrentOne()
     QVERIFY(CZeblinXML_IsExistenceSelectProfileNode(p, "5"));
     QVERIFY(!CZeblinXML_IsExistenceSelectProfileNode(p, "3"));
 
+    // Listed in file order, which keeps the indexes in order.
     std::vector<IndexNamePair> list;
     QVERIFY(CZeblinXML_SelectProFileAllNodes(p, &list));
     QCOMPARE(int(list.size()), 3);
     QCOMPARE(list[0].index, std::string("1"));
-    QCOMPARE(list[1].index, std::string("5"));
-    QCOMPARE(list[2].name, std::string("Two"));
+    QCOMPARE(list[1].name, std::string("Two"));
+    QCOMPARE(list[2].index, std::string("5"));
 
     QCOMPARE(CZeblinXML_GetCreateXMLFileProfileIndex(p), 1);
     QVERIFY(CZeblinXML_ModifyXMLFileProfileIndex(p, 5));
@@ -69,12 +70,15 @@ void TestStoreProfiles::profilesListInFileOrderAndKeepTheCurrentOne()
     QVERIFY(CZeblinXML_SelectProFileAllNodes(p, &list));
     QCOMPARE(int(list.size()), 2);
     QCOMPARE(list[1].name, std::string("Zwei \xc3\xa4"));
-    // Deleting and re-creating a profile (reset) puts it at the end.
+    // A reset deletes and re-creates the profile: it keeps its place, so the next new
+    // profile (last listed index + 1) is still free.
+    QVERIFY(CZeblinXML_CreateProFileXmlParentNode(p, "3", "Profile3", 0));
     QVERIFY(CZeblinXML_DeleteProFileSelectedNode(p, "1"));
     QVERIFY(CZeblinXML_CreateProFileXmlParentNode(p, "1", "Profile1", 0));
     list.clear();
     CZeblinXML_SelectProFileAllNodes(p, &list);
-    QCOMPARE(list.back().index, std::string("1"));
+    QCOMPARE(list.front().index, std::string("1"));
+    QCOMPARE(list.back().index, std::string("3"));
 }
 
 void TestStoreProfiles::currentIndexIsMinusOneWhenUnreadable_data()

@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace zeblin::store;
@@ -35,7 +36,12 @@ ZeblinBool CZeblinXML_CreateProFileXmlParentNode(const char *path, const char *i
         p.index = key;
         p.name = text;
         p.flag = flag;
-        doc.profiles.push_back(std::move(p));
+        // Profiles stay in index order, so a profile deleted and created again (a reset)
+        // keeps its place and the last listed profile has the largest index.
+        const int number = key.toInt();
+        auto at = std::find_if(doc.profiles.begin(), doc.profiles.end(),
+                               [&](const Profile &other) { return other.index.toInt() > number; });
+        doc.profiles.insert(at, std::move(p));
         return Edit::Changed;
     });
 }
