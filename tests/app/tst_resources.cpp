@@ -58,8 +58,22 @@ private slots:
             "mainpage/setting", "listCtrlHide", "listCtrlShow", "customMade", "triggerSetting", "SeniorKey",
             "led", "performance", "macro", "capability", "MultipleMoreBig", "MultipleMoreSmall",
             "publicIco/checkBox", "publicIco/combox", "publicIco/dian", "macro/sure", "macro/cancel",
-            "deviceLed/LightDown"};
-        for (const QString &stem : stems)
+            "deviceLed/LightDown",
+            // Pictures whose names the pages build from lists.
+            "device/default", "device/RemapKey", "device/bindSeniorKeys", "device/combinationKey", "device/macro",
+            "device/mouse", "device/text", "device/disable", "device/multimedia", "device/Shortcuts",
+            "device/SwitchProfile", "device/openApp", "device/onboardLight/KBLightModeChanged",
+            "device/onboardLight/SideLightModeChanged", "device/onboardLight/keyConfig",
+            "deviceLed/LightLeft", "deviceLed/LightRight", "deviceLed/LightUp", "deviceLed/LightGather",
+            "deviceLed/LightDispersion", "deviceLed/LightCw", "deviceLed/LightUncw"};
+        QStringList modeStems;
+        for (const char *mode : {"Static", "Neon", "Breath", "Wave", "Twinkle", "Snack", "Radar", "AutoRipple",
+                                 "Striation", "Aurora", "Ripple", "Reactive", "Cross", "Dpi", "Fireworks",
+                                 "SpeedRespond", "MusicalRhythm", "CustomLed"})
+            modeStems << QString("deviceLed/keyboard/") + mode;
+        for (const char *mode : {"sideStatic", "sideNeon", "sideBreath", "sideWave", "sideCollision", "sideClose"})
+            modeStems << QString("deviceLed/side/") + mode;
+        for (const QString &stem : stems + modeStems)
             for (const char *form : {"Def", "Sel"}) {
                 const QString path = ":/images/" + stem + form + ".png";
                 QTest::newRow(qPrintable(path)) << path;
