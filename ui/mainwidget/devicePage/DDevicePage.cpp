@@ -1,71 +1,875 @@
 #include "DDevicePage.h"
+#include "ui_DDevicePage.h"
 
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QVBoxLayout>
+#include "ArrowWidget.h"
+#include "BatteryItem.h"
+#include "CbNotice.h"
+#include "DDataManager.h"
+#include "DPerformancePage.h"
+#include "DProfileMenuToolWidget.h"
+#include "DToolTipExplain.h"
+#include "MainHidInterFace.h"
+#include "TextMoveWidget.h"
+#include "keyFunction/DCustomKeysPage.h"
+#include "keyboardView/dragShowArea.h"
+#include "keyboardView/hidDeviceJoinFrame.h"
+#include "keyboardView/keySelectFrame.h"
+#include "keyboardView/keyboardButCustom.h"
+#include "lightDeal/DLightsConfigPage.h"
+#include "lightDeal/lightDealMain.h"
+#include "trigger/DTriggerSettingPage.h"
+
+#include <QButtonGroup>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QSettings>
+#include <QStackedLayout>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+const char *const DefaultCompanyLink = "https://zeblin.example.com";
+const char *const LinkFont = "Microsoft YaHei";
+constexpr int CustomLightMode = 10;
+
+QColor colourFromText(const QString &text, int alpha = 255)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    auto component = [&parts](int i) { return i < parts.size() ? parts.at(i).trimmed().toInt() : 0; };
+    return QColor(component(0), component(1), component(2), alpha);
+}
+
+// The light modes that react to pressed keys: Reactive, Aurora, Ripple, Cross, Speed
+// Respond, Fireworks.
+bool isInteractiveLightMode(int mode)
+{
+    return mode == 6 || mode == 7 || mode == 8 || mode == 11 || mode == 12 || mode == 16;
+}
+
+} // namespace
 
 DDevicePage::DDevicePage(QWidget *parent)
     : QWidget(parent)
+    , ui(new Ui::DDevicePage)
+    , companyLink(QString::fromLatin1(DefaultCompanyLink))
 {
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    // 1. the form; the test controls stay hidden
+    ui->setupUi(this);
+    ui->pushButton_Test->hide();
+    ui->pushButton_ChangModeTest->hide();
+    ui->label_ChangModeTest->hide();
+    ui->label_Multiple->hide();
 
-    m_pFrameLeft = new QFrame(this);
-    m_pFrameLeft->setObjectName(QStringLiteral("frame_left"));
-    m_pFrameLeft->setFixedWidth(231);
-    auto *left = new QVBoxLayout(m_pFrameLeft);
-    auto *title = new QLabel(tr("Device List"), m_pFrameLeft);
-    title->setObjectName(QStringLiteral("label"));
-    left->addWidget(title);
-    left->addStretch();
-    layout->addWidget(m_pFrameLeft);
+    // 2. texts
+    exportFolder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    ui->label->setText(tr("Device List"));
+    ui->label_Tip->setText(tr("Device not connected"));
+    ui->pushButton_Reset->setText(tr("Reset"));
 
-    m_pLabelTip = new QLabel(tr("Device not connected"), this);
-    m_pLabelTip->setObjectName(QStringLiteral("label_Tip"));
-    m_pLabelTip->setAlignment(Qt::AlignCenter);
-    layout->addWidget(m_pLabelTip, 1);
+    // 3. company link
+    QSettings defaults(QStringLiteral(":/images/configDir/ZeblinDefaultConfig.ini"), QSettings::IniFormat);
+    defaults.setIniCodec("UTF_8");
+    if (defaults.contains(QStringLiteral("CompanyLink/ComLink")))
+        companyLink = defaults.value(QStringLiteral("CompanyLink/ComLink")).toString();
+    rebuildLinkLabel(QStringLiteral("255,143,31"));
+    const QString linkFrameKey = QStringLiteral("MainPageCompanyLinkFrame/showStatus");
+    ui->frame_Url->setVisible(defaults.contains(linkFrameKey) && defaults.value(linkFrameKey).toBool());
+    connect(ui->label_Url, &QLabel::linkActivated, this, &DDevicePage::onLickActivited, Qt::DirectConnection);
 
-    connect(this, &DDevicePage::sigMacroListHaveChangedSendToDevice,
-            this, &DDevicePage::onMacroListHaveChangedSendToDevice);
+    // 4. battery
+    ui->label_ElectricityNum->setLevel(60);
+    ui->label_ElectricityNum->setAccentColor(QColor(255, 128, 0));
+
+    // 5. toast
+    m_pNotice = new CbNotice(this);
+    m_pNotice->setFontPixelSize(14);
+
+    // 6. no keyboard yet
+    ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
+
+    // 7. PC-side lighting
+    m_pLightDealMain = new lightDealMain();
+
+    // 8. the four tabs
+    m_pCustomKeysPage = new DCustomKeysPage(ui->page_CustomKeys);
+    ui->page_CustomKeys->layout()->addWidget(m_pCustomKeysPage);
+    connect(m_pCustomKeysPage, &DCustomKeysPage::sigDefaultLayerAndFnLayerSwitch, this,
+            &DDevicePage::onDefaultLayerAndFnLayerSwitch);
+    connect(m_pCustomKeysPage, &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage, this,
+            &DDevicePage::onEveryPageBackTip);
+    connect(m_pCustomKeysPage, &DCustomKeysPage::sigTheKeyboardIntoDownloading, this,
+            &DDevicePage::onTheKeyboardIntoDownloading);
+    connect(m_pCustomKeysPage, &DCustomKeysPage::sigAutoIntoCustomKeysPage, this,
+            &DDevicePage::onAutoIntoCustomKeysPage);
+    connect(m_pCustomKeysPage, &DCustomKeysPage::sigInteractLightsPointXY, this,
+            &DDevicePage::onInteractLightsPointXY);
+
+    m_pLightsConfigPage = new DLightsConfigPage(ui->page_LightsConfig);
+    ui->page_LightsConfig->layout()->addWidget(m_pLightsConfigPage);
+    connect(m_pLightsConfigPage, &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage, this,
+            &DDevicePage::onEveryPageBackTip);
+    connect(m_pLightsConfigPage, &DLightsConfigPage::sigSelectCurrentLightTypeIndex_KB, this,
+            &DDevicePage::onSelectCurrentLightTypeIndex_KB);
+    connect(m_pLightsConfigPage, &DLightsConfigPage::sigSelectCurrentLightTypeIndex_Side, this,
+            &DDevicePage::onSelectCurrentLightTypeIndex_Side);
+    connect(m_pLightsConfigPage, &DLightsConfigPage::sigLightConfigHaveChanged, this,
+            &DDevicePage::onLightConfigHaveChanged);
+    connect(m_pLightsConfigPage, &DLightsConfigPage::sigCustomLightItemHaveChanged, this,
+            &DDevicePage::onCustomLightItemHaveChanged);
+    connect(m_pLightsConfigPage, &DLightsConfigPage::sigLightConfigHaveChanged_Custom, this,
+            &DDevicePage::onLightConfigHaveChanged_Custom);
+
+    m_pPerformancePage = new DPerformancePage(ui->page_Performance);
+    ui->page_Performance->layout()->addWidget(m_pPerformancePage);
+    connect(m_pPerformancePage, &DPerformancePage::sigResetoreCurrentProfile, this,
+            &DDevicePage::onResetoreCurrentProfile);
+    connect(m_pPerformancePage, &DPerformancePage::sigLightAndKeyboardSleepTime, this,
+            &DDevicePage::onLightAndKeyboardSleepTime);
+    connect(m_pPerformancePage, &DPerformancePage::sigLockWinKeyAbout, this, &DDevicePage::onLockWinKeyAbout);
+    connect(m_pPerformancePage, &DPerformancePage::sigSomeMessageTip_PerformancePage, this,
+            &DDevicePage::onEveryPageBackTip);
+
+    m_pTriggerSettingPage = new DTriggerSettingPage(ui->page_TriggerSetting);
+    ui->page_TriggerSetting->layout()->addWidget(m_pTriggerSettingPage);
+    connect(m_pTriggerSettingPage, &DTriggerSettingPage::sigMagnetsKeysApplyConfig, this,
+            &DDevicePage::onMagnetsKeysApplyConfig);
+    connect(m_pTriggerSettingPage, &DTriggerSettingPage::sigMagnetsKeyboardDefaultSensitivity, this,
+            &DDevicePage::onMagnetsKeyboardDefaultSensitivity);
+    connect(m_pTriggerSettingPage, &DTriggerSettingPage::sigKeyAntiShakeCurrentNum, this,
+            &DDevicePage::onKeyAntiShakeCurrentNum);
+    connect(m_pTriggerSettingPage, &DTriggerSettingPage::sigKeyRateOfReturnCurrentNum, this,
+            &DDevicePage::onKeyRateOfReturnCurrentNum);
+    connect(m_pTriggerSettingPage, &DTriggerSettingPage::sigCalibrationMode, this, &DDevicePage::onCalibrationMode);
+    connect(m_pTriggerSettingPage, &DTriggerSettingPage::sigKeyCalibrationStartRuning, this,
+            &DDevicePage::onKeyCalibrationStartRuning);
+    connect(m_pTriggerSettingPage, &DTriggerSettingPage::sigAllKeysCalibrationMode, this,
+            &DDevicePage::onAllKeysCalibrationMode);
+
+    // 9. tips of the page buttons
+    for (QWidget *button : {static_cast<QWidget *>(ui->toolButton_CustomKey), static_cast<QWidget *>(ui->toolButton_LightConfig),
+                            static_cast<QWidget *>(ui->toolButton_MacroDialog), static_cast<QWidget *>(ui->toolButton_Performance),
+                            static_cast<QWidget *>(ui->toolButton_TriggerSetting), static_cast<QWidget *>(ui->toolButton_SeniorKey)})
+        button->installEventFilter(this);
+
+    // 10. page buttons
+    m_pPageButtonGroup = new QButtonGroup(this);
+    m_pPageButtonGroup->addButton(ui->toolButton_CustomKey, PageCustomKeys);
+    m_pPageButtonGroup->addButton(ui->toolButton_LightConfig, PageLights);
+    m_pPageButtonGroup->addButton(ui->toolButton_Performance, PagePerformance);
+    m_pPageButtonGroup->addButton(ui->toolButton_TriggerSetting, PageTrigger);
+    ui->toolButton_CustomKey->setChecked(true);
+    connect(m_pPageButtonGroup, &QButtonGroup::idClicked, this,
+            &DDevicePage::onCurIndexChangedMainPage);
+
+    // 11. charging
+    ui->label_Charging->hide();
+    batteryAnimationStep = 0;
+    m_pBatteryTimer = new QTimer(this);
+    m_pBatteryTimer->setInterval(50);
+    connect(m_pBatteryTimer, &QTimer::timeout, this, &DDevicePage::onTimerChangingBatteryNum);
+
+    // 12. macro changes relayed by the main window
+    connect(this, &DDevicePage::sigMacroListHaveChangedSendToDevice, this,
+            &DDevicePage::onMacroListHaveChangedSendToDevice);
+
+    // 13. Hall-effect replies
+    DDataManager *data = DDataManager::getInstance();
+    connect(data, &DDataManager::sigQueryDynamicDisplaySensitivityNum, this,
+            &DDevicePage::onQueryDynamicDisplaySensitivityNum);
+    connect(data, &DDataManager::sigTheMagneticKeyboardCalibrationPoint, this,
+            &DDevicePage::onTheMagneticKeyboardCalibrationPoint);
+    connect(data, &DDataManager::sigTheMagneticKeyboardCalibrationStatusBack, this,
+            &DDevicePage::onTheMagneticKeyboardCalibrationStatusBack);
+    connect(data, &DDataManager::sigMagneticKeyboardAllKeysCalibrationStatusBack, this,
+            &DDevicePage::onMagneticKeyboardAllKeysCalibrationStatusBack);
+
+    // 14. first enumeration
+    QTimer::singleShot(200, this, &DDevicePage::onLoadDeviceList);
 }
 
-DDevicePage::~DDevicePage() = default;
-
-void DDevicePage::hidDeviceConnectChanging(int changeCode, QString path)
+DDevicePage::~DDevicePage()
 {
-    Q_UNUSED(path)
-    if (changeCode == HidChangeRemoval)
-        emit sigIntoOrRemoveHidOver();
+    if (tipPopup && !tipPopup->parent())
+        delete tipPopup;
+    deleteKeyboardView();
+    delete m_pLightDealMain;
+    delete ui;
+}
+
+// ---------------------------------------------------------------------------------------
+// toasts, tips, link
+// ---------------------------------------------------------------------------------------
+
+QPoint DDevicePage::getNoticePoint() const
+{
+    return QPoint(rect().center().x(), 40);
+}
+
+void DDevicePage::showPageNotice(const QString &text)
+{
+    m_pNotice->showNotice(text, getNoticePoint());
+}
+
+void DDevicePage::onEveryPageBackTip(QString strTip)
+{
+    showPageNotice(strTip);
+}
+
+void DDevicePage::rebuildLinkLabel(const QString &colour)
+{
+    ui->label_Url->setText(
+        QStringLiteral("<span style=\"font-size:12pt; color:#ff6666; font-family:%3;\"></span>"
+                       "<a href=\"Company|%1|\"><span style=\"font-size:10pt; text-decoration: underline;"
+                       " color:rgb(%2);\">%1</span></a>")
+            .arg(companyLink.toHtmlEscaped(), colour, QString::fromLatin1(LinkFont)));
+    ui->label_Url->setAlignment(Qt::AlignCenter);
+}
+
+void DDevicePage::onLickActivited(QString str)
+{
+    Q_UNUSED(str)
+    QDesktopServices::openUrl(QUrl(companyLink));
+}
+
+bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
+{
+    int index = -1;
+    if (watched == ui->toolButton_CustomKey)
+        index = 0;
+    else if (watched == ui->toolButton_LightConfig)
+        index = 1;
+    else if (watched == ui->toolButton_MacroDialog)
+        index = 2;
+    else if (watched == ui->toolButton_Performance)
+        index = 3;
+    else if (watched == ui->toolButton_TriggerSetting)
+        index = 4;
+    else if (watched == ui->toolButton_SeniorKey)
+        index = 5;
+    if (index >= 0) {
+        if (event->type() == QEvent::Enter)
+            showPageButtonTip(index);
+        else if (event->type() == QEvent::Leave && tipPopup)
+            tipPopup->hide();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DDevicePage::showPageButtonTip(int buttonIndex)
+{
+    static const char *const texts[] = {QT_TR_NOOP("Key Custom"),  QT_TR_NOOP("Light Setting"),
+                                        QT_TR_NOOP("Macro"),       QT_TR_NOOP("Performance"),
+                                        QT_TR_NOOP("Trigger Setting"), QT_TR_NOOP("Senior Keys")};
+    QWidget *buttons[] = {ui->toolButton_CustomKey, ui->toolButton_LightConfig, ui->toolButton_MacroDialog,
+                          ui->toolButton_Performance, ui->toolButton_TriggerSetting, ui->toolButton_SeniorKey};
+    if (buttonIndex < 0 || buttonIndex > 5)
+        return;
+
+    if (tipPopup)
+        tipPopup->deleteLater();
+    tipPopup = new ArrowWidget(1, nullptr);
+    tipPopup->setWidgetSize(250, 70);
+    tipPopup->setArrowStartX(30);
+    auto *tip = new DToolTipExplain();
+    tip->setText(tr(texts[buttonIndex]));
+    tipPopup->setCenterWidget(tip);
+
+    QWidget *button = buttons[buttonIndex];
+    const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
+    tipPopup->move(anchor - QPoint(38, button->height() + 74));
+    tipPopup->show();
+}
+
+// ---------------------------------------------------------------------------------------
+// page buttons and the page switch
+// ---------------------------------------------------------------------------------------
+
+void DDevicePage::onCurIndexChangedMainPage(int selIndex)
+{
+    DDataManager *data = DDataManager::getInstance();
+
+    if (selIndex == PageMacro) {
+        emit sigShowMacroPage();
+        return;
+    }
+
+    if (currentPage == PageTrigger && data->isKeyCalibrationRunning()) {
+        ui->toolButton_TriggerSetting->setChecked(true);
+        showPageNotice(tr("Key calibration in progress, please wait a moment"));
+        return;
+    }
+
+    if (currentPage == PageTrigger && selIndex != PageTrigger && currentHidInterface) {
+        unsigned char report[64] = {};
+        report[0] = 0x01;
+        report[1] = 0x29;
+        report[5] = 0x18;
+        report[6] = 3;
+        if (currentHidInterface->queueCommand(report) < 0)
+            qDebug() << "USB serial port [Write Sensitivity-data] Failed ...";
+    }
+
+    keyboardLightMode = -1;
+    currentPage = selIndex;
+    keySelectFrame *keys = m_pHidDeviceJoinFrame ? m_pHidDeviceJoinFrame->getKeySelectFrame() : data->getKeySelectFrame();
+    if (keys)
+        keys->setCalibrationView(false);
+    calibrationPointX = -1;
+    calibrationPointY = -1;
+
+    if (selIndex == PageLights) {
+        raiseDragOverlay();
+        if (m_pHidDeviceJoinFrame)
+            m_pHidDeviceJoinFrame->setSelectionMode(true);
+        if (keys)
+            keys->setSideLightsVisible(true);
+    } else {
+        raisePictureFrame();
+        if (m_pHidDeviceJoinFrame)
+            m_pHidDeviceJoinFrame->setSelectionMode(false);
+        if (keys) {
+            keys->setSideLightsVisible(false);
+            keys->setKeysHighlightEnabled(true);
+        }
+    }
+
+    if (selIndex == PageTrigger) {
+        raiseDragOverlay();
+        if (m_pHidDeviceJoinFrame)
+            m_pHidDeviceJoinFrame->setSelectionMode(true);
+        if (m_pDragShowArea)
+            m_pDragShowArea->setDragEnabled(true);
+        if (keys) {
+            keys->setSideLightsVisible(false);
+            keys->setKeysHighlightEnabled(true);
+        }
+        for (keyboardButCustom *key : data->getKeyButtonList()) {
+            key->setLightColorVisible(false);
+            key->setShowLightColor(QColor(0, 0, 0, 0));
+        }
+    }
+
+    m_pTriggerSettingPage->clearCalibrationMode();
+
+    switch (selIndex) {
+    case PageCustomKeys:
+        ui->stackedWidget->setCurrentWidget(ui->page_CustomKeys);
+        m_pCustomKeysPage->resetForDevice(currentLayer);
+        ui->label_ChangModeTest->setText(QStringLiteral("Keyboard"));
+        break;
+    case PageLights:
+        ui->stackedWidget->setCurrentWidget(ui->page_LightsConfig);
+        m_pLightsConfigPage->loadLightConfig();
+        ui->label_ChangModeTest->setText(QStringLiteral("Light"));
+        break;
+    case PagePerformance:
+        ui->stackedWidget->setCurrentWidget(ui->page_Performance);
+        m_pPerformancePage->loadPerformanceConfig();
+        ui->label_ChangModeTest->setText(QStringLiteral("Keyboard"));
+        break;
+    case PageTrigger:
+        ui->stackedWidget->setCurrentWidget(ui->page_TriggerSetting);
+        m_pTriggerSettingPage->loadInitData();
+        ui->label_ChangModeTest->setText(QStringLiteral("Trigger"));
+        break;
+    default:
+        break;
+    }
+}
+
+void DDevicePage::on_toolButton_MacroDialog_clicked()
+{
+    m_pCustomKeysPage->setInteractLightsHook(false);
+    emit sigShowMacroPage();
+}
+
+void DDevicePage::on_toolButton_SeniorKey_clicked()
+{
+    emit sigShowSeniorKeysPage();
+}
+
+void DDevicePage::onAutoIntoCustomKeysPage()
+{
+    ui->toolButton_CustomKey->setChecked(true);
+    ui->stackedWidget->setCurrentWidget(ui->page_CustomKeys);
 }
 
 void DDevicePage::setHidListVisible(bool visible)
 {
-    m_pFrameLeft->setVisible(visible);
+    ui->frame_left->setVisible(visible);
+}
+
+// ---------------------------------------------------------------------------------------
+// keyboard view
+// ---------------------------------------------------------------------------------------
+
+keyboardButCustom *DDevicePage::keyAt(int row, int column) const
+{
+    if (row < 0 || row >= GridRows || column < 0 || column >= GridColumns)
+        return nullptr;
+    return keyGrid[row][column];
+}
+
+void DDevicePage::deleteKeyboardView()
+{
+    delete m_pHidDeviceJoinFrame;
+    m_pHidDeviceJoinFrame = nullptr;
+    delete m_pDragShowArea;
+    m_pDragShowArea = nullptr;
+    delete m_pKeyboardViewContainer;
+    m_pKeyboardViewContainer = nullptr;
+    std::memset(keyGrid, 0, sizeof(keyGrid));
+    for (auto &row : m_pLightDealMain->keyButtons)
+        for (auto &cell : row)
+            cell = nullptr;
+    m_pLightDealMain->sideLightButtons.clear();
+}
+
+void DDevicePage::buildKeyboardView(const hidStructInfoAll &record)
+{
+    currentDevice = record;
+    setPictureScale(1.0f);
+    deleteKeyboardView();
+
+    m_pKeyboardViewContainer = new QWidget(ui->hidDeviceShowFrame);
+    m_pKeyboardViewContainer->setObjectName(QStringLiteral("keyboardViewContainer"));
+    m_pHidDeviceJoinFrame = new hidDeviceJoinFrame(m_pKeyboardViewContainer);
+    connect(m_pHidDeviceJoinFrame, &hidDeviceJoinFrame::sigDragAreaMoveOneKey, this,
+            &DDevicePage::onDragAreaMoveOneKey);
+    connect(m_pHidDeviceJoinFrame, &hidDeviceJoinFrame::sigTheDragAreaHaveChanged, this,
+            &DDevicePage::onTheDragAreaHaveChanged);
+    m_pDragShowArea = new dragShowArea(m_pKeyboardViewContainer);
+    connect(m_pDragShowArea, &dragShowArea::sigDragArea, this, &DDevicePage::onDragArea_SelectKeys);
+    connect(m_pDragShowArea, &dragShowArea::sigDragShowAreaMouseMovePoint, this,
+            &DDevicePage::onDragShowAreaMouseMovePoint);
+    connect(m_pDragShowArea, &dragShowArea::sigDragAreaMousePressOrRelease, this,
+            &DDevicePage::onDragAreaMousePressOrRelease);
+    const QColor band = colourFromText(DDataManager::getInstance()->getThemeColors().TextCheckedColor);
+    m_pDragShowArea->setRectColor(band.red(), band.green(), band.blue());
+    m_pHidDeviceJoinFrame->setWindowFlag(Qt::WindowStaysOnTopHint);
+    m_pHidDeviceJoinFrame->loadKeyboard(record);
+
+    auto *stack = new QStackedLayout;
+    stack->setStackingMode(QStackedLayout::StackAll);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->addWidget(m_pHidDeviceJoinFrame);
+    stack->addWidget(m_pDragShowArea);
+    m_pKeyboardViewContainer->setLayout(stack);
+    ui->horizontalLayout_17->addWidget(m_pKeyboardViewContainer);
+
+    const QList<keyboardButCustom *> keys = DDataManager::getInstance()->getKeyButtonList();
+    for (int i = 0; i < keys.size() && i / GridColumns < GridRows; ++i)
+        keyGrid[i / GridColumns][i % GridColumns] = keys.at(i);
+
+    raisePictureFrame();
+    ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
+}
+
+void DDevicePage::raisePictureFrame()
+{
+    if (m_pDragShowArea)
+        m_pDragShowArea->lower();
+    if (m_pHidDeviceJoinFrame) {
+        m_pHidDeviceJoinFrame->raise();
+        m_pHidDeviceJoinFrame->show();
+    }
+}
+
+void DDevicePage::raiseDragOverlay()
+{
+    if (m_pHidDeviceJoinFrame)
+        m_pHidDeviceJoinFrame->lower();
+    if (m_pDragShowArea) {
+        m_pDragShowArea->raise();
+        m_pDragShowArea->show();
+    }
+}
+
+void DDevicePage::onTheKeyboardModeChanged(int mode)
+{
+    if (m_pHidDeviceJoinFrame)
+        m_pHidDeviceJoinFrame->setKeyboardMode(mode);
+}
+
+// ---------------------------------------------------------------------------------------
+// drag selection
+// ---------------------------------------------------------------------------------------
+
+namespace {
+
+// The corners of a released rubber band as top-left and bottom-right; a band without
+// width or height (and the right press's 0, 0, 0, 0) selects nothing.
+void normaliseBand(int &x1, int &y1, int &x2, int &y2)
+{
+    if (x1 < x2 && y1 < y2)
+        return;
+    if (x2 < x1 && y2 < y1) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    } else if (x1 < x2 && y2 < y1) {
+        std::swap(y1, y2);
+    } else if (x2 < x1 && y1 < y2) {
+        std::swap(x1, x2);
+    } else {
+        x1 = y1 = x2 = y2 = 0;
+    }
+}
+
+} // namespace
+
+static bool dragSelectionActive(int currentPage, int keyboardLightMode)
+{
+    return currentPage == DDevicePage::PageTrigger
+           || (currentPage == DDevicePage::PageLights && keyboardLightMode == CustomLightMode);
+}
+
+void DDevicePage::onDragArea_SelectKeys(int startX, int startY, int endX, int endY)
+{
+    if (!dragSelectionActive(currentPage, keyboardLightMode) || !m_pHidDeviceJoinFrame)
+        return;
+    if (startX == endX && startY == endY && startX != 0 && startY != 0)
+        return;
+    normaliseBand(startX, startY, endX, endY);
+    m_pHidDeviceJoinFrame->selectKeysInRect(startX, startY, endX, endY);
+}
+
+void DDevicePage::onDragShowAreaMouseMovePoint(int moveX, int moveY)
+{
+    if (dragSelectionActive(currentPage, keyboardLightMode) && m_pHidDeviceJoinFrame)
+        m_pHidDeviceJoinFrame->hoverKeyAt(moveX, moveY, currentPage);
+}
+
+void DDevicePage::onDragAreaMousePressOrRelease(bool isMousePress)
+{
+    if (dragSelectionActive(currentPage, keyboardLightMode) && m_pHidDeviceJoinFrame)
+        m_pHidDeviceJoinFrame->onDragPressOrRelease(isMousePress);
+}
+
+void DDevicePage::onDragAreaMoveOneKey(bool isSelectedOneKey)
+{
+    if (m_pDragShowArea)
+        m_pDragShowArea->setOverOneKey(isSelectedOneKey);
+}
+
+// ---------------------------------------------------------------------------------------
+// light page glue
+// ---------------------------------------------------------------------------------------
+
+void DDevicePage::onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData colorInfoDataStu)
+{
+    if (keyboardLightMode == CustomLightMode && lightIndex != CustomLightMode && m_pHidDeviceJoinFrame)
+        m_pHidDeviceJoinFrame->selectKeysInRect(0, 0, 0, 0);
+    m_pCustomKeysPage->setInteractLightsHook(isInteractiveLightMode(colorInfoDataStu.ledType));
+    const bool custom = lightIndex == CustomLightMode;
+    if (m_pDragShowArea)
+        m_pDragShowArea->setDragEnabled(custom);
+    keySelectFrame *keys = m_pHidDeviceJoinFrame ? m_pHidDeviceJoinFrame->getKeySelectFrame() : nullptr;
+    if (keys)
+        keys->setKeysHighlightEnabled(custom);
+    keyboardLightMode = lightIndex;
+    m_pLightDealMain->selectKeyboardLightMode(colorInfoDataStu);
+}
+
+void DDevicePage::onSelectCurrentLightTypeIndex_Side(int lightIndex, colorInfoData colorInfoDataStu)
+{
+    Q_UNUSED(lightIndex)
+    m_pLightDealMain->selectSideLightMode(colorInfoDataStu);
+}
+
+void DDevicePage::onLightConfigHaveChanged(int lightConfigChangedFrom, colorInfoData colorInfoDataStu)
+{
+    Q_UNUSED(lightConfigChangedFrom)
+    if (colorInfoDataStu.hidType == 0)
+        m_pLightDealMain->changeKeyboardLightConfig(colorInfoDataStu);
+    else if (colorInfoDataStu.hidType == 1)
+        m_pLightDealMain->changeSideLightConfig(colorInfoDataStu);
+}
+
+void DDevicePage::onLightConfigHaveChanged_Custom(int lightConfigChangedFrom, colorInfoData colorInfoDataStu)
+{
+    Q_UNUSED(lightConfigChangedFrom)
+    const QColor colour(colorInfoDataStu.topColorR, colorInfoDataStu.topColorG, colorInfoDataStu.topColorB, 255);
+    if (m_pHidDeviceJoinFrame) {
+        for (keyboardButCustom *key : m_pHidDeviceJoinFrame->getSelectedKeys()) {
+            key->setShowLightColor(colour);
+            key->setKeyLightColor(colour);
+        }
+    }
+    m_pLightDealMain->writeCustomLed(1, customLightSlot);
+    saveCustomLightFromKeys();
+    m_pLightsConfigPage->resendCustomLight();
+}
+
+void DDevicePage::paintKeys(const QColor &colour)
+{
+    for (auto &row : m_pLightDealMain->keyButtons) {
+        for (keyboardButCustom *key : row) {
+            if (!key)
+                continue;
+            key->setShowLightColor(colour);
+            key->setKeyLightColor(colour);
+        }
+    }
+}
+
+void DDevicePage::onCustomLightItemHaveChanged(int flagIndex, QString strCustomLightIndex, QString strCustomLightName)
+{
+    Q_UNUSED(strCustomLightName)
+    paintKeys(QColor(0, 0, 0, 255));
+
+    std::vector<CustomLightItem> items;
+    const QByteArray index = QByteArray::number(profileIndex);
+    const QByteArray node = strCustomLightIndex.toUtf8();
+    CZeblinXML_ProFileCustomLightInfoSelectAll(profileXmlPath, index.constData(), node.constData(), &items);
+    for (const CustomLightItem &item : items) {
+        if (item.indexX < 0 || item.indexX >= GridRows || item.indexY < 0 || item.indexY >= GridColumns)
+            continue;
+        // A preset made for another layout (or imported) may name a cell without a key.
+        keyboardButCustom *key = m_pLightDealMain->keyButtons[item.indexX][item.indexY];
+        if (!key)
+            continue;
+        const QColor colour(item.colorR, item.colorG, item.colorB, 255);
+        key->setShowLightColor(colour);
+        key->setKeyLightColor(colour);
+    }
+    customLightSlot = flagIndex;
+    m_pLightDealMain->writeCustomLed(0, flagIndex);
+}
+
+void DDevicePage::onInteractLightsPointXY(int indexX, int indexY)
+{
+    m_pLightDealMain->setRippleOrigin(indexX, indexY);
+}
+
+// ---------------------------------------------------------------------------------------
+// PC-side lighting
+// ---------------------------------------------------------------------------------------
+
+void DDevicePage::startPcLighting()
+{
+    for (int r = 0; r < GridRows; ++r)
+        for (int c = 0; c < GridColumns; ++c)
+            m_pLightDealMain->keyButtons[r][c] = keyGrid[r][c];
+    keySelectFrame *keys = m_pHidDeviceJoinFrame ? m_pHidDeviceJoinFrame->getKeySelectFrame() : nullptr;
+    m_pLightDealMain->sideLightButtons = keys ? keys->getSideLightButtons() : QList<sideLightButtonCustom *>();
+    m_pLightDealMain->initMusicalRhythm(currentDevice.layoutNumber, 11, 30.0, 930.0);
+    m_pLightDealMain->loadProfileLightConfig();
+    m_pLightDealMain->setEngineRunning(true);
+    m_pLightDealMain->setFrameThreadsRunning(true);
+    m_pLightDealMain->setLightSyncRunning(true);
+}
+
+void DDevicePage::stopPcLighting()
+{
+    m_pLightDealMain->setLightSyncRunning(false);
+    m_pLightDealMain->setEngineRunning(false);
+    m_pLightDealMain->setFrameThreadsRunning(false);
+}
+
+void DDevicePage::stopPcLightingIfRunning()
+{
+    if (m_pLightDealMain->isKeyFrameThreadRunning() || m_pLightDealMain->isSideFrameThreadRunning())
+        stopPcLighting();
+}
+
+// ---------------------------------------------------------------------------------------
+// profile menu
+// ---------------------------------------------------------------------------------------
+
+void DDevicePage::on_pushButton_ProfileOperate_clicked()
+{
+    auto *menu = new DProfileMenuToolWidget(this);
+    connect(menu, &DProfileMenuToolWidget::sigCloseMenuWidow, this, &DDevicePage::onCloseMenuWidow);
+    connect(menu, &DProfileMenuToolWidget::sigProfileCreate, this, &DDevicePage::onProfileCreate);
+    connect(menu, &DProfileMenuToolWidget::sigProfileDelete, this, &DDevicePage::onProfileDelete);
+    connect(menu, &DProfileMenuToolWidget::sigProfileExport, this, &DDevicePage::onProfileExport);
+    connect(menu, &DProfileMenuToolWidget::sigProfileImport, this, &DDevicePage::onProfileImport);
+    connect(menu, &DProfileMenuToolWidget::sigProfileModifyName, this, &DDevicePage::onProfileModifyName);
+
+    if (tipPopup)
+        tipPopup->deleteLater();
+    tipPopup = new ArrowWidget(1, this);
+    tipPopup->setWidgetSize(160, 180);
+    tipPopup->setArrowStartX(120);
+    tipPopup->setCenterWidget(menu);
+    QPushButton *button = ui->pushButton_ProfileOperate;
+    tipPopup->move(button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6)) - QPoint(127, 200));
+    tipPopup->show();
+    tipPopup->activateWindow();
+}
+
+void DDevicePage::onCloseMenuWidow()
+{
+    if (tipPopup)
+        tipPopup->hide();
+}
+
+// ---------------------------------------------------------------------------------------
+// zoom and test controls
+// ---------------------------------------------------------------------------------------
+
+void DDevicePage::setPictureScale(float scale)
+{
+    pictureScale = scale;
+    ui->label_Multiple->setText(QString::number(double(pictureScale), 'f', 1));
+}
+
+void DDevicePage::on_pushButton_MoreBig_clicked()
+{
+    if (ui->label_Multiple->text() == QLatin1String("2.0"))
+        return;
+    setPictureScale(float(qRound((pictureScale + 0.1f) * 10.0f)) / 10.0f);
+    if (m_pHidDeviceJoinFrame)
+        m_pHidDeviceJoinFrame->setScale(pictureScale);
+}
+
+void DDevicePage::on_pushButton_MoreSmall_clicked()
+{
+    if (ui->label_Multiple->text() == QLatin1String("1.0"))
+        return;
+    setPictureScale(float(qRound((pictureScale - 0.1f) * 10.0f)) / 10.0f);
+    if (m_pHidDeviceJoinFrame)
+        m_pHidDeviceJoinFrame->setScale(pictureScale);
+}
+
+void DDevicePage::on_pushButton_Test_clicked() {}
+
+void DDevicePage::on_pushButton_ChangModeTest_clicked()
+{
+    if (!m_pHidDeviceJoinFrame || !m_pDragShowArea)
+        return;
+    if (ui->label_ChangModeTest->text() == QLatin1String("Light")) {
+        raisePictureFrame();
+        ui->label_ChangModeTest->setText(QStringLiteral("Keyboard"));
+    } else {
+        raiseDragOverlay();
+        ui->label_ChangModeTest->setText(QStringLiteral("Light"));
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// theme and texts
+// ---------------------------------------------------------------------------------------
+
+void DDevicePage::onScrollSheetSet()
+{
+    ui->widget_4->setStyleSheet(scrollBarSheet);
+}
+
+void DDevicePage::applyTheme()
+{
+    DDataManager *data = DDataManager::getInstance();
+    const ThemeColourRecord c = data->getThemeColors();
+    const QFont bold = data->getThemeFont(0);
+    const QFont normal = data->getThemeFont(1);
+    auto sized = [](QFont font, int points) {
+        font.setPointSize(points);
+        return font;
+    };
+
+    // 1-4: link, toast, rubber band, marquee
+    rebuildLinkLabel(c.TextCheckedColor);
+    m_pNotice->setBackgroundColor(colourFromText(c.AllBgColor, 200));
+    m_pNotice->setTextColor(colourFromText(c.TextCheckedColor));
+    QFont noticeFont(c.TextFont);
+    noticeFont.setPixelSize(14);
+    m_pNotice->setTextFont(noticeFont);
+    if (m_pDragShowArea) {
+        const QColor band = colourFromText(c.TextCheckedColor);
+        m_pDragShowArea->setRectColor(band.red(), band.green(), band.blue());
+    }
+    ui->widget_MoveTip->setTextFont(QStringLiteral("Microsoft Yahei"), 14);
+    ui->widget_MoveTip->setBackground(QColor(0, 0, 0, 1));
+    ui->widget_MoveTip->setForeground(colourFromText(c.TextCheckedColor));
+    ui->widget_MoveTip->setText(tr("All keys calibration in progress ..."));
+    ui->widget_MoveTip->hide();
+
+    // 5: left column
+    ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{ background-color: rgb(%1);}").arg(c.DeviceLeftBgColor));
+    ui->label->setStyleSheet(QStringLiteral("QLabel#label{color: rgb(%1);}").arg(c.TextDefaultColor));
+    ui->frame_Url->setStyleSheet(
+        QStringLiteral("QFrame#frame_Url{border: none; border-top: 3px solid rgb(%1); background-color: rgb(%2);}")
+            .arg(c.DeviceBorderColor, c.DeviceLeftBgColor));
+    ui->label_Url->setStyleSheet(QStringLiteral("QLabel#label_Url{color: rgb(%1);}").arg(c.TextCheckedColor));
+    ui->scrollAreaWidgetContents_2->setStyleSheet(
+        QStringLiteral("QWidget#scrollAreaWidgetContents_2{background-color: rgb(%1);}").arg(c.DeviceLeftBgColor));
+
+    // 6: the device list's scroll bar, applied a little later
+    scrollBarSheet =
+        QStringLiteral("QScrollBar:vertical{width: 4px; background: transparent; margin-top: 3px; margin-bottom: 3px;}"
+                       "QScrollBar::handle:vertical{background: rgba(%1); min-height: 20px; border-radius: 2px;}"
+                       "QScrollBar::handle:vertical:hover{background: rgba(%2);}"
+                       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height: 0px;}"
+                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: rgb(%3); border-radius: 3px;}")
+            .arg(c.AllScrollBarColorDef, c.AllScrollBarColorHover, c.AllScrollBgColor);
+
+    // 7: right column and profile selector
+    ui->frame_Right->setStyleSheet(QStringLiteral("QFrame#frame_Right{background-color: rgb(%1);}").arg(c.DeviceRightBgColor));
+    ui->comboBox_profileList->setStyleSheet(
+        QStringLiteral("QComboBox{background-color: rgb(%1); padding-left: 5px; border: 1px solid rgb(%2);"
+                       " font: 75 10pt \"%3\"; color: rgb(%4); border-radius: 4px;}"
+                       "QComboBox:hover{border: 1px solid rgb(%5);}"
+                       "QComboBox QAbstractItemView::item{height: 40px; padding-left: 10px;}"
+                       "QComboBox QAbstractItemView{outline: 0px;}"
+                       "QComboBox::down-arrow{image: url(:/images/publicIco/comboxDef.png); width: 10px; height: 10px;}"
+                       "QComboBox::down-arrow:hover{image: url(:/images/publicIco/comboxDef.png);}"
+                       "QComboBox::down-arrow:on{image: url(:/images/publicIco/comboxSel.png);}"
+                       "QComboBox::drop-down{width: 20px; padding-right: 3px; background: transparent; border: none;}")
+            .arg(c.DeviceRightBgColor, c.DeviceBorderColor, c.TextFont, c.TextDefaultColor, c.TextCheckedColor));
+    ui->lineEdit_profileName->setStyleSheet(
+        QStringLiteral("QLineEdit{color: rgb(%1); font: 75 10pt \"%2\"; background-color: rgb(%3);"
+                       " border: 1px solid rgb(%4); border-radius: 4px;}"
+                       "QLineEdit:hover, QLineEdit:focus{border: 1px solid rgb(%5);}")
+            .arg(c.TextDefaultColor, c.TextFont, c.DeviceRightBgColor, c.DeviceBorderColor, c.TextCheckedColor));
+
+    // 8: labels and the bottom divider
+    ui->label_Tip->setStyleSheet(QStringLiteral("QLabel#label_Tip{ color: rgb(%1);}").arg(c.TextCheckedColor));
+    ui->label_Tip->setFont(sized(bold, 20));
+    ui->label_Mode->setStyleSheet(QStringLiteral("QLabel#label_Mode{ color: rgb(%1);}").arg(c.TextCheckedColor));
+    ui->label_Mode->setFont(sized(normal, 13));
+    ui->widget_RightBottom->setStyleSheet(
+        QStringLiteral("QWidget#widget_RightBottom{border: none; border-top: 3px solid rgb(%1);}").arg(c.DeviceBorderColor));
+    ui->label->setFont(sized(normal, 12));
+
+    // 9: reset button
+    ui->pushButton_Reset->setStyleSheet(
+        QStringLiteral("QPushButton{border-radius: 8px; border: 2px solid rgb(%1); background-color: rgb(%2); color: rgb(%3);}"
+                       "QPushButton:hover{background-color: rgb(%2); border: 2px solid rgb(%4);}"
+                       "QPushButton:pressed{color: rgb(%4); border: 2px solid rgb(%4); background-color: rgb(%2);}")
+            .arg(c.DeviceBorderColor, c.DeviceRightBgColor, c.TextDefaultColor, c.TextCheckedColor));
+    ui->pushButton_Reset->setFont(sized(normal, 11));
+
+    // 10-12
+    QTimer::singleShot(200, this, &DDevicePage::onScrollSheetSet);
+    m_pPerformancePage->applyTheme();
+    m_pLightsConfigPage->applyTheme();
+    m_pCustomKeysPage->applyTheme();
+    m_pTriggerSettingPage->applyTheme();
+    const QColor highlight = colourFromText(c.TextCheckedColor);
+    for (keyboardButCustom *key : data->getKeyButtonList()) {
+        key->applyTheme(QColor(220, 40, 45), highlight);
+        key->setLightColorVisible(true);
+    }
 }
 
 void DDevicePage::retranslatePage()
 {
-    if (auto *title = m_pFrameLeft->findChild<QLabel *>(QStringLiteral("label")))
-        title->setText(tr("Device List"));
-    m_pLabelTip->setText(tr("Device not connected"));
-}
-
-void DDevicePage::applyTheme() {}
-
-void DDevicePage::stopPcLightingIfRunning() {}
-
-void DDevicePage::startPcLighting() {}
-
-void DDevicePage::stopPcLighting() {}
-
-QMap<QString, DDeviceKeyboardLink *> DDevicePage::getHidLinkMap() const
-{
-    return {};
-}
-
-void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName)
-{
-    Q_UNUSED(strMacroIndex) Q_UNUSED(strMacroName)
+    ui->retranslateUi(this);
+    rebuildLinkLabel(DDataManager::getInstance()->getThemeColors().TextCheckedColor);
+    ui->label->setText(tr("Device List"));
+    ui->label_Tip->setText(tr("Device not connected"));
+    ui->pushButton_Reset->setText(tr("Reset"));
+    ui->widget_MoveTip->setText(tr("All keys calibration in progress ..."));
+    if (m_pHidDeviceJoinFrame) {
+        m_pCustomKeysPage->retranslatePage();
+        m_pLightsConfigPage->retranslatePage();
+        m_pPerformancePage->retranslatePage();
+        m_pTriggerSettingPage->retranslatePage();
+    }
 }

@@ -1,17 +1,50 @@
 #pragma once
 // The page of one keyboard, hosted by the main window.
 //
-// This is the stand-in of the device page: it carries the interface the main window and
-// the dialogs rely on (signals, the hot-plug entry, list visibility, theme and texts) so
-// that the window can be built and tested before the page itself exists.
+// Left: the device list. Right: the keyboard picture with its key buttons, the page
+// buttons, the status indicators and the profile selector, and four tabs (key assignment,
+// lighting, keyboard settings, Hall-effect trigger settings); or, without a keyboard,
+// "Device not connected".
+//
+// The class is implemented in several files, one per concern:
+//   DDevicePage.cpp          construction, page switch, tips, drag relays, light glue,
+//                            zoom, theme and texts
+//   DDevicePageRegistry.cpp  enumeration, hot-plug, links, selection, device list
+//   DDevicePageProfiles.cpp  profiles and the keyboard settings sent from the page
+//   DDevicePageDownload.cpp  the on-board download
+//   DDevicePageTrigger.cpp   the Hall-effect slots
+// Everything runs on the GUI thread.
 
+#include <QElapsedTimer>
 #include <QMap>
+#include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
-class QFrame;
-class QLabel;
+#include "hidStructInfoAll.h"
+#include "sdk/ZeblinSdkXml.h"
+
+class QButtonGroup;
+class QVBoxLayout;
+class QTimer;
+class ArrowWidget;
+class CbNotice;
+class DCustomKeysPage;
+class DDeviceListItem;
 class DDeviceKeyboardLink;
+class DLightsConfigPage;
+class DPerformancePage;
+class DTriggerSettingPage;
+class MainHidInterFace;
+class dragShowArea;
+class hidDeviceJoinFrame;
+class keyboardButCustom;
+class lightDealMain;
+
+namespace Ui {
+class DDevicePage;
+}
 
 class DDevicePage : public QWidget
 {
@@ -19,14 +52,13 @@ class DDevicePage : public QWidget
 public:
     // Change codes of hidDeviceConnectChanging.
     enum { HidChangeArrival = 11, HidChangeRemoval = 12 };
+    // Page codes of the page buttons (3 is the macro window, which has no tab).
+    enum PageCode { PageCustomKeys = 0, PageLights = 1, PagePerformance = 2, PageMacro = 3, PageTrigger = 4 };
+    static constexpr int GridRows = 6;
+    static constexpr int GridColumns = 22;
 
     explicit DDevicePage(QWidget *parent = nullptr);
     ~DDevicePage() override;
-
-    // A supported keyboard arrived (11) or left (12); the page enumerates afresh.
-    void hidDeviceConnectChanging(int changeCode, QString path);
-    // Shows or hides the device-list panel.
-    void setHidListVisible(bool visible);
 
     void retranslatePage();
     void applyTheme();
@@ -34,7 +66,80 @@ public:
     void startPcLighting();
     void stopPcLighting();
 
+    // Where every toast of the page appears: the page's horizontal centre, 40 px down.
+    QPoint getNoticePoint() const;
+    // Shows a toast at getNoticePoint().
+    void showPageNotice(const QString &text);
+
+    // Replaces the keyboard view with a new picture frame and overlay for the record's
+    // model, fills keyGrid from the data manager's key-button list and puts the picture
+    // frame on top (steps 4 to 8 of a selection). Shows page_HaveDevice.
+    void buildKeyboardView(const hidStructInfoAll &record);
+
+    // Read access for the window and for tests.
+    int getCurrentPage() const { return currentPage; }
+    int getKeyboardLightMode() const { return keyboardLightMode; }
+    float getPictureScale() const { return pictureScale; }
+    DCustomKeysPage *customKeysPage() const { return m_pCustomKeysPage; }
+    DLightsConfigPage *lightsConfigPage() const { return m_pLightsConfigPage; }
+    DPerformancePage *performancePage() const { return m_pPerformancePage; }
+    DTriggerSettingPage *triggerSettingPage() const { return m_pTriggerSettingPage; }
+    lightDealMain *lightEngine() const { return m_pLightDealMain; }
+    hidDeviceJoinFrame *keyboardFrame() const { return m_pHidDeviceJoinFrame; }
+    dragShowArea *dragOverlay() const { return m_pDragShowArea; }
+    ArrowWidget *currentPopup() const { return tipPopup; }
+    CbNotice *pageNotice() const { return m_pNotice; }
+    QButtonGroup *pageButtonGroup() const { return m_pPageButtonGroup; }
+    keyboardButCustom *keyAt(int row, int column) const;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // Shows or hides the device-list panel.
+    void setHidListVisible(bool visible);
+
+    // ---- device registry (DDevicePageRegistry.cpp) ----
+    // A supported keyboard arrived (11) or left (12); the page enumerates afresh.
+    void hidDeviceConnectChanging(int changeCode, QString path);
     QMap<QString, DDeviceKeyboardLink *> getHidLinkMap() const;
+    QMap<QString, hidStructInfoAll> getOnlineHidMap() const;
+    // Change code of a rescan that looks for arrivals and removals alike (a change that
+    // came while another one ran).
+    enum { HidChangeRescan = 0 };
+    // Read access for tests.
+    QMap<QString, DDeviceListItem *> getHidItemMap() const { return hidItemMap; }
+    QMap<QString, int> getDongleStatusMap() const { return dongleStatusMap; }
+    DDeviceListItem *getCurrentHidItem() const;
+    DDeviceKeyboardLink *getCurrentHidLink() const;
+    MainHidInterFace *getCurrentHidInterface() const;
+    int getHidLinkCount() const { return hidLinkCount; }
+    bool isHidRescanPending() const { return hidRescanPending; }
+    // ---- end of device registry ----
+
+    // ---- profiles (DDevicePageProfiles.cpp) ----
+    // Loads the keyboard's profiles and applies the current one to all pages: waits up
+    // to 1500 ms for the link's ready mark, creates <UserConfig>/<model>/<serial folder>
+    // and the missing layer files with their defaults, and applies the Default file's
+    // current profile. While the link has no serial number yet nothing is created; the
+    // profiles are loaded as soon as the serial number is known.
+    void loadDeviceProfiles(const hidStructInfoAll &record);
+    // Hands the current profile of profileXmlPath to the link, the data manager and the
+    // pages, and refills the profile list.
+    void applyProfileToPages();
+    void refreshProfileList();
+    void writeDefaultLights(int profileIndex);
+    void writeDefaultCustomLightNodes(int profileIndex);
+    void writeDefaultCustomLightData(int profileIndex, int node);
+    // Stores the light colours of the key buttons as the selected custom light.
+    void saveCustomLightFromKeys();
+    // Read access for the window and for tests.
+    QString getProfileXmlPath() const { return QString::fromLocal8Bit(profileXmlPath); }
+    int getProfileIndex() const { return profileIndex; }
+    QString getProfileFolder() const { return profileFolder; }
+    int getCurrentLayer() const { return currentLayer; }
+    // ---- end of profiles ----
+
+    // ---- on-board download (DDevicePageDownload.cpp) ----
+    // ---- end of on-board download ----
 
 signals:
     void sigShowMacroPage();
@@ -45,10 +150,189 @@ signals:
     void sigHaveCheckUpgradeFirmwareNUC();
     void sigIntoOrRemoveHidOver();
 
-public slots:
+private slots:
+    // drag selection (DDevicePage.cpp)
+    void onDragArea_SelectKeys(int startX, int startY, int endX, int endY);
+    void onDragShowAreaMouseMovePoint(int moveX, int moveY);
+    void onDragAreaMousePressOrRelease(bool isMousePress);
+    void onDragAreaMoveOneKey(bool isSelectedOneKey);
+    // Hall-effect trigger settings (DDevicePageTrigger.cpp)
+    void onTheDragAreaHaveChanged(int operateType, int selectedStatus, int indexX, int indexY);
+    void onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int strengthNum_R,
+                                  int strengthNum_QuickTrigger_L, int strengthNum_QuickTrigger_R);
+    void onMagnetsKeyboardDefaultSensitivity();
+    void onQueryDynamicDisplaySensitivityNum(int indexX, int indexY);
+    void onKeyAntiShakeCurrentNum(int KeyAntiShakeNum);
+    void onKeyRateOfReturnCurrentNum(int rateOfReturnNumDel);
+    void onCalibrationMode(int selMode);
+    void onKeyCalibrationStartRuning();
+    void onTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPointY);
+    void onTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationStatus);
+    void onAllKeysCalibrationMode(int selMode);
+    void onMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalibrationStatus);
+    // device registry: status and device list (DDevicePageRegistry.cpp)
+    void onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode,
+                                            int is24GValid, QString strCurrentSN);
+    void onTimerChangingBatteryNum();
+    void onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName);
+    void onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName);
+    void onSleepTimeSetSuccessful();
+    void onUpdateDeviceListShow();
+    // on-board download (DDevicePageDownload.cpp)
+    void onTheKeyboardIntoDownloading();
+    void onRuningOnboard0x19Cmd();
+    void onRuningOnboard0x18Cmd();
+    void onRuningOnboardDownloadStatus(int statusNun);
+    void onQN9080Recv0x0bCmd(int recvNum);
+    // keyboard view and light page glue (DDevicePage.cpp)
+    void onTheKeyboardModeChanged(int mode);
+    void onAutoIntoCustomKeysPage();
+    void onInteractLightsPointXY(int indexX, int indexY);
+    void onScrollSheetSet();
+    void onEveryPageBackTip(QString strTip);
+    void onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData colorInfoDataStu);
+    void onSelectCurrentLightTypeIndex_Side(int lightIndex, colorInfoData colorInfoDataStu);
+    void onLightConfigHaveChanged(int lightConfigChangedFrom, colorInfoData colorInfoDataStu);
+    void onLightConfigHaveChanged_Custom(int lightConfigChangedFrom, colorInfoData colorInfoDataStu);
+    void onCustomLightItemHaveChanged(int flagIndex, QString strCustomLightIndex, QString strCustomLightName);
+    // profile menu (onCloseMenuWidow: DDevicePage.cpp; the operations: DDevicePageProfiles.cpp)
+    void onCloseMenuWidow();
+    void onProfileCreate();
+    void onProfileDelete();
+    void onProfileExport();
+    void onProfileImport();
+    void onProfileModifyName();
+    // device registry: enumeration and selection (DDevicePageRegistry.cpp)
+    void onLoadDeviceList();
+    void onHidItemMouseClicked(hidStructInfoAll hidStuInfo);
+    // keyboard settings and keyboard-initiated changes (DDevicePageProfiles.cpp)
+    void onDefaultLayerAndFnLayerSwitch(int pageIndex);
+    void onResetoreCurrentProfile();
+    void onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus);
+    void onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4);
+    void onCustomEventChangProfile(int changeProfileIndex);
+    void onLightConfigHaveChanged_HidSend(int hidType, int ledType);
+    void onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
     void onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
+    // page buttons and company link (DDevicePage.cpp)
+    void onLickActivited(QString str);
+    void onCurIndexChangedMainPage(int selIndex);
+    void on_toolButton_MacroDialog_clicked();
+    void on_toolButton_SeniorKey_clicked();
+    // profile selector (on_pushButton_ProfileOperate_clicked: DDevicePage.cpp; the rest:
+    // DDevicePageProfiles.cpp)
+    void on_pushButton_ProfileOperate_clicked();
+    void on_pushButton_Save_clicked();
+    void on_pushButton_Cancel_clicked();
+    void on_comboBox_profileList_currentIndexChanged(QString arg1);
+    // test controls and zoom (DDevicePage.cpp)
+    void on_pushButton_Test_clicked();
+    void on_pushButton_ChangModeTest_clicked();
+    void on_pushButton_MoreBig_clicked();
+    void on_pushButton_MoreSmall_clicked();
+    // reset (DDevicePageProfiles.cpp)
+    void on_pushButton_Reset_clicked();
 
 private:
-    QFrame *m_pFrameLeft = nullptr;
-    QLabel *m_pLabelTip = nullptr;
+    friend class DevicePageTest;
+
+    void showPageButtonTip(int buttonIndex);
+    void rebuildLinkLabel(const QString &colour);
+    void setPictureScale(float scale);
+    void deleteKeyboardView();
+    void raisePictureFrame();
+    void raiseDragOverlay();
+    void paintKeys(const QColor &colour);
+
+    // ---- members of the page (declaration order as the page uses them) ----
+    Ui::DDevicePage *ui = nullptr;
+    QString exportFolder;
+    CbNotice *m_pNotice = nullptr;
+    QElapsedTimer busyWaitTimer;
+    int currentPage = -1;
+    int keyboardLightMode = -1;
+    QString companyLink;
+    DCustomKeysPage *m_pCustomKeysPage = nullptr;
+    DLightsConfigPage *m_pLightsConfigPage = nullptr;
+    DPerformancePage *m_pPerformancePage = nullptr;
+    DTriggerSettingPage *m_pTriggerSettingPage = nullptr;
+    QString scrollBarSheet;
+    lightDealMain *m_pLightDealMain = nullptr;
+    ArrowWidget *tipPopup = nullptr;
+    QWidget *m_pKeyboardViewContainer = nullptr;
+    hidDeviceJoinFrame *m_pHidDeviceJoinFrame = nullptr;
+    dragShowArea *m_pDragShowArea = nullptr;
+    float pictureScale = 1.0f;
+    int currentLayer = -1;
+    bool sleepAcknowledged = false;
+    char profileXmlPath[256] = {};
+    QString currentSN;
+    int profileIndex = 1;
+    hidStructInfoAll currentDevice = {};
+    keyboardButCustom *keyGrid[GridRows][GridColumns] = {};
+    QString profileFolder;
+    QTimer *m_pBatteryTimer = nullptr;
+    int batteryAnimationStep = 0;
+    int customLightSlot = -1;
+    QButtonGroup *m_pPageButtonGroup = nullptr;
+    // The key chosen for calibration on the trigger page; -1 when none.
+    int calibrationPointX = -1;
+    int calibrationPointY = -1;
+
+    // ---- device registry members ----
+    // (the current I/O object is read by the page switch; the registry sets it)
+    QPointer<DDeviceKeyboardLink> currentLink;
+    QPointer<MainHidInterFace> currentHidInterface;
+    QPointer<DDeviceListItem> currentHidItem;
+    QMap<QString, hidStructInfoAll> onlineHidMap;
+    QMap<QString, int> dongleStatusMap;
+    QMap<QString, DDeviceListItem *> hidItemMap;
+    QMap<QString, DDeviceKeyboardLink *> hidLinkMap;
+    int hidLinkCount = 0;
+    bool hidListChanging = false;
+    bool hidRescanPending = false;
+    bool hidSelecting = false;
+    bool firstHidSelect = true;
+
+    void createHidLinks(hidStructInfoAll record);
+    void tearDownLink(DDeviceKeyboardLink *link);
+    template <typename... Args>
+    void connectFromCurrentLink(DDeviceKeyboardLink *link, void (DDeviceKeyboardLink::*signal)(Args...),
+                                void (DDevicePage::*slot)(Args...));
+    void selectHidDevice(hidStructInfoAll record);
+    void arrangeForDeviceType(int deviceType);
+    bool selectFallbackHid();
+    void setCurrentHid(DDeviceKeyboardLink *link);
+    void clearCurrentHid();
+    bool hasCurrentHid() const;
+    void markCurrentHidItem(DDeviceListItem *entry);
+    void showNoCurrentHid();
+    void leaveCurrentHidView();
+    bool handleHidArrival(const QMap<QString, hidStructInfoAll> &fresh);
+    bool handleHidRemoval(const QMap<QString, hidStructInfoAll> &fresh);
+    void runPendingRescan();
+    QVBoxLayout *hidListLayout() const;
+    DDeviceListItem *createHidListEntry();
+    void insertHidListEntry(DDeviceListItem *entry);
+    QList<DDeviceListItem *> clearHidList();
+    void setHidListSpacing();
+    void fillHidList(const QList<hidStructInfoAll> &records);
+    QList<DDeviceListItem *> hidListOrder(bool offlineReceiversWithReceivers) const;
+    void reorderHidList();
+    // ---- end of device registry members ----
+
+    // ---- profile members ----
+    // Sets profileXmlPath to the file of a layer in profileFolder; false (and the path
+    // cleared) when there is no folder or the path does not fit the buffer.
+    bool setProfileXmlPathForLayer(int layer);
+    // The steps once the serial number is known: folders, files, first application.
+    void openProfileFolder();
+    void onSerialNumberWaitTick();
+    QString customLightResource() const;
+    // Polls the current link for its serial number while the profiles wait for it.
+    QTimer *m_pSerialWaitTimer = nullptr;
+    // ---- end of profile members ----
+
+    // ---- download members ----
+    // ---- end of download members ----
 };

@@ -1,0 +1,242 @@
+#include "DPerformancePage.h"
+#include "ui_DPerformancePage.h"
+
+#include "DDataManager.h"
+#include "KeyboardPropertiesLauncher.h"
+#include "sdk/ZeblinSdkXml.h"
+
+#include <QIntValidator>
+
+#include <cstdlib>
+
+#include <cstring>
+
+const char *const DPerformancePage::ProhibitSleepModel = "ZK75W";
+
+namespace {
+
+constexpr int PathBufferSize = 256;
+
+const char *flagText(bool on)
+{
+    return on ? "1" : "0";
+}
+
+} // namespace
+
+DPerformancePage::DPerformancePage(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::DPerformancePage)
+    , m_profileXmlPath(new char[PathBufferSize]())
+{
+    ui->setupUi(this);
+    setTexts();
+    m_pLightValidator = new QIntValidator(LightSleepMin, LightSleepMax, this);
+    m_pKeyboardValidator = new QIntValidator(KeyboardSleepMin, KeyboardSleepMax, this);
+    ui->lineEdit_LightSleep->setValidator(m_pLightValidator);
+    ui->lineEdit_KeyboardSleep->setValidator(m_pKeyboardValidator);
+    ui->pushButton_Restore->hide();
+}
+
+DPerformancePage::~DPerformancePage()
+{
+    delete[] m_profileXmlPath;
+    delete ui;
+}
+
+void DPerformancePage::setXmlPath(const char *path)
+{
+    std::memset(m_profileXmlPath, 0, PathBufferSize);
+    if (path)
+        std::strncpy(m_profileXmlPath, path, PathBufferSize - 1);
+}
+
+QString DPerformancePage::indexText() const
+{
+    return QString::number(m_nProfileIndex);
+}
+
+void DPerformancePage::setTexts()
+{
+    ui->label->setText(tr("If Win Lock is on:"));
+    ui->checkBox_disableWindowsKey->setText(tr("Disable Windows key"));
+    ui->checkBox_disableSHIFT_TAB->setText(tr("Disable SHIFT+TAB"));
+    ui->checkBox_disableALT_TAB->setText(tr("Disable ALT+TAB"));
+    ui->checkBox_disableALT_F4->setText(tr("Disable ALT+F4"));
+    ui->label_2->setText(tr("Light into sleep:"));
+    ui->label_3->setText(tr("Second"));
+    ui->label_5->setText(tr("Keyboard into sleep:"));
+    ui->label_4->setText(tr("Minute"));
+    ui->checkBox_ProhibitSleep->setText(tr("Prohibit Sleep"));
+    ui->pushButton_SubmitSleepTime->setText(tr("Submit"));
+    ui->pushButton_keyboardProperties->setText(tr("Keyboard properties"));
+    ui->pushButton_Restore->setText(tr("Reset current profile"));
+}
+
+void DPerformancePage::loadPerformanceConfig()
+{
+    const QByteArray index = indexText().toLatin1();
+
+    char flags[4][8];
+    for (auto &slot : flags)
+        std::strcpy(slot, "0");
+    CZeblinXML_GetProFileFunctionInfo(m_profileXmlPath, index.constData(), flags);
+    for (auto &slot : flags)
+        slot[7] = '\0';
+    ui->checkBox_disableALT_TAB->setChecked(std::atoi(flags[0]) != 0);
+    ui->checkBox_disableALT_F4->setChecked(std::atoi(flags[1]) != 0);
+    ui->checkBox_disableSHIFT_TAB->setChecked(std::atoi(flags[2]) != 0);
+    ui->checkBox_disableWindowsKey->setChecked(std::atoi(flags[3]) != 0);
+
+    int times[2] = {600, 30};
+    CZeblinXML_GetProFileIntoSleepTimeInfo(m_profileXmlPath, index.constData(), times);
+    ui->lineEdit_LightSleep->setText(QString::number(times[0]));
+    ui->lineEdit_KeyboardSleep->setText(QString::number(times[1]));
+
+    DDataManager *data = DDataManager::getInstance();
+    const bool prohibit = data->getProhibitSleepStatus() != 0;
+    ui->lineEdit_KeyboardSleep->setReadOnly(prohibit);
+    ui->checkBox_ProhibitSleep->setChecked(prohibit);
+
+    if (data->getCurrentHidName() == QLatin1String(ProhibitSleepModel)) {
+        ui->frame_ProhibitSleep->show();
+    } else {
+        ui->frame_ProhibitSleep->hide();
+        ui->lineEdit_KeyboardSleep->setReadOnly(false);
+    }
+
+    ui->frame_Center->setVisible(!(data->isHeavyPressSupported() || data->getHidDeviceType() == 5));
+}
+
+void DPerformancePage::retranslatePage()
+{
+    ui->retranslateUi(this);
+    setTexts();
+    loadPerformanceConfig();
+}
+
+void DPerformancePage::applyTheme()
+{
+    DDataManager *data = DDataManager::getInstance();
+    const ThemeColourRecord c = data->getThemeColors();
+    const QFont normal = data->getThemeFont(1);
+
+    const QString frameSheet = QStringLiteral("QFrame#%1{border: 3px solid rgb(%2); border-radius: 8px;}");
+    ui->frame_Left->setStyleSheet(frameSheet.arg(QStringLiteral("frame_Left"), c.DeviceBorderColor));
+    ui->frame_Center->setStyleSheet(frameSheet.arg(QStringLiteral("frame_Center"), c.DeviceBorderColor));
+
+    ui->frame_4->setStyleSheet(
+        QStringLiteral("QCheckBox{color: rgb(%1); font: 75 10pt \"%3\";}"
+                       "QCheckBox:checked{color: rgb(%2);}"
+                       "QCheckBox::indicator{width: 13px; height: 13px;}"
+                       "QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}"
+                       "QCheckBox::indicator:checked{image: url(:/images/publicIco/checkBoxSel.png);}")
+            .arg(c.TextDefaultColor, c.TextCheckedColor, c.TextFont));
+
+    const QString labelSheet = QStringLiteral("color: rgb(%1);").arg(c.TextDefaultColor);
+    QFont font11 = normal;
+    font11.setPointSize(11);
+    QFont font10 = normal;
+    font10.setPointSize(10);
+    for (QLabel *label : {ui->label, ui->label_2, ui->label_5}) {
+        label->setStyleSheet(labelSheet);
+        label->setFont(font11);
+    }
+    for (QLabel *label : {ui->label_3, ui->label_4}) {
+        label->setStyleSheet(labelSheet);
+        label->setFont(font10);
+    }
+
+    const QString editSheet =
+        QStringLiteral("QLineEdit{color: rgb(%2); font: 75 8pt \"%4\"; background-color: rgb(%1);"
+                       " border: 1px solid rgb(%5); border-radius: 4px;}"
+                       "QLineEdit:hover, QLineEdit:focus{border: 1px solid rgb(%3);}")
+            .arg(c.DeviceRightBgColor, c.TextDefaultColor, c.TextCheckedColor, c.TextFont, c.DeviceBorderColor);
+    ui->lineEdit_LightSleep->setStyleSheet(editSheet);
+    ui->lineEdit_KeyboardSleep->setStyleSheet(editSheet);
+
+    const QString buttonSheet =
+        QStringLiteral("QPushButton{border-radius: 8px; border: 2px solid rgb(%1); background-color: rgb(%2); color: rgb(%3);}"
+                       "QPushButton:hover{background-color: rgb(%4); border: 2px solid rgb(%6);}"
+                       "QPushButton:pressed{color: rgb(%6); background-color: rgb(%5); border: 2px solid rgb(%6);}")
+            .arg(c.DeviceBorderColor, c.DeviceRightBgColor, c.TextDefaultColor, c.DeviceRightBgColor,
+                 c.DeviceRightBgColor, c.TextCheckedColor);
+    for (QPushButton *button : {ui->pushButton_SubmitSleepTime, ui->pushButton_Restore,
+                                ui->pushButton_keyboardProperties}) {
+        button->setStyleSheet(buttonSheet);
+        button->setFont(font11);
+    }
+}
+
+void DPerformancePage::saveWinLockFlags()
+{
+    const bool win = ui->checkBox_disableWindowsKey->isChecked();
+    const bool shiftTab = ui->checkBox_disableSHIFT_TAB->isChecked();
+    const bool altTab = ui->checkBox_disableALT_TAB->isChecked();
+    const bool altF4 = ui->checkBox_disableALT_F4->isChecked();
+    const QByteArray index = indexText().toLatin1();
+    CZeblinXML_AddProFileFunctionInfo(m_profileXmlPath, index.constData(), flagText(altTab), flagText(altF4),
+                                      flagText(shiftTab), flagText(win));
+    emit sigLockWinKeyAbout(win ? 1 : 0, shiftTab ? 1 : 0, altTab ? 1 : 0, altF4 ? 1 : 0);
+}
+
+void DPerformancePage::on_checkBox_disableALT_TAB_clicked()
+{
+    saveWinLockFlags();
+}
+
+void DPerformancePage::on_checkBox_disableALT_F4_clicked()
+{
+    saveWinLockFlags();
+}
+
+void DPerformancePage::on_checkBox_disableSHIFT_TAB_clicked()
+{
+    saveWinLockFlags();
+}
+
+void DPerformancePage::on_checkBox_disableWindowsKey_clicked()
+{
+    saveWinLockFlags();
+}
+
+void DPerformancePage::on_pushButton_Restore_clicked()
+{
+    emit sigResetoreCurrentProfile();
+}
+
+void DPerformancePage::on_pushButton_keyboardProperties_clicked()
+{
+    if (!KeyboardPropertiesLauncher().launch())
+        emit sigSomeMessageTip_PerformancePage(tr("No keyboard settings program was found"));
+}
+
+void DPerformancePage::on_checkBox_ProhibitSleep_clicked()
+{
+    ui->lineEdit_KeyboardSleep->setReadOnly(ui->checkBox_ProhibitSleep->isChecked());
+}
+
+void DPerformancePage::on_pushButton_SubmitSleepTime_clicked()
+{
+    // The fields may hold, while the user types, an empty text or a number beyond the
+    // range; such a value is refused here, so that both times always fit the keyboard's
+    // 16-bit fields.
+    QString lightText = ui->lineEdit_LightSleep->text();
+    QString keyboardText = ui->lineEdit_KeyboardSleep->text();
+    int pos = 0;
+    if (m_pLightValidator->validate(lightText, pos) != QValidator::Acceptable) {
+        emit sigSomeMessageTip_PerformancePage(
+            tr("Light sleep time must be between %1 and %2 seconds").arg(LightSleepMin).arg(LightSleepMax));
+        return;
+    }
+    pos = 0;
+    if (m_pKeyboardValidator->validate(keyboardText, pos) != QValidator::Acceptable) {
+        emit sigSomeMessageTip_PerformancePage(
+            tr("Keyboard sleep time must be between %1 and %2 minutes").arg(KeyboardSleepMin).arg(KeyboardSleepMax));
+        return;
+    }
+    const int light = lightText.toInt();
+    const int keyboard = keyboardText.toInt() * 60;
+    const int prohibit = ui->checkBox_ProhibitSleep->isChecked() ? 1 : 0;
+    emit sigLightAndKeyboardSleepTime(light, keyboard, prohibit);
+}

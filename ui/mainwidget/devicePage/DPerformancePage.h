@@ -1,0 +1,65 @@
+#pragma once
+// The keyboard settings tab of the device page: which key combinations the Win lock
+// blocks, the light and keyboard sleep timers, and the desktop's keyboard settings.
+// Everything that reaches the keyboard goes through the device page's slots.
+
+#include <QWidget>
+
+class QIntValidator;
+
+namespace Ui {
+class DPerformancePage;
+}
+
+class DPerformancePage : public QWidget
+{
+    Q_OBJECT
+public:
+    // The one model that offers "Prohibit Sleep".
+    static const char *const ProhibitSleepModel;
+    static constexpr int LightSleepMin = 0;
+    static constexpr int LightSleepMax = 60000;
+    static constexpr int KeyboardSleepMin = 5;
+    static constexpr int KeyboardSleepMax = 1000;
+
+    explicit DPerformancePage(QWidget *parent = nullptr);
+    ~DPerformancePage() override;
+
+    void setProfileIndex(int index) { m_nProfileIndex = index; }
+    void setXmlPath(const char *path);
+    int profileIndex() const { return m_nProfileIndex; }
+    QByteArray xmlPath() const { return QByteArray(m_profileXmlPath); }
+
+    // Fills the tab from the profile and the data manager; sends and stores nothing.
+    void loadPerformanceConfig();
+    void retranslatePage();
+    void applyTheme();
+
+signals:
+    void sigResetoreCurrentProfile();
+    void sigLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4);
+    void sigLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus);
+    // A message for the device page's toast.
+    void sigSomeMessageTip_PerformancePage(QString strTip);
+
+private slots:
+    void on_checkBox_disableALT_TAB_clicked();
+    void on_checkBox_disableALT_F4_clicked();
+    void on_checkBox_disableSHIFT_TAB_clicked();
+    void on_checkBox_disableWindowsKey_clicked();
+    void on_pushButton_Restore_clicked();
+    void on_pushButton_keyboardProperties_clicked();
+    void on_checkBox_ProhibitSleep_clicked();
+    void on_pushButton_SubmitSleepTime_clicked();
+
+private:
+    void setTexts();
+    void saveWinLockFlags();
+    QString indexText() const;
+
+    Ui::DPerformancePage *ui;
+    QIntValidator *m_pLightValidator = nullptr;
+    QIntValidator *m_pKeyboardValidator = nullptr;
+    char *m_profileXmlPath = nullptr;
+    int m_nProfileIndex = 1;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// The small menu of profile operations under the device page's profile button. Its five
+// items are labels; a mouse release on one first asks the page to close the menu, then
+// names the chosen operation. The page builds a new menu for every opening.
+
+#include <QWidget>
+
+namespace Ui {
+class DProfileMenuToolWidget;
+}
+
+class DProfileMenuToolWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit DProfileMenuToolWidget(QWidget *parent = nullptr);
+    ~DProfileMenuToolWidget() override;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+signals:
+    void sigCloseMenuWidow();
+    void sigProfileCreate();
+    void sigProfileExport();
+    void sigProfileImport();
+    void sigProfileDelete();
+    void sigProfileModifyName();
+
+private:
+    void retranslate();
+    void applyTheme();
+
+    Ui::DProfileMenuToolWidget *ui;
+};
