@@ -7,6 +7,8 @@
 #include <QXmlStreamWriter>
 
 #include <cstring>
+#include <initializer_list>
+#include <utility>
 
 namespace zeblin::store {
 
@@ -386,6 +388,15 @@ void readSenior(Reader &r, SeniorDoc &doc)
 
 // ---- writing ----
 
+using Attributes = std::initializer_list<std::pair<const char *, QString>>;
+
+void writeEmpty(QXmlStreamWriter &w, const char *element, Attributes attributes)
+{
+    w.writeEmptyElement(QLatin1String(element));
+    for (const auto &a : attributes)
+        w.writeAttribute(QLatin1String(a.first), a.second);
+}
+
 QString intList(const int32_t *values, int count)
 {
     QString s;
@@ -400,13 +411,8 @@ QString intList(const int32_t *values, int count)
 void writeEvents(QXmlStreamWriter &w, const QVector<EventRecord> &events)
 {
     for (const EventRecord &e : events) {
-        w.writeEmptyElement(QStringLiteral("event"));
-        w.writeAttribute(QStringLiteral("mark"), e.mark);
-        w.writeAttribute(QStringLiteral("delay"), e.delay);
-        w.writeAttribute(QStringLiteral("type"), e.type);
-        w.writeAttribute(QStringLiteral("keyCode"), e.keyCode);
-        w.writeAttribute(QStringLiteral("codeName"), e.codeName);
-        w.writeAttribute(QStringLiteral("operateExplain"), e.operateExplain);
+        writeEmpty(w, "event", {{"mark", e.mark}, {"delay", e.delay}, {"type", e.type}, {"keyCode", e.keyCode},
+                                {"codeName", e.codeName}, {"operateExplain", e.operateExplain}});
     }
 }
 
@@ -431,31 +437,22 @@ void writeProfile(QXmlStreamWriter &w, const Profile &p)
     w.writeAttribute(QStringLiteral("name"), p.name);
     w.writeAttribute(QStringLiteral("flag"), QString::number(p.flag));
     if (p.hasFunction) {
-        w.writeEmptyElement(QStringLiteral("function"));
-        w.writeAttribute(QStringLiteral("altTab"), p.functionFlags[0]);
-        w.writeAttribute(QStringLiteral("altF4"), p.functionFlags[1]);
-        w.writeAttribute(QStringLiteral("shiftTab"), p.functionFlags[2]);
-        w.writeAttribute(QStringLiteral("win"), p.functionFlags[3]);
+        writeEmpty(w, "function", {{"altTab", p.functionFlags[0]}, {"altF4", p.functionFlags[1]},
+                                   {"shiftTab", p.functionFlags[2]}, {"win", p.functionFlags[3]}});
     }
     if (p.hasSleep) {
-        w.writeEmptyElement(QStringLiteral("sleep"));
-        w.writeAttribute(QStringLiteral("lightSeconds"), QString::number(p.lightSleepSeconds));
-        w.writeAttribute(QStringLiteral("keyboardMinutes"), QString::number(p.keyboardSleepMinutes));
+        writeEmpty(w, "sleep", {{"lightSeconds", QString::number(p.lightSleepSeconds)},
+                                {"keyboardMinutes", QString::number(p.keyboardSleepMinutes)}});
     }
     if (p.hasLightSync) {
-        w.writeEmptyElement(QStringLiteral("lightSync"));
-        w.writeAttribute(QStringLiteral("status"), QString::number(p.lightSync));
+        writeEmpty(w, "lightSync", {{"status", QString::number(p.lightSync)}});
     }
     for (const auto &active : p.activeMode) {
-        w.writeEmptyElement(QStringLiteral("activeLight"));
-        w.writeAttribute(QStringLiteral("target"), QString::number(active.first));
-        w.writeAttribute(QStringLiteral("mode"), QString::number(active.second));
+        writeEmpty(w, "activeLight", {{"target", QString::number(active.first)}, {"mode", QString::number(active.second)}});
     }
     for (const LightRecord &l : p.lights) {
-        w.writeEmptyElement(QStringLiteral("light"));
-        w.writeAttribute(QStringLiteral("target"), QString::number(l.target));
-        w.writeAttribute(QStringLiteral("mode"), QString::number(l.mode));
-        w.writeAttribute(QStringLiteral("values"), intList(l.values.data(), 14));
+        writeEmpty(w, "light", {{"target", QString::number(l.target)}, {"mode", QString::number(l.mode)},
+                                {"values", intList(l.values.data(), 14)}});
     }
     for (const CustomNode &c : p.customLights) {
         if (c.items.isEmpty())
@@ -467,27 +464,17 @@ void writeProfile(QXmlStreamWriter &w, const Profile &p)
         w.writeAttribute(QStringLiteral("isUsing"), c.isUsing);
         w.writeAttribute(QStringLiteral("usingFlagIndex"), QString::number(c.usingFlagIndex));
         for (const CustomItem &i : c.items) {
-            w.writeEmptyElement(QStringLiteral("item"));
-            w.writeAttribute(QStringLiteral("keyCode"), i.keyCode);
-            w.writeAttribute(QStringLiteral("codeName"), i.codeName);
-            w.writeAttribute(QStringLiteral("indexX"), QString::number(i.indexX));
-            w.writeAttribute(QStringLiteral("indexY"), QString::number(i.indexY));
-            w.writeAttribute(QStringLiteral("colorR"), QString::number(i.colorR));
-            w.writeAttribute(QStringLiteral("colorG"), QString::number(i.colorG));
-            w.writeAttribute(QStringLiteral("colorB"), QString::number(i.colorB));
-            w.writeAttribute(QStringLiteral("transparentNum"), QString::number(i.transparentNum));
+            writeEmpty(w, "item", {{"keyCode", i.keyCode}, {"codeName", i.codeName}, {"indexX", QString::number(i.indexX)},
+                                   {"indexY", QString::number(i.indexY)}, {"colorR", QString::number(i.colorR)},
+                                   {"colorG", QString::number(i.colorG)}, {"colorB", QString::number(i.colorB)},
+                                   {"transparentNum", QString::number(i.transparentNum)}});
         }
         if (!c.items.isEmpty())
             w.writeEndElement();
     }
     for (const KeyRecord &k : p.keys) {
-        w.writeEmptyElement(QStringLiteral("key"));
-        w.writeAttribute(QStringLiteral("code"), k.code);
-        w.writeAttribute(QStringLiteral("name"), k.name);
-        w.writeAttribute(QStringLiteral("type"), k.type);
-        w.writeAttribute(QStringLiteral("value1"), k.value1);
-        w.writeAttribute(QStringLiteral("value2"), k.value2);
-        w.writeAttribute(QStringLiteral("data"), k.data);
+        writeEmpty(w, "key", {{"code", k.code}, {"name", k.name}, {"type", k.type}, {"value1", k.value1},
+                              {"value2", k.value2}, {"data", k.data}});
     }
     for (const MacroNode &m : p.boundMacros)
         writeMacroNode(w, QStringLiteral("boundMacro"), m);
@@ -499,17 +486,12 @@ void writeSeniorList(QXmlStreamWriter &w, const SeniorDoc &doc)
     if (doc.hasList || !doc.records.empty()) {
         w.writeStartElement(QStringLiteral("advancedKeyList"));
         for (const SeniorKeyInfo &k : doc.records) {
-            w.writeEmptyElement(QStringLiteral("advancedKey"));
-            w.writeAttribute(QStringLiteral("id"), QString::number(k.id));
-            w.writeAttribute(QStringLiteral("name"), utf8Field(k.name));
-            w.writeAttribute(QStringLiteral("type"), QString::number(k.type));
-            const char *keyNames[4] = {"key1", "key2", "key3", "key4"};
-            for (int i = 0; i < 4; ++i)
-                w.writeAttribute(QLatin1String(keyNames[i]), latin1Field(k.key[i]));
-            w.writeAttribute(QStringLiteral("dksGrid"), intList(k.dksGrid, 16));
-            w.writeAttribute(QStringLiteral("stroke"), intList(k.stroke, 4));
-            w.writeAttribute(QStringLiteral("holdMs"), QString::number(k.holdMs));
-            w.writeAttribute(QStringLiteral("tglKeySet"), QString::number(k.tglKeySet));
+            writeEmpty(w, "advancedKey",
+                       {{"id", QString::number(k.id)}, {"name", utf8Field(k.name)}, {"type", QString::number(k.type)},
+                        {"key1", latin1Field(k.key[0])}, {"key2", latin1Field(k.key[1])},
+                        {"key3", latin1Field(k.key[2])}, {"key4", latin1Field(k.key[3])},
+                        {"dksGrid", intList(k.dksGrid, 16)}, {"stroke", intList(k.stroke, 4)},
+                        {"holdMs", QString::number(k.holdMs)}, {"tglKeySet", QString::number(k.tglKeySet)}});
         }
         w.writeEndElement();
     }
