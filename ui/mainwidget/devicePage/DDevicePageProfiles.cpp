@@ -1,0 +1,400 @@
+// The profiles of the selected keyboard: loading its profile folder, handing the current
+// profile to every page, the profile list and the operations of the profile menu.
+#include "DDevicePage.h"
+#include "ui_DDevicePage.h"
+
+#include "DDataManager.h"
+#include "DDeviceKeyboardLink.h"
+#include "DPerformancePage.h"
+#include "MainHidInterFace.h"
+#include "keyFunction/DCustomKeysPage.h"
+#include "keyboardView/hidDeviceJoinFrame.h"
+#include "keyboardView/keyboardButCustom.h"
+#include "lightDeal/DLightsConfigPage.h"
+#include "lightDeal/lightDealMain.h"
+#include "profiles/DKeyboardProfiles.h"
+#include "profiles/DProfileFileChooser.h"
+#include "widgets/CbNotice.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QEventLoop>
+#include <QFile>
+#include <QTimer>
+
+#include <cstring>
+
+namespace {
+
+// How long a selection waits for its link's ready mark before the profiles are loaded.
+constexpr int ProfileLoadWaitMs = 1500;
+// How often a keyboard without a serial number is asked again.
+constexpr int SerialPollMs = 100;
+
+QByteArray indexText(int index)
+{
+    return QByteArray::number(index);
+}
+
+// Processes events until `done` holds or `ms` have passed (measured with `timer`), without
+// spinning: the loop sleeps until the next event or a 10 ms tick.
+template <typename Done>
+void waitProcessingEvents(QElapsedTimer &timer, int ms, Done done)
+{
+    timer.start();
+    QEventLoop loop;
+    QTimer tick;
+    tick.setInterval(10);
+    QObject::connect(&tick, &QTimer::timeout, &loop, &QEventLoop::quit);
+    tick.start();
+    while (!done() && timer.elapsed() < ms)
+        loop.exec();
+}
+
+QColor colourFromText(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() < 3)
+        return QColor(255, 143, 31);
+    return QColor(parts.at(0).trimmed().toInt(), parts.at(1).trimmed().toInt(), parts.at(2).trimmed().toInt(), 255);
+}
+
+} // namespace
+
+// ---- loading ----
+
+void DDevicePage::loadDeviceProfiles(const hidStructInfoAll &record)
+{
+    const hidStructInfoAll device = record; // the caller's record may change while we wait
+    QPointer<DDeviceKeyboardLink> link = currentLink;
+    if (link && !link->isReady())
+        waitProcessingEvents(busyWaitTimer, ProfileLoadWaitMs, [&] { return !link || link->isReady(); });
+    if (link != currentLink) // another keyboard became current during the wait
+        return;
+
+    currentSN = link ? link->getSerialNumber() : QString();
+    currentDevice = device;
+    currentLayer = 0;
+    if (m_pLightDealMain) {
+        m_pLightDealMain->setHidStructInfo(device);
+        if (link)
+            m_pLightDealMain->setLightTypeSupport(link->getKeyboardLightTypeSupport(), link->getSideLightTypeSupport());
+    }
+    if (qstrcmp(device.deviceKind, "keyboard") != 0)
+        return;
+
+    if (m_pSerialWaitTimer)
+        m_pSerialWaitTimer->stop();
+    if (currentSN.isEmpty()) {
+        // Without its serial number the keyboard would share one folder with every
+        // keyboard of its model: nothing is loaded until the link knows it.
+        profileFolder.clear();
+        setProfileXmlPathForLayer(-1);
+        refreshProfileList();
+        if (!m_pSerialWaitTimer) {
+            m_pSerialWaitTimer = new QTimer(this);
+            m_pSerialWaitTimer->setInterval(SerialPollMs);
+            connect(m_pSerialWaitTimer, &QTimer::timeout, this, &DDevicePage::onSerialNumberWaitTick);
+        }
+        m_pSerialWaitTimer->start();
+        qDebug() << "---------- *** [Profiles] waiting for the serial number of" << device.modelName << "*** ----------";
+        return;
+    }
+    openProfileFolder();
+}
+
+void DDevicePage::onSerialNumberWaitTick()
+{
+    DDeviceKeyboardLink *link = currentLink;
+    if (!link || !link->hidInfo().hidPath[0] || qstrcmp(link->hidInfo().hidPath, currentDevice.hidPath) != 0) {
+        m_pSerialWaitTimer->stop(); // the keyboard is gone or another one is current
+        return;
+    }
+    if (link->getSerialNumber().isEmpty())
+        return;
+    m_pSerialWaitTimer->stop();
+    currentSN = link->getSerialNumber();
+    openProfileFolder();
+}
+
+void DDevicePage::openProfileFolder()
+{
+    DDataManager *data = DDataManager::getInstance();
+    const bool heavyPress = data->isHeavyPressSupported();
+    profileFolder = DKeyboardProfiles::profileFolder(data->getUserConfigPath(), hidRecordText(currentDevice.modelName),
+                                                     currentSN);
+    bool ok = false;
+    DKeyboardProfiles::createMissingFiles(profileFolder, heavyPress, customLightResource(),
+                                          data->isLightSynchronize(), &ok);
+    if (heavyPress) {
+        const QByteArray heavyPath = DKeyboardProfiles::storePath(profileFolder + DKeyboardProfiles::layerFileName(2));
+        data->setHeavyPressXmlPath(heavyPath.constData());
+    }
+    if (!ok || !setProfileXmlPathForLayer(DKeyboardProfiles::LayerDefault)) {
+        profileFolder.clear();
+        setProfileXmlPathForLayer(-1);
+        refreshProfileList();
+        return;
+    }
+    applyProfileToPages();
+
+    DDeviceKeyboardLink *link = currentLink;
+    if (!link)
+        return;
+    if (!link->isLightConfigSaved()) {
+        link->saveLightConfigToProfile(0);
+        if (!link->getSideLightTypeSupport().lightTypeList.isEmpty())
+            link->saveLightConfigToProfile(1);
+        link->setLightConfigSaved(true);
+    }
+    link->inquireSleepTime();
+}
+
+bool DDevicePage::setProfileXmlPathForLayer(int layer)
+{
+    std::memset(profileXmlPath, 0, sizeof profileXmlPath);
+    if (layer < 0 || profileFolder.isEmpty())
+        return false;
+    const QByteArray path = DKeyboardProfiles::storePath(profileFolder + DKeyboardProfiles::layerFileName(layer));
+    if (path.isEmpty() || path.size() >= int(sizeof profileXmlPath))
+        return false;
+    std::memcpy(profileXmlPath, path.constData(), size_t(path.size()));
+    return true;
+}
+
+QString DDevicePage::customLightResource() const
+{
+    return DKeyboardProfiles::customLightResourceName(currentDevice.layoutNumber, hidRecordText(currentDevice.modelName));
+}
+
+// ---- the current profile ----
+
+void DDevicePage::applyProfileToPages()
+{
+    DDataManager *data = DDataManager::getInstance();
+    data->clearClickedKey();
+    ui->toolButton_CustomKey->setChecked(true);
+    onCurIndexChangedMainPage(PageCustomKeys);
+    if (m_pHidDeviceJoinFrame)
+        m_pHidDeviceJoinFrame->clearSelectionView();
+
+    const int stored = DKeyboardProfiles::currentProfile(QByteArray(profileXmlPath));
+    if (stored > 0)
+        profileIndex = stored;
+
+    DDeviceKeyboardLink *link = currentLink;
+    MainHidInterFace *hid = currentHidInterface;
+    if (link) {
+        link->setProfileIndex(profileIndex);
+        link->setProfilePath(profileXmlPath);
+    }
+    data->setProfileIndex(profileIndex);
+    data->setProfileXmlPath(profileXmlPath);
+    if (m_pCustomKeysPage) {
+        m_pCustomKeysPage->setProfileIndex(profileIndex);
+        m_pCustomKeysPage->setXmlPath(profileXmlPath);
+    }
+    if (m_pLightsConfigPage) {
+        m_pLightsConfigPage->setProfileIndex(profileIndex);
+        m_pLightsConfigPage->setProfilePath(profileXmlPath);
+        m_pLightsConfigPage->setMainHidInterface(hid);
+        if (link)
+            m_pLightsConfigPage->setLightTypeSupport(link->getKeyboardLightTypeSupport(),
+                                                     link->getSideLightTypeSupport());
+    }
+    if (m_pPerformancePage) {
+        m_pPerformancePage->setProfileIndex(profileIndex);
+        m_pPerformancePage->setXmlPath(profileXmlPath);
+    }
+    if (m_pLightDealMain)
+        m_pLightDealMain->setMainHidInterface(hid);
+
+    refreshProfileList();
+
+    // Keys with a heavy-press function are marked on the Default layer.
+    if (!data->isHeavyPressSupported() || currentLayer != 0)
+        return;
+    char heavyPath[DDataManager::PathBufferSize] = {};
+    data->getHeavyPressXmlPath(heavyPath);
+    std::vector<std::string> codes;
+    if (!heavyPath[0] || !CZeblinXML_ProFileKeyInfoSelectAll(heavyPath, "1", &codes))
+        return;
+    const QMap<int, keyboardButCustom *> buttons = data->getKeyButtonMap();
+    const QColor heavyColour = data->getHeavyPressKeyColor();
+    for (const std::string &code : codes) {
+        keyboardButCustom *button = buttons.value(QByteArray::fromStdString(code).toInt());
+        if (!button)
+            continue;
+        button->setAssignedMarkFillColor(heavyColour);
+        button->setAssignedMarkBorderColor(heavyColour);
+        button->setAssignedMarkVisible(true);
+    }
+}
+
+void DDevicePage::refreshProfileList()
+{
+    const QByteArray path(profileXmlPath);
+    const std::vector<IndexNamePair> list = DKeyboardProfiles::listProfiles(path);
+    {
+        QSignalBlocker blocker(ui->comboBox_profileList);
+        ui->comboBox_profileList->clear();
+        for (const IndexNamePair &node : list)
+            ui->comboBox_profileList->addItem(QString::fromStdString(node.name),
+                                              QByteArray::fromStdString(node.index).toInt());
+        const int row = ui->comboBox_profileList->findData(profileIndex);
+        if (row >= 0)
+            ui->comboBox_profileList->setCurrentIndex(row);
+    }
+
+    // Assigned-function marks of the current profile.
+    DDataManager *data = DDataManager::getInstance();
+    const QMap<int, keyboardButCustom *> buttons = data->getKeyButtonMap();
+    const QColor checked = colourFromText(data->getThemeColors().TextCheckedColor);
+    for (keyboardButCustom *button : buttons) {
+        if (!button)
+            continue;
+        button->setAssignedMarkFillColor(checked);
+        button->setAssignedMarkBorderColor(checked);
+        button->setAssignedMarkVisible(false);
+    }
+    std::vector<std::string> codes;
+    if (path.isEmpty()
+        || !CZeblinXML_ProFileKeyInfoSelectAll(path.constData(), indexText(profileIndex).constData(), &codes))
+        return;
+    for (const std::string &code : codes) {
+        if (keyboardButCustom *button = buttons.value(QByteArray::fromStdString(code).toInt()))
+            button->setAssignedMarkVisible(true);
+    }
+}
+
+void DDevicePage::on_comboBox_profileList_currentIndexChanged(QString arg1)
+{
+    Q_UNUSED(arg1)
+    const QVariant chosen = ui->comboBox_profileList->currentData();
+    if (!profileXmlPath[0] || !chosen.isValid())
+        return;
+    profileIndex = chosen.toInt();
+    CZeblinXML_ModifyXMLFileProfileIndex(profileXmlPath, profileIndex);
+    applyProfileToPages();
+}
+
+// ---- defaults of new profiles ----
+
+void DDevicePage::writeDefaultLights(int index)
+{
+    DKeyboardProfiles::writeDefaultLights(QByteArray(profileXmlPath), index,
+                                          DDataManager::getInstance()->isLightSynchronize());
+}
+
+void DDevicePage::writeDefaultCustomLightNodes(int index)
+{
+    DKeyboardProfiles::writeDefaultCustomLightNodes(QByteArray(profileXmlPath), index, customLightResource());
+}
+
+void DDevicePage::writeDefaultCustomLightData(int index, int node)
+{
+    DKeyboardProfiles::writeDefaultCustomLightData(QByteArray(profileXmlPath), index, node, customLightResource());
+}
+
+void DDevicePage::saveCustomLightFromKeys()
+{
+    if (!profileXmlPath[0] || !m_pLightsConfigPage)
+        return;
+    const QByteArray idx = indexText(profileIndex);
+    const QByteArray node = indexText(m_pLightsConfigPage->currentCustomLightIndex());
+    if (!CZeblinXML_ClearProFileCustomLightNode(profileXmlPath, idx.constData(), node.constData()))
+        return;
+    for (int row = 0; row < GridRows; ++row) {
+        for (int column = 0; column < GridColumns; ++column) {
+            keyboardButCustom *key = keyGrid[row][column];
+            if (!key)
+                continue;
+            const QColor colour = key->getKeyLightColor();
+            if (!colour.isValid() || (colour.red() == 0 && colour.green() == 0 && colour.blue() == 0))
+                continue;
+            CustomLightItem item {};
+            const QByteArray code = indexText(key->getKeyDec());
+            qstrncpy(item.keyCode, code.constData(), sizeof item.keyCode);
+            qstrncpy(item.codeName, key->getKeyCharacter().toLatin1().constData(), sizeof item.codeName);
+            item.indexX = key->getIndexX();
+            item.indexY = key->getIndexY();
+            item.colorR = colour.red();
+            item.colorG = colour.green();
+            item.colorB = colour.blue();
+            item.transparentNum = 128;
+            CZeblinXML_AddProFileCustomLightDataInfo(profileXmlPath, idx.constData(), node.constData(), item);
+        }
+    }
+}
+
+// ---- the profile menu ----
+
+void DDevicePage::onProfileCreate()
+{
+    const DKeyboardProfiles::Outcome outcome = DKeyboardProfiles::createProfile(
+        QByteArray(profileXmlPath), customLightResource(), DDataManager::getInstance()->isLightSynchronize());
+    if (outcome == DKeyboardProfiles::Outcome::Created)
+        refreshProfileList();
+    showPageNotice(DKeyboardProfiles::outcomeText(outcome));
+}
+
+void DDevicePage::onProfileDelete()
+{
+    int first = -1;
+    const DKeyboardProfiles::Outcome outcome =
+        DKeyboardProfiles::deleteProfile(QByteArray(profileXmlPath), profileIndex, &first);
+    if (outcome == DKeyboardProfiles::Outcome::Deleted && first > 0) {
+        profileIndex = first;
+        applyProfileToPages();
+    }
+    showPageNotice(DKeyboardProfiles::outcomeText(outcome));
+}
+
+void DDevicePage::onProfileExport()
+{
+    const QString folder = DProfileFileChooser::chooseExportFolder(this, exportFolder);
+    if (!folder.isEmpty())
+        exportFolder = folder;
+    showPageNotice(DKeyboardProfiles::outcomeText(
+        DKeyboardProfiles::exportProfile(QByteArray(profileXmlPath), profileIndex, folder)));
+}
+
+void DDevicePage::onProfileImport()
+{
+    const QString file = DProfileFileChooser::chooseImportFile(this, exportFolder);
+    const DKeyboardProfiles::Outcome outcome = DKeyboardProfiles::importProfile(QByteArray(profileXmlPath), file);
+    if (outcome == DKeyboardProfiles::Outcome::NoFile) {
+        m_pNotice->showNotice(DKeyboardProfiles::outcomeText(outcome), rect().center());
+        return;
+    }
+    if (outcome == DKeyboardProfiles::Outcome::Imported)
+        refreshProfileList();
+    showPageNotice(DKeyboardProfiles::outcomeText(outcome));
+}
+
+void DDevicePage::onProfileModifyName()
+{
+    ProfileNodeInfo node {};
+    if (!profileXmlPath[0]
+        || !CZeblinXML_SelectProfileNodeInfo(profileXmlPath, indexText(profileIndex).constData(), &node))
+        return;
+    ui->lineEdit_profileName->setText(QString::fromUtf8(node.name, int(qstrnlen(node.name, sizeof node.name))));
+    ui->stackedWidget_2->setCurrentWidget(ui->page_ModifyName);
+}
+
+void DDevicePage::on_pushButton_Save_clicked()
+{
+    const DKeyboardProfiles::Outcome outcome =
+        DKeyboardProfiles::renameProfile(QByteArray(profileXmlPath), profileIndex, ui->lineEdit_profileName->text());
+    if (outcome == DKeyboardProfiles::Outcome::Renamed) {
+        refreshProfileList();
+        ui->stackedWidget_2->setCurrentWidget(ui->page_ProfileList);
+    }
+    showPageNotice(DKeyboardProfiles::outcomeText(outcome));
+}
+
+void DDevicePage::on_pushButton_Cancel_clicked()
+{
+    ui->lineEdit_profileName->clear();
+    ui->stackedWidget_2->setCurrentWidget(ui->page_ProfileList);
+}

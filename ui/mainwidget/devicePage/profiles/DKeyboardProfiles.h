@@ -1,0 +1,99 @@
+#pragma once
+// The profile files of one keyboard and the operations on them, without any widget.
+//
+// A keyboard's profiles live in <UserConfig>/<model>/<serial folder>, one store file per
+// key layer ("appProfile_Default.xml", "appProfile_FN.xml" and, on heavy-press
+// keyboards, "appProfile_Magnetic.xml"). Each file holds 1 to 10 numbered profiles and
+// names its current one. Everything goes through the store's CZeblinXML_ calls; paths
+// are handed over in the local 8-bit encoding and never cut.
+//
+// The device page turns the outcomes into its toasts (DKeyboardProfiles::outcomeText).
+
+#include "ZeblinSdkXml.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class DKeyboardProfiles
+{
+public:
+    enum Layer { LayerDefault = 0, LayerFn = 1, LayerHeavyPress = 2 };
+    static constexpr int MaxProfiles = 10;
+    // Largest path the page's path buffers hold (bytes, without the terminating zero).
+    static constexpr int MaxPathBytes = 255;
+
+    enum class Outcome {
+        Created,
+        Deleted,
+        Exported,
+        Imported,
+        Renamed,
+        Maximum,        // 10 profiles already
+        IndexExists,    // the new index is taken
+        KeepOne,        // the last profile is never deleted
+        NoFolder,       // export without a folder
+        NodeMissing,    // the current profile cannot be read
+        ExportFailed,
+        NoFile,         // import without a file
+        ImportFailed,
+        EmptyName,
+        StoreFailed,    // a store call refused (no file, unreadable file)
+    };
+    // The toast of an outcome (translated in the context "QObject").
+    static QString outcomeText(Outcome outcome);
+
+    // "/appProfile_Default.xml", "/appProfile_FN.xml", "/appProfile_Magnetic.xml".
+    static QString layerFileName(int layer);
+    // <userConfig>/<model>/<serial folder>; empty while the serial number is unknown (an
+    // empty serial would put every keyboard of the model into one folder) or without a
+    // model name.
+    static QString profileFolder(const QString &userConfigPath, const QString &model, const QString &serial);
+    // The path as the store takes it; empty when it does not fit MaxPathBytes.
+    static QByteArray storePath(const QString &path);
+
+    // Creates the folders and every missing layer file with its first profile. Layer
+    // files 0 and 1 get the default lights and custom lights; the heavy-press file only
+    // its profile 1. Returns the files it created; `ok` is false when the folder cannot
+    // be made, a path does not fit, or a store call failed.
+    static QStringList createMissingFiles(const QString &folder, bool heavyPress,
+                                          const QString &customLightResource, bool lightSynchronize,
+                                          bool *ok = nullptr);
+
+    // The light record of a new profile for target 0, 1 or 2: Wave, brightness 3,
+    // speed 3, red over black, direction 0, full colour on.
+    static colorInfoData defaultLightRecord(int target);
+    static bool writeDefaultLights(const QByteArray &path, int index, bool lightSynchronize);
+    // Nodes 0 to 4 ("Alphabets", "WASD+Arrows", "Custom 3" to "Custom 5"); nodes 0 and 1
+    // filled from the resource file (a name from customLightResourceName).
+    static bool writeDefaultCustomLightNodes(const QByteArray &path, int index, const QString &resource);
+    // Copies the resource into a temporary folder (the store reads files) and adds its
+    // node's items; false (and nothing added) when the resource cannot be copied or read.
+    static bool writeDefaultCustomLightData(const QByteArray &path, int index, int node, const QString &resource);
+    // The default custom-light resource (a file name under ":/images/configDir/") for a
+    // layout number and model.
+    static QString customLightResourceName(int layoutNumber, const QString &model);
+    static QString customLightResourcePath(const QString &name);
+
+    // Profiles in file order; empty when the file cannot be read.
+    static std::vector<IndexNamePair> listProfiles(const QByteArray &path);
+    static int currentProfile(const QByteArray &path);
+
+    // The operations of the profile menu. `newIndex` / `newCurrent` receive the profile
+    // that was made or became current.
+    static Outcome createProfile(const QByteArray &path, const QString &customLightResource,
+                                 bool lightSynchronize, int *newIndex = nullptr);
+    static Outcome deleteProfile(const QByteArray &path, int index, int *newCurrent = nullptr);
+    // Writes profile `index` into <folder>/<safe name>.xml; `file` receives that path.
+    static Outcome exportProfile(const QByteArray &path, int index, const QString &folder,
+                                 QString *file = nullptr);
+    static Outcome importProfile(const QByteArray &path, const QString &file);
+    static Outcome renameProfile(const QByteArray &path, int index, const QString &name);
+
+    // The export file's base name: the profile name with every path separator and
+    // control character replaced by "_", leading dots and surrounding blanks removed and
+    // cut to fit a file name with ".xml"; "Profile<index>" when nothing is left.
+    static QString exportFileBaseName(const QString &profileName, int index);
+};
