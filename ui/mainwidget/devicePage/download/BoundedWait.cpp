@@ -1,0 +1,29 @@
+#include "BoundedWait.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+namespace BoundedWait {
+
+bool until(QElapsedTimer &timer, int ms, const std::function<bool()> &done)
+{
+    timer.restart();
+    if (done())
+        return true;
+    // The wake-up timer ends the last sleep when nothing else arrives.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    while (!done()) {
+        const qint64 left = ms - timer.elapsed();
+        if (left <= 0)
+            return done();
+        if (!wake.isActive())
+            wake.start(int(left));
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+} // namespace BoundedWait

@@ -1,0 +1,305 @@
+#include "OnboardDownload.h"
+
+#include "BoundedWait.h"
+#include "DDeviceKeyboardLink.h"
+#include "MainHidInterFace.h"
+#include "RecordFields.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QThread>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+struct LayerPass
+{
+    int keyLayer;
+    const char *fileName;
+};
+
+const LayerPass kPasses[] = {
+    {0, "/appProfile_Default.xml"},
+    {1, "/appProfile_FN.xml"},
+    {2, "/appProfile_Magnetic.xml"},
+};
+
+void logLine(const char *line)
+{
+    qDebug().noquote() << line;
+}
+
+} // namespace
+
+OnboardDownload::OnboardDownload(QObject *parent)
+    : QObject(parent)
+{
+}
+
+uint8_t OnboardDownload::layerByteOf(int keyLayer)
+{
+    switch (keyLayer) {
+    case 1: return 2;
+    case 2: return 1;
+    default: return 0;
+    }
+}
+
+OnboardDownload::Result OnboardDownload::run(const Target &target)
+{
+    if (m_bRunning)
+        return Result::Failed;
+    m_bRunning = true;
+    m_target = target;
+    m_link = target.link;
+    m_bDeviceLost = false;
+    m_bReply0x18 = false;
+    m_nAttempts = 0;
+    m_nDownloadStatus = -1;
+
+    m_mapSeniorKeys.clear();
+    if (m_target.heavyPress)
+        loadSeniorKeys();
+
+    bool succeeded = false;
+    while (deviceAvailable() && m_nAttempts < Attempts) {
+        ++m_nAttempts;
+        succeeded = runAttempt();
+        if (succeeded || m_bDeviceLost)
+            break;
+        if (m_nAttempts < Attempts)
+            logLine("-------------------------- *** Onboard Download [Try again] *** --------------------------");
+    }
+    logLine("-------------------------- *** Onboard Download at laster [ Hid back download status ] *** "
+            "--------------------------");
+    const bool lost = m_bDeviceLost;
+    m_link = nullptr;
+    m_target.link = nullptr;
+    m_bRunning = false;
+    if (lost)
+        return Result::DeviceLost;
+    return succeeded ? Result::Succeeded : Result::Failed;
+}
+
+void OnboardDownload::loadSeniorKeys()
+{
+    std::vector<SeniorKeyInfo> list;
+    if ((CZeblinXML_SeniorKey_SelectAllInfoItem(m_target.seniorKeyXmlPath.constData(), &list) & 0xFF) == 0)
+        return;
+    for (const SeniorKeyInfo &info : list)
+        m_mapSeniorKeys.insert(info.id, info);
+}
+
+bool OnboardDownload::runAttempt()
+{
+    m_nMacroSlot = -1;
+    m_nSeniorKeySlot = -1;
+    m_bMacroAck = true;
+    m_bDownloadOk = true;
+    m_nDownloadStatus = -1;
+    m_lastMacroPacket.fill(0);
+
+    const int passes = m_target.heavyPress ? 3 : 2;
+    for (int i = 0; i < passes; ++i) {
+        if (!runLayerPass(kPasses[i].keyLayer))
+            return false;
+        if (m_bDeviceLost)
+            return false;
+    }
+    logLine("-------------------- ****** Onboard download over [ Default & FN & Magnetic ] layer ****** "
+            "--------------------");
+    pause(PauseMs);
+    clearUnusedSlots();
+    return m_bDownloadOk && !m_bDeviceLost;
+}
+
+bool OnboardDownload::runLayerPass(int keyLayer)
+{
+    const LayerPass &pass = kPasses[keyLayer];
+    const QByteArray path = QFile::encodeName(m_target.profileFolder + QLatin1String(pass.fileName));
+    const int index = keyLayer == 2 ? 1 : CZeblinXML_GetCreateXMLFileProfileIndex(path.constData());
+    if (index == -1) {
+        qDebug().noquote() << "---------- *** [Onboard download] profile index unreadable:" << path << "*** ----------";
+        return false;
+    }
+    m_nLayerProfileIndex = index;
+    m_szLayerXmlPath = path;
+    const QByteArray indexText = QByteArray::number(index);
+
+    KeyAction::KeyLayerPacker packer(layerByteOf(keyLayer));
+    OnboardReport packet;
+    for (const int usage : m_target.keyUsages) {
+        if (m_bDeviceLost)
+            return true;
+        KeyActionCode code{0, 0, 0, 0};
+        if (usage != 0) {
+            KeyOperateInfo record;
+            std::memset(&record, 0, sizeof(record));
+            qstrcpy(record.present, "-1");
+            qstrcpy(record.type, "-1");
+            const QByteArray usageText = QByteArray::number(usage);
+            CZeblinXML_SelectProFileKeyOperateInfo(path.constData(), indexText.constData(), usageText.constData(),
+                                                   &record);
+            code = encodeKeyAction(record, usage, keyLayer);
+        }
+        if (packer.append(code, &packet))
+            sendKeyLayerPacket(packet);
+    }
+    if (packer.finish(&packet))
+        sendKeyLayerPacket(packet);
+    return true;
+}
+
+KeyActionCode OnboardDownload::encodeKeyAction(const KeyOperateInfo &record, int usage, int keyLayer)
+{
+    return KeyAction::encode(
+        record, usage, [&](const KeyOperateInfo &r) { return sendMacroForKey(r, keyLayer); },
+        [&](const KeyOperateInfo &r) { return sendSeniorKeyPacket(r); });
+}
+
+int OnboardDownload::sendMacroForKey(const KeyOperateInfo &record, int keyLayer)
+{
+    ++m_nMacroSlot;
+    sendMacroPackets(record, m_nMacroSlot, keyLayer);
+    return m_nMacroSlot;
+}
+
+void OnboardDownload::sendMacroPackets(const KeyOperateInfo &record, int slot, int keyLayer)
+{
+    // The heavy-press layer names the slot but does not send the macro again.
+    if (keyLayer == 2)
+        return;
+    std::vector<MacroEventItem> events;
+    const QByteArray indexText = QByteArray::number(m_nLayerProfileIndex);
+    const QByteArray macroIndex = RecordFields::text(record.data);
+    CZeblinXML_ProFileMacroWithKeyInfoSelectAll(m_szLayerXmlPath.constData(), indexText.constData(),
+                                                macroIndex.constData(), "", &events);
+    const int playMode = RecordFields::number(record.value2) - 1;
+    const int repeat = RecordFields::number(record.value1);
+    for (const OnboardReport &p : OnboardPackets::macroPackets(slot, playMode, repeat, events))
+        sendOnboardPacketAcked(p);
+}
+
+int OnboardDownload::sendSeniorKeyPacket(const KeyOperateInfo &record)
+{
+    ++m_nSeniorKeySlot;
+    const int id = RecordFields::number(record.data);
+    // An id the advanced-key file does not hold clears the store index the key names.
+    const auto it = m_mapSeniorKeys.constFind(id);
+    const OnboardReport packet =
+        OnboardPackets::seniorKeyPacket(m_nSeniorKeySlot, it == m_mapSeniorKeys.constEnd() ? nullptr : &it.value());
+    if (queue(packet) < 0)
+        logLine("USB serial port [Write SeniorKes-data] Failed ...");
+    else
+        qDebug().noquote() << QStringLiteral("USB serial port [Write SeniorKes-data] Successful ...  storeIndex: %1")
+                                  .arg(m_nSeniorKeySlot);
+    return m_nSeniorKeySlot;
+}
+
+void OnboardDownload::sendKeyLayerPacket(const OnboardReport &packet)
+{
+    if (!m_bDownloadOk)
+        return;
+    if (queue(packet) < 0)
+        logLine("USB serial port [Write keyboard Onboard-data] Failed ...");
+}
+
+void OnboardDownload::sendOnboardPacketAcked(const OnboardReport &packet)
+{
+    int timeouts = 0;
+    while (m_bDownloadOk) {
+        const bool acked = BoundedWait::until(m_waitTimer, AckWaitMs,
+                                              [this] { return m_bMacroAck || !deviceAvailable(); });
+        if (m_bDeviceLost)
+            break;
+        if (acked)
+            break;
+        if (++timeouts > MacroResends) {
+            m_bDownloadOk = false;
+            break;
+        }
+        if (queue(m_lastMacroPacket) < 0)
+            logLine("USB serial port [Write keyboard Macro-data list Failed ...");
+    }
+    if (!m_bDownloadOk)
+        return;
+    m_lastMacroPacket = packet;
+    m_bMacroAck = false;
+    if (queue(packet) < 0)
+        logLine("USB serial port [Write keyboard Macro-data list Failed ...");
+}
+
+void OnboardDownload::clearUnusedSlots()
+{
+    for (int slot = m_nMacroSlot + 1; slot < OnboardPackets::MacroSlots && !m_bDeviceLost; ++slot) {
+        for (const OnboardReport &p : OnboardPackets::emptyMacroPackets(slot))
+            sendOnboardPacketAcked(p);
+    }
+    logLine("-------------------------- *** End Onboard Download [ Macro download over ] *** "
+            "--------------------------");
+    if (!m_target.heavyPress || m_bDeviceLost)
+        return;
+    pause(PauseMs);
+    for (int i = m_nSeniorKeySlot + 1; i < OnboardPackets::SeniorKeySlots && !m_bDeviceLost; ++i) {
+        if (queue(OnboardPackets::seniorKeyPacket(i, nullptr)) < 0)
+            logLine("USB serial port [Write ADD SeniorKes-data] Failed ...");
+        else
+            qDebug().noquote() << QStringLiteral("USB serial port ADD [Write SeniorKes-data] Successful ...  ADD storeIndex: %1")
+                                      .arg(i);
+    }
+    logLine("-------------------------- *** End Onboard Download [ SeniorKey download over ] *** "
+            "--------------------------");
+}
+
+int OnboardDownload::queue(const OnboardReport &packet)
+{
+    if (!deviceAvailable())
+        return -1;
+    return m_link->getHidInterface()->queueCommand(packet.data());
+}
+
+bool OnboardDownload::deviceAvailable()
+{
+    if (m_bDeviceLost)
+        return false;
+    MainHidInterFace *io = m_link ? m_link->getHidInterface() : nullptr;
+    if (io && io->isOpen())
+        return true;
+    m_bDeviceLost = true;
+    m_bDownloadOk = false;
+    logLine("---------- *** [Onboard download] the keyboard went away, download stopped *** ----------");
+    return false;
+}
+
+bool OnboardDownload::fromTarget(QObject *link) const
+{
+    return m_bRunning && link && link == static_cast<QObject *>(m_link.data());
+}
+
+void OnboardDownload::onMacroAck(QObject *fromLink)
+{
+    if (fromTarget(fromLink))
+        m_bMacroAck = true;
+}
+
+void OnboardDownload::onReply0x18(QObject *fromLink)
+{
+    if (fromTarget(fromLink))
+        m_bReply0x18 = true;
+}
+
+void OnboardDownload::onDownloadStatus(QObject *fromLink, int status)
+{
+    if (fromTarget(fromLink))
+        m_nDownloadStatus = status;
+}
+
+void OnboardDownload::pause(int ms)
+{
+    if (m_pause)
+        m_pause(ms);
+    else
+        QThread::msleep(ulong(ms));
+}

@@ -1,0 +1,118 @@
+#pragma once
+// The on-board download: writes the current profile of one keyboard (every key layer,
+// the macros and advanced keys its keys are bound to) into the keyboard's memory.
+//
+// run() carries out the whole download on the GUI thread and returns when it is over;
+// its waits process events, so the keyboard's acknowledgements (delivered by the owner
+// through onMacroAck and friends) arrive while it runs. Per attempt: the key-layer
+// packets (0x17) of the Default, FN and (on heavy-press boards) heavy-press layers, with
+// a bound key's five macro packets (0x18, stop-and-wait, acknowledged one by one) or its
+// advanced-key packet (0x2A) sent just before the packet that carries the key; then the
+// macro slots and advanced-key store indices no key used are cleared. An attempt whose
+// macro packet stayed unacknowledged through three resends is repeated once.
+//
+// Everything goes to the one keyboard whose link run() was given: a link or an
+// acknowledgement of any other keyboard never takes part. When that keyboard goes away
+// (its link closed or deleted) the download ends at once as failed.
+
+#include "KeyActionCode.h"
+#include "MacroPackets.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class DDeviceKeyboardLink;
+class MainHidInterFace;
+
+class OnboardDownload : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Result {
+        Succeeded,  // one of the two attempts had every awaited macro packet acknowledged
+        Failed,     // both attempts failed
+        DeviceLost, // the keyboard went away; nothing more was sent
+    };
+
+    // Everything the download reads, fixed when it starts.
+    struct Target
+    {
+        DDeviceKeyboardLink *link = nullptr; // the keyboard being downloaded
+        QString profileFolder;               // holds appProfile_Default/FN/Magnetic.xml
+        QList<int> keyUsages;                // the keyboard view's keys in layout order
+        bool heavyPress = false;             // three layers and advanced keys
+        QByteArray seniorKeyXmlPath;         // the advanced-key file (heavy press only)
+    };
+
+    static constexpr int AckWaitMs = 100;
+    static constexpr int MacroResends = 3;
+    static constexpr int PauseMs = 400;
+    static constexpr int Attempts = 2;
+
+    explicit OnboardDownload(QObject *parent = nullptr);
+
+    // Runs the whole download. A second call while one runs gives Failed at once.
+    Result run(const Target &target);
+    bool isRunning() const { return m_bRunning; }
+
+    // Signals of a keyboard link, passed on by the owner with the link that sent them;
+    // they count only when that is the link being downloaded.
+    void onMacroAck(QObject *fromLink);
+    void onReply0x18(QObject *fromLink);
+    void onDownloadStatus(QObject *fromLink, int status);
+
+    // Observations of the last run (tests, diagnostics).
+    int attemptsMade() const { return m_nAttempts; }
+    int downloadStatus() const { return m_nDownloadStatus; }
+    bool reply0x18Seen() const { return m_bReply0x18; }
+
+    // Layer byte of a key layer in the 0x17 packets: 0 Default, 2 FN, 1 heavy press.
+    static uint8_t layerByteOf(int keyLayer);
+    // The pause of the download (blocks the GUI thread); replaceable for tools.
+    void setPauseFunction(std::function<void(int ms)> pause) { m_pause = std::move(pause); }
+
+private:
+    bool runAttempt();
+    bool runLayerPass(int keyLayer);
+    KeyActionCode encodeKeyAction(const KeyOperateInfo &record, int usage, int keyLayer);
+    int sendMacroForKey(const KeyOperateInfo &record, int keyLayer);
+    void sendMacroPackets(const KeyOperateInfo &record, int slot, int keyLayer);
+    int sendSeniorKeyPacket(const KeyOperateInfo &record);
+    void sendKeyLayerPacket(const OnboardReport &packet);
+    void sendOnboardPacketAcked(const OnboardReport &packet);
+    void clearUnusedSlots();
+    void loadSeniorKeys();
+    // Queues on the keyboard being downloaded; -1 when it is not there any more.
+    int queue(const OnboardReport &packet);
+    // True while the keyboard being downloaded is still open; marks the loss otherwise.
+    bool deviceAvailable();
+    bool fromTarget(QObject *link) const;
+    void pause(int ms);
+
+    Target m_target;
+    QPointer<DDeviceKeyboardLink> m_link;
+    bool m_bRunning = false;
+    bool m_bDeviceLost = false;
+    int m_nAttempts = 0;
+
+    // Download state, reset at every attempt (except the advanced keys, read once).
+    bool m_bDownloadOk = true;
+    bool m_bMacroAck = true;
+    OnboardReport m_lastMacroPacket{};
+    int m_nMacroSlot = -1;
+    int m_nSeniorKeySlot = -1;
+    int m_nDownloadStatus = -1;
+    bool m_bReply0x18 = false;
+    int m_nLayerProfileIndex = 1;
+    QByteArray m_szLayerXmlPath;
+    QMap<int, SeniorKeyInfo> m_mapSeniorKeys;
+    QElapsedTimer m_waitTimer;
+    std::function<void(int ms)> m_pause;
+};
