@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <set>
 #include <utility>
 
 namespace zeblin::store {
@@ -210,7 +211,8 @@ void readProfile(Reader &r, Profile &p)
     p.name = r.text("name", kProfileNameBytes);
     p.flag = r.integer("flag");
     QSet<QString> keyCodes, boundIndexes, customIndexes;
-    QSet<int> lightKeys, activeTargets;
+    std::set<std::pair<int, int>> lightKeys;
+    QSet<int> activeTargets;
     bool seenSync = false, seenFunction = false, seenSleep = false;
     while (r.nextChild()) {
         if (r.is("key")) {
@@ -240,8 +242,8 @@ void readProfile(Reader &r, Profile &p)
                     r.fail();
                 r.require(l.values[std::size_t(i)] >= 0 && l.values[std::size_t(i)] <= 255);
             }
-            const int key = l.target * 256 + l.mode;
-            r.require(!lightKeys.contains(key) && p.lights.size() < std::size_t(kMaxLights));
+            const std::pair<int, int> key(l.target, l.mode);
+            r.require(!lightKeys.count(key) && p.lights.size() < std::size_t(kMaxLights));
             lightKeys.insert(key);
             p.lights.push_back(l);
             r.leaf();
@@ -285,7 +287,7 @@ void readProfile(Reader &r, Profile &p)
             r.require(c.isUsing == QLatin1String("Using") || c.isUsing == QLatin1String("UnUsing"));
             r.require(!customIndexes.contains(c.index) && p.customLights.size() < std::size_t(kMaxCustomNodes));
             customIndexes.insert(c.index);
-            QSet<int> cells;
+            std::set<std::pair<int, int>> cells;
             while (r.nextChild()) {
                 if (!r.is("item")) {
                     r.unknown();
@@ -293,8 +295,8 @@ void readProfile(Reader &r, Profile &p)
                 }
                 CustomItem item;
                 readCustomItem(r, item);
-                const int cell = item.indexX * 32 + item.indexY;
-                r.require(!cells.contains(cell) && c.items.size() < kMaxCustomItems);
+                const std::pair<int, int> cell(item.indexX, item.indexY);
+                r.require(!cells.count(cell) && c.items.size() < kMaxCustomItems);
                 cells.insert(cell);
                 c.items.append(item);
                 r.leaf();
