@@ -170,7 +170,8 @@ ZEBLIN_API ZeblinBool CZeblinXML_AddProFileMacroWithKeyInfoItem(const char *path
                                                                 const char *keyDec, const char *keyName,
                                                                 const char *type, const char *value1,
                                                                 const char *value2, const char *data);
-// Removes the key's record of any type (matched by key code; the name is not compared).
+// Removes the key's record of any type (matched by key code; the name is not compared);
+// 1 also when the key has none, 0 when the profile cannot be read.
 ZEBLIN_API ZeblinBool CZeblinXML_DeleteProFileMacroWithKeyInfoItem(const char *path, const char *index,
                                                                    const char *keyDec, const char *keyName);
 // Appends the key code of every key that has a record, in file order.
@@ -181,10 +182,12 @@ ZEBLIN_API ZeblinBool CZeblinXML_ProFileKeyInfoSelectAll(const char *path, const
 ZEBLIN_API int CZeblinXML_GetProFileValueNum(const char *path, const char *index, const char *type,
                                              const char *data);
 
-// Bound macro copies inside a profile.
+// Bound macro copies inside a profile: stores the events as the copy of `macroIndex`,
+// replacing an earlier copy.
 ZEBLIN_API ZeblinBool CZeblinXML_AddProFileBindMacroItem(const char *path, const char *index,
                                                          const std::vector<MacroEventItem> &events,
                                                          const char *macroIndex, const char *name);
+// Removes the copy of `macroIndex` (1 also when there is none).
 ZEBLIN_API ZeblinBool CZeblinXML_DeleteProFileBindMacroNode(const char *path, const char *index,
                                                             const char *macroIndex, const char *name);
 // Appends the events of the bound copy `macroIndex`; an empty `name` matches any name.
