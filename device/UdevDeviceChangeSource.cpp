@@ -1,5 +1,6 @@
 #include "UdevDeviceChangeSource.h"
 
+#include <QFileInfo>
 #include <QList>
 #include <QSocketNotifier>
 
@@ -31,8 +32,9 @@ bool UdevDeviceChangeSource::start()
         setErrorString(QStringLiteral("udev_new: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
         return false;
     }
-    // The kernel's own uevents: they arrive even where no udev daemon runs.
-    m_pMonitor = udev_monitor_new_from_netlink(m_pUdev, "kernel");
+    // Without a udev daemon a "udev" monitor never delivers: take the kernel's own events.
+    m_monitorSource = monitorSourceFor();
+    m_pMonitor = udev_monitor_new_from_netlink(m_pUdev, m_monitorSource.constData());
     if (!m_pMonitor) {
         setErrorString(QStringLiteral("udev monitor: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
         return false;
@@ -66,25 +68,39 @@ bool UdevDeviceChangeSource::parseProductValue(const QByteArray &value, quint16 
     return true;
 }
 
+QByteArray UdevDeviceChangeSource::monitorSourceFor(const QString &udevControlPath)
+{
+    return QFileInfo::exists(udevControlPath) ? QByteArrayLiteral("udev") : QByteArrayLiteral("kernel");
+}
+
+bool UdevDeviceChangeSource::mapEvent(const char *subsystem, const char *devtype, const char *action,
+                                      const char *product, const char *syspath, ChangeKind *kind,
+                                      QString *interfaceName)
+{
+    quint16 vid = 0;
+    quint16 pid = 0;
+    if (!subsystem || !devtype || !action || !product || std::strcmp(subsystem, "usb") != 0
+        || std::strcmp(devtype, "usb_device") != 0 || !parseProductValue(product, &vid, &pid))
+        return false;
+    if (std::strcmp(action, "add") == 0)
+        *kind = Arrival;
+    else if (std::strcmp(action, "remove") == 0)
+        *kind = Removal;
+    else
+        return false;
+    *interfaceName = usbInterfaceName(vid, pid, QString::fromLocal8Bit(syspath ? syspath : ""));
+    return true;
+}
+
 void UdevDeviceChangeSource::onReadable()
 {
     struct udev_device *device = udev_monitor_receive_device(m_pMonitor);
     if (!device)
         return;
-    const char *subsystem = udev_device_get_subsystem(device);
-    const char *devtype = udev_device_get_devtype(device);
-    const char *action = udev_device_get_action(device);
-    const char *product = udev_device_get_property_value(device, "PRODUCT");
-    const char *syspath = udev_device_get_syspath(device);
-    quint16 vid = 0;
-    quint16 pid = 0;
-    if (subsystem && devtype && action && product && std::strcmp(subsystem, "usb") == 0
-        && std::strcmp(devtype, "usb_device") == 0 && parseProductValue(product, &vid, &pid)) {
-        const QString name = usbInterfaceName(vid, pid, QString::fromLocal8Bit(syspath ? syspath : ""));
-        if (std::strcmp(action, "add") == 0)
-            notifyChange(Arrival, name);
-        else if (std::strcmp(action, "remove") == 0)
-            notifyChange(Removal, name);
-    }
+    ChangeKind kind = Arrival;
+    QString name;
+    if (mapEvent(udev_device_get_subsystem(device), udev_device_get_devtype(device), udev_device_get_action(device),
+                 udev_device_get_property_value(device, "PRODUCT"), udev_device_get_syspath(device), &kind, &name))
+        notifyChange(kind, name);
     udev_device_unref(device);
 }

@@ -7,6 +7,8 @@ BUILD=${ZEBLIN_ASAN_BUILD_DIR:-build-asan}
 JOBS=${ZEBLIN_JOBS:-$(nproc)}
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEBLIN_SANITIZE=ON -DZEBLIN_BUILD_BENCH=OFF
 TARGETS=$(sed -n 's/^zeblin_add_test(\([A-Za-z0-9_]*\).*/\1/p' tests/device/CMakeLists.txt)
+# Tests of other areas that carry the label "device" too.
+TARGETS="$TARGETS $(sed -n 's/^zeblin_add_test(\([A-Za-z0-9_]*\) .*LABELS[^)]*device.*/\1/p' tests/*/CMakeLists.txt | grep -v -x -F "$TARGETS" || true)"
 # shellcheck disable=SC2086
 cmake --build "$BUILD" -j"$JOBS" --target $TARGETS
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}

@@ -1,0 +1,260 @@
+// Scenarios of the device registry: emulated keyboards and receivers come and go through
+// the device-change source, exactly as real ones do, and every scenario ends with the
+// registry's invariants.
+
+#include "RegistryFixture.h"
+#include "ZeblinTestMain.h"
+
+#include <QPointer>
+
+using namespace RegistryTest;
+using ZeblinEmu::DevicePtr;
+
+namespace {
+
+constexpr int SettleMs = 20000;
+
+QString pathOf(const DevicePtr &device)
+{
+    return device->path();
+}
+
+void setKeyboardAbsentSilently(const DevicePtr &receiver)
+{
+    auto guard = receiver->lock();
+    receiver->keyboardPresent = false;
+}
+
+} // namespace
+
+class TestRegistryScenarios : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        DDataManager::getInstance();
+        DMainWidget::setExitFunction([](int) {});
+    }
+    void init()
+    {
+        hub().unplugAll();
+    }
+    void cleanup()
+    {
+        hub().unplugAll();
+        flushDeletes();
+    }
+
+    void nothingConnected()
+    {
+        Window w;
+        QVERIFY(w.waitEnumerated());
+        QVERIFY(w.page->getOnlineHidMap().isEmpty());
+        QVERIFY(w.page->getHidLinkMap().isEmpty());
+        QCOMPARE(w.lastTitle(), QStringLiteral("RGB"));
+        QCOMPARE(w.titles->last().at(0).toString(), QStringLiteral("HID"));
+        QVERIFY(w.shownEntries().isEmpty());
+        QVERIFY(!w.listedEntries().isEmpty());
+        for (DDeviceListItem *entry : w.listedEntries())
+            QVERIFY2(entryName(entry).endsWith(QLatin1String("(OffLine)")), qPrintable(entryName(entry)));
+        REGISTRY_VERIFY_INVARIANTS(w);
+    }
+
+    // A receiver without its keyboard is listed hidden; its keyboard coming makes it
+    // current ("(2.4G)"), its keyboard going leaves nothing current, and coming back
+    // makes it current again.
+    void receiverKeyboardGoesAndComes()
+    {
+        const DevicePtr receiver = hub().plug(QStringLiteral("ZK75W"), QByteArray(), true);
+        QVERIFY(receiver);
+        setKeyboardAbsentSilently(receiver);
+        Window w;
+        QVERIFY(w.waitEnumerated());
+        const QString path = pathOf(receiver);
+        QVERIFY(w.page->getOnlineHidMap().contains(path));
+        QCOMPARE(w.page->getDongleStatusMap().value(path), 1);
+        QVERIFY(!w.hasCurrent());
+        QVERIFY(w.shownEntries().isEmpty());
+        QCOMPARE(w.lastTitle(), QStringLiteral("RGB"));
+        REGISTRY_VERIFY_INVARIANTS(w);
+
+        receiver->setKeyboardPresent(true);
+        QTRY_VERIFY_WITH_TIMEOUT(w.hasCurrent(), SettleMs);
+        QCOMPARE(w.currentPath(), path);
+        QCOMPARE(w.shownEntries().size(), 1);
+        QVERIFY2(entryName(w.shownEntries().first()).endsWith(QLatin1String("(2.4G)")),
+                 qPrintable(entryName(w.shownEntries().first())));
+        REGISTRY_VERIFY_INVARIANTS(w);
+
+        receiver->setKeyboardPresent(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.hasCurrent(), SettleMs);
+        QVERIFY(w.shownEntries().isEmpty());
+        QCOMPARE(w.page->getDongleStatusMap().value(path), 1);
+        QVERIFY(w.page->getCurrentHidInterface() == nullptr);
+        REGISTRY_VERIFY_INVARIANTS(w);
+
+        receiver->setKeyboardPresent(true);
+        QTRY_VERIFY_WITH_TIMEOUT(w.hasCurrent(), SettleMs);
+        REGISTRY_VERIFY_INVARIANTS(w);
+    }
+
+    void twoKeyboardsAtStart()
+    {
+        const DevicePtr first = hub().plug(QStringLiteral("ZK87"));
+        const DevicePtr second = hub().plug(QStringLiteral("ZK98S"));
+        Window w;
+        QVERIFY(w.waitEnumerated());
+        QCOMPARE(w.page->getHidLinkMap().size(), 2);
+        QCOMPARE(w.page->getHidLinkCount(), 2);
+        QCOMPARE(w.currentPath(), pathOf(first));
+        QCOMPARE(w.shownEntries().size(), 2);
+        QCOMPARE(w.shownEntries().first(), w.page->getCurrentHidItem());
+        for (DDeviceListItem *entry : w.shownEntries())
+            QVERIFY2(entryName(entry).endsWith(QLatin1String("(USB)")), qPrintable(entryName(entry)));
+        REGISTRY_VERIFY_INVARIANTS(w);
+    }
+
+    // Removing the current keyboard makes the other one current; its link and I/O object
+    // are gone from every holder; the entry goes back under the model name.
+    void removingTheCurrentKeyboardFallsBack()
+    {
+        const DevicePtr first = hub().plug(QStringLiteral("ZK87"));
+        const DevicePtr second = hub().plug(QStringLiteral("ZK98S"));
+        Window w;
+        QVERIFY(w.waitEnumerated());
+        QCOMPARE(w.currentPath(), pathOf(first));
+        QPointer<DDeviceKeyboardLink> oldLink = w.page->getCurrentHidLink();
+        QPointer<DDeviceListItem> oldEntry = w.page->getCurrentHidItem();
+        QSignalSpy removed(w.page, &DDevicePage::sigIntoOrRemoveHidOver);
+
+        hub().unplug(first);
+        QTRY_VERIFY_WITH_TIMEOUT(!removed.isEmpty(), SettleMs);
+        QTRY_COMPARE_WITH_TIMEOUT(w.currentPath(), pathOf(second), SettleMs);
+        flushDeletes();
+        QVERIFY(oldLink.isNull());
+        QCOMPARE(w.page->getCurrentHidInterface(), w.page->getCurrentHidLink()->getHidInterface());
+        QVERIFY(oldEntry);
+        QCOMPARE(w.page->getHidItemMap().value(QStringLiteral("ZK87")), oldEntry.data());
+        QVERIFY(entryName(oldEntry).endsWith(QLatin1String("(OffLine)")));
+        REGISTRY_VERIFY_INVARIANTS(w);
+
+        hub().unplug(second);
+        QTRY_COMPARE_WITH_TIMEOUT(removed.size(), 2, SettleMs);
+        QVERIFY(!w.hasCurrent());
+        QCOMPARE(w.lastTitle(), QStringLiteral("RGB"));
+        REGISTRY_VERIFY_INVARIANTS(w);
+    }
+
+    // An unplugged keyboard plugged in again gets its old entry back and a new link.
+    void replugGetsOldEntryAndNewLink()
+    {
+        const DevicePtr first = hub().plug(QStringLiteral("ZK87"));
+        const DevicePtr second = hub().plug(QStringLiteral("ZK98S"));
+        Window w;
+        QVERIFY(w.waitEnumerated());
+        QPointer<DDeviceListItem> entry = w.page->getHidItemMap().value(pathOf(second));
+        QPointer<DDeviceKeyboardLink> oldLink = w.page->getHidLinkMap().value(pathOf(second));
+        QVERIFY(entry && oldLink);
+
+        hub().unplug(second);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.page->getOnlineHidMap().contains(pathOf(second)), SettleMs);
+        QCOMPARE(w.page->getHidItemMap().value(QStringLiteral("ZK98S")), entry.data());
+        QCOMPARE(w.currentPath(), pathOf(first));
+        REGISTRY_VERIFY_INVARIANTS(w);
+
+        hub().replug(second);
+        QTRY_VERIFY_WITH_TIMEOUT(w.page->getHidLinkMap().contains(pathOf(second)), SettleMs);
+        QTRY_VERIFY_WITH_TIMEOUT(w.page->getHidLinkMap().value(pathOf(second))->isReady(), SettleMs);
+        QVERIFY(oldLink.isNull());
+        QCOMPARE(w.page->getHidItemMap().value(pathOf(second)), entry.data());
+        QCOMPARE(w.page->getHidLinkCount(), 3);
+        QVERIFY(!entry->isHidden());
+        QCOMPARE(w.currentPath(), pathOf(first)); // another keyboard was current
+        REGISTRY_VERIFY_INVARIANTS(w);
+    }
+
+    // While one keyboard's link waits for its ready mark, another keyboard is plugged in
+    // and a third is unplugged: both changes are handled once the wait is over.
+    void changesDuringALinkWaitAreNotLost()
+    {
+        const DevicePtr leaving = hub().plug(QStringLiteral("ZM68HE"));
+        Window w;
+        QVERIFY(w.waitEnumerated());
+        QCOMPARE(w.currentPath(), pathOf(leaving));
+
+        const DevicePtr slow = hub().plug(QStringLiteral("ZK87"));
+        slow->setDropAllReplies(true); // its link waits the whole 1300 ms
+        QTRY_VERIFY_WITH_TIMEOUT(w.page->getHidLinkMap().contains(pathOf(slow)), SettleMs);
+        const DevicePtr late = hub().plug(QStringLiteral("ZK98S"));
+        hub().unplug(leaving);
+
+        QTRY_VERIFY_WITH_TIMEOUT(w.page->getOnlineHidMap().contains(pathOf(late)), SettleMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.page->getOnlineHidMap().contains(pathOf(leaving)), SettleMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.page->isHidRescanPending() && w.hasCurrent(), SettleMs);
+        QTest::qWait(200);
+        QCOMPARE(w.page->getOnlineHidMap().size(), 2);
+        QCOMPARE(w.shownEntries().size(), 2);
+        REGISTRY_VERIFY_INVARIANTS(w);
+    }
+
+    // A receiver that arrives by hot-plug counts as without keyboard until its status
+    // says otherwise, like one found at start: a later fallback passes it by.
+    void hotPluggedReceiverGetsItsDongleValue()
+    {
+        const DevicePtr keyboard = hub().plug(QStringLiteral("ZK98S"));
+        Window w;
+        QVERIFY(w.waitEnumerated());
+        const DevicePtr receiver = hub().plug(QStringLiteral("ZK75W"), QByteArray(), true);
+        setKeyboardAbsentSilently(receiver);
+        QTRY_VERIFY_WITH_TIMEOUT(w.page->getHidLinkMap().contains(pathOf(receiver)), SettleMs);
+        QCOMPARE(w.page->getDongleStatusMap().value(pathOf(receiver)), 1);
+        QCOMPARE(w.currentPath(), pathOf(keyboard));
+
+        const DevicePtr other = hub().plug(QStringLiteral("ZK87"));
+        QTRY_VERIFY_WITH_TIMEOUT(w.page->getHidLinkMap().contains(pathOf(other)), SettleMs);
+        QTest::qWait(200);
+        hub().unplug(keyboard);
+        // The receiver's path sorts before the other keyboard's; the fallback must pass it.
+        QTRY_COMPARE_WITH_TIMEOUT(w.currentPath(), pathOf(other), SettleMs);
+        REGISTRY_VERIFY_INVARIANTS(w);
+    }
+
+    // Reports of a keyboard that is not current do not act on the current one.
+    void reportsOfOtherKeyboardsDoNotActOnTheCurrentOne()
+    {
+        const DevicePtr first = hub().plug(QStringLiteral("ZK87"));
+        const DevicePtr second = hub().plug(QStringLiteral("ZK98S"));
+        Window w;
+        QVERIFY(w.waitEnumerated());
+        DDeviceKeyboardLink *current = w.page->getCurrentHidLink();
+        DDeviceKeyboardLink *other = w.page->getHidLinkMap().value(pathOf(second));
+        QVERIFY(current && other && current != other);
+        auto *mode = w.page->findChild<QLabel *>(QStringLiteral("label_Mode"));
+        auto *battery = w.page->findChild<BatteryItem *>(QStringLiteral("label_ElectricityNum"));
+        QVERIFY(mode && battery);
+
+        emit current->sigSendChargingStatusAndElectricity(0, 64, 0, 0, current->getSerialNumber());
+        QCOMPARE(mode->text(), QStringLiteral("USB"));
+        QCOMPARE(battery->level(), 64);
+        emit other->sigSendChargingStatusAndElectricity(0, 12, 2, 0, current->getSerialNumber());
+        QCOMPARE(mode->text(), QStringLiteral("USB"));
+        QCOMPARE(battery->level(), 64);
+
+        // Charging animates from 0; full shows 100; on battery the reported level.
+        emit current->sigSendChargingStatusAndElectricity(1, 64, 2, 0, current->getSerialNumber());
+        QCOMPARE(mode->text(), QStringLiteral("2.4G"));
+        QTRY_VERIFY(battery->level() > 0 && battery->level() < 64);
+        emit current->sigSendChargingStatusAndElectricity(2, 64, 0, 0, current->getSerialNumber());
+        QCOMPARE(battery->level(), 100);
+        QTest::qWait(120);
+        QCOMPARE(battery->level(), 100);
+        emit current->sigSendChargingStatusAndElectricity(0, 33, 0, 0, current->getSerialNumber());
+        QCOMPARE(battery->level(), 33);
+        REGISTRY_VERIFY_INVARIANTS(w);
+    }
+};
+
+ZEBLIN_TEST_MAIN(TestRegistryScenarios)
+#include "tst_registryscenarios.moc"
