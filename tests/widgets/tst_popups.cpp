@@ -80,6 +80,7 @@ private slots:
     void explainHighlight();
     void explainElision_data();
     void explainElision();
+    void keyTipShot();
     void marqueeShortTextBounces();
     void marqueeLongTextTurnsAtMargins();
     void marqueeRoundStyles();
@@ -275,6 +276,21 @@ void TestPopups::explainElision()
     } else {
         QCOMPARE(shown, detail);
     }
+}
+
+void TestPopups::keyTipShot()
+{
+    ArrowWidget popup(1);
+    popup.setWidgetSize(260, 140);
+    popup.setArrowStartX(123);
+    popup.setBackgroundColor(42, 42, 70);
+    auto *tip = new DCustomEventTipExplain;
+    popup.setCenterWidget(tip);
+    const QString detail = QStringLiteral("L_CTRL+L_SHIFT+L_ALT+L_WIN+R_CTRL+R_SHIFT+A");
+    tip->setExplainInfo(QStringLiteral("Fn"), QStringLiteral("Key Combination"), detail, true);
+    QVERIFY(tip->detailLabel()->text().endsWith(QChar(0x2026)));
+    QVERIFY(QFontMetrics(DCustomEventTipExplain::detailFont()).horizontalAdvance(tip->detailLabel()->text()) <= 215);
+    WidgetShots::save(&popup, QStringLiteral("key-tip"));
 }
 
 void TestPopups::marqueeShortTextBounces()
