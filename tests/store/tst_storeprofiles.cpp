@@ -33,6 +33,7 @@ private slots:
 
     void exportMergesIntoAStoreFileOnly();
     void importAddsTheProfileUnderTheNextIndex();
+    void everythingStoredExportsAndImports();
     void hostileImportIsRefusedAndChangesNothing_data();
     void hostileImportIsRefusedAndChangesNothing();
 
@@ -379,6 +380,34 @@ void TestStoreProfiles::importAddsTheProfileUnderTheNextIndex()
     QCOMPARE(fileBytes(dst), before);
 }
 
+void TestStoreProfiles::everythingStoredExportsAndImports()
+{
+    // Texts longer than their fields and odd macro events (a macro imported from any file)
+    // are stored as they will be read back, so an export of them always imports again.
+    const QByteArray src = newProfileFile(m_dir, "roundtrip-src.xml");
+    const char *p = src.constData();
+    QVERIFY(CZeblinXML_ModifyProfileNodeInfo(p, "1", QByteArray(700, 'n').constData()));
+    QVERIFY(CZeblinXML_AddProFileMacroWithKeyInfoItem(p, "1", "4", QByteArray(300, 'k').constData(), "123456789", "1", "1",
+                                                      QByteArray(6000, 'd').constData()));
+    QVERIFY(CZeblinXML_AddProFileBindMacroItem(p, "1", {macroEvent("abc", "70000", "exec", "x", "\xff\xfe", "sideways")}, "3",
+                                               QByteArray(300, 'm').constData()));
+    QVERIFY(CZeblinXML_AddProFileCustomLightNode(p, "1", "0", QByteArray(100, 'c').constData(), "Using", 0));
+    QVERIFY(CZeblinXML_SetProFileIntoSleepTimeInfo(p, "1", 100000, 5000));
+    const QByteArray out = pathIn(m_dir, "roundtrip-out.xml");
+    QVERIFY(CZeblinXML_ProFileExport(p, out.constData(), "1", 0));
+    const QByteArray dst = pathIn(m_dir, "roundtrip-dst.xml");
+    QVERIFY(CZeblinXML_CreateXMLFile(dst.constData()));
+    QVERIFY(CZeblinXML_ProFileImport(dst.constData(), out.constData(), "1"));
+    KeyOperateInfo info;
+    QVERIFY(CZeblinXML_SelectProFileKeyOperateInfo(dst.constData(), "1", "4", &info));
+    QCOMPARE(int(std::strlen(info.data)), 5119);
+    QCOMPARE(info.type, "1234567");
+    std::vector<MacroEventItem> events;
+    QVERIFY(CZeblinXML_ProFileMacroWithKeyInfoSelectAll(dst.constData(), "1", "3", "", &events));
+    QCOMPARE(events.at(0).mark, "abc");
+    QVERIFY(isTerminatedUtf8(events.at(0).codeName, sizeof events.at(0).codeName));
+}
+
 void TestStoreProfiles::hostileImportIsRefusedAndChangesNothing_data()
 {
     QTest::addColumn<QByteArray>("content");
@@ -421,10 +450,12 @@ void TestStoreProfiles::hostileImportIsRefusedAndChangesNothing_data()
     QTest::newRow("entity bomb") << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE z [<!ENTITY a \"aaaaaaaaaa\">"
                                                "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]>"
                                                "<zeblinStore version=\"1\"><profile index=\"1\" name=\"&b;\" flag=\"0\"/></zeblinStore>");
-    QTest::newRow("event delay") << (head + "<boundMacro index=\"3\" name=\"M\"><event mark=\"1\" delay=\"70000\" type=\"key\" "
-                                            "keyCode=\"4\" codeName=\"A\" operateExplain=\"down\"/></boundMacro>" + tail);
-    QTest::newRow("event type") << (head + "<boundMacro index=\"3\" name=\"M\"><event mark=\"1\" delay=\"7\" type=\"exec\" "
-                                           "keyCode=\"4\" codeName=\"A\" operateExplain=\"down\"/></boundMacro>" + tail);
+    QTest::newRow("event mark too long") << (head + "<boundMacro index=\"3\" name=\"M\"><event mark=\"" + QByteArray(64, '1')
+                                             + "\" delay=\"7\" type=\"key\" keyCode=\"4\" codeName=\"A\" operateExplain=\"down\"/>"
+                                               "</boundMacro>" + tail);
+    QTest::newRow("event name too long") << (head + "<boundMacro index=\"3\" name=\"M\"><event mark=\"1\" delay=\"7\" "
+                                             "type=\"key\" keyCode=\"4\" codeName=\"" + QByteArray(32, 'n') + QByteArray(16, '\xe2').replace('\xe2', "\xe2\x82\xac")
+                                             + "\" operateExplain=\"down\"/></boundMacro>" + tail);
     QTest::newRow("six custom lights") << [&] {
         QByteArray nodes;
         for (int i = 0; i < 6; ++i)

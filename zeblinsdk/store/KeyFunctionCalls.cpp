@@ -15,7 +15,7 @@ EventRecord eventFromItem(const MacroEventItem &item)
     e.delay = latin1Field(item.delay);
     e.type = latin1Field(item.type);
     e.keyCode = latin1Field(item.keyCode);
-    e.codeName = utf8Field(item.codeName);
+    e.codeName = fitUtf8(utf8Field(item.codeName), width::codeName);
     e.operateExplain = latin1Field(item.operateExplain);
     return e;
 }
@@ -65,12 +65,12 @@ ZeblinBool CZeblinXML_AddProFileMacroWithKeyInfoItem(const char *path, const cha
                                                      const char *value2, const char *data)
 {
     KeyRecord record;
-    record.code = fromLatin1Arg(keyDec);
-    record.name = fromUtf8Arg(keyName);
-    record.type = fromLatin1Arg(type);
-    record.value1 = fromLatin1Arg(value1);
-    record.value2 = fromLatin1Arg(value2);
-    record.data = fromUtf8Arg(data);
+    record.code = fromLatin1Arg(keyDec, width::keyCode);
+    record.name = fromUtf8Arg(keyName, width::keyName);
+    record.type = fromLatin1Arg(type, width::number);
+    record.value1 = fromLatin1Arg(value1, width::number);
+    record.value2 = fromLatin1Arg(value2, width::number);
+    record.data = fromUtf8Arg(data, width::data);
     if (record.code.isEmpty())
         return 0;
     return editProfile(path, index, [&](Profile &p) {
@@ -126,8 +126,8 @@ ZeblinBool CZeblinXML_AddProFileBindMacroItem(const char *path, const char *inde
                                               const char *name)
 {
     MacroNode node;
-    node.index = fromLatin1Arg(macroIndex);
-    node.name = fromUtf8Arg(name);
+    node.index = fromLatin1Arg(macroIndex, width::macroIndex);
+    node.name = fromUtf8Arg(name, width::macroName);
     node.events.reserve(int(events.size()));
     for (const MacroEventItem &e : events)
         node.events.append(eventFromItem(e));
@@ -177,8 +177,8 @@ ZeblinBool CZeblinXML_ProFileMacroWithKeyInfoSelectAll(const char *path, const c
 ZeblinBool CZeblinXML_AddProFileFunctionInfo(const char *path, const char *index, const char *altTab,
                                              const char *altF4, const char *shiftTab, const char *win)
 {
-    const std::array<QString, 4> flags{fromLatin1Arg(altTab), fromLatin1Arg(altF4), fromLatin1Arg(shiftTab),
-                                       fromLatin1Arg(win)};
+    const std::array<QString, 4> flags{fromLatin1Arg(altTab, width::number), fromLatin1Arg(altF4, width::number),
+                                       fromLatin1Arg(shiftTab, width::number), fromLatin1Arg(win, width::number)};
     return editProfile(path, index, [&](Profile &p) {
         if (p.hasFunction && p.functionFlags == flags)
             return Edit::Unchanged;

@@ -140,9 +140,9 @@ ZeblinBool CZeblinXML_AddProFileCustomLightNode(const char *path, const char *in
                                                 const char *name, const char *isUsing, int usingFlagIndex)
 {
     CustomNode fresh;
-    fresh.index = fromUtf8Arg(node);
-    fresh.name = fromUtf8Arg(name);
-    fresh.isUsing = fromUtf8Arg(isUsing);
+    fresh.index = fromUtf8Arg(node, width::nodeIndex);
+    fresh.name = fromUtf8Arg(name, width::nodeName);
+    fresh.isUsing = fromUtf8Arg(isUsing, width::isUsing);
     fresh.usingFlagIndex = usingFlagIndex;
     return editProfile(path, index, [&](Profile &p) {
         if (CustomNode *old = p.findCustom(fresh.index))
@@ -175,7 +175,7 @@ ZeblinBool CZeblinXML_ModifyProFileCustomLightNodeUsingStatus(const char *path, 
                                                               const char *status, int usingFlagIndex)
 {
     const QString key = fromUtf8Arg(node);
-    const QString text = fromUtf8Arg(status);
+    const QString text = fromUtf8Arg(status, width::isUsing);
     return editProfile(path, index, [&](Profile &p) {
         CustomNode *c = p.findCustom(key);
         if (!c)
@@ -192,7 +192,7 @@ ZeblinBool CZeblinXML_ModifyProFileCustomLightNodeName(const char *path, const c
                                                        const char *name)
 {
     const QString key = fromLatin1Arg(node);
-    const QString text = fromUtf8Arg(name);
+    const QString text = fromUtf8Arg(name, width::nodeName);
     return editProfile(path, index, [&](Profile &p) {
         CustomNode *c = p.findCustom(key);
         if (!c)

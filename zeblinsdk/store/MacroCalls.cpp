@@ -59,8 +59,8 @@ ZeblinBool CZeblinXML_AddKeyOrMouseEventItem(const char *path, const std::vector
 ZeblinBool CZeblinXML_CreateMacroXmlParentNode(const char *path, const char *index, const char *name)
 {
     MacroNode fresh;
-    fresh.index = fromLatin1Arg(index);
-    fresh.name = fromUtf8Arg(name);
+    fresh.index = fromLatin1Arg(index, width::macroIndex);
+    fresh.name = fromUtf8Arg(name, width::macroName);
     if (fresh.index.isEmpty())
         return 0;
     return editStore(path, [&](StoreDoc &doc) {
@@ -87,7 +87,7 @@ ZeblinBool CZeblinXML_DeleteMacroNode(const char *path, const char *index)
 
 ZeblinBool CZeblinXML_ModifyMacroNodeName(const char *path, const char *index, const char *name)
 {
-    const QString text = fromUtf8Arg(name);
+    const QString text = fromUtf8Arg(name, width::macroName);
     return editMacro(path, index, [&](MacroNode &m) {
         if (m.name == text)
             return Edit::Unchanged;

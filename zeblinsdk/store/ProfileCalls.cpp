@@ -26,9 +26,10 @@ ZeblinBool CZeblinXML_CreateXMLFile(const char *path)
 ZeblinBool CZeblinXML_CreateProFileXmlParentNode(const char *path, const char *index, const char *name, int flag)
 {
     const QString key = fromLatin1Arg(index);
-    if (!isCanonicalInt(key))
+    int number = 0;
+    if (!isCanonicalInt(key, &number) || number < 1 || number > 9999)
         return 0;
-    const QString text = fromUtf8Arg(name);
+    const QString text = fromUtf8Arg(name, width::profileName);
     return editStore(path, [&](StoreDoc &doc) {
         if (doc.findProfile(key))
             return Edit::Failed;
@@ -38,7 +39,6 @@ ZeblinBool CZeblinXML_CreateProFileXmlParentNode(const char *path, const char *i
         p.flag = flag;
         // Profiles stay in index order, so a profile deleted and created again (a reset)
         // keeps its place and the last listed profile has the largest index.
-        const int number = key.toInt();
         auto at = std::find_if(doc.profiles.begin(), doc.profiles.end(),
                                [&](const Profile &other) { return other.index.toInt() > number; });
         doc.profiles.insert(at, std::move(p));
@@ -112,7 +112,7 @@ ZeblinBool CZeblinXML_SelectProfileNodeInfo(const char *path, const char *index,
 
 ZeblinBool CZeblinXML_ModifyProfileNodeInfo(const char *path, const char *index, const char *name)
 {
-    const QString text = fromUtf8Arg(name);
+    const QString text = fromUtf8Arg(name, width::profileName);
     return editProfile(path, index, [&](Profile &p) {
         if (p.name == text)
             return Edit::Unchanged;

@@ -53,6 +53,16 @@ QString fromLatin1Arg(const char *text)
     return text ? xmlSafe(QString::fromLatin1(text)) : QString();
 }
 
+QString fromUtf8Arg(const char *text, int maxBytes)
+{
+    return fitUtf8(fromUtf8Arg(text), maxBytes);
+}
+
+QString fromLatin1Arg(const char *text, int maxBytes)
+{
+    return fitLatin1(fromLatin1Arg(text), maxBytes);
+}
+
 QString fromUtf8Field(const char *field, std::size_t size)
 {
     return xmlSafe(QString::fromUtf8(field, int(strnlen(field, size))));
@@ -68,15 +78,8 @@ void copyUtf8(char *field, std::size_t size, const QString &text)
     if (!field || size == 0)
         return;
     std::memset(field, 0, size);
-    const QByteArray bytes = text.toUtf8();
-    std::size_t n = std::size_t(bytes.size());
-    if (n > size - 1) {
-        n = size - 1;
-        // Step back to the lead byte of the character that would be cut.
-        while (n > 0 && (uchar(bytes[int(n)]) & 0xC0) == 0x80)
-            --n;
-    }
-    std::memcpy(field, bytes.constData(), n);
+    const QByteArray bytes = fitUtf8(text, int(size - 1)).toUtf8();
+    std::memcpy(field, bytes.constData(), std::size_t(bytes.size()));
 }
 
 void copyLatin1(char *field, std::size_t size, const QString &text)
@@ -87,6 +90,25 @@ void copyLatin1(char *field, std::size_t size, const QString &text)
     const QByteArray bytes = text.toLatin1();
     const std::size_t n = std::min(std::size_t(bytes.size()), size - 1);
     std::memcpy(field, bytes.constData(), n);
+}
+
+QString fitUtf8(const QString &text, int maxBytes)
+{
+    if (text.size() * 3 <= maxBytes)
+        return text;
+    QByteArray bytes = text.toUtf8();
+    if (bytes.size() <= maxBytes)
+        return text;
+    int n = maxBytes;
+    while (n > 0 && (uchar(bytes[n]) & 0xC0) == 0x80)
+        --n;
+    bytes.truncate(n);
+    return QString::fromUtf8(bytes);
+}
+
+QString fitLatin1(const QString &text, int maxBytes)
+{
+    return text.left(maxBytes);
 }
 
 bool isCanonicalInt(const QString &text, int *value)

@@ -11,6 +11,9 @@ namespace zeblin::store {
 // Characters that XML 1.0 cannot hold are dropped.
 QString fromUtf8Arg(const char *text);
 QString fromLatin1Arg(const char *text);
+// The same, cut to a stored text's width (see `width` below).
+QString fromUtf8Arg(const char *text, int maxBytes);
+QString fromLatin1Arg(const char *text, int maxBytes);
 
 // The text of a fixed field of `size` bytes that may lack its terminator.
 QString fromUtf8Field(const char *field, std::size_t size);
@@ -30,6 +33,31 @@ template <std::size_t N> void setLatin1(char (&field)[N], const QString &text) {
 // Drops the characters that XML 1.0 cannot hold (controls other than tab, line feed and
 // carriage return, U+FFFE, U+FFFF, unpaired surrogates).
 QString xmlSafe(const QString &text);
+
+// The most bytes each stored text may take (terminator excluded): the width of the field it
+// is read back into, or a bound of the store's own where no field holds it. Texts are cut to
+// these when they come in, and an import refuses anything longer.
+namespace width {
+constexpr int profileIndex = 7;
+constexpr int profileName = 639;
+constexpr int keyCode = 15;
+constexpr int keyName = 255;
+constexpr int number = 7; // type, value1, value2 of a key; Win-lock flags
+constexpr int data = 5119;
+constexpr int macroIndex = 15;
+constexpr int macroName = 255;
+constexpr int mark = 63;
+constexpr int eventText = 15; // delay, type, keyCode of an event
+constexpr int codeName = 63;
+constexpr int operateExplain = 63;
+constexpr int nodeIndex = 15;
+constexpr int nodeName = 63;
+constexpr int isUsing = 15;
+} // namespace width
+
+// `text` cut to at most `maxBytes` bytes of UTF-8 (or Latin-1) at a character boundary.
+QString fitUtf8(const QString &text, int maxBytes);
+QString fitLatin1(const QString &text, int maxBytes);
 
 // A decimal integer in canonical form ("7", "-10"; no sign "+", no leading zeros).
 bool isCanonicalInt(const QString &text, int *value = nullptr);

@@ -30,12 +30,6 @@ constexpr int kMaxCustomItems = 132;
 constexpr int kMaxMacros = 1000;
 constexpr int kMaxAttributeChars = 5120;
 
-// Widths in bytes (terminator excluded) of the fields a value is read back into.
-constexpr int kProfileIndexBytes = 7;
-constexpr int kProfileNameBytes = 639;
-constexpr int kKeyNameBytes = 255;
-constexpr int kNumberBytes = 7;
-constexpr int kDataBytes = 5119;
 
 int utf8Bytes(const QString &s)
 {
@@ -142,7 +136,7 @@ public:
     }
 
     // A decimal text attribute; on import it must be canonical and within [min, max].
-    QString number(const char *name, int min, int max, int maxBytes = kNumberBytes)
+    QString number(const char *name, int min, int max, int maxBytes = width::number)
     {
         const QString s = text(name, maxBytes, false);
         int v = 0;
@@ -171,14 +165,14 @@ void readEvents(Reader &r, QVector<EventRecord> &events)
             continue;
         }
         EventRecord e;
-        e.mark = r.number("mark", 0, INT_MAX, 63);
-        e.delay = r.number("delay", 0, 65535, 15);
-        e.type = r.latin1("type", 15);
-        e.keyCode = r.number("keyCode", -1, 65535, 15);
-        e.codeName = r.text("codeName", 63);
-        e.operateExplain = r.latin1("operateExplain", 63);
-        r.require(e.type == QLatin1String("key") || e.type == QLatin1String("mouse"));
-        r.require(e.operateExplain == QLatin1String("down") || e.operateExplain == QLatin1String("up"));
+        // Event texts are kept as the macro holds them (an imported macro may hold any
+        // texts); only their widths are checked.
+        e.mark = r.latin1("mark", width::mark);
+        e.delay = r.latin1("delay", width::eventText);
+        e.type = r.latin1("type", width::eventText);
+        e.keyCode = r.latin1("keyCode", width::eventText);
+        e.codeName = r.text("codeName", width::codeName);
+        e.operateExplain = r.latin1("operateExplain", width::operateExplain);
         r.require(events.size() < kMaxEvents);
         events.append(e);
         r.leaf();
@@ -187,16 +181,16 @@ void readEvents(Reader &r, QVector<EventRecord> &events)
 
 void readMacroNode(Reader &r, MacroNode &m)
 {
-    m.index = r.number("index", 0, INT_MAX, 15);
-    m.name = r.text("name", 255);
+    m.index = r.latin1("index", width::macroIndex);
+    m.name = r.text("name", width::macroName);
     readEvents(r, m.events);
 }
 
 void readCustomItem(Reader &r, CustomItem &item)
 {
-    item.keyCode = r.number("keyCode", -10, 951, 15);
+    item.keyCode = r.number("keyCode", -10, 951, width::keyCode);
     r.require(isKnownKeyCode(item.keyCode.toInt()));
-    item.codeName = r.latin1("codeName", 63);
+    item.codeName = r.latin1("codeName", width::codeName);
     item.indexX = r.integer("indexX", 0, 5);
     item.indexY = r.integer("indexY", 0, 21);
     item.colorR = r.integer("colorR", 0, 255);
@@ -207,8 +201,8 @@ void readCustomItem(Reader &r, CustomItem &item)
 
 void readProfile(Reader &r, Profile &p)
 {
-    p.index = r.number("index", 1, 9999, kProfileIndexBytes);
-    p.name = r.text("name", kProfileNameBytes);
+    p.index = r.number("index", 1, 9999, width::profileIndex);
+    p.name = r.text("name", width::profileName);
     p.flag = r.integer("flag");
     QSet<QString> keyCodes, boundIndexes, customIndexes;
     std::set<std::pair<int, int>> lightKeys;
@@ -217,13 +211,13 @@ void readProfile(Reader &r, Profile &p)
     while (r.nextChild()) {
         if (r.is("key")) {
             KeyRecord k;
-            k.code = r.number("code", -10, 951, 15);
+            k.code = r.number("code", -10, 951, width::keyCode);
             r.require(isKnownKeyCode(k.code.toInt()));
-            k.name = r.text("name", kKeyNameBytes);
+            k.name = r.text("name", width::keyName);
             k.type = r.number("type", -9999999, 9999999);
             k.value1 = r.number("value1", -9999999, 9999999);
             k.value2 = r.number("value2", -9999999, 9999999);
-            k.data = r.text("data", kDataBytes);
+            k.data = r.text("data", width::data);
             r.require(!keyCodes.contains(k.code) && p.keys.size() < std::size_t(kMaxKeys));
             keyCodes.insert(k.code);
             p.keys.push_back(k);
@@ -266,7 +260,7 @@ void readProfile(Reader &r, Profile &p)
             p.hasFunction = true;
             const char *names[4] = {"altTab", "altF4", "shiftTab", "win"};
             for (int i = 0; i < 4; ++i) {
-                p.functionFlags[std::size_t(i)] = r.latin1(names[i], 7);
+                p.functionFlags[std::size_t(i)] = r.latin1(names[i], width::number);
                 r.require(p.functionFlags[std::size_t(i)] == QLatin1String("0")
                           || p.functionFlags[std::size_t(i)] == QLatin1String("1"));
             }
@@ -275,14 +269,14 @@ void readProfile(Reader &r, Profile &p)
             r.require(!seenSleep);
             seenSleep = true;
             p.hasSleep = true;
-            p.lightSleepSeconds = r.integer("lightSeconds", 0, 86400);
-            p.keyboardSleepMinutes = r.integer("keyboardMinutes", 0, 1440);
+            p.lightSleepSeconds = r.integer("lightSeconds", 0);
+            p.keyboardSleepMinutes = r.integer("keyboardMinutes", 0);
             r.leaf();
         } else if (r.is("customLight")) {
             CustomNode c;
-            c.index = r.number("index", 0, 4, 15);
-            c.name = r.text("name", 63);
-            c.isUsing = r.text("isUsing", 15);
+            c.index = r.number("index", 0, 4, width::nodeIndex);
+            c.name = r.text("name", width::nodeName);
+            c.isUsing = r.text("isUsing", width::isUsing);
             c.usingFlagIndex = r.integer("usingFlagIndex", -1, 1);
             r.require(c.isUsing == QLatin1String("Using") || c.isUsing == QLatin1String("UnUsing"));
             r.require(!customIndexes.contains(c.index) && p.customLights.size() < std::size_t(kMaxCustomNodes));
