@@ -1,0 +1,278 @@
+// The profiles of the device page against emulated keyboards: what a selection creates,
+// the profile list and the menu operations with their toasts, and a keyboard whose serial
+// number comes late.
+#include "ZeblinTestMain.h"
+
+#include "DDataManager.h"
+#include "DDeviceKeyboardLink.h"
+#include "DMainWidget.h"
+#include "devicePage/DDevicePage.h"
+#include "profiles/DKeyboardProfiles.h"
+#include "profiles/DProfileFileChooser.h"
+#include "widgets/CbNotice.h"
+#include "zeblinsdk/emulator/EmulatedKeyboard.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+
+#include <memory>
+
+using ZeblinEmu::DevicePtr;
+using ZeblinEmu::EmulatorHub;
+
+namespace {
+
+const QByteArray kSerial = "fedcba9876543210fedcba9876543210";
+const char *const kJlFailedLine = "-------------------- *** [ Load JL dll Failed ] *** -----------------------";
+
+QStringList comboTexts(QComboBox *combo)
+{
+    QStringList out;
+    for (int i = 0; i < combo->count(); ++i)
+        out << combo->itemText(i);
+    return out;
+}
+
+QString modelFolder(const QString &model)
+{
+    return DDataManager::getInstance()->getUserConfigPath() + QLatin1Char('/') + model;
+}
+
+// The main window with one emulated keyboard plugged before it starts.
+struct Session
+{
+    DevicePtr kb;
+    std::unique_ptr<DMainWidget> window;
+    DDevicePage *page = nullptr;
+
+    Session(const QString &model, const QByteArray &serial, int replyDelayMs = 0)
+    {
+        kb = EmulatorHub::instance().plug(model, serial);
+        if (kb && replyDelayMs)
+            kb->setReplyDelayMs(replyDelayMs);
+        QTest::ignoreMessage(QtDebugMsg, kJlFailedLine);
+        window = std::make_unique<DMainWidget>();
+        page = window->devicePage();
+    }
+    ~Session()
+    {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (kb)
+            EmulatorHub::instance().unplug(kb);
+    }
+    bool waitProfiles(int ms = 15000)
+    {
+        return QTest::qWaitFor([&] { return !page->getProfileXmlPath().isEmpty(); }, ms);
+    }
+    QComboBox *combo() const { return page->findChild<QComboBox *>(QStringLiteral("comboBox_profileList")); }
+    QString toast() const { return page->pageNotice()->text(); }
+    QByteArray path() const { return QFile::encodeName(page->getProfileXmlPath()); }
+    void run(const char *slot) { QVERIFY(QMetaObject::invokeMethod(page, slot)); }
+};
+
+} // namespace
+
+class TestDeviceProfiles : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_exports;
+
+private slots:
+    void cleanup()
+    {
+        DProfileFileChooser::setFolderChooser(nullptr);
+        DProfileFileChooser::setFileChooser(nullptr);
+    }
+
+    void firstSelectionCreatesTheFolderSecondNothing()
+    {
+        const QString folder = modelFolder("ZK87") + QLatin1Char('/') + QString::fromLatin1(kSerial);
+        QVERIFY(!QDir(folder).exists());
+        {
+            Session s("ZK87", kSerial);
+            QVERIFY(s.waitProfiles());
+            QCOMPARE(s.page->getProfileFolder(), folder);
+            QCOMPARE(s.page->getProfileXmlPath(), folder + "/appProfile_Default.xml");
+            QVERIFY(QFileInfo::exists(folder + "/appProfile_FN.xml"));
+            QVERIFY(!QFileInfo::exists(folder + "/appProfile_Magnetic.xml"));
+            QCOMPARE(comboTexts(s.combo()), QStringList { "Profile1" });
+            QCOMPARE(s.combo()->currentData().toInt(), 1);
+            QCOMPARE(s.page->getProfileIndex(), 1);
+            QCOMPARE(s.page->getCurrentLayer(), 0);
+
+            // The current profile reached the link and the data manager.
+            DDeviceKeyboardLink *link = s.page->getCurrentHidLink();
+            QVERIFY(link);
+            QCOMPARE(link->profilePath(), s.path());
+            char stored[DDataManager::PathBufferSize] = {};
+            DDataManager::getInstance()->getProfileXmlPath(stored);
+            QCOMPARE(QByteArray(stored), s.path());
+            QCOMPARE(DDataManager::getInstance()->getProfileIndex(), 1);
+
+            std::vector<CustomLightNode> nodes;
+            QVERIFY(CZeblinXML_SelectProFileCustomLightAllNodes(s.path().constData(), "1", &nodes));
+            QCOMPARE(int(nodes.size()), 5);
+            QVERIFY(CZeblinXML_IsProFileAlreadyHaveLightInfo(s.path().constData(), "1", 2, 2));
+
+            // Make profile 2 current, then select the keyboard again.
+            s.run("onProfileCreate");
+            QCOMPARE(s.toast(), QString("Create profile successful"));
+            QCOMPARE(comboTexts(s.combo()), (QStringList { "Profile1", "Profile2" }));
+            QCOMPARE(s.page->getProfileIndex(), 1); // creating does not switch
+            s.combo()->setCurrentIndex(1);          // a user choice applies it
+            QCOMPARE(s.page->getProfileIndex(), 2);
+            QCOMPARE(DKeyboardProfiles::currentProfile(s.path()), 2);
+            QCOMPARE(link->profileIndex(), 2);
+        }
+        const QDateTime written = QFileInfo(folder + "/appProfile_FN.xml").lastModified();
+        Session again("ZK87", kSerial);
+        QVERIFY(again.waitProfiles());
+        QCOMPARE(again.page->getProfileIndex(), 2);
+        QCOMPARE(again.combo()->currentText(), QString("Profile2"));
+        QCOMPARE(QFileInfo(folder + "/appProfile_FN.xml").lastModified(), written);
+        QCOMPARE(QDir(modelFolder("ZK87")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+    }
+
+    void heavyPressKeyboardGetsItsThirdFile()
+    {
+        Session s("ZM68HE", kSerial);
+        QVERIFY(s.waitProfiles());
+        const QString heavy = s.page->getProfileFolder() + "/appProfile_Magnetic.xml";
+        QVERIFY(QFileInfo::exists(heavy));
+        char stored[DDataManager::PathBufferSize] = {};
+        DDataManager::getInstance()->getHeavyPressXmlPath(stored);
+        QCOMPARE(QFile::decodeName(stored), heavy);
+    }
+
+    void limitsAndDeleteOfTheCurrentProfile()
+    {
+        Session s("ZK98S", "limits0000000000limits0000000000");
+        QVERIFY(s.waitProfiles());
+        s.run("onProfileDelete");
+        QCOMPARE(s.toast(), QString("Need keep at least one profile"));
+        QCOMPARE(s.combo()->count(), 1);
+        for (int i = 2; i <= 10; ++i)
+            s.run("onProfileCreate");
+        QCOMPARE(s.combo()->count(), 10);
+        s.run("onProfileCreate");
+        QCOMPARE(s.toast(), QString("The number of profile has reached the maximum"));
+        QCOMPARE(s.combo()->count(), 10);
+        DProfileFileChooser::setFileChooser([&](QWidget *, const QString &, const QString &, const QString &) {
+            return s.page->getProfileFolder() + "/appProfile_FN.xml";
+        });
+        s.run("onProfileImport");
+        QCOMPARE(s.toast(), QString("The number of profile has reached the maximum"));
+
+        // Deleting the current profile makes the first listed one current.
+        s.combo()->setCurrentIndex(4);
+        QCOMPARE(s.page->getProfileIndex(), 5);
+        s.run("onProfileDelete");
+        QCOMPARE(s.toast(), QString("Delete profile successful"));
+        QCOMPARE(s.combo()->count(), 9);
+        QCOMPARE(s.page->getProfileIndex(), 1);
+        QCOMPARE(s.combo()->currentText(), QString("Profile1"));
+        QCOMPARE(s.page->getCurrentPage(), int(DDevicePage::PageCustomKeys));
+    }
+
+    void renameExportAndImportThroughTheMenu()
+    {
+        Session s("ZK87", "menu00000000000000000000menu0000");
+        QVERIFY(s.waitProfiles());
+        auto *edit = s.page->findChild<QLineEdit *>(QStringLiteral("lineEdit_profileName"));
+        auto *stack = s.page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_2"));
+        auto *save = s.page->findChild<QPushButton *>(QStringLiteral("pushButton_Save"));
+        QVERIFY(edit && stack && save);
+
+        s.run("onProfileModifyName");
+        QCOMPARE(stack->currentWidget()->objectName(), QString("page_ModifyName"));
+        QCOMPARE(edit->text(), QString("Profile1"));
+        edit->clear();
+        save->click();
+        QCOMPARE(s.toast(), QString("Profile name can't empty"));
+        QCOMPARE(stack->currentWidget()->objectName(), QString("page_ModifyName"));
+        edit->setText("../Night mode");
+        save->click();
+        QCOMPARE(s.toast(), QString("Modify profile info successful"));
+        QCOMPARE(stack->currentWidget()->objectName(), QString("page_ProfileList"));
+        QCOMPARE(comboTexts(s.combo()), QStringList { "../Night mode" });
+
+        // Export: a cancelled dialog, then a folder; the file name is made safe.
+        DProfileFileChooser::setFolderChooser([](QWidget *, const QString &title, const QString &) {
+            return title == QLatin1String("Save directory") ? QString() : QStringLiteral("/wrong");
+        });
+        s.run("onProfileExport");
+        QCOMPARE(s.toast(), QString("Please select save directory first"));
+        const QString out = m_exports.path();
+        DProfileFileChooser::setFolderChooser([&](QWidget *, const QString &, const QString &) { return out; });
+        s.run("onProfileExport");
+        QCOMPARE(s.toast(), QString("Export profile successful"));
+        const QString file = out + "/_Night mode.xml";
+        QVERIFY(QFileInfo::exists(file));
+
+        // Import: a cancelled dialog shows its toast at the page centre; then the file.
+        QString seenFilter, seenStart;
+        DProfileFileChooser::setFileChooser([&](QWidget *, const QString &, const QString &start, const QString &filter) {
+            seenFilter = filter;
+            seenStart = start;
+            return QString();
+        });
+        s.run("onProfileImport");
+        QCOMPARE(s.toast(), QString("Please select import file first"));
+        QCOMPARE(seenFilter, QString("Profile files(*.xml)"));
+        QCOMPARE(seenStart, out); // the last export folder
+        DProfileFileChooser::setFileChooser([&](QWidget *, const QString &, const QString &, const QString &) { return file; });
+        s.run("onProfileImport");
+        QCOMPARE(s.toast(), QString("Import profile successful"));
+        QCOMPARE(comboTexts(s.combo()), (QStringList { "../Night mode", "../Night mode" }));
+        QCOMPARE(s.page->getProfileIndex(), 1);
+
+        // A hostile file is refused and changes nothing.
+        const QString hostile = out + "/hostile.xml";
+        QFile f(hostile);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>"
+                "<zeblinStore version=\"1\"><profile index=\"1\" name=\"&e;\" flag=\"0\"/></zeblinStore>");
+        f.close();
+        QFile profile(s.page->getProfileXmlPath());
+        QVERIFY(profile.open(QIODevice::ReadOnly));
+        const QByteArray before = profile.readAll();
+        profile.close();
+        DProfileFileChooser::setFileChooser([&](QWidget *, const QString &, const QString &, const QString &) { return hostile; });
+        s.run("onProfileImport");
+        QCOMPARE(s.toast(), QString("Import profile failed"));
+        QVERIFY(profile.open(QIODevice::ReadOnly));
+        QCOMPARE(profile.readAll(), before);
+        QCOMPARE(s.combo()->count(), 2);
+    }
+
+    // A keyboard whose serial number is not known when the wait ends gets no folder until
+    // the number arrives; then its profiles are loaded.
+    void noFolderWhileTheSerialIsEmpty()
+    {
+        const QByteArray late = "late0000000000000000000000000000";
+        Session s("ZK75W", late, 4500);
+        QVERIFY(QTest::qWaitFor([&] { return s.page->getCurrentHidLink() != nullptr; }, 15000));
+        QPointer<DDeviceKeyboardLink> link = s.page->getCurrentHidLink();
+        // The selection (and its 1500 ms wait) ran inside the wait above; the keyboard has
+        // not answered yet.
+        QTest::qWait(300);
+        QVERIFY(link);
+        QVERIFY(link->getSerialNumber().isEmpty());
+        QVERIFY(s.page->getProfileXmlPath().isEmpty());
+        QCOMPARE(s.combo()->count(), 0);
+        QVERIFY(!QDir(modelFolder("ZK75W")).exists());
+        QVERIFY(s.waitProfiles(15000));
+        QCOMPARE(s.page->getProfileFolder(), modelFolder("ZK75W") + QLatin1Char('/') + QString::fromLatin1(late));
+        QCOMPARE(comboTexts(s.combo()), QStringList { "Profile1" });
+        QCOMPARE(QDir(modelFolder("ZK75W")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                 QStringList { QString::fromLatin1(late) });
+    }
+};
+
+ZEBLIN_TEST_MAIN(TestDeviceProfiles)
+#include "tst_deviceprofiles.moc"
