@@ -1,0 +1,188 @@
+#pragma once
+// Shared by the download tests and the download benchmark: a keyboard's profile folder
+// with its three layer files, the advanced-key file, and emulated keyboards behind real
+// keyboard links.
+
+#include "DDeviceKeyboardLink.h"
+#include "MainHidInterFace.h"
+#include "ZeblinSdkXml.h"
+#include "download/OnboardDownload.h"
+#include "zeblinsdk/emulator/EmulatedKeyboard.h"
+#include "zeblinsdk/emulator/OnboardMemory.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace DownloadTest {
+
+using ZeblinEmu::DevicePtr;
+using ZeblinEmu::EmulatorHub;
+using ZeblinEmu::Report;
+
+constexpr int kKeyCount = 132;
+
+// The key list of the keyboard view: 132 entries, usage 0 for the placeholders (every
+// 11th entry), the others 4, 5, 6, ...
+inline QList<int> keyUsages(int count = kKeyCount)
+{
+    QList<int> keys;
+    int usage = 4;
+    for (int i = 0; i < count; ++i)
+        keys << (i % 11 == 10 ? 0 : usage++);
+    return keys;
+}
+
+inline MacroEventItem macroEvent(int usage, bool down, int delay)
+{
+    MacroEventItem e;
+    std::memset(&e, 0, sizeof e);
+    qsnprintf(e.mark, sizeof e.mark, "%d", usage);
+    qsnprintf(e.delay, sizeof e.delay, "%d", delay);
+    qstrcpy(e.type, "key");
+    qsnprintf(e.keyCode, sizeof e.keyCode, "%d", usage);
+    qstrcpy(e.operateExplain, down ? "down" : "up");
+    return e;
+}
+
+// The profile folder of one keyboard: appProfile_Default.xml, appProfile_FN.xml and
+// appProfile_Magnetic.xml, each with profile "1" current, and SeniorKeyConfig.xml.
+struct ProfileFolder
+{
+    QTemporaryDir dir;
+
+    ProfileFolder()
+    {
+        for (int layer = 0; layer < 3; ++layer) {
+            const QByteArray p = file(layer);
+            if (!CZeblinXML_CreateXMLFile(p.constData()) ||
+                !CZeblinXML_CreateProFileXmlParentNode(p.constData(), "1", "Profile1", 0) ||
+                !CZeblinXML_ModifyXMLFileProfileIndex(p.constData(), 1))
+                qFatal("could not create a profile file");
+        }
+        const QByteArray s = seniorKeyFile();
+        if (!CZeblinXML_SeniorKey_CreateXMLFile(s.constData()) || !CZeblinXML_SeniorKey_CreateProFileXmlParentNode(s.constData()))
+            qFatal("could not create the advanced-key file");
+    }
+    QString folder() const { return dir.path(); }
+    QByteArray file(int layer) const
+    {
+        static const char *names[] = {"appProfile_Default.xml", "appProfile_FN.xml", "appProfile_Magnetic.xml"};
+        return QFile::encodeName(dir.filePath(QLatin1String(names[layer])));
+    }
+    QByteArray seniorKeyFile() const { return QFile::encodeName(dir.filePath(QStringLiteral("SeniorKeyConfig.xml"))); }
+
+    void setKey(int layer, int usage, int type, int value1, int value2, const QByteArray &data) const
+    {
+        const QByteArray key = QByteArray::number(usage);
+        if (!CZeblinXML_AddProFileMacroWithKeyInfoItem(file(layer).constData(), "1", key.constData(), "key",
+                                                       QByteArray::number(type).constData(),
+                                                       QByteArray::number(value1).constData(),
+                                                       QByteArray::number(value2).constData(), data.constData()))
+            qFatal("could not store a key function");
+    }
+    // A key bound to macro `macroIndex` (played once) and the profile's copy of the macro:
+    // `presses` key presses of usages 4, 5, ... with 20 ms between the events.
+    void bindMacro(int layer, int usage, int macroIndex, int presses) const
+    {
+        const QByteArray index = QByteArray::number(macroIndex);
+        setKey(layer, usage, 1, 1, 1, index);
+        std::vector<MacroEventItem> events;
+        for (int i = 0; i < presses; ++i) {
+            events.push_back(macroEvent(4 + i, true, i == 0 ? 0 : 20));
+            events.push_back(macroEvent(4 + i, false, 20));
+        }
+        const QByteArray name = "Macro" + index;
+        CZeblinXML_DeleteProFileBindMacroNode(file(layer).constData(), "1", index.constData(), name.constData());
+        if (!CZeblinXML_AddProFileBindMacroItem(file(layer).constData(), "1", events, index.constData(), name.constData()))
+            qFatal("could not bind a macro");
+    }
+    // A DKS advanced key with id `id` whose key 1 is `usage`; bound to a key of a layer.
+    void addSeniorKey(int id, int keyUsage) const
+    {
+        SeniorKeyInfo s;
+        std::memset(&s, 0, sizeof s);
+        s.id = id;
+        qsnprintf(s.name, sizeof s.name, "DKS%d", id);
+        s.type = 1;
+        qsnprintf(s.key[0], sizeof s.key[0], "%d", keyUsage);
+        const int strokes[4] = {15, 36, 36, 15};
+        std::memcpy(s.stroke, strokes, sizeof strokes);
+        if (!CZeblinXML_SeniorKey_AddInfoItem(seniorKeyFile().constData(), 1, s))
+            qFatal("could not store an advanced key");
+    }
+    void bindSeniorKey(int layer, int usage, int id) const { setKey(layer, usage, 40, 1, 1, QByteArray::number(id)); }
+
+    OnboardDownload::Target target(DDeviceKeyboardLink *link, bool heavyPress, const QList<int> &keys = keyUsages()) const
+    {
+        OnboardDownload::Target t;
+        t.link = link;
+        t.profileFolder = folder();
+        t.keyUsages = keys;
+        t.heavyPress = heavyPress;
+        t.seniorKeyXmlPath = seniorKeyFile();
+        return t;
+    }
+};
+
+inline hidStructInfoAll recordFor(const DevicePtr &kb)
+{
+    hidStructInfoAll info {};
+    std::strncpy(info.modelName, kb->model().toUtf8().constData(), sizeof(info.modelName) - 1);
+    std::strncpy(info.hidPath, kb->path().toLatin1().constData(), sizeof(info.hidPath) - 1);
+    std::strcpy(info.deviceKind, "keyboard");
+    return info;
+}
+
+// An emulated keyboard behind a real link whose download signals reach `download` the way
+// the device page passes them on (with the sending link).
+struct LinkedKeyboard
+{
+    DevicePtr kb;
+    QPointer<DDeviceKeyboardLink> link; // owned; a test may delete it
+
+    LinkedKeyboard(const QString &model, int threadIndex, OnboardDownload *download)
+    {
+        kb = EmulatorHub::instance().plug(model);
+        link = new DDeviceKeyboardLink;
+        DDeviceKeyboardLink *l = link;
+        QObject::connect(l, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, download, [download, l] { download->onMacroAck(l); });
+        QObject::connect(l, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, download, [download, l] { download->onReply0x18(l); });
+        QObject::connect(l, &DDeviceKeyboardLink::sigRuningOnboardDownloadStatus, download,
+                         [download, l](int status) { download->onDownloadStatus(l, status); });
+        link->openHid(threadIndex, recordFor(kb));
+    }
+    ~LinkedKeyboard()
+    {
+        delete link.data();
+        EmulatorHub::instance().unplug(kb);
+    }
+    bool waitReady() { return QTest::qWaitFor([&] { return link && link->isReady(); }, 5000); }
+
+    // Reports of the download the keyboard took, in order (commands 0x17, 0x18, 0x2A).
+    QList<Report> downloadReports() const
+    {
+        QList<Report> out;
+        for (const Report &r : kb->receivedReports()) {
+            if (r[0] == 0x01 && (r[1] == 0x17 || r[1] == 0x18 || r[1] == 0x2A))
+                out << r;
+        }
+        return out;
+    }
+    int count(int command) const
+    {
+        int n = 0;
+        for (const Report &r : downloadReports())
+            n += r[1] == command ? 1 : 0;
+        return n;
+    }
+
+};
+
+} // namespace DownloadTest
