@@ -74,8 +74,8 @@ EmulatorHub &EmulatorHub::instance()
     static EmulatorHub *hub = [] {
         auto *h = new EmulatorHub; // lives until the process ends; I/O threads may still read
         // Devices named by the environment: <model>[@receiver][:<serial>], comma separated.
-        const QString spec = qEnvironmentVariable("ZEBLIN_EMULATE");
-        for (const QString &token : spec.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString wanted = qEnvironmentVariable("ZEBLIN_EMULATE");
+        for (const QString &token : wanted.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
             const int colon = token.indexOf(QLatin1Char(':'));
             QString model = (colon < 0 ? token : token.left(colon)).trimmed();
             const QByteArray serial = colon < 0 ? QByteArray() : token.mid(colon + 1).toLatin1();
