@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             continue;
         const QByteArray written = writeDocument(doc);
         Document again;
-        if (!parseDocument(written, ParseMode::Own, again))
-            std::abort(); // we wrote a file we cannot read
+        if (!parseDocument(written, mode, again))
+            std::abort(); // we wrote a file we cannot read (or, after an import, one we would refuse)
         if (writeDocument(again) != written)
             std::abort(); // reading changed what was stored
     }
