@@ -81,7 +81,8 @@ private slots:
                                        << "false" << false << "255,143,31" << false;
         QTest::newRow("new version") << QByteArray("[oldVersion]\nVersionInfo=V_0.09.00\n") << "0" << "false"
                                      << false << "255,143,31" << true;
-        QTest::newRow("not an ini") << QByteArray("\x00\xff\xfe[[[=\n\x01garbage", 18) << "0" << "false" << false
+        static const char junk[] = "\x00\xff\xfe[[[=\n\x01garbage";
+        QTest::newRow("not an ini") << QByteArray(junk, sizeof junk - 1) << "0" << "false" << false
                                     << "255,143,31" << true;
     }
 
