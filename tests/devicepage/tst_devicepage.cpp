@@ -1,4 +1,436 @@
+// The device page: its form and page buttons, the page switch with its refusal during
+// calibration and the report sent when the trigger page is left, the drag relays, zoom,
+// the light page glue and the theme. Keyboards are emulated; the page finds them itself.
 #include "ZeblinTestMain.h"
-class Placeholder : public QObject { Q_OBJECT };
-ZEBLIN_TEST_MAIN(Placeholder)
+
+#include "CbNotice.h"
+#include "DDataManager.h"
+#include "DDevicePage.h"
+#include "DevicePageFixture.h"
+#include "keyFunction/DCustomKeysPage.h"
+#include "keyboardView/dragShowArea.h"
+#include "keyboardView/hidDeviceJoinFrame.h"
+#include "keyboardView/keyboardButCustom.h"
+#include "lightDeal/DLightsConfigPage.h"
+#include "lightDeal/lightDealMain.h"
+#include "trigger/DTriggerSettingPage.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QToolButton>
+
+#include <memory>
+
+using ZeblinEmu::DevicePtr;
+using ZeblinEmu::EmulatorHub;
+
+class DevicePageTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { EmulatorHub::instance().unplugAll(); }
+
+    void initialPagesAndButtons();
+    void macroAndSeniorButtonsKeepThePage();
+    void pageSwitchWithKeyboard();
+    void dragSelection_data();
+    void dragSelection();
+    void dragSelectsNothingOutsideItsPages();
+    void zoomStopsAtItsEnds();
+    void lightModeGlue();
+    void customLightPaintsListedKeys();
+    void customLightWithoutKeyboard();
+    void themeColoursBandAndKeys();
+
+private:
+    // A page that found an emulated keyboard of this model and made it current.
+    std::unique_ptr<DDevicePage> pageWithKeyboard(const char *model, DevicePtr *kb = nullptr);
+    template <typename T> static T *child(DDevicePage &page, const char *name)
+    {
+        return page.findChild<T *>(QLatin1String(name));
+    }
+    static void switchTo(DDevicePage &page, int code) { page.onCurIndexChangedMainPage(code); }
+    static QList<keyboardButCustom *> selected(DDevicePage &page)
+    {
+        return page.keyboardFrame()->getSelectedKeys();
+    }
+};
+
+std::unique_ptr<DDevicePage> DevicePageTest::pageWithKeyboard(const char *model, DevicePtr *kb)
+{
+    const DevicePtr device = EmulatorHub::instance().plug(QString::fromLatin1(model));
+    if (kb)
+        *kb = device;
+    std::unique_ptr<DDevicePage> page(new DDevicePage);
+    page->resize(1280, 700);
+    if (!QTest::qWaitFor([&] { return page->getCurrentHidInterface() && page->keyboardFrame(); }, 10000))
+        return nullptr;
+    return page;
+}
+
+void DevicePageTest::initialPagesAndButtons()
+{
+    DDevicePage page;
+    QCOMPARE(child<QStackedWidget>(page, "stackedWidget_3")->currentWidget(), child<QWidget>(page, "page_TipShow"));
+    QCOMPARE(child<QStackedWidget>(page, "stackedWidget_DeviceChang")->currentWidget(),
+             child<QWidget>(page, "page_deviceShow"));
+    QCOMPARE(child<QStackedWidget>(page, "stackedWidget_2")->currentWidget(), child<QWidget>(page, "page_ProfileList"));
+    QCOMPARE(child<QStackedWidget>(page, "stackedWidget")->currentWidget(), child<QWidget>(page, "page_CustomKeys"));
+    QCOMPARE(child<QLabel>(page, "label_Tip")->text(), QStringLiteral("Device not connected"));
+    QCOMPARE(child<QLabel>(page, "label")->text(), QStringLiteral("Device List"));
+    QCOMPARE(child<QLabel>(page, "label_Multiple")->text(), QStringLiteral("1.0"));
+    QCOMPARE(page.getCurrentPage(), -1);
+    QCOMPARE(page.getKeyboardLightMode(), -1);
+
+    const char *buttons[] = {"toolButton_CustomKey", "toolButton_TriggerSetting", "toolButton_SeniorKey",
+                             "toolButton_LightConfig", "toolButton_Performance", "toolButton_MacroDialog"};
+    for (const char *name : buttons) {
+        auto *button = child<QToolButton>(page, name);
+        QVERIFY2(button, name);
+        QCOMPARE(button->size(), QSize(28, 28));
+        QCOMPARE(button->isChecked(), QByteArray(name) == "toolButton_CustomKey");
+    }
+    QButtonGroup *group = page.pageButtonGroup();
+    QCOMPARE(group->id(child<QToolButton>(page, "toolButton_CustomKey")), 0);
+    QCOMPARE(group->id(child<QToolButton>(page, "toolButton_LightConfig")), 1);
+    QCOMPARE(group->id(child<QToolButton>(page, "toolButton_Performance")), 2);
+    QCOMPARE(group->id(child<QToolButton>(page, "toolButton_TriggerSetting")), 4);
+    QCOMPARE(group->buttons().size(), 4);
+    QVERIFY(group->exclusive());
+
+    for (const char *name : {"pushButton_Test", "pushButton_ChangModeTest", "label_ChangModeTest", "label_Multiple",
+                             "label_Charging"})
+        QVERIFY2(child<QWidget>(page, name)->isHidden(), name);
+    for (const char *name : {"page_MouseLight", "page_Onboard", "frame_30", "hidDeviceShowFrame", "widget_MoveTip",
+                             "label_ElectricityNum", "comboBox_profileList", "lineEdit_profileName"})
+        QVERIFY2(child<QWidget>(page, name), name);
+    QVERIFY(child<QWidget>(page, "frame_Url")->isHidden()); // the resource turns it off
+    QVERIFY(child<QLabel>(page, "label_Url")->text().contains("Company|https://zeblin.example.com|"));
+    QCOMPARE(page.getNoticePoint(), QPoint(page.rect().center().x(), 40));
+
+    // The page's own texts win over the form's after a retranslation.
+    page.retranslatePage();
+    QCOMPARE(child<QLabel>(page, "label")->text(), QStringLiteral("Device List"));
+}
+
+void DevicePageTest::macroAndSeniorButtonsKeepThePage()
+{
+    DDevicePage page;
+    QSignalSpy macro(&page, &DDevicePage::sigShowMacroPage);
+    QSignalSpy senior(&page, &DDevicePage::sigShowSeniorKeysPage);
+    page.customKeysPage()->setInteractLightsHook(true);
+    child<QToolButton>(page, "toolButton_MacroDialog")->click();
+    child<QToolButton>(page, "toolButton_SeniorKey")->click();
+    QCOMPARE(macro.count(), 1);
+    QCOMPARE(senior.count(), 1);
+    QVERIFY(!page.customKeysPage()->isInteractLightsHookOn());
+    QVERIFY(!child<QToolButton>(page, "toolButton_MacroDialog")->isChecked());
+    QCOMPARE(page.getCurrentPage(), -1);
+    QCOMPARE(child<QStackedWidget>(page, "stackedWidget")->currentWidget(), child<QWidget>(page, "page_CustomKeys"));
+
+    // The key page's request shows its tab without a switch.
+    child<QToolButton>(page, "toolButton_Performance")->click();
+    QCOMPARE(page.getCurrentPage(), 2);
+    emit page.customKeysPage()->sigAutoIntoCustomKeysPage();
+    QVERIFY(child<QToolButton>(page, "toolButton_CustomKey")->isChecked());
+    QCOMPARE(child<QStackedWidget>(page, "stackedWidget")->currentWidget(), child<QWidget>(page, "page_CustomKeys"));
+    QCOMPARE(page.getCurrentPage(), 2);
+}
+
+// Leaving the trigger page ends the keyboard's live travel display with one report; during
+// a key calibration the page refuses to leave.
+void DevicePageTest::pageSwitchWithKeyboard()
+{
+    DevicePtr kb;
+    auto page = pageWithKeyboard("ZM68HE", &kb);
+    QVERIFY(page);
+    DDataManager *data = DDataManager::getInstance();
+    auto *stack = child<QStackedWidget>(*page, "stackedWidget");
+    auto *trigger = child<QToolButton>(*page, "toolButton_TriggerSetting");
+    QCOMPARE(child<QStackedWidget>(*page, "stackedWidget_3")->currentWidget(), child<QWidget>(*page, "page_HaveDevice"));
+    QVERIFY(!trigger->isHidden());
+
+    trigger->click();
+    QCOMPARE(page->getCurrentPage(), 4);
+    QCOMPARE(stack->currentWidget(), child<QWidget>(*page, "page_TriggerSetting"));
+    QVERIFY(page->dragOverlay()->isDragEnabled());
+    QCOMPARE(page->triggerSettingPage()->loadCount(), 1);
+    for (keyboardButCustom *key : data->getKeyButtonList())
+        QVERIFY(!key->isLightColorVisible());
+
+    // Trigger page to trigger page: nothing is sent.
+    trigger->click();
+    QTest::qWait(200);
+    QCOMPARE(travelDisplayEnds(kb), 0);
+
+    data->setKeyCalibrationRunning(true);
+    child<QToolButton>(*page, "toolButton_CustomKey")->click();
+    QCOMPARE(page->getCurrentPage(), 4);
+    QVERIFY(trigger->isChecked());
+    QCOMPARE(stack->currentWidget(), child<QWidget>(*page, "page_TriggerSetting"));
+    QCOMPARE(page->pageNotice()->text(), QStringLiteral("Key calibration in progress, please wait a moment"));
+    QCOMPARE(travelDisplayEnds(kb), 0);
+
+    data->setKeyCalibrationRunning(false);
+    child<QToolButton>(*page, "toolButton_Performance")->click();
+    QCOMPARE(page->getCurrentPage(), 2);
+    QCOMPARE(stack->currentWidget(), child<QWidget>(*page, "page_Performance"));
+    QVERIFY(QTest::qWaitFor([&] { return travelDisplayEnds(kb) >= 1; }, 5000));
+    QTest::qWait(200);
+    QCOMPARE(travelDisplayEnds(kb), 1);
+    for (const ZeblinEmu::Report &r : kb->receivedReports()) {
+        if (r[0] != 0x01 || r[1] != 0x29 || r[6] != 3)
+            continue;
+        QCOMPARE(int(r[5]), 0x18);
+        for (int i : {2, 3, 4})
+            QCOMPARE(int(r[i]), 0);
+        for (int i = 7; i < 64; ++i)
+            QCOMPARE(int(r[i]), 0);
+    }
+
+    // Every switch clears the trigger page's calibration mode and forgets the key to calibrate.
+    emit data->sigTheMagneticKeyboardCalibrationPoint(2, 3);
+    QCOMPARE(page->calibrationPointX, 2);
+    const int clears = page->triggerSettingPage()->clearCalibrationCount();
+    child<QToolButton>(*page, "toolButton_LightConfig")->click();
+    QCOMPARE(page->triggerSettingPage()->clearCalibrationCount(), clears + 1);
+    QCOMPARE(page->calibrationPointX, -1);
+    QCOMPARE(page->calibrationPointY, -1);
+    QCOMPARE(stack->currentWidget(), child<QWidget>(*page, "page_LightsConfig"));
+}
+
+void DevicePageTest::dragSelection_data()
+{
+    QTest::addColumn<QList<int>>("band");   // as the overlay reports it
+    QTest::addColumn<QList<int>>("rect");   // what selects the same keys; empty: nothing selected
+    QTest::addColumn<bool>("keepsPrevious"); // a click: the selection stays
+    QTest::newRow("right to left, bottom to top") << QList<int>({300, 150, 30, 30}) << QList<int>({30, 30, 300, 150}) << false;
+    QTest::newRow("left to right, bottom to top") << QList<int>({30, 150, 300, 30}) << QList<int>({30, 30, 300, 150}) << false;
+    QTest::newRow("right to left, top to bottom") << QList<int>({300, 30, 30, 150}) << QList<int>({30, 30, 300, 150}) << false;
+    QTest::newRow("ordered") << QList<int>({30, 30, 300, 150}) << QList<int>({30, 30, 300, 150}) << false;
+    QTest::newRow("equal x") << QList<int>({50, 20, 50, 150}) << QList<int>() << false;
+    QTest::newRow("right press") << QList<int>({0, 0, 0, 0}) << QList<int>() << false;
+    QTest::newRow("click") << QList<int>({50, 50, 50, 50}) << QList<int>() << true;
+}
+
+void DevicePageTest::dragSelection()
+{
+    QFETCH(QList<int>, band);
+    QFETCH(QList<int>, rect);
+    QFETCH(bool, keepsPrevious);
+    auto page = pageWithKeyboard("ZM68HE");
+    QVERIFY(page);
+    switchTo(*page, 4);
+    hidDeviceJoinFrame *frame = page->keyboardFrame();
+
+    QList<keyboardButCustom *> expected;
+    if (!rect.isEmpty()) {
+        frame->selectKeysInRect(rect[0], rect[1], rect[2], rect[3]);
+        expected = selected(*page);
+        QVERIFY(!expected.isEmpty());
+    }
+    // Start from another selection, so that a wrong rectangle shows.
+    frame->selectKeysInRect(1, 1, 700, 400);
+    const QList<keyboardButCustom *> before = selected(*page);
+    page->onDragArea_SelectKeys(band[0], band[1], band[2], band[3]);
+    auto sorted = [](QList<keyboardButCustom *> keys) {
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    };
+    QCOMPARE(sorted(selected(*page)), sorted(keepsPrevious ? before : expected));
+}
+
+void DevicePageTest::dragSelectsNothingOutsideItsPages()
+{
+    auto page = pageWithKeyboard("ZK98S");
+    QVERIFY(page);
+    colorInfoData mode {};
+    for (int code : {0, 1, 2}) {
+        switchTo(*page, code);
+        page->onDragArea_SelectKeys(1, 1, 700, 400);
+        QVERIFY2(selected(*page).isEmpty(), qPrintable(QString::number(code)));
+    }
+    // On the light page only the custom mode selects.
+    switchTo(*page, 1);
+    mode.ledType = 10;
+    emit page->lightsConfigPage()->sigSelectCurrentLightTypeIndex_KB(10, mode);
+    QVERIFY(page->dragOverlay()->isDragEnabled());
+    page->onDragArea_SelectKeys(1, 1, 700, 400);
+    QVERIFY(!selected(*page).isEmpty());
+    // Leaving Custom clears the selection and turns dragging off.
+    mode.ledType = 3;
+    emit page->lightsConfigPage()->sigSelectCurrentLightTypeIndex_KB(3, mode);
+    QVERIFY(selected(*page).isEmpty());
+    QVERIFY(!page->dragOverlay()->isDragEnabled());
+    page->onDragArea_SelectKeys(1, 1, 700, 400);
+    QVERIFY(selected(*page).isEmpty());
+}
+
+void DevicePageTest::zoomStopsAtItsEnds()
+{
+    auto page = pageWithKeyboard("ZK87");
+    QVERIFY(page);
+    auto *label = child<QLabel>(*page, "label_Multiple");
+    auto *bigger = child<QPushButton>(*page, "pushButton_MoreBig");
+    auto *smaller = child<QPushButton>(*page, "pushButton_MoreSmall");
+    QCOMPARE(label->text(), QStringLiteral("1.0"));
+    smaller->click();
+    QCOMPARE(label->text(), QStringLiteral("1.0"));
+    for (int i = 0; i < 5; ++i)
+        bigger->click();
+    QCOMPARE(label->text(), QStringLiteral("1.5"));
+    QCOMPARE(page->keyboardFrame()->getScale(), 1.5f);
+    for (int i = 0; i < 8; ++i)
+        bigger->click();
+    QCOMPARE(label->text(), QStringLiteral("2.0"));
+    QCOMPARE(page->keyboardFrame()->getScale(), 2.0f);
+    for (int i = 0; i < 12; ++i)
+        smaller->click();
+    QCOMPARE(label->text(), QStringLiteral("1.0"));
+    QCOMPARE(page->keyboardFrame()->getScale(), 1.0f);
+}
+
+void DevicePageTest::lightModeGlue()
+{
+    auto page = pageWithKeyboard("ZK87");
+    QVERIFY(page);
+    DLightsConfigPage *lights = page->lightsConfigPage();
+    colorInfoData data {};
+    data.hidType = 0;
+    data.ledType = 8; // Ripple
+    emit lights->sigSelectCurrentLightTypeIndex_KB(8, data);
+    QVERIFY(page->customKeysPage()->isInteractLightsHookOn());
+    QCOMPARE(page->lightEngine()->lastKeyboardMode().ledType, 8);
+    QCOMPARE(page->getKeyboardLightMode(), 8);
+    data.ledType = 3; // Static
+    emit lights->sigSelectCurrentLightTypeIndex_KB(3, data);
+    QVERIFY(!page->customKeysPage()->isInteractLightsHookOn());
+
+    data.ledBrightness = 4;
+    emit lights->sigLightConfigHaveChanged(0, data);
+    QCOMPARE(page->lightEngine()->lastKeyboardConfig().ledBrightness, 4);
+    data.hidType = 1;
+    data.ledBrightness = 2;
+    emit lights->sigLightConfigHaveChanged(0, data);
+    QCOMPARE(page->lightEngine()->lastSideConfig().ledBrightness, 2);
+    QCOMPARE(page->lightEngine()->lastKeyboardConfig().ledBrightness, 4);
+
+    // A colour for the selected keys in Custom mode paints them and goes to the engine.
+    switchTo(*page, 1);
+    data.hidType = 0;
+    data.ledType = 10;
+    emit lights->sigSelectCurrentLightTypeIndex_KB(10, data);
+    page->keyboardFrame()->selectKeysInRect(1, 1, 700, 400);
+    const QList<keyboardButCustom *> keys = selected(*page);
+    QVERIFY(!keys.isEmpty());
+    data.topColorR = 10;
+    data.topColorG = 200;
+    data.topColorB = 30;
+    emit lights->sigLightConfigHaveChanged_Custom(0, data);
+    for (keyboardButCustom *key : keys)
+        QCOMPARE(key->getKeyLightColor(), QColor(10, 200, 30, 255));
+    QCOMPARE(page->lightEngine()->lastCustomLedSource(), 1);
+
+    // Selecting a keyboard starts the PC lighting; the window's close stops it.
+    QVERIFY(page->lightEngine()->isEngineRunning());
+    page->stopPcLightingIfRunning();
+    QVERIFY(!page->lightEngine()->isEngineRunning());
+    QVERIFY(!page->lightEngine()->isLightSyncRunning());
+}
+
+// A chosen custom light paints its keys and every other key black; items on a cell without
+// a key (a preset of another layout, an imported profile) or outside the grid are skipped.
+void DevicePageTest::customLightPaintsListedKeys()
+{
+    auto page = pageWithKeyboard("ZK87");
+    QVERIFY(page);
+    lightDealMain *engine = page->lightEngine();
+    QList<QPoint> keys;
+    for (int c = 0; c < 22 && keys.size() < 3; ++c) {
+        if (engine->keyButtons[1][c])
+            keys << QPoint(1, c);
+    }
+    QCOMPARE(keys.size(), 3);
+    // The shipped layouts fill the whole grid; a layout with fewer entries leaves cells
+    // without a key, as this one now does.
+    const QPoint empty = keys.takeLast();
+    keyboardButCustom *removed = engine->keyButtons[empty.x()][empty.y()];
+    engine->keyButtons[empty.x()][empty.y()] = nullptr;
+
+    const QByteArray path = page->getProfileXmlPath().toLocal8Bit();
+    const QByteArray index = QByteArray::number(page->getProfileIndex());
+    QVERIFY(!path.isEmpty());
+    QVERIFY(CZeblinXML_AddProFileCustomLightNode(path.constData(), index.constData(), "4", "Mine", "UnUsing", -1));
+    auto add = [&](int row, int column, int r, int g, int b) {
+        CustomLightItem item {};
+        std::strcpy(item.keyCode, "4");
+        item.indexX = row;
+        item.indexY = column;
+        item.colorR = r;
+        item.colorG = g;
+        item.colorB = b;
+        QVERIFY(CZeblinXML_AddProFileCustomLightDataInfo(path.constData(), index.constData(), "4", item));
+    };
+    add(keys[0].x(), keys[0].y(), 250, 10, 10);
+    add(keys[1].x(), keys[1].y(), 10, 10, 250);
+    add(empty.x(), empty.y(), 1, 2, 3);
+    add(6, 3, 1, 2, 3);
+    add(2, 22, 1, 2, 3);
+
+    emit page->lightsConfigPage()->sigCustomLightItemHaveChanged(1, QStringLiteral("4"), QStringLiteral("Mine"));
+    QCOMPARE(engine->keyButtons[keys[0].x()][keys[0].y()]->getKeyLightColor(), QColor(250, 10, 10));
+    QCOMPARE(engine->keyButtons[keys[1].x()][keys[1].y()]->getKeyLightColor(), QColor(10, 10, 250));
+    int black = 0;
+    for (auto &row : engine->keyButtons)
+        for (keyboardButCustom *key : row)
+            if (key && key->getKeyLightColor() == QColor(0, 0, 0))
+                ++black;
+    QCOMPARE(black, int(DDataManager::getInstance()->getKeyButtonList().size()) - 3);
+    QCOMPARE(engine->lastCustomLedSource(), 0);
+    QCOMPARE(engine->lastCustomLedSlot(), 1);
+    QVERIFY(removed->getKeyLightColor() != QColor(1, 2, 3));
+}
+
+// Before any keyboard is selected the engine's grid is empty; a custom light chosen then
+// paints nothing and touches no key.
+void DevicePageTest::customLightWithoutKeyboard()
+{
+    ProfileStore store;
+    DDevicePage page;
+    std::strcpy(page.profileXmlPath, store.path.constData());
+    QVERIFY(CZeblinXML_AddProFileCustomLightNode(store.path.constData(), "1", "0", "Mine", "Using", 0));
+    CustomLightItem item {};
+    item.indexX = 2;
+    item.indexY = 5;
+    item.colorR = 200;
+    QVERIFY(CZeblinXML_AddProFileCustomLightDataInfo(store.path.constData(), "1", "0", item));
+    emit page.lightsConfigPage()->sigCustomLightItemHaveChanged(0, QStringLiteral("0"), QString());
+    QCOMPARE(page.lightEngine()->lastCustomLedSlot(), 0);
+}
+
+void DevicePageTest::themeColoursBandAndKeys()
+{
+    auto page = pageWithKeyboard("ZK87");
+    QVERIFY(page);
+    DDataManager *data = DDataManager::getInstance();
+    for (int theme : {2, 3}) {
+        data->loadTheme(theme);
+        page->applyTheme();
+        const QStringList parts = data->getThemeColors().TextCheckedColor.split(',');
+        const QColor checked(parts.value(0).toInt(), parts.value(1).toInt(), parts.value(2).toInt());
+        QCOMPARE(page->dragOverlay()->getRectColor(), checked);
+        QVERIFY(child<QLabel>(*page, "label_Url")->text().contains(
+            QStringLiteral("rgb(%1)").arg(data->getThemeColors().TextCheckedColor)));
+        QVERIFY(child<QWidget>(*page, "widget_MoveTip")->isHidden());
+        QTRY_COMPARE(child<QWidget>(*page, "widget_4")->styleSheet().contains("QScrollBar"), true);
+        for (keyboardButCustom *key : data->getKeyButtonList())
+            QVERIFY(key->isLightColorVisible());
+    }
+}
+
+ZEBLIN_TEST_MAIN(DevicePageTest)
 #include "tst_devicepage.moc"

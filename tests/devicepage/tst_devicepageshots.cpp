@@ -1,4 +1,94 @@
+// The device page on the X display as the user sees it: with an emulated keyboard and
+// with none ("Device not connected"). The pictures are saved as PNG with ZEBLIN_SHOT_DIR.
 #include "ZeblinTestMain.h"
-class Placeholder : public QObject { Q_OBJECT };
-ZEBLIN_TEST_MAIN(Placeholder)
+
+#include "DDataManager.h"
+#include "DDevicePage.h"
+#include "DevicePageFixture.h"
+#include "keyboardView/hidDeviceJoinFrame.h"
+
+#include <QLabel>
+#include <QStackedWidget>
+
+#include <memory>
+
+using ZeblinEmu::EmulatorHub;
+
+class DevicePageShotsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { EmulatorHub::instance().unplugAll(); }
+    void pageWithKeyboard_data();
+    void pageWithKeyboard();
+    void pageWithoutKeyboard();
+
+private:
+    static QImage shoot(DDevicePage &page, const QString &name)
+    {
+        const QImage shot = page.grab().toImage();
+        const QString dir = qEnvironmentVariable("ZEBLIN_SHOT_DIR");
+        if (!dir.isEmpty()) {
+            QDir().mkpath(dir);
+            shot.save(QStringLiteral("%1/devicepage_%2.png").arg(dir, name));
+        }
+        return shot;
+    }
+    static std::unique_ptr<DDevicePage> showPage()
+    {
+        DDataManager::getInstance()->loadTheme(0);
+        std::unique_ptr<DDevicePage> page(new DDevicePage);
+        page->resize(1280, 700);
+        page->applyTheme();
+        page->show();
+        if (!QTest::qWaitForWindowExposed(page.get()))
+            return nullptr;
+        return page;
+    }
+};
+
+void DevicePageShotsTest::pageWithKeyboard_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::newRow("ZK98S") << "ZK98S";
+    QTest::newRow("ZM68HE") << "ZM68HE";
+}
+
+void DevicePageShotsTest::pageWithKeyboard()
+{
+    QFETCH(QString, model);
+    QVERIFY(EmulatorHub::instance().plug(model));
+    auto page = showPage();
+    QVERIFY(page);
+    QVERIFY(QTest::qWaitFor([&] { return page->keyboardFrame() && page->getCurrentHidInterface(); }, 10000));
+    QTest::qWait(400); // the list's late style and the first paint
+    auto *stack = page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_3"));
+    QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("page_HaveDevice"));
+    QVERIFY(page->keyboardFrame()->isVisible());
+
+    const QImage shot = shoot(*page, model.toLower());
+    // The keyboard picture is drawn: the middle of the picture frame is not the page's
+    // plain right-hand background.
+    hidDeviceJoinFrame *frame = page->keyboardFrame();
+    const QPoint centre = frame->mapTo(page.get(), frame->rect().center());
+    QVERIFY(!sameColour(shot.pixelColor(centre), QColor(26, 27, 49)));
+}
+
+void DevicePageShotsTest::pageWithoutKeyboard()
+{
+    auto page = showPage();
+    QVERIFY(page);
+    QTest::qWait(600); // the first enumeration finds nothing
+    auto *tip = page->findChild<QLabel *>(QStringLiteral("label_Tip"));
+    QVERIFY(tip->isVisible());
+    QCOMPARE(tip->text(), QStringLiteral("Device not connected"));
+    const QImage shot = shoot(*page, QStringLiteral("nodevice"));
+    auto *picture = page->findChild<QWidget *>(QStringLiteral("frame_30"));
+    QVERIFY(picture->isVisible());
+    QCOMPARE(picture->size(), QSize(160, 160));
+    const QPoint centre = picture->mapTo(page.get(), picture->rect().center());
+    QVERIFY(!sameColour(shot.pixelColor(centre), QColor(26, 27, 49)));
+}
+
+ZEBLIN_TEST_MAIN(DevicePageShotsTest)
 #include "tst_devicepageshots.moc"

@@ -5,6 +5,7 @@
 #include "BatteryItem.h"
 #include "CbNotice.h"
 #include "DDataManager.h"
+#include "DDeviceKeyboardLink.h"
 #include "DPerformancePage.h"
 #include "DProfileMenuToolWidget.h"
 #include "DToolTipExplain.h"
@@ -195,6 +196,7 @@ DDevicePage::DDevicePage(QWidget *parent)
 
 DDevicePage::~DDevicePage()
 {
+    releaseHidLinks();
     if (tipPopup && !tipPopup->parent())
         delete tipPopup;
     deleteKeyboardView();
