@@ -6,6 +6,7 @@
 #include "ZeblinTestMain.h"
 
 #include <QPointer>
+#include <QTimer>
 
 using namespace RegistryTest;
 using ZeblinEmu::DevicePtr;
@@ -100,10 +101,23 @@ private slots:
         REGISTRY_VERIFY_INVARIANTS(w);
     }
 
+    void twoKeyboardsAtStart_data()
+    {
+        QTest::addColumn<QString>("firstModel");
+        QTest::addColumn<QString>("secondModel");
+        QTest::newRow("two models") << QStringLiteral("ZK87") << QStringLiteral("ZK98S");
+        QTest::newRow("one model twice") << QStringLiteral("ZK87") << QStringLiteral("ZK87");
+    }
+    // Both get links (thread indexes 1 and 2) and shown "(USB)" entries; the first in path
+    // order is current. A third arriving keyboard does not take over, and after the list
+    // is reordered the current entry is first and both keyboards are still listed. A
+    // click on the other entry makes it current.
     void twoKeyboardsAtStart()
     {
-        const DevicePtr first = hub().plug(QStringLiteral("ZK87"));
-        const DevicePtr second = hub().plug(QStringLiteral("ZK98S"));
+        QFETCH(QString, firstModel);
+        QFETCH(QString, secondModel);
+        const DevicePtr first = hub().plug(firstModel);
+        const DevicePtr second = hub().plug(secondModel);
         Window w;
         QVERIFY(w.waitEnumerated());
         QCOMPARE(w.page->getHidLinkMap().size(), 2);
@@ -113,6 +127,20 @@ private slots:
         QCOMPARE(w.shownEntries().first(), w.page->getCurrentHidItem());
         for (DDeviceListItem *entry : w.shownEntries())
             QVERIFY2(entryName(entry).endsWith(QLatin1String("(USB)")), qPrintable(entryName(entry)));
+        REGISTRY_VERIFY_INVARIANTS(w);
+
+        const DevicePtr third = hub().plug(QStringLiteral("ZM68HE"));
+        QTRY_VERIFY_WITH_TIMEOUT(w.page->getHidLinkMap().contains(pathOf(third)), SettleMs);
+        QTRY_COMPARE_WITH_TIMEOUT(w.shownEntries().size(), 3, SettleMs);
+        QCOMPARE(w.currentPath(), pathOf(first));
+        QCOMPARE(w.shownEntries().first(), w.page->getCurrentHidItem());
+        QCOMPARE(w.page->getHidLinkCount(), 3);
+        REGISTRY_VERIFY_INVARIANTS(w);
+
+        DDeviceListItem *other = w.page->getHidItemMap().value(pathOf(second));
+        QTest::mousePress(other, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(w.currentPath(), pathOf(second), SettleMs);
+        QVERIFY(other->isSelected());
         REGISTRY_VERIFY_INVARIANTS(w);
     }
 
@@ -196,6 +224,30 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(w.page->getOnlineHidMap().size(), 2);
         QCOMPARE(w.shownEntries().size(), 2);
+        REGISTRY_VERIFY_INVARIANTS(w);
+    }
+
+    // The same during the first enumeration: a keyboard unplugged and another plugged in
+    // while the first link waits are both handled once the enumeration is over.
+    void changesDuringTheFirstEnumerationAreNotLost()
+    {
+        const DevicePtr slow = hub().plug(QStringLiteral("ZK87"));
+        slow->setDropAllReplies(true);
+        const DevicePtr leaving = hub().plug(QStringLiteral("ZK98S"));
+        DevicePtr late;
+        Window w;
+        // Fires inside the slow link's wait, which starts 200 ms after the page is built.
+        QTimer::singleShot(400, [&late, &leaving] {
+            late = hub().plug(QStringLiteral("ZM68HE"));
+            hub().unplug(leaving);
+        });
+        QVERIFY(w.waitEnumerated());
+        QTRY_VERIFY_WITH_TIMEOUT(late && w.page->getOnlineHidMap().contains(pathOf(late)), SettleMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.page->getOnlineHidMap().contains(pathOf(leaving)), SettleMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.page->isHidRescanPending(), SettleMs);
+        QTest::qWait(200);
+        QCOMPARE(w.page->getHidLinkMap().size(), 2);
+        QCOMPARE(w.currentPath(), pathOf(slow));
         REGISTRY_VERIFY_INVARIANTS(w);
     }
 

@@ -296,6 +296,8 @@ private:
 
     void createHidLinks(hidStructInfoAll record);
     void tearDownLink(DDeviceKeyboardLink *link);
+    // Closes and deletes every link now (the page is going).
+    void releaseHidLinks();
     template <typename... Args>
     void connectFromCurrentLink(DDeviceKeyboardLink *link, void (DDeviceKeyboardLink::*signal)(Args...),
                                 void (DDevicePage::*slot)(Args...));

@@ -236,6 +236,17 @@ void DDevicePage::tearDownLink(DDeviceKeyboardLink *link)
     link->deleteLater();
 }
 
+void DDevicePage::releaseHidLinks()
+{
+    setCurrentHid(nullptr);
+    const QMap<QString, DDeviceKeyboardLink *> links = hidLinkMap;
+    hidLinkMap.clear();
+    for (DDeviceKeyboardLink *link : links) {
+        disconnect(link, nullptr, this, nullptr);
+        delete link; // closes its I/O object first
+    }
+}
+
 // ---------------------------------------------------------------- first enumeration
 
 void DDevicePage::onLoadDeviceList()
