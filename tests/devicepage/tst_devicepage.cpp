@@ -7,6 +7,10 @@
 #include "DDataManager.h"
 #include "DDevicePage.h"
 #include "DevicePageFixture.h"
+#include "ArrowWidget.h"
+#include "DPerformancePage.h"
+#include "DProfileMenuToolWidget.h"
+#include "DToolTipExplain.h"
 #include "keyFunction/DCustomKeysPage.h"
 #include "keyboardView/dragShowArea.h"
 #include "keyboardView/hidDeviceJoinFrame.h"
@@ -36,6 +40,9 @@ private slots:
 
     void initialPagesAndButtons();
     void macroAndSeniorButtonsKeepThePage();
+    void subPageTipsAreToasts();
+    void pageButtonTips();
+    void profileMenuClosesBeforeItsOperation();
     void pageSwitchWithKeyboard();
     void dragSelection_data();
     void dragSelection();
@@ -139,6 +146,62 @@ void DevicePageTest::macroAndSeniorButtonsKeepThePage()
     QVERIFY(child<QToolButton>(page, "toolButton_CustomKey")->isChecked());
     QCOMPARE(child<QStackedWidget>(page, "stackedWidget")->currentWidget(), child<QWidget>(page, "page_CustomKeys"));
     QCOMPARE(page.getCurrentPage(), 2);
+}
+
+// Every message of the tabs is one toast of the page.
+void DevicePageTest::subPageTipsAreToasts()
+{
+    DDevicePage page;
+    emit page.customKeysPage()->sigSomeMessageTip_CustomKeysPage(QStringLiteral("one"));
+    QCOMPARE(page.pageNotice()->text(), QStringLiteral("one"));
+    emit page.lightsConfigPage()->sigSomeMessageTip_LightsConfigPage(QStringLiteral("two"));
+    QCOMPARE(page.pageNotice()->text(), QStringLiteral("two"));
+    emit page.performancePage()->sigSomeMessageTip_PerformancePage(QStringLiteral("three"));
+    QCOMPARE(page.pageNotice()->text(), QStringLiteral("three"));
+}
+
+void DevicePageTest::pageButtonTips()
+{
+    DDevicePage page;
+    const QList<QPair<const char *, QString>> tips = {
+        {"toolButton_CustomKey", "Key Custom"},   {"toolButton_LightConfig", "Light Setting"},
+        {"toolButton_MacroDialog", "Macro"},      {"toolButton_Performance", "Performance"},
+        {"toolButton_TriggerSetting", "Trigger Setting"}, {"toolButton_SeniorKey", "Senior Keys"}};
+    for (const auto &tip : tips) {
+        QWidget *button = child<QWidget>(page, tip.first);
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(button, &enter);
+        ArrowWidget *popup = page.currentPopup();
+        QVERIFY(popup);
+        QCOMPARE(popup->size(), QSize(250, 70));
+        QCOMPARE(popup->arrowStartX(), 30);
+        QCOMPARE(popup->findChild<DToolTipExplain *>()->text(), tip.second);
+        QVERIFY(popup->isVisible());
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(button, &leave);
+        QVERIFY(!popup->isVisible());
+    }
+}
+
+// The menu's pop-up is gone before the chosen operation runs.
+void DevicePageTest::profileMenuClosesBeforeItsOperation()
+{
+    auto page = pageWithKeyboard("ZK87");
+    QVERIFY(page);
+    child<QPushButton>(*page, "pushButton_ProfileOperate")->click();
+    ArrowWidget *popup = page->currentPopup();
+    QVERIFY(popup);
+    QCOMPARE(popup->size(), QSize(160, 180));
+    QCOMPARE(popup->arrowStartX(), 120);
+    QVERIFY(popup->isVisible());
+    auto *menu = popup->findChild<DProfileMenuToolWidget *>();
+    QVERIFY(menu);
+    bool hiddenFirst = false;
+    connect(menu, &DProfileMenuToolWidget::sigProfileModifyName, this, [&] { hiddenFirst = !popup->isVisible(); });
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(menu->findChild<QLabel *>(QStringLiteral("label_ModifyNanme")), &release);
+    QVERIFY(hiddenFirst);
+    QCOMPARE(child<QStackedWidget>(*page, "stackedWidget_2")->currentWidget(), child<QWidget>(*page, "page_ModifyName"));
 }
 
 // Leaving the trigger page ends the keyboard's live travel display with one report; during

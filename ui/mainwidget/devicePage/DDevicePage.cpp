@@ -6,6 +6,7 @@
 #include "CbNotice.h"
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
+#include "deviceList/DDeviceListItem.h"
 #include "DPerformancePage.h"
 #include "DProfileMenuToolWidget.h"
 #include "DToolTipExplain.h"
@@ -69,9 +70,9 @@ DDevicePage::DDevicePage(QWidget *parent)
 
     // 2. texts
     exportFolder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    ui->label->setText(tr("Device List"));
-    ui->label_Tip->setText(tr("Device not connected"));
-    ui->pushButton_Reset->setText(tr("Reset"));
+    ui->label->setText(QObject::tr("Device List"));
+    ui->label_Tip->setText(QObject::tr("Device not connected"));
+    ui->pushButton_Reset->setText(QObject::tr("Reset"));
 
     // 3. company link
     QSettings defaults(QStringLiteral(":/images/configDir/ZeblinDefaultConfig.ini"), QSettings::IniFormat);
@@ -265,9 +266,9 @@ bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
 
 void DDevicePage::showPageButtonTip(int buttonIndex)
 {
-    static const char *const texts[] = {QT_TR_NOOP("Key Custom"),  QT_TR_NOOP("Light Setting"),
-                                        QT_TR_NOOP("Macro"),       QT_TR_NOOP("Performance"),
-                                        QT_TR_NOOP("Trigger Setting"), QT_TR_NOOP("Senior Keys")};
+    static const char *const texts[] = {QT_TRANSLATE_NOOP("QObject", "Key Custom"),  QT_TRANSLATE_NOOP("QObject", "Light Setting"),
+                                        QT_TRANSLATE_NOOP("QObject", "Macro"),       QT_TRANSLATE_NOOP("QObject", "Performance"),
+                                        QT_TRANSLATE_NOOP("QObject", "Trigger Setting"), QT_TRANSLATE_NOOP("QObject", "Senior Keys")};
     QWidget *buttons[] = {ui->toolButton_CustomKey, ui->toolButton_LightConfig, ui->toolButton_MacroDialog,
                           ui->toolButton_Performance, ui->toolButton_TriggerSetting, ui->toolButton_SeniorKey};
     if (buttonIndex < 0 || buttonIndex > 5)
@@ -279,7 +280,7 @@ void DDevicePage::showPageButtonTip(int buttonIndex)
     tipPopup->setWidgetSize(250, 70);
     tipPopup->setArrowStartX(30);
     auto *tip = new DToolTipExplain();
-    tip->setText(tr(texts[buttonIndex]));
+    tip->setText(QObject::tr(texts[buttonIndex]));
     tipPopup->setCenterWidget(tip);
 
     QWidget *button = buttons[buttonIndex];
@@ -303,7 +304,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
 
     if (currentPage == PageTrigger && data->isKeyCalibrationRunning()) {
         ui->toolButton_TriggerSetting->setChecked(true);
-        showPageNotice(tr("Key calibration in progress, please wait a moment"));
+        showPageNotice(QObject::tr("Key calibration in progress, please wait a moment"));
         return;
     }
 
@@ -789,7 +790,7 @@ void DDevicePage::applyTheme()
     ui->widget_MoveTip->setTextFont(QStringLiteral("Microsoft Yahei"), 14);
     ui->widget_MoveTip->setBackground(QColor(0, 0, 0, 1));
     ui->widget_MoveTip->setForeground(colourFromText(c.TextCheckedColor));
-    ui->widget_MoveTip->setText(tr("All keys calibration in progress ..."));
+    ui->widget_MoveTip->setText(QObject::tr("All keys calibration in progress ..."));
     ui->widget_MoveTip->hide();
 
     // 5: left column
@@ -864,11 +865,11 @@ void DDevicePage::retranslatePage()
 {
     ui->retranslateUi(this);
     rebuildLinkLabel(DDataManager::getInstance()->getThemeColors().TextCheckedColor);
-    ui->label->setText(tr("Device List"));
-    ui->label_Tip->setText(tr("Device not connected"));
-    ui->pushButton_Reset->setText(tr("Reset"));
-    ui->widget_MoveTip->setText(tr("All keys calibration in progress ..."));
-    if (m_pHidDeviceJoinFrame) {
+    ui->label->setText(QObject::tr("Device List"));
+    ui->label_Tip->setText(QObject::tr("Device not connected"));
+    ui->pushButton_Reset->setText(QObject::tr("Reset"));
+    ui->widget_MoveTip->setText(QObject::tr("All keys calibration in progress ..."));
+    if (currentHidItem) {
         m_pCustomKeysPage->retranslatePage();
         m_pLightsConfigPage->retranslatePage();
         m_pPerformancePage->retranslatePage();

@@ -22,6 +22,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 #include "hidStructInfoAll.h"
 #include "sdk/ZeblinSdkXml.h"
 
@@ -37,6 +39,7 @@ class DLightsConfigPage;
 class DPerformancePage;
 class DTriggerSettingPage;
 class MainHidInterFace;
+class OnboardDownload;
 class dragShowArea;
 class hidDeviceJoinFrame;
 class keyboardButCustom;
@@ -329,6 +332,8 @@ private:
     bool setProfileXmlPathForLayer(int layer);
     // The steps once the serial number is known: folders, files, first application.
     void openProfileFolder();
+    // No profile: the pages, the link and the data manager get an empty path.
+    void closeProfileFolder();
     void onSerialNumberWaitTick();
     QString customLightResource() const;
     // Polls the current link for its serial number while the profiles wait for it.
@@ -337,4 +342,22 @@ private:
 
     // ---- download members ----
     // ---- end of download members ----
+
+    // ---- download and keyboard settings (DDevicePageDownload.cpp, DDevicePageKeyboardSettings.cpp) ----
+public:
+    // True while an on-board download runs (the device list takes no clicks meanwhile).
+    bool isDownloadRunning() const;
+    OnboardDownload *onboardDownload() const { return m_pOnboardDownload; }
+    // Answers the question of the Reset button (true: reset). Without one the page asks
+    // with a message box.
+    using ResetQuestion = std::function<bool(QWidget *parent)>;
+    void setResetQuestion(ResetQuestion question) { m_resetQuestion = std::move(question); }
+
+private:
+    bool askResetQuestion();
+    // The name of the current profile node; false when it cannot be read.
+    bool readCurrentProfileName(QByteArray *name) const;
+    OnboardDownload *m_pOnboardDownload = nullptr;
+    ResetQuestion m_resetQuestion;
+    // ---- end of download and keyboard settings ----
 };
