@@ -265,6 +265,11 @@ private slots:
         QVERIFY(link->getSerialNumber().isEmpty());
         QVERIFY(s.page->getProfileXmlPath().isEmpty());
         QCOMPARE(s.combo()->count(), 0);
+        // Nothing keeps the profile of the keyboard of the previous session.
+        char stored[DDataManager::PathBufferSize] = { 'x' };
+        DDataManager::getInstance()->getProfileXmlPath(stored);
+        QCOMPARE(QByteArray(stored), QByteArray());
+        QVERIFY(link->profilePath().isEmpty());
         QVERIFY(!QDir(modelFolder("ZK75W")).exists());
         QVERIFY(s.waitProfiles(15000));
         QCOMPARE(s.page->getProfileFolder(), modelFolder("ZK75W") + QLatin1Char('/') + QString::fromLatin1(late));

@@ -72,6 +72,8 @@ void DDevicePage::loadDeviceProfiles(const hidStructInfoAll &record)
     if (link != currentLink) // another keyboard became current during the wait
         return;
 
+    if (m_pSerialWaitTimer)
+        m_pSerialWaitTimer->stop();
     currentSN = link ? link->getSerialNumber() : QString();
     currentDevice = device;
     currentLayer = 0;
@@ -83,14 +85,11 @@ void DDevicePage::loadDeviceProfiles(const hidStructInfoAll &record)
     if (qstrcmp(device.deviceKind, "keyboard") != 0)
         return;
 
-    if (m_pSerialWaitTimer)
-        m_pSerialWaitTimer->stop();
     if (currentSN.isEmpty()) {
         // Without its serial number the keyboard would share one folder with every
-        // keyboard of its model: nothing is loaded until the link knows it.
-        profileFolder.clear();
-        setProfileXmlPathForLayer(-1);
-        refreshProfileList();
+        // keyboard of its model: nothing is loaded until the link knows it, and no page
+        // keeps the profile of the keyboard shown before.
+        closeProfileFolder();
         if (!m_pSerialWaitTimer) {
             m_pSerialWaitTimer = new QTimer(this);
             m_pSerialWaitTimer->setInterval(SerialPollMs);
@@ -126,14 +125,11 @@ void DDevicePage::openProfileFolder()
     bool ok = false;
     DKeyboardProfiles::createMissingFiles(profileFolder, heavyPress, customLightResource(),
                                           data->isLightSynchronize(), &ok);
-    if (heavyPress) {
-        const QByteArray heavyPath = DKeyboardProfiles::storePath(profileFolder + DKeyboardProfiles::layerFileName(2));
-        data->setHeavyPressXmlPath(heavyPath.constData());
-    }
+    const QByteArray heavyPath =
+        heavyPress ? DKeyboardProfiles::storePath(profileFolder + DKeyboardProfiles::layerFileName(2)) : QByteArray();
+    data->setHeavyPressXmlPath(heavyPath.isEmpty() ? nullptr : heavyPath.constData());
     if (!ok || !setProfileXmlPathForLayer(DKeyboardProfiles::LayerDefault)) {
-        profileFolder.clear();
-        setProfileXmlPathForLayer(-1);
-        refreshProfileList();
+        closeProfileFolder();
         return;
     }
     applyProfileToPages();
@@ -148,6 +144,15 @@ void DDevicePage::openProfileFolder()
         link->setLightConfigSaved(true);
     }
     link->inquireSleepTime();
+}
+
+void DDevicePage::closeProfileFolder()
+{
+    profileFolder.clear();
+    setProfileXmlPathForLayer(-1);
+    profileIndex = 1;
+    DDataManager::getInstance()->setHeavyPressXmlPath(nullptr);
+    applyProfileToPages();
 }
 
 bool DDevicePage::setProfileXmlPathForLayer(int layer)
