@@ -1,0 +1,293 @@
+// The device page's download button and keyboard settings against emulated keyboards,
+// with the whole main window: toasts, what reaches the keyboard and what the profile
+// keeps (sleep timers, reset, profile switch by key, the download).
+#include "ZeblinTestMain.h"
+
+#include "DDataManager.h"
+#include "DDeviceKeyboardLink.h"
+#include "DMainWidget.h"
+#include "devicePage/DDevicePage.h"
+#include "download/OnboardDownload.h"
+#include "keyFunction/DCustomKeysPage.h"
+#include "widgets/CbNotice.h"
+#include "zeblinsdk/emulator/EmulatedKeyboard.h"
+#include "zeblinsdk/emulator/LinkReports.h"
+
+#include <QCryptographicHash>
+#include <QPushButton>
+
+#include <memory>
+
+using ZeblinEmu::DevicePtr;
+using ZeblinEmu::EmulatorHub;
+using ZeblinEmu::Report;
+
+namespace {
+
+const char *const kJlFailedLine = "-------------------- *** [ Load JL dll Failed ] *** -----------------------";
+
+QList<Report> received(const DevicePtr &kb, int command, int byte2 = -1)
+{
+    QList<Report> out;
+    for (const Report &r : kb->receivedReports()) {
+        if (r[0] == 0x01 && r[1] == command && (byte2 < 0 || r[2] == byte2))
+            out << r;
+    }
+    return out;
+}
+
+bool isReset(const Report &r) { return r[0] == 0x01 && r[1] == 0x13 && r[2] == 0 && r[5] == 1 && r[6] == 1; }
+
+// The main window with one emulated keyboard (plugged before it starts) whose profiles
+// are loaded.
+struct Session
+{
+    DevicePtr kb;
+    std::unique_ptr<DMainWidget> window;
+    DDevicePage *page = nullptr;
+
+    // Each test row gets a keyboard of its own serial number, so its own profile folder.
+    explicit Session(const QString &model)
+    {
+        const QByteArray serial = QCryptographicHash::hash(QByteArray(QTest::currentTestFunction()) + '/'
+                                                               + QTest::currentDataTag(),
+                                                           QCryptographicHash::Md5).toHex();
+        kb = EmulatorHub::instance().plug(model, serial);
+        // The profile starts with the keyboard's own times: 120 s and 15 min.
+        kb->lightSleepSeconds = 120;
+        kb->keyboardSleepSeconds = 900;
+        QTest::ignoreMessage(QtDebugMsg, kJlFailedLine);
+        window = std::make_unique<DMainWidget>();
+        page = window->devicePage();
+    }
+    ~Session()
+    {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EmulatorHub::instance().unplug(kb);
+    }
+    bool waitReady()
+    {
+        return QTest::qWaitFor([&] { return !page->getProfileXmlPath().isEmpty() && page->getCurrentHidLink(); }, 15000)
+            && QTest::qWaitFor([&] { return storedSleep() == QList<int>({120, 15}); }, 5000);
+    }
+    QByteArray path() const { return QFile::encodeName(page->getProfileXmlPath()); }
+    QByteArray index() const { return QByteArray::number(page->getProfileIndex()); }
+    QString toast() const { return page->pageNotice()->text(); }
+    QList<int> storedSleep() const
+    {
+        int times[2] = {-1, -1};
+        CZeblinXML_GetProFileIntoSleepTimeInfo(path().constData(), index().constData(), times);
+        return {times[0], times[1]};
+    }
+    void invoke(const char *slot) { QVERIFY(QMetaObject::invokeMethod(page, slot)); }
+};
+
+} // namespace
+
+class TestPageSettings : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { EmulatorHub::instance().unplugAll(); }
+
+    void sleepTimes_data()
+    {
+        QTest::addColumn<int>("light");
+        QTest::addColumn<int>("keyboard");
+        QTest::addColumn<bool>("acknowledge");
+        QTest::addColumn<bool>("sent");
+        QTest::addColumn<QString>("toast");
+        QTest::addColumn<QList<int>>("stored");
+        QTest::newRow("600 / 1800 acknowledged") << 600 << 1800 << true << true << "Sleep time has been set" << QList<int>{600, 30};
+        QTest::newRow("600 / 1800 not acknowledged") << 600 << 1800 << false << true << "Sleep time set failed" << QList<int>{120, 15};
+        QTest::newRow("light longer") << 2000 << 1800 << true << false
+                                      << "The time when the light enters sleep cannot be longer than the keyboard enters sleep"
+                                      << QList<int>{120, 15};
+        QTest::newRow("keyboard 240 s") << 60 << 240 << true << false << "Keyboard enters sleep time is too short" << QList<int>{120, 15};
+    }
+    void sleepTimes()
+    {
+        QFETCH(int, light);
+        QFETCH(int, keyboard);
+        QFETCH(bool, acknowledge);
+        QFETCH(bool, sent);
+        QFETCH(QString, toast);
+        QFETCH(QList<int>, stored);
+        Session s("ZK87");
+        QVERIFY(s.waitReady());
+        if (!acknowledge)
+            s.kb->setReplyFilter([](Report &r) { return !(r[1] == 0x14 && r[2] == 0); });
+        DDataManager::getInstance()->setProhibitSleepStatus(0);
+        const int before = received(s.kb, 0x13, 1).size();
+        QVERIFY(QMetaObject::invokeMethod(s.page, "onLightAndKeyboardSleepTime", Q_ARG(int, light), Q_ARG(int, keyboard),
+                                          Q_ARG(int, 1)));
+        QCOMPARE(s.toast(), toast);
+        QCOMPARE(s.storedSleep(), stored);
+        QCOMPARE(DDataManager::getInstance()->getProhibitSleepStatus(), acknowledge && sent ? 1 : 0);
+        QTRY_COMPARE(received(s.kb, 0x13, 1).size(), before + (sent ? 1 : 0));
+        if (sent) {
+            QCOMPARE(s.kb->lightSleepSeconds, light);
+            QCOMPARE(s.kb->keyboardSleepSeconds, keyboard);
+        }
+    }
+
+    // Reset on a Hall-effect keyboard: the travel defaults first, 250 ms later the profile
+    // is rebuilt (same index and name, no key functions) and the keyboard reset; "No"
+    // changes nothing, and neither does a current profile that cannot be read.
+    void reset_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("answerYes");
+        QTest::addColumn<bool>("nodeReadable");
+        QTest::newRow("Hall effect, yes") << "ZM68HE" << true << true;
+        QTest::newRow("Hall effect, no") << "ZM68HE" << false << true;
+        QTest::newRow("Hall effect, profile unreadable") << "ZM68HE" << true << false;
+        QTest::newRow("RGB, yes") << "ZK98S" << true << true;
+    }
+    void reset()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, answerYes);
+        QFETCH(bool, nodeReadable);
+        Session s(model);
+        QVERIFY(s.waitReady());
+        QVERIFY(CZeblinXML_ModifyProfileNodeInfo(s.path().constData(), s.index().constData(), "Mine"));
+        QVERIFY(CZeblinXML_AddProFileMacroWithKeyInfoItem(s.path().constData(), s.index().constData(), "4", "A", "0", "1",
+                                                          "1", "5"));
+        if (!nodeReadable)
+            QVERIFY(CZeblinXML_DeleteProFileSelectedNode(s.path().constData(), s.index().constData()));
+        int asked = 0;
+        s.page->setResetQuestion([&](QWidget *) { return ++asked, answerYes; });
+        s.kb->clearWireLog();
+        const QString toastBefore = s.toast();
+        const qint64 clickNs = EmulatorHub::instance().nowNs();
+        s.invoke("on_pushButton_Reset_clicked");
+        QCOMPARE(asked, 1);
+        const bool resets = answerYes && nodeReadable;
+        QTRY_COMPARE(s.kb->resetCount, resets ? 1 : 0);
+        QTest::qWait(100);
+        QCOMPARE(s.kb->resetCount, resets ? 1 : 0);
+        QCOMPARE(bool(CZeblinXML_IsExistenceSelectProfileNode(s.path().constData(), s.index().constData())), nodeReadable);
+        KeyOperateInfo info {};
+        qstrcpy(info.present, "-1");
+        const bool keyKept = CZeblinXML_SelectProFileKeyOperateInfo(s.path().constData(), s.index().constData(), "4", &info);
+        QCOMPARE(keyKept, nodeReadable && !resets);
+        if (!resets) {
+            QVERIFY(received(s.kb, 0x13, 0).isEmpty());
+            QVERIFY(received(s.kb, 0x29).isEmpty());
+            QCOMPARE(s.toast(), toastBefore);
+            return;
+        }
+        QCOMPARE(s.toast(), QString("Operate successful"));
+        ProfileNodeInfo node {};
+        QVERIFY(CZeblinXML_SelectProfileNodeInfo(s.path().constData(), s.index().constData(), &node));
+        QCOMPARE(QByteArray(node.name), QByteArray("Mine"));
+        QCOMPARE(s.page->getProfileIndex(), 1);
+        // The keyboard is asked for its sleep times after the reset.
+        QTRY_VERIFY(!received(s.kb, 0x13, 2).isEmpty());
+
+        qint64 resetNs = -1;
+        QList<qint64> travelNs;
+        for (const ZeblinEmu::WireEntry &e : s.kb->wireLog()) {
+            if (e.direction != ZeblinEmu::Direction::Received)
+                continue;
+            if (isReset(e.bytes))
+                resetNs = e.timeNs;
+            else if (e.bytes[1] == 0x29 && resetNs < 0)
+                travelNs << e.timeNs;
+        }
+        QVERIFY(resetNs > 0);
+        if (model == QLatin1String("ZM68HE")) {
+            // the travel defaults (when the trigger page sends any) go first; the reset
+            // follows the 250 ms pause
+            QVERIFY(resetNs - clickNs >= 250 * 1000000LL);
+            for (qint64 t : travelNs)
+                QVERIFY(resetNs - t >= 250 * 1000000LL);
+        } else {
+            QVERIFY(travelNs.isEmpty());
+        }
+    }
+
+    // A key of the kind Switch Profile: applied when the profile exists, ignored otherwise.
+    void profileSwitchByKey_data()
+    {
+        QTest::addColumn<QByteArray>("target");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("profile 2 exists") << QByteArray("2") << 2;
+        QTest::newRow("profile 7 does not") << QByteArray("7") << 1;
+        QTest::newRow("profile 0 does not") << QByteArray("0") << 1;
+    }
+    void profileSwitchByKey()
+    {
+        QFETCH(QByteArray, target);
+        QFETCH(int, expected);
+        Session s("ZK87");
+        QVERIFY(s.waitReady());
+        s.invoke("onProfileCreate");
+        QCOMPARE(s.page->getProfileIndex(), 1);
+        const QByteArray path = s.path();
+        QVERIFY(CZeblinXML_AddProFileMacroWithKeyInfoItem(path.constData(), "1", "58", "F1", "7", "1", "1", target.constData()));
+        DDataManager::getInstance()->setClickedKey(4, QStringLiteral("A")); // cleared when a profile is applied
+        ZeblinEmu::pressPcFunctionKey(*s.kb, 58, true);
+        ZeblinEmu::pressPcFunctionKey(*s.kb, 58, false);
+        if (expected != 1)
+            QTRY_COMPARE(s.page->getProfileIndex(), expected);
+        else
+            QTest::qWait(300);
+        QCOMPARE(s.page->getProfileIndex(), expected);
+        QCOMPARE(CZeblinXML_GetCreateXMLFileProfileIndex(path.constData()), expected);
+        QCOMPARE(DDataManager::getInstance()->getClickedKeyCode(), expected == 1 ? 4 : -1);
+    }
+
+    // The Download button: one download for the current keyboard, the list closed to
+    // clicks while it runs, the button back and the toast at its end.
+    void downloadButton_data()
+    {
+        QTest::addColumn<bool>("acknowledge");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("acknowledged") << true << "Download config successful";
+        QTest::newRow("never acknowledged") << false << "Download config failed, Please try again";
+    }
+    void downloadButton()
+    {
+        QFETCH(bool, acknowledge);
+        QFETCH(QString, toast);
+        Session s("ZK87");
+        QVERIFY(s.waitReady());
+        if (!acknowledge)
+            s.kb->setReplyFilter([](Report &r) { return r[1] != 0x19; });
+        DCustomKeysPage *keys = s.page->customKeysPage();
+        QWidget *list = s.page->findChild<QWidget *>(QStringLiteral("frame_left"));
+        QVERIFY(list);
+        bool listClosed = false;
+        bool secondStarted = false;
+        QObject gui;
+        s.kb->setReceiveObserver([&, fired = false](const Report &r) mutable {
+            if (r[1] != 0x18 || fired)
+                return;
+            fired = true;
+            QMetaObject::invokeMethod(&gui, [&] {
+                listClosed = !list->isEnabled() && s.page->isDownloadRunning();
+                // a second start while the first waits does nothing
+                QMetaObject::invokeMethod(s.page, "onTheKeyboardIntoDownloading");
+                secondStarted = !keys->isDownloading();
+            }, Qt::QueuedConnection);
+        });
+        QPushButton *button = keys->findChild<QPushButton *>(QStringLiteral("pushButton_Download"));
+        QVERIFY(button);
+        button->click();
+        s.kb->setReceiveObserver(nullptr);
+        QVERIFY(listClosed);
+        QVERIFY(!secondStarted);
+        QVERIFY(!keys->isDownloading());
+        QVERIFY(list->isEnabled());
+        QCOMPARE(s.toast(), toast);
+        QCOMPARE(s.page->onboardDownload()->attemptsMade(), acknowledge ? 1 : 2);
+        QTRY_COMPARE(received(s.kb, 0x17).size(), acknowledge ? 20 : 40); // no macro key: all layers go out
+        QTRY_COMPARE(received(s.kb, 0x18).size(), acknowledge ? 50 : 8);
+    }
+};
+
+ZEBLIN_TEST_MAIN(TestPageSettings)
+#include "tst_pagesettings.moc"

@@ -1,0 +1,83 @@
+// The on-board download of the device page: the key assignment's Download button runs it
+// for the keyboard that is current when it starts (download/OnboardDownload.h does the
+// work); the device list takes no clicks until it is over.
+#include "DDevicePage.h"
+#include "ui_DDevicePage.h"
+
+#include "DDataManager.h"
+#include "DDeviceKeyboardLink.h"
+#include "download/OnboardDownload.h"
+#include "keyFunction/DCustomKeysPage.h"
+#include "keyboardView/keyboardButCustom.h"
+
+bool DDevicePage::isDownloadRunning() const
+{
+    return m_pOnboardDownload && m_pOnboardDownload->isRunning();
+}
+
+void DDevicePage::onTheKeyboardIntoDownloading()
+{
+    if (isDownloadRunning())
+        return; // the key page's mark keeps this from happening; nothing starts twice
+    if (!m_pOnboardDownload)
+        m_pOnboardDownload = new OnboardDownload(this);
+
+    DDataManager *data = DDataManager::getInstance();
+    OnboardDownload::Target target;
+    target.link = currentLink.data();
+    target.profileFolder = profileFolder;
+    target.heavyPress = data->isHeavyPressSupported();
+    for (keyboardButCustom *button : data->getKeyButtonList())
+        target.keyUsages << (button ? button->getKeyDec() : 0);
+    char seniorKeyPath[DDataManager::PathBufferSize] = {};
+    data->getSeniorKeyXmlPath(seniorKeyPath);
+    target.seniorKeyXmlPath = seniorKeyPath;
+    if (profileFolder.isEmpty())
+        target.link = nullptr; // no profiles loaded: nothing to send
+
+    // Every packet goes to this keyboard: no other one can be chosen meanwhile, and its
+    // acknowledgements count even if another keyboard becomes current through a hot-plug.
+    QList<QMetaObject::Connection> connections;
+    if (DDeviceKeyboardLink *link = target.link) {
+        OnboardDownload *download = m_pOnboardDownload;
+        connections << connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, download,
+                               [download, link] { download->onMacroAck(link); });
+        connections << connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, download,
+                               [download, link] { download->onReply0x18(link); });
+        connections << connect(link, &DDeviceKeyboardLink::sigRuningOnboardDownloadStatus, download,
+                               [download, link](int status) { download->onDownloadStatus(link, status); });
+    }
+    ui->frame_left->setEnabled(false);
+    const OnboardDownload::Result result = m_pOnboardDownload->run(target);
+    ui->frame_left->setEnabled(true);
+    for (const QMetaObject::Connection &c : connections)
+        disconnect(c);
+
+    m_pCustomKeysPage->setDownloadFinished();
+    showPageNotice(result == OnboardDownload::Result::Succeeded
+                       ? QObject::tr("Download config successful")
+                       : QObject::tr("Download config failed, Please try again"));
+}
+
+void DDevicePage::onRuningOnboard0x19Cmd()
+{
+    if (m_pOnboardDownload)
+        m_pOnboardDownload->onMacroAck(sender());
+}
+
+void DDevicePage::onRuningOnboard0x18Cmd()
+{
+    if (m_pOnboardDownload)
+        m_pOnboardDownload->onReply0x18(sender());
+}
+
+void DDevicePage::onRuningOnboardDownloadStatus(int statusNun)
+{
+    if (m_pOnboardDownload)
+        m_pOnboardDownload->onDownloadStatus(sender(), statusNun);
+}
+
+void DDevicePage::onQN9080Recv0x0bCmd(int recvNum)
+{
+    Q_UNUSED(recvNum)
+}

@@ -1,0 +1,241 @@
+// Settings of the whole keyboard or profile, from the device page and its tabs (layer
+// switch, reset, sleep timers, Win-lock, macro refresh), and the changes the keyboard
+// announces itself (profile switch by key, light changes made on the keyboard).
+#include "DDevicePage.h"
+#include "ui_DDevicePage.h"
+
+#include "DDataManager.h"
+#include "DDeviceKeyboardLink.h"
+#include "download/BoundedWait.h"
+#include "keyFunction/DCustomKeysPage.h"
+#include "keyboardView/dragShowArea.h"
+#include "keyboardView/hidDeviceJoinFrame.h"
+#include "keyboardView/keySelectFrame.h"
+#include "keyboardView/keyboardButCustom.h"
+#include "lightDeal/DLightsConfigPage.h"
+
+#include <QDebug>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QThread>
+
+#include <vector>
+
+namespace {
+
+constexpr int HallEffectDeviceType = 4;
+constexpr int TravelDefaultsPauseMs = 250;
+constexpr int SleepAckWaitMs = 1400;
+constexpr int ShortestKeyboardSleepSeconds = 300;
+
+// Light modes of the key matrix that react to key presses.
+bool isInteractiveLightMode(int ledType)
+{
+    switch (ledType) {
+    case 6: case 7: case 8: case 11: case 12: case 16:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void setKeyHighlighting(bool on)
+{
+    if (keySelectFrame *frame = DDataManager::getInstance()->getKeySelectFrame())
+        frame->setKeysHighlightEnabled(on);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- layer switch
+
+void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex)
+{
+    if (pageIndex == currentLayer)
+        return;
+    currentLayer = pageIndex;
+    setProfileXmlPathForLayer(pageIndex == 0 ? 0 : 1);
+    applyProfileToPages();
+
+    if (DDeviceKeyboardLink *link = currentLink) {
+        for (const FnKeyPosition &p : link->getFnKeyPositions()) {
+            if (p.row < 0 || p.row >= GridRows || p.column < 0 || p.column >= GridColumns)
+                continue;
+            if (keyboardButCustom *button = keyGrid[p.row][p.column])
+                button->setRemappable(pageIndex == 0);
+        }
+    }
+    DDataManager *data = DDataManager::getInstance();
+    if (data->isHeavyPressSupported()) {
+        m_pCustomKeysPage->updatePressLevelSelector(pageIndex);
+        data->setHeavyPressEnabled(pageIndex == 0);
+    }
+}
+
+// ---------------------------------------------------------------- reset
+
+bool DDevicePage::askResetQuestion()
+{
+    if (m_resetQuestion)
+        return m_resetQuestion(this);
+    QMessageBox box(QMessageBox::Question, QObject::tr("Tip"), QObject::tr("Whether to reset the current profile?"),
+                    QMessageBox::NoButton, this);
+    QPushButton *yes = box.addButton(QObject::tr("Yes"), QMessageBox::YesRole);
+    box.addButton(QObject::tr("No"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+bool DDevicePage::readCurrentProfileName(QByteArray *name) const
+{
+    ProfileNodeInfo info {};
+    const QByteArray index = QByteArray::number(profileIndex);
+    if (!profileXmlPath[0] || !(CZeblinXML_SelectProfileNodeInfo(profileXmlPath, index.constData(), &info) & 0xFF))
+        return false;
+    *name = QByteArray(info.name, int(qstrnlen(info.name, sizeof info.name)));
+    return true;
+}
+
+void DDevicePage::on_pushButton_Reset_clicked()
+{
+    if (!askResetQuestion())
+        return;
+    QByteArray name;
+    if (!readCurrentProfileName(&name)) {
+        // Nothing is reset: neither the travel settings nor the profile nor the keyboard.
+        qDebug() << "---------- *** [Reset] the current profile cannot be read, nothing reset *** ----------";
+        return;
+    }
+    if (DDataManager::getInstance()->getHidDeviceType() == HallEffectDeviceType) {
+        onMagnetsKeyboardDefaultSensitivity();
+        QThread::msleep(TravelDefaultsPauseMs);
+    }
+    onResetoreCurrentProfile();
+}
+
+void DDevicePage::onResetoreCurrentProfile()
+{
+    // The profile is rebuilt with the name read here; a node that cannot be read is left
+    // as it is (deleting it would lose the profile).
+    QByteArray name;
+    if (!readCurrentProfileName(&name)) {
+        qDebug() << "---------- *** [Reset] the current profile cannot be read, nothing reset *** ----------";
+        return;
+    }
+    const QByteArray index = QByteArray::number(profileIndex);
+    CZeblinXML_DeleteProFileSelectedNode(profileXmlPath, index.constData());
+    CZeblinXML_CreateProFileXmlParentNode(profileXmlPath, index.constData(), name.constData(), 0);
+    writeDefaultLights(profileIndex);
+    writeDefaultCustomLightNodes(profileIndex);
+    applyProfileToPages();
+    if (DDeviceKeyboardLink *link = currentLink)
+        link->resetKeyboard();
+    showPageNotice(QObject::tr("Operate successful"));
+    if (DDeviceKeyboardLink *link = currentLink)
+        link->inquireSleepTime();
+}
+
+// ---------------------------------------------------------------- sleep timers, Win-lock
+
+void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus)
+{
+    if (lightSleepTime > keyboardSleepTime) {
+        showPageNotice(QObject::tr("The time when the light enters sleep cannot be longer than the keyboard enters sleep"));
+        return;
+    }
+    if (keyboardSleepTime < ShortestKeyboardSleepSeconds) {
+        showPageNotice(QObject::tr("Keyboard enters sleep time is too short"));
+        return;
+    }
+    // The times are stored in the profile that was current when they were sent, and only
+    // when the keyboard they were sent to acknowledged them.
+    const QPointer<DDeviceKeyboardLink> link = currentLink;
+    const QByteArray path(profileXmlPath);
+    const QByteArray index = QByteArray::number(profileIndex);
+    sleepAcknowledged = false;
+    bool acknowledged = false;
+    if (link) {
+        link->setLightAndKeyboardSleepTime(lightSleepTime, keyboardSleepTime, prohibitSleepStatus);
+        const auto sameKeyboard = [&] { return link && link == currentLink; };
+        BoundedWait::until(busyWaitTimer, SleepAckWaitMs, [&] { return sleepAcknowledged || !sameKeyboard(); });
+        acknowledged = sleepAcknowledged && sameKeyboard();
+    }
+    if (!acknowledged) {
+        showPageNotice(QObject::tr("Sleep time set failed"));
+        return;
+    }
+    DDataManager::getInstance()->setProhibitSleepStatus(prohibitSleepStatus);
+    CZeblinXML_SetProFileIntoSleepTimeInfo(path.constData(), index.constData(), lightSleepTime, keyboardSleepTime / 60);
+    showPageNotice(QObject::tr("Sleep time has been set"));
+}
+
+void DDevicePage::onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4)
+{
+    if (DDeviceKeyboardLink *link = currentLink)
+        link->setLockWinKeyAbout(feature1, feature2, feature3, feature4);
+}
+
+// ---------------------------------------------------------------- keyboard announcements
+
+void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
+{
+    if (!currentLink)
+        return;
+    // The keyboard's number is applied only when the profile file has that profile.
+    const QByteArray index = QByteArray::number(changeProfileIndex);
+    if (!profileXmlPath[0] || !(CZeblinXML_IsExistenceSelectProfileNode(profileXmlPath, index.constData()) & 0xFF)) {
+        qDebug() << "---------- *** [Switch profile] no profile" << changeProfileIndex << "in the profile file *** ----------";
+        return;
+    }
+    profileIndex = changeProfileIndex;
+    CZeblinXML_ModifyXMLFileProfileIndex(profileXmlPath, changeProfileIndex);
+    applyProfileToPages();
+}
+
+void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
+{
+    m_pLightsConfigPage->switchLightTypeFromDevice(hidType, ledType);
+    if (hidType == 0) {
+        if (currentPage != PageTrigger) {
+            if (m_pHidDeviceJoinFrame)
+                m_pHidDeviceJoinFrame->selectKeysInRect(0, 0, 0, 0);
+            if (m_pDragShowArea)
+                m_pDragShowArea->setDragEnabled(false);
+            setKeyHighlighting(false);
+        }
+        m_pCustomKeysPage->setInteractLightsHook(isInteractiveLightMode(ledType));
+    }
+    if (currentPage == PageCustomKeys)
+        setKeyHighlighting(true);
+}
+
+void DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex)
+{
+    if (currentPage != PageTrigger) {
+        if (m_pHidDeviceJoinFrame)
+            m_pHidDeviceJoinFrame->selectKeysInRect(0, 0, 0, 0);
+        if (m_pDragShowArea)
+            m_pDragShowArea->setDragEnabled(true);
+        setKeyHighlighting(true);
+    }
+    m_pLightsConfigPage->selectCustomLightFromDevice(hidType, ledType, usingCustomIndex);
+}
+
+// ---------------------------------------------------------------- macro refresh
+
+void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName)
+{
+    Q_UNUSED(strMacroName)
+    const QByteArray index = QByteArray::number(profileIndex);
+    const QByteArray macroIndex = strMacroIndex.toUtf8();
+    if (!profileXmlPath[0] || CZeblinXML_GetProFileValueNum(profileXmlPath, index.constData(), "1", macroIndex.constData()) <= 0)
+        return;
+    const QByteArray name = QStringLiteral("Macro%1").arg(strMacroIndex).toUtf8();
+    CZeblinXML_DeleteProFileBindMacroNode(profileXmlPath, index.constData(), macroIndex.constData(), name.constData());
+    char macroPath[DDataManager::PathBufferSize] = {};
+    DDataManager::getInstance()->getMacroXmlPath(macroPath);
+    std::vector<MacroEventItem> events;
+    CZeblinXML_SelectAllKeyOrMouseEvent(macroPath, macroIndex.constData(), &events);
+    CZeblinXML_AddProFileBindMacroItem(profileXmlPath, index.constData(), events, macroIndex.constData(), name.constData());
+}
