@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSharedMemory>
+#include <QThread>
 
 #include <ctime>
 #include <memory>
@@ -53,9 +54,13 @@ public:
         // Killed copies leave their SysV segment behind: clear it.
         const QByteArray old = qgetenv("ZEBLIN_INSTANCE_SUFFIX");
         qputenv("ZEBLIN_INSTANCE_SUFFIX", m_suffix.toUtf8());
+        // The segment goes once its last attachment has gone, which can lag behind the
+        // process's end a little.
         QSharedMemory key(InstanceGuard::sharedMemoryKey());
-        if (key.attach())
+        for (int i = 0; i < 40 && key.attach(); ++i) {
             key.detach();
+            QThread::msleep(50);
+        }
         qputenv("ZEBLIN_INSTANCE_SUFFIX", old);
     }
 
