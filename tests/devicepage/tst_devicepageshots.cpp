@@ -6,6 +6,9 @@
 #include "DDevicePage.h"
 #include "DevicePageFixture.h"
 #include "keyboardView/hidDeviceJoinFrame.h"
+#include "lightDeal/DLightsConfigPage.h"
+
+#include <QAbstractButton>
 
 #include <QLabel>
 #include <QStackedWidget>
@@ -72,6 +75,16 @@ void DevicePageShotsTest::pageWithKeyboard()
     hidDeviceJoinFrame *frame = page->keyboardFrame();
     const QPoint centre = frame->mapTo(page.get(), frame->rect().center());
     QVERIFY(!sameColour(shot.pixelColor(centre), QColor(26, 27, 49)));
+
+    // The light page in the custom mode: the overlay is on top and keys can be chosen.
+    page->findChild<QAbstractButton *>(QStringLiteral("toolButton_LightConfig"))->click();
+    colorInfoData custom {};
+    custom.ledType = 10;
+    emit page->lightsConfigPage()->sigSelectCurrentLightTypeIndex_KB(10, custom);
+    frame->selectKeysInRect(1, 1, 400, 120);
+    QVERIFY(!frame->getSelectedKeys().isEmpty());
+    QTest::qWait(100);
+    shoot(*page, model.toLower() + QStringLiteral("_lights"));
 }
 
 void DevicePageShotsTest::pageWithoutKeyboard()

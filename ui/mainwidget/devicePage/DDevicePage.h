@@ -10,7 +10,8 @@
 //   DDevicePage.cpp          construction, page switch, tips, drag relays, light glue,
 //                            zoom, theme and texts
 //   DDevicePageRegistry.cpp  enumeration, hot-plug, links, selection, device list
-//   DDevicePageProfiles.cpp  profiles and the keyboard settings sent from the page
+//   DDevicePageProfiles.cpp  profiles of a keyboard
+//   DDevicePageKeyboardSettings.cpp  keyboard settings and keyboard-initiated changes
 //   DDevicePageDownload.cpp  the on-board download
 //   DDevicePageTrigger.cpp   the Hall-effect slots
 // Everything runs on the GUI thread.
