@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStandardPaths>
 
 #include <memory>
 
@@ -224,7 +225,7 @@ private slots:
         s.run("onProfileImport");
         QCOMPARE(s.toast(), QString("Please select import file first"));
         QCOMPARE(seenFilter, QString("Profile files(*.xml)"));
-        QCOMPARE(seenStart, out); // the last export folder
+        QCOMPARE(seenStart, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
         DProfileFileChooser::setFileChooser([&](QWidget *, const QString &, const QString &, const QString &) { return file; });
         s.run("onProfileImport");
         QCOMPARE(s.toast(), QString("Import profile successful"));

@@ -358,8 +358,6 @@ void DDevicePage::onProfileDelete()
 void DDevicePage::onProfileExport()
 {
     const QString folder = DProfileFileChooser::chooseExportFolder(this, exportFolder);
-    if (!folder.isEmpty())
-        exportFolder = folder;
     showPageNotice(DKeyboardProfiles::outcomeText(
         DKeyboardProfiles::exportProfile(QByteArray(profileXmlPath), profileIndex, folder)));
 }
