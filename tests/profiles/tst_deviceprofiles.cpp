@@ -105,6 +105,13 @@ private slots:
             QCOMPARE(s.combo()->currentData().toInt(), 1);
             QCOMPARE(s.page->getProfileIndex(), 1);
             QCOMPARE(s.page->getCurrentLayer(), 0);
+            const QString shots = qEnvironmentVariable("ZEBLIN_SHOT_DIR");
+            if (!shots.isEmpty()) {
+                s.window->resize(1280, 720);
+                s.window->show();
+                QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+                QVERIFY(s.window->grab().save(shots + "/profiles_ZK87_window.png"));
+            }
 
             // The current profile reached the link and the data manager.
             DDeviceKeyboardLink *link = s.page->getCurrentHidLink();
