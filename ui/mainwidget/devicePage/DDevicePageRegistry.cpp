@@ -424,7 +424,8 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo)
         showPageNotice(QObject::tr("The device is offline"));
         return;
     }
-    if (hidSelecting)
+    // A running selection or on-board download keeps the current keyboard.
+    if (hidSelecting || isDownloadRunning())
         return;
     hidSelecting = true;
 
