@@ -7,6 +7,8 @@
 #include "DDeviceKeyboardLink.h"
 #include "DMainWidget.h"
 #include "devicePage/DDevicePage.h"
+#include "devicePage/keyboardView/keyboardButCustom.h"
+#include "devicePage/lightDeal/DLightsConfigPage.h"
 #include "profiles/DKeyboardProfiles.h"
 #include "profiles/DProfileFileChooser.h"
 #include "widgets/CbNotice.h"
@@ -256,6 +258,36 @@ private slots:
         QVERIFY(profile.open(QIODevice::ReadOnly));
         QCOMPARE(profile.readAll(), before);
         QCOMPARE(s.combo()->count(), 2);
+    }
+
+    // The selected custom light is rewritten from the key colours; black keys are left out.
+    void customLightFromTheKeys()
+    {
+        Session s("ZK87", "keys0000000000000000000000000000");
+        QVERIFY(s.waitProfiles());
+        const int node = s.page->lightsConfigPage()->currentCustomLightIndex();
+        const QByteArray nodeText = QByteArray::number(node);
+        auto items = [&] {
+            std::vector<CustomLightItem> out;
+            CZeblinXML_ProFileCustomLightInfoSelectAll(s.path().constData(), "1", nodeText.constData(), &out);
+            return out;
+        };
+        QVERIFY(!items().empty()); // the default preset
+        s.page->saveCustomLightFromKeys();
+        QVERIFY(items().empty());
+
+        keyboardButCustom *q = s.page->keyAt(2, 1);
+        QVERIFY(q);
+        q->setKeyLightColor(QColor(10, 200, 30));
+        s.page->saveCustomLightFromKeys();
+        const std::vector<CustomLightItem> one = items();
+        QCOMPARE(int(one.size()), 1);
+        QCOMPARE(QByteArray(one[0].keyCode), QByteArray("20"));
+        QCOMPARE(QByteArray(one[0].codeName), QByteArray("Q"));
+        QCOMPARE(one[0].indexX, 2);
+        QCOMPARE(one[0].indexY, 1);
+        QCOMPARE(QColor(one[0].colorR, one[0].colorG, one[0].colorB), QColor(10, 200, 30));
+        QCOMPARE(one[0].transparentNum, 128);
     }
 
     // A keyboard whose serial number is not known when the wait ends gets no folder until
