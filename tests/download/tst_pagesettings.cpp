@@ -9,6 +9,7 @@
 #include "devicePage/DDevicePage.h"
 #include "download/OnboardDownload.h"
 #include "keyFunction/DCustomKeysPage.h"
+#include "keyboardView/keyboardButCustom.h"
 #include "widgets/CbNotice.h"
 #include "zeblinsdk/emulator/EmulatedKeyboard.h"
 #include "zeblinsdk/emulator/LinkReports.h"
@@ -238,6 +239,119 @@ private slots:
         QCOMPARE(s.page->getProfileIndex(), expected);
         QCOMPARE(CZeblinXML_GetCreateXMLFileProfileIndex(path.constData()), expected);
         QCOMPARE(DDataManager::getInstance()->getClickedKeyCode(), expected == 1 ? 4 : -1);
+    }
+
+    // Default <-> FN: the FN file becomes the profile file and the special keys lose their
+    // remapping; the layer already shown changes nothing.
+    void layerSwitch()
+    {
+        Session s("ZK87");
+        QVERIFY(s.waitReady());
+        QVERIFY(s.page->keyAt(5, 11));
+        QTRY_VERIFY(!s.page->getCurrentHidLink()->getFnKeyPositions().isEmpty());
+        const QString defaultFile = s.page->getProfileXmlPath();
+        DDataManager::getInstance()->setClickedKey(4, QStringLiteral("A")); // cleared when a profile is applied
+        QVERIFY(QMetaObject::invokeMethod(s.page, "onDefaultLayerAndFnLayerSwitch", Q_ARG(int, 0)));
+        QCOMPARE(DDataManager::getInstance()->getClickedKeyCode(), 4);
+        QCOMPARE(s.page->getProfileXmlPath(), defaultFile);
+
+        QVERIFY(QMetaObject::invokeMethod(s.page, "onDefaultLayerAndFnLayerSwitch", Q_ARG(int, 1)));
+        QCOMPARE(s.page->getCurrentLayer(), 1);
+        QCOMPARE(s.page->getProfileXmlPath(), s.page->getProfileFolder() + "/appProfile_FN.xml");
+        QCOMPARE(s.page->getCurrentHidLink()->profilePath(), s.path());
+        QVERIFY(!s.page->keyAt(5, 11)->isRemappable());
+        QVERIFY(s.page->keyAt(5, 10)->isRemappable());
+
+        QVERIFY(QMetaObject::invokeMethod(s.page, "onDefaultLayerAndFnLayerSwitch", Q_ARG(int, 0)));
+        QCOMPARE(s.page->getProfileXmlPath(), defaultFile);
+        QVERIFY(s.page->keyAt(5, 11)->isRemappable());
+    }
+
+    void winLock()
+    {
+        Session s("ZK87");
+        QVERIFY(s.waitReady());
+        QVERIFY(QMetaObject::invokeMethod(s.page, "onLockWinKeyAbout", Q_ARG(int, 1), Q_ARG(int, 0), Q_ARG(int, 1),
+                                          Q_ARG(int, 0)));
+        QTRY_COMPARE(received(s.kb, 0x13, 0).size(), 1);
+        const Report r = received(s.kb, 0x13, 0).first();
+        QCOMPARE(int(r[5]), 1);
+        QCOMPARE(int(r[6]), 0);
+        // Win key, Shift+Tab, Alt+Tab, Alt+F4 as the settings tab gives them
+        QCOMPARE(s.kb->winLock, 1);
+        QCOMPARE(s.kb->shiftTabLock, 0);
+        QCOMPARE(s.kb->altTabLock, 1);
+        QCOMPARE(s.kb->altF4Lock, 0);
+    }
+
+    // A light change made on the keyboard: the interactive-light hook follows the mode;
+    // key highlighting stays on while the key page is shown.
+    void keyboardLightChange_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("hook");
+        QTest::addColumn<bool>("highlight");
+        QTest::newRow("key page, interactive mode 6") << 0 << 6 << true << true;
+        QTest::newRow("key page, static mode 3") << 0 << 3 << false << true;
+        QTest::newRow("settings page, interactive mode 16") << 2 << 16 << true << false;
+    }
+    void keyboardLightChange()
+    {
+        QFETCH(int, page);
+        QFETCH(int, mode);
+        QFETCH(bool, hook);
+        QFETCH(bool, highlight);
+        Session s("ZK87");
+        QVERIFY(s.waitReady());
+        QVERIFY(QMetaObject::invokeMethod(s.page, "onCurIndexChangedMainPage", Q_ARG(int, page)));
+        QCOMPARE(s.page->getCurrentPage(), page);
+        s.page->customKeysPage()->setInteractLightsHook(!hook);
+        ZeblinEmu::LightBytes light;
+        light.bytes[0] = uint8_t(mode);
+        light.bytes[1] = 2;
+        light.bytes[2] = 2;
+        ZeblinEmu::changeLightOnKeyboard(*s.kb, 0, light);
+        QTRY_COMPARE(s.page->customKeysPage()->isInteractLightsHookOn(), hook);
+        QCOMPARE(s.page->keyAt(2, 2)->isHighlightEnabled(), highlight);
+    }
+
+    // A changed macro refreshes the profile's copy only when a key of the profile uses it.
+    void macroRebind()
+    {
+        Session s("ZK87");
+        QVERIFY(s.waitReady());
+        char macroPath[DDataManager::PathBufferSize] = {};
+        DDataManager::getInstance()->getMacroXmlPath(macroPath);
+        QVERIFY(macroPath[0]);
+        auto event = [](const char *mark, const char *code, const char *explain) {
+            MacroEventItem e {};
+            qstrcpy(e.mark, mark);
+            qstrcpy(e.delay, "10");
+            qstrcpy(e.type, "key");
+            qstrcpy(e.keyCode, code);
+            qstrcpy(e.operateExplain, explain);
+            return e;
+        };
+        const std::vector<MacroEventItem> fresh {event("1", "7", "down"), event("1", "7", "up")};
+        for (const char *index : {"3", "4"}) {
+            CZeblinXML_CreateMacroXmlParentNode(macroPath, index, "M");
+            QVERIFY(CZeblinXML_AddKeyOrMouseEventItem(macroPath, fresh, index));
+        }
+        const QByteArray path = s.path();
+        const QByteArray index = s.index();
+        QVERIFY(CZeblinXML_AddProFileMacroWithKeyInfoItem(path.constData(), index.constData(), "4", "A", "1", "1", "1", "3"));
+        const std::vector<MacroEventItem> old {event("1", "9", "down")};
+        QVERIFY(CZeblinXML_AddProFileBindMacroItem(path.constData(), index.constData(), old, "3", "Macro3"));
+
+        emit s.page->sigMacroListHaveChangedSendToDevice(QStringLiteral("3"), QStringLiteral("M"));
+        emit s.page->sigMacroListHaveChangedSendToDevice(QStringLiteral("4"), QStringLiteral("M"));
+        std::vector<MacroEventItem> copy;
+        QVERIFY(CZeblinXML_ProFileMacroWithKeyInfoSelectAll(path.constData(), index.constData(), "3", "Macro3", &copy));
+        QCOMPARE(int(copy.size()), 2);
+        QCOMPARE(QByteArray(copy[0].keyCode), QByteArray("7"));
+        std::vector<MacroEventItem> unused;
+        QVERIFY(!CZeblinXML_ProFileMacroWithKeyInfoSelectAll(path.constData(), index.constData(), "4", "", &unused));
     }
 
     // The Download button: one download for the current keyboard, the list closed to
