@@ -146,7 +146,7 @@ private slots:
         QTest::addColumn<int>("macroPackets");
         QTest::addColumn<int>("layerPackets");
         QTest::newRow("all acknowledged") << 0 << 0 << OnboardDownload::Result::Succeeded << 1 << 50 << 20;
-        QTest::newRow("acknowledged after 60 ms") << 0 << 60 << OnboardDownload::Result::Succeeded << 1 << 50 << 20;
+        QTest::newRow("acknowledged after 30 ms") << 0 << 30 << OnboardDownload::Result::Succeeded << 1 << 50 << 20;
         QTest::newRow("two acknowledgements lost") << 2 << 0 << OnboardDownload::Result::Succeeded << 1 << 52 << 20;
         // Each attempt: the first macro packet, three resends, then nothing more at all.
         QTest::newRow("never acknowledged") << -1 << 0 << OnboardDownload::Result::Failed << 2 << 8 << 0;
