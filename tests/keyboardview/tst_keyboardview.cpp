@@ -54,6 +54,15 @@ int expectedVirtualKey(int usage)
     return table.value(usage, -12345);
 }
 
+// The caption a user expects on a symbol key (US legends; the ISO key beside Enter shows "#").
+QString expectedCaption(int usage)
+{
+    static const QMap<int, QString> table = {
+        {45, "-"}, {46, "="}, {47, "["}, {48, "]"}, {49, "\\|"}, {50, "#"}, {51, ";"}, {52, "' \""},
+        {53, "`"}, {54, ","}, {55, "."}, {56, "/"}, {100, "\\|"}};
+    return table.value(usage);
+}
+
 QByteArray shippedLayout(const QString &model)
 {
     QFile file(KeyboardLayout::resourcePath(model));
@@ -147,6 +156,9 @@ void KeyboardViewTest::shippedLayouts()
     for (const KeyLayoutItem &key : qAsConst(doc.keys)) {
         const KeyLayoutEntry &e = key.entry;
         QCOMPARE(key.qtDec, expectedVirtualKey(e.code));
+        if (!expectedCaption(e.code).isEmpty())
+            QCOMPARE(key.keyText, expectedCaption(e.code));
+        QVERIFY2(e.code == 52 || !key.keyText.contains(QLatin1Char('"')), qPrintable(key.keyText));
         if (e.code == 0)
             continue;
         QVERIFY2(!codes.contains(e.code), qPrintable(QStringLiteral("code %1 twice").arg(e.code)));
@@ -256,7 +268,7 @@ void KeyboardViewTest::refusedLayouts()
 void KeyboardViewTest::layoutTexts()
 {
     QList<QByteArray> rows = simpleRows();
-    rows[2] = row(3, {key(0, 80, 30, 30, 52, "\"'\""), key(40, 80, 30, 30, 49, "\"\\\"|\""),
+    rows[2] = row(3, {key(0, 80, 30, 30, 52, "\"'\""), key(40, 80, 30, 30, 49, "\"\\\\|\""),
                       "{\"PosX\": 080, \"PosY\": 080, \"Width\": 030, \"Height\": 030, \"Dec\": 005, \"qtDec\": 00, \"Character\": \"B\"}"});
     rows.append("\"EveryKeyInfo_Row00\": [{\"PosX\": 0, \"PosY\": 0, \"Width\": 60, \"Height\": 4, \"Index\": 1, "
                 "\"validStatus\": 1, \"SidePosition\": 3, \"Mark\": \"0x01\"}]");

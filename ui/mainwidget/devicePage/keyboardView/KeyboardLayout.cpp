@@ -20,19 +20,13 @@ bool readInt(const cJSON *object, const char *name, int *out)
     return true;
 }
 
-// The shown text of a key: the value as the JSON printer writes it (quoted, with a quote
-// or a backslash escaped) with every double quote removed; the apostrophe key shows both
-// of its characters.
+// The shown text of a key: its caption, except that the apostrophe key shows both of its
+// characters.
 QString keyTextOf(const cJSON *character, int code)
 {
     if (code == 52 || code == 504)
         return QStringLiteral("' \"");
-    char *printed = cJSON_PrintUnformatted(character);
-    QString text = printed ? QString::fromLocal8Bit(printed) : QString();
-    if (printed)
-        cJSON_free(printed);
-    text.remove(QLatin1Char('"'));
-    return text;
+    return QString::fromLocal8Bit(character->valuestring);
 }
 
 bool readKey(const cJSON *item, int row, int column, KeyLayoutItem *key, QString *error)
