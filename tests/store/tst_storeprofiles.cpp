@@ -5,6 +5,7 @@
 #include "ZeblinTestMain.h"
 
 #include <QDir>
+#include <QDirIterator>
 
 #include <thread>
 
@@ -23,6 +24,7 @@ private slots:
     void nodeInfoIsCutAtACharacterBoundary();
     void fileChangedOnDiskIsReadAgain();
     void callsFromSeveralThreadsAreSerialised();
+    void longPathsAreKeptWhole();
 
     void keyFunctionsReplaceAndDelete();
     void keyFunctionDataKeepsLineBreaksAndIsCut();
@@ -36,6 +38,8 @@ private slots:
     void everythingStoredExportsAndImports();
     void hostileImportIsRefusedAndChangesNothing_data();
     void hostileImportIsRefusedAndChangesNothing();
+    void importChecksKeyCodesAgainstTheKeyTables_data();
+    void importChecksKeyCodesAgainstTheKeyTables();
 
 private:
     QTemporaryDir m_dir;
@@ -187,6 +191,42 @@ void TestStoreProfiles::callsFromSeveralThreadsAreSerialised()
     std::vector<std::string> codes;
     QVERIFY(CZeblinXML_ProFileKeyInfoSelectAll(p, "1", &codes));
     QCOMPARE(int(codes.size()), 100);
+}
+
+void TestStoreProfiles::longPathsAreKeptWhole()
+{
+    // Folders deep enough that every path is far beyond 256 bytes: each call reaches the
+    // file it names, and nothing is written under a shortened name.
+    QTemporaryDir dir;
+    const QString deep = dir.path() + "/" + QString(200, 'd') + "/" + QString(120, QChar(0xe9)) + "/" + QString(100, 'f');
+    QVERIFY(QDir().mkpath(deep));
+    const QByteArray path = QFile::encodeName(deep + "/appProfile_Default.xml");
+    QVERIFY(path.size() > 500);
+    const char *p = path.constData();
+    QVERIFY(CZeblinXML_CreateXMLFile(p));
+    QVERIFY(CZeblinXML_CreateProFileXmlParentNode(p, "1", "Profile1", 0));
+    QVERIFY(CZeblinXML_ModifyXMLFileProfileIndex(p, 1));
+    QVERIFY(CZeblinXML_AddProFileMacroWithKeyInfoItem(p, "1", "4", "A", "0", "1", "1", "5"));
+    const QByteArray exported = QFile::encodeName(deep + "/export.xml");
+    QVERIFY(CZeblinXML_ProFileExport(p, exported.constData(), "1", 0));
+    QVERIFY(CZeblinXML_ProFileImport(p, exported.constData(), "1"));
+    std::vector<IndexNamePair> list;
+    QVERIFY(CZeblinXML_SelectProFileAllNodes(p, &list));
+    QCOMPARE(int(list.size()), 2);
+    KeyOperateInfo info;
+    QVERIFY(CZeblinXML_SelectProFileKeyOperateInfo(p, "2", "4", &info));
+    QCOMPARE(info.data, "5");
+    const QByteArray macros = QFile::encodeName(deep + "/Macro.xml");
+    QVERIFY(CZeblinXML_CreateXMLFile(macros.constData()));
+    QVERIFY(CZeblinXML_CreateMacroXmlParentNode(macros.constData(), "1", "M"));
+    QVERIFY(CZeblinXML_SelectMacroAllNodes(macros.constData(), &list));
+
+    QStringList files;
+    QDirIterator it(dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    QCOMPARE(files, (QStringList{deep + "/Macro.xml", deep + "/appProfile_Default.xml", deep + "/export.xml"}));
 }
 
 void TestStoreProfiles::keyFunctionsReplaceAndDelete()
@@ -490,6 +530,54 @@ void TestStoreProfiles::hostileImportIsRefusedAndChangesNothing()
     std::vector<IndexNamePair> list;
     QVERIFY(CZeblinXML_SelectProFileAllNodes(dst.constData(), &list));
     QCOMPARE(int(list.size()), 1);
+    QFile::remove(QFile::decodeName(dst));
+}
+
+void TestStoreProfiles::importChecksKeyCodesAgainstTheKeyTables_data()
+{
+    QTest::addColumn<QByteArray>("code");
+    QTest::addColumn<bool>("accepted");
+    // Codes of the key tables: plain usages, Fn, and the special blocks; the gaps between
+    // the blocks hold no key.
+    QTest::newRow("1") << QByteArray("1") << true;
+    QTest::newRow("255") << QByteArray("255") << true;
+    QTest::newRow("256") << QByteArray("256") << false;
+    QTest::newRow("Fn -10") << QByteArray("-10") << true;
+    QTest::newRow("-9") << QByteArray("-9") << false;
+    QTest::newRow("-11") << QByteArray("-11") << false;
+    QTest::newRow("400") << QByteArray("400") << false;
+    QTest::newRow("401") << QByteArray("401") << true;
+    QTest::newRow("418") << QByteArray("418") << true;
+    QTest::newRow("419") << QByteArray("419") << false;
+    QTest::newRow("501") << QByteArray("501") << false;
+    QTest::newRow("502") << QByteArray("502") << true;
+    QTest::newRow("507") << QByteArray("507") << true;
+    QTest::newRow("508") << QByteArray("508") << false;
+    QTest::newRow("799") << QByteArray("799") << false;
+    QTest::newRow("800") << QByteArray("800") << true;
+    QTest::newRow("952") << QByteArray("952") << false;
+}
+
+void TestStoreProfiles::importChecksKeyCodesAgainstTheKeyTables()
+{
+    QFETCH(QByteArray, code);
+    QFETCH(bool, accepted);
+    const QByteArray dst = newProfileFile(m_dir, "codes-dst.xml");
+    const QByteArray before = fileBytes(dst);
+    const QByteArray src = pathIn(m_dir, "codes-src.xml");
+    // The code both as a key function and as a custom-light item.
+    writeBytes(src, "<?xml version=\"1.0\"?><zeblinStore version=\"1\"><profile index=\"1\" name=\"P\" flag=\"0\">"
+                    "<customLight index=\"0\" name=\"A\" isUsing=\"Using\" usingFlagIndex=\"0\"><item keyCode=\"" + code
+                        + "\" codeName=\"Q\" indexX=\"0\" indexY=\"0\" colorR=\"1\" colorG=\"2\" colorB=\"3\" "
+                          "transparentNum=\"128\"/></customLight><key code=\"" + code
+                        + "\" name=\"A\" type=\"0\" value1=\"1\" value2=\"1\" data=\"\"/></profile></zeblinStore>");
+    QCOMPARE(bool(CZeblinXML_ProFileImport(dst.constData(), src.constData(), "1")), accepted);
+    if (accepted) {
+        KeyOperateInfo info;
+        QVERIFY(CZeblinXML_SelectProFileKeyOperateInfo(dst.constData(), "2", code.constData(), &info));
+    } else {
+        QCOMPARE(fileBytes(dst), before);
+    }
     QFile::remove(QFile::decodeName(dst));
 }
 
