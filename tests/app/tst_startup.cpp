@@ -15,6 +15,7 @@
 #include <QThread>
 
 #include <ctime>
+#include <unistd.h>
 #include <memory>
 
 namespace {
@@ -331,6 +332,18 @@ private slots:
         const QString expected =
             QDateTime::fromSecsSinceEpoch(epoch, Qt::OffsetFromUTC, offset).toString("yyyy_MM_dd_hh_mm_ss") + ".dmp";
         QCOMPARE(QString::fromLatin1(name), expected);
+    }
+
+    // The instance key and the socket name carry the user id (and the test suffix), so
+    // two users on one machine never meet on them.
+    void instanceNamesArePerUser()
+    {
+        const QByteArray old = qgetenv("ZEBLIN_INSTANCE_SUFFIX");
+        qputenv("ZEBLIN_INSTANCE_SUFFIX", "_x");
+        const QString uid = QString::number(qulonglong(getuid()));
+        QCOMPARE(InstanceGuard::sharedMemoryKey(), InstanceGuard::baseKey() + "_" + uid + "_x");
+        QCOMPARE(InstanceGuard::localServerName("zeblin-keyboard"), "zeblin-keyboard_" + uid + "_x");
+        qputenv("ZEBLIN_INSTANCE_SUFFIX", old);
     }
 };
 
