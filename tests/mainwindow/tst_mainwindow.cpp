@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QTranslator>
 
 #include <memory>
 
@@ -51,6 +52,17 @@ QWidget *deviceList(DMainWidget *w)
 {
     return w->devicePage()->findChild<QWidget *>(QStringLiteral("frame_left"));
 }
+
+// Marks every text it is asked for, so a test sees which texts were translated again.
+class MarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *sourceText, const char * = nullptr, int = -1) const override
+    {
+        return QStringLiteral("#") + QString::fromUtf8(sourceText);
+    }
+};
 
 } // namespace
 
@@ -466,6 +478,23 @@ private slots:
         QCOMPARE(w->findChild<QLabel *>("label_ProductName")->text(), QStringLiteral("ZK75W"));
         QCOMPARE(w->findChild<QLabel *>("label_DeviceName")->text(), QStringLiteral("Wireless"));
         QCOMPARE(w->trayMenu()->actions().first()->text(), QStringLiteral("Minimize(&N)"));
+
+        // With a new language the tray menu and the device page speak it; names stay.
+        const QString titleSheet = w->findChild<QFrame *>("frame_Title")->styleSheet();
+        MarkingTranslator marker;
+        QCoreApplication::installTranslator(&marker);
+        w->omUpdataAllUI();
+        QCoreApplication::removeTranslator(&marker);
+        QStringList tray;
+        for (QAction *action : w->trayMenu()->actions()) {
+            if (!action->isSeparator())
+                tray << action->text();
+        }
+        QCOMPARE(tray, (QStringList{"#Minimize(&N)", "#Maximize(&X)", "#Revert(&R)", "#Quit(&Q)"}));
+        QCOMPARE(w->devicePage()->findChild<QLabel *>("label_Tip")->text(), QStringLiteral("#Device not connected"));
+        QCOMPARE(w->windowTitle(), company);
+        QCOMPARE(w->findChild<QLabel *>("label_ProductName")->text(), QStringLiteral("ZK75W"));
+        QCOMPARE(w->findChild<QFrame *>("frame_Title")->styleSheet(), titleSheet); // style sheets are no texts
     }
 
     void themeWithAndWithoutBackgroundPictures()
