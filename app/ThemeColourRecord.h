@@ -3,6 +3,7 @@
 // theme ini file. Colours are texts of comma-separated components ("205,205,205" or
 // "52,52,86,128"); pages put them into style sheets as rgb(%1) or rgba(%1).
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -61,4 +62,13 @@ struct ThemeColourRecord
         QString *p = const_cast<ThemeColourRecord *>(this)->field(index);
         return p ? *p : QString();
     }
+
+    // A colour text "r,g,b" or "r,g,b,a" as a QColor of the given alpha (the text's own
+    // fourth component is not used); missing components count as 0, each is held to 0..255.
+    static QColor colour(const QString &text, int alpha = 255);
+    // The colour text as a style-sheet colour: "rgba(r,g,b,a)" when the text carries an
+    // alpha, else "rgb(r,g,b)".
+    static QString styleColour(const QString &text);
+    // The colour text's red, green and blue with the given alpha: "rgba(r,g,b,alpha)".
+    static QString styleColour(const QString &text, int alpha);
 };

@@ -176,6 +176,34 @@ private slots:
         dm->setBgImageUsing(false);
     }
 
+    // One reading of theme colour texts for every page: components held to 0..255, missing
+    // ones 0; style-sheet colours rgb() without and rgba() with an alpha.
+    void colourTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("transparent");
+        QTest::newRow("rgb") << "205, 205,205" << QColor(205, 205, 205) << "rgb(205,205,205)" << "rgba(205,205,205,0)";
+        QTest::newRow("rgba") << "52,52,86,128" << QColor(52, 52, 86) << "rgba(52,52,86,128)" << "rgba(52,52,86,0)";
+        QTest::newRow("out of range") << "300,-4,20,999" << QColor(255, 0, 20) << "rgba(255,0,20,255)"
+                                      << "rgba(255,0,20,0)";
+        QTest::newRow("short") << "7" << QColor(7, 0, 0) << "rgb(7,0,0)" << "rgba(7,0,0,0)";
+        QTest::newRow("empty") << "" << QColor(0, 0, 0) << "rgb(0,0,0)" << "rgba(0,0,0,0)";
+    }
+
+    void colourTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QColor, colour);
+        QFETCH(QString, style);
+        QFETCH(QString, transparent);
+        QCOMPARE(ThemeColourRecord::colour(text), colour);
+        QCOMPARE(ThemeColourRecord::colour(text, 200).alpha(), 200);
+        QCOMPARE(ThemeColourRecord::styleColour(text), style);
+        QCOMPARE(ThemeColourRecord::styleColour(text, 0), transparent);
+    }
+
     void userThemeBesideExecutable()
     {
         // With user themes allowed, "Other" comes from the executable's folder; when that

@@ -59,14 +59,6 @@ QString themeName(int themeIndex)
     return QString::fromLatin1(names[themeIndex]);
 }
 
-// "r,g,b[,a]" as an opaque colour; the opacity field is not used here.
-QColor opaqueColour(const QString &text)
-{
-    const QStringList parts = text.split(QLatin1Char(','));
-    auto field = [&](int i) { return i < parts.size() ? parts.at(i).trimmed().toInt(nullptr, 10) : 0; };
-    return QColor(field(0), field(1), field(2), 255);
-}
-
 // The default settings resource, read as UTF-8.
 class DefaultSettings : public QSettings
 {
@@ -770,8 +762,8 @@ void DMainWidget::resizeEvent(QResizeEvent *event)
 void DMainWidget::paintEvent(QPaintEvent *event)
 {
     const ThemeColourRecord theme = DDataManager::getInstance()->getThemeColors();
-    const QColor left = opaqueColour(theme.DeviceLeftBgColor);
-    const QColor right = opaqueColour(theme.DeviceRightBgColor);
+    const QColor left = ThemeColourRecord::colour(theme.DeviceLeftBgColor);
+    const QColor right = ThemeColourRecord::colour(theme.DeviceRightBgColor);
     const QRect area = contentsRect();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -51,14 +51,6 @@ void waitProcessingEvents(QElapsedTimer &timer, int ms, Done done)
         loop.exec();
 }
 
-QColor colourFromText(const QString &text)
-{
-    const QStringList parts = text.split(QLatin1Char(','));
-    if (parts.size() < 3)
-        return QColor(255, 143, 31);
-    return QColor(parts.at(0).trimmed().toInt(), parts.at(1).trimmed().toInt(), parts.at(2).trimmed().toInt(), 255);
-}
-
 } // namespace
 
 // ---- loading ----
@@ -254,7 +246,9 @@ void DDevicePage::refreshProfileList()
     // Assigned-function marks of the current profile.
     DDataManager *data = DDataManager::getInstance();
     const QMap<int, keyboardButCustom *> buttons = data->getKeyButtonMap();
-    const QColor checked = colourFromText(data->getThemeColors().TextCheckedColor);
+    const QString checkedText = data->getThemeColors().TextCheckedColor;
+    const QColor checked = checkedText.count(QLatin1Char(',')) >= 2 ? ThemeColourRecord::colour(checkedText)
+                                                                     : QColor(255, 143, 31);
     for (keyboardButCustom *button : buttons) {
         if (!button)
             continue;

@@ -22,15 +22,6 @@ namespace {
 // Address opened by the About link when the default settings name none.
 const char kDefaultCompanyLink[] = "https://www.example.com/";
 
-// One "r,g,b[,a]" theme colour as a QColor with the given alpha; a fourth section is
-// ignored.
-QColor themeColour(const QString &text, int alpha)
-{
-    const QStringList parts = text.split(QLatin1Char(','));
-    auto part = [&parts](int i) { return i < parts.size() ? parts.at(i).trimmed().toInt(nullptr, 10) : 0; };
-    return QColor(part(0), part(1), part(2), alpha);
-}
-
 } // namespace
 
 DSettingsDia::DSettingsDia(QWidget *parent)
@@ -374,8 +365,8 @@ void DSettingsDia::applyTheme()
     const ThemeColourRecord c = data->getThemeColors();
     const QFont boldFont = data->getThemeFont(0);
 
-    m_pNotice->setBackgroundColor(themeColour(c.AllBgColor, 200));
-    m_pNotice->setTextColor(themeColour(c.TextCheckedColor, 255));
+    m_pNotice->setBackgroundColor(ThemeColourRecord::colour(c.AllBgColor, 200));
+    m_pNotice->setTextColor(ThemeColourRecord::colour(c.TextCheckedColor, 255));
     QFont noticeFont(c.TextFont);
     noticeFont.setPixelSize(14);
     m_pNotice->setTextFont(noticeFont);

@@ -15,18 +15,6 @@
 
 #include <cstring>
 
-namespace {
-
-// Red, green and blue of a theme colour text "r,g,b" or "r,g,b,a".
-QColor themeColour(const QString &text)
-{
-    const QStringList parts = text.split(QLatin1Char(','));
-    auto part = [&parts](int i) { return i < parts.size() ? parts.at(i).trimmed().toInt() : 0; };
-    return QColor(qBound(0, part(0), 255), qBound(0, part(1), 255), qBound(0, part(2), 255));
-}
-
-} // namespace
-
 keySelectFrame::keySelectFrame(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::keySelectFrame)
@@ -101,7 +89,7 @@ bool keySelectFrame::parseKeyboardInfo(const QByteArray &text)
     }
     clearLayout();
     DDataManager *data = DDataManager::getInstance();
-    const QColor theme = themeColour(data->getThemeColors().TextCheckedColor);
+    const QColor theme = ThemeColourRecord::colour(data->getThemeColors().TextCheckedColor);
 
     m_layoutInfo = doc.info;
     if (doc.hasKeyboardObject) {
