@@ -80,16 +80,50 @@ private slots:
         QVERIFY(product->isHidden());
     }
 
+    // Every model's picture fills the entry's width or height; a long name stays inside it.
+    void everyModelFitsTheEntry_data()
+    {
+        QTest::addColumn<QString>("model");
+        for (const char *model : {"ZK87", "ZK75W", "ZM68HE", "ZK98S"})
+            QTest::newRow(model) << QString::fromLatin1(model);
+    }
+    void everyModelFitsTheEntry()
+    {
+        QFETCH(QString, model);
+        DDeviceListItem entry;
+        const QByteArray name = (model + QStringLiteral(" Wireless")).toLatin1();
+        hidStructInfoAll info = record(model.toLatin1().constData(), 1, 1);
+        hidRecordSetText(info.likeName, name.constData(), size_t(name.size()));
+        entry.setHidInfo(info);
+        const QPixmap shown = entry.findChild<QLabel *>(QStringLiteral("label_DeviceImage"))->pixmap(Qt::ReturnByValue);
+        QVERIFY(!shown.isNull());
+        QVERIFY2(shown.width() >= 180 || shown.height() >= 130, qPrintable(QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height())));
+        auto *label = entry.findChild<QLabel *>(QStringLiteral("label_DeviceName"));
+        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= entry.width(), qPrintable(label->text() + QString::number(QFontMetrics(label->font()).horizontalAdvance(label->text())) + label->font().toString()));
+    }
+
     void selectionAndClick()
     {
         DDeviceListItem entry;
         entry.setHidInfo(record("ZK87", 1, 0));
         auto *frame = entry.findChild<QFrame *>(QStringLiteral("frame_DeviceImageBg"));
+        static QStringList cssWarnings;
+        cssWarnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+            if (m.contains(QLatin1String("QCssParser")))
+                cssWarnings << m;
+        });
+        entry.show();
         entry.setSelected(true);
-        QVERIFY(frame->styleSheet().contains(QLatin1String(", 255); }")));
+        QVERIFY(frame->styleSheet().contains(QLatin1String(",255); }")));
+        entry.grab(); // parses the sheets
         entry.setOnlineState(0); // an offline entry loses its mark
         QVERIFY(!entry.isSelected());
-        QVERIFY(frame->styleSheet().contains(QLatin1String(", 0); }")));
+        QVERIFY(frame->styleSheet().contains(QLatin1String(",0); }")));
+        entry.setHidInfo(record("ZK87", 1, 0));
+        entry.grab();
+        qInstallMessageHandler(previous);
+        QVERIFY2(cssWarnings.isEmpty(), qPrintable(cssWarnings.join(QLatin1Char('\n'))));
 
         QSignalSpy clicked(&entry, &DDeviceListItem::sigHidItemMouseClicked);
         QTest::mousePress(&entry, Qt::LeftButton);

@@ -28,6 +28,7 @@
 #include <QSettings>
 #include <QStackedLayout>
 #include <QStandardPaths>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QUrl>
 
@@ -39,13 +40,6 @@ namespace {
 const char *const DefaultCompanyLink = "https://zeblin.example.com";
 const char *const LinkFont = "Microsoft YaHei";
 constexpr int CustomLightMode = 10;
-
-QColor colourFromText(const QString &text, int alpha = 255)
-{
-    const QStringList parts = text.split(QLatin1Char(','));
-    auto component = [&parts](int i) { return i < parts.size() ? parts.at(i).trimmed().toInt() : 0; };
-    return QColor(component(0), component(1), component(2), alpha);
-}
 
 // The light modes that react to pressed keys: Reactive, Aurora, Ripple, Cross, Speed
 // Respond, Fireworks.
@@ -453,7 +447,7 @@ void DDevicePage::buildKeyboardView(const hidStructInfoAll &record)
             &DDevicePage::onDragShowAreaMouseMovePoint);
     connect(m_pDragShowArea, &dragShowArea::sigDragAreaMousePressOrRelease, this,
             &DDevicePage::onDragAreaMousePressOrRelease);
-    const QColor band = colourFromText(DDataManager::getInstance()->getThemeColors().TextCheckedColor);
+    const QColor band = ThemeColourRecord::colour(DDataManager::getInstance()->getThemeColors().TextCheckedColor);
     m_pDragShowArea->setRectColor(band.red(), band.green(), band.blue());
     m_pHidDeviceJoinFrame->setWindowFlag(Qt::WindowStaysOnTopHint);
     m_pHidDeviceJoinFrame->loadKeyboard(record);
@@ -771,6 +765,7 @@ void DDevicePage::applyTheme()
     const ThemeColourRecord c = data->getThemeColors();
     const QFont bold = data->getThemeFont(0);
     const QFont normal = data->getThemeFont(1);
+    const auto css = [](const QString &colour) { return ThemeColourRecord::styleColour(colour); };
     auto sized = [](QFont font, int points) {
         font.setPointSize(points);
         return font;
@@ -778,74 +773,81 @@ void DDevicePage::applyTheme()
 
     // 1-4: link, toast, rubber band, marquee
     rebuildLinkLabel(c.TextCheckedColor);
-    m_pNotice->setBackgroundColor(colourFromText(c.AllBgColor, 200));
-    m_pNotice->setTextColor(colourFromText(c.TextCheckedColor));
+    m_pNotice->setBackgroundColor(ThemeColourRecord::colour(c.AllBgColor, 200));
+    m_pNotice->setTextColor(ThemeColourRecord::colour(c.TextCheckedColor));
     QFont noticeFont(c.TextFont);
     noticeFont.setPixelSize(14);
     m_pNotice->setTextFont(noticeFont);
     if (m_pDragShowArea) {
-        const QColor band = colourFromText(c.TextCheckedColor);
+        const QColor band = ThemeColourRecord::colour(c.TextCheckedColor);
         m_pDragShowArea->setRectColor(band.red(), band.green(), band.blue());
     }
     ui->widget_MoveTip->setTextFont(QStringLiteral("Microsoft Yahei"), 14);
     ui->widget_MoveTip->setBackground(QColor(0, 0, 0, 1));
-    ui->widget_MoveTip->setForeground(colourFromText(c.TextCheckedColor));
+    ui->widget_MoveTip->setForeground(ThemeColourRecord::colour(c.TextCheckedColor));
     ui->widget_MoveTip->setText(QObject::tr("All keys calibration in progress ..."));
     ui->widget_MoveTip->hide();
 
     // 5: left column
-    ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{ background-color: rgb(%1);}").arg(c.DeviceLeftBgColor));
-    ui->label->setStyleSheet(QStringLiteral("QLabel#label{color: rgb(%1);}").arg(c.TextDefaultColor));
+    ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{ background-color: %1;}").arg(css(c.DeviceLeftBgColor)));
+    ui->label->setStyleSheet(QStringLiteral("QLabel#label{color: %1;}").arg(css(c.TextDefaultColor)));
     ui->frame_Url->setStyleSheet(
-        QStringLiteral("QFrame#frame_Url{border: none; border-top: 3px solid rgb(%1); background-color: rgb(%2);}")
-            .arg(c.DeviceBorderColor, c.DeviceLeftBgColor));
-    ui->label_Url->setStyleSheet(QStringLiteral("QLabel#label_Url{color: rgb(%1);}").arg(c.TextCheckedColor));
+        QStringLiteral("QFrame#frame_Url{border: none; border-top: 3px solid %1; background-color: %2;}")
+            .arg(css(c.DeviceBorderColor), css(c.DeviceLeftBgColor)));
+    ui->label_Url->setStyleSheet(QStringLiteral("QLabel#label_Url{color: %1;}").arg(css(c.TextCheckedColor)));
     ui->scrollAreaWidgetContents_2->setStyleSheet(
-        QStringLiteral("QWidget#scrollAreaWidgetContents_2{background-color: rgb(%1);}").arg(c.DeviceLeftBgColor));
+        QStringLiteral("QWidget#scrollAreaWidgetContents_2{background-color: %1;}").arg(css(c.DeviceLeftBgColor)));
 
     // 6: the device list's scroll bar, applied a little later
     scrollBarSheet =
         QStringLiteral("QScrollBar:vertical{width: 4px; background: transparent; margin-top: 3px; margin-bottom: 3px;}"
-                       "QScrollBar::handle:vertical{background: rgba(%1); min-height: 20px; border-radius: 2px;}"
-                       "QScrollBar::handle:vertical:hover{background: rgba(%2);}"
+                       "QScrollBar::handle:vertical{background: %1; min-height: 20px; border-radius: 2px;}"
+                       "QScrollBar::handle:vertical:hover{background: %2;}"
                        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height: 0px;}"
-                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: rgb(%3); border-radius: 3px;}")
-            .arg(c.AllScrollBarColorDef, c.AllScrollBarColorHover, c.AllScrollBgColor);
+                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: %3; border-radius: 3px;}")
+            .arg(css(c.AllScrollBarColorDef), css(c.AllScrollBarColorHover), css(c.AllScrollBgColor));
 
     // 7: right column and profile selector
-    ui->frame_Right->setStyleSheet(QStringLiteral("QFrame#frame_Right{background-color: rgb(%1);}").arg(c.DeviceRightBgColor));
+    ui->frame_Right->setStyleSheet(QStringLiteral("QFrame#frame_Right{background-color: %1;}").arg(css(c.DeviceRightBgColor)));
     ui->comboBox_profileList->setStyleSheet(
-        QStringLiteral("QComboBox{background-color: rgb(%1); padding-left: 5px; border: 1px solid rgb(%2);"
-                       " font: 75 10pt \"%3\"; color: rgb(%4); border-radius: 4px;}"
-                       "QComboBox:hover{border: 1px solid rgb(%5);}"
+        QStringLiteral("QComboBox{background-color: %1; padding-left: 5px; border: 1px solid %2;"
+                       " font: 75 10pt \"%3\"; color: %4; border-radius: 4px;}"
+                       "QComboBox:hover{border: 1px solid %5;}"
                        "QComboBox QAbstractItemView::item{height: 40px; padding-left: 10px;}"
-                       "QComboBox QAbstractItemView{outline: 0px;}"
+                       "QComboBox QAbstractItemView{outline: 0px; background-color: %1; color: %4;"
+                       " border: 1px solid %2; selection-background-color: %6; selection-color: %5;}"
+                       "QComboBox QAbstractItemView::item:hover, QComboBox QAbstractItemView::item:selected"
+                       "{background-color: %6; color: %5;}"
                        "QComboBox::down-arrow{image: url(:/images/publicIco/comboxDef.png); width: 10px; height: 10px;}"
                        "QComboBox::down-arrow:hover{image: url(:/images/publicIco/comboxDef.png);}"
                        "QComboBox::down-arrow:on{image: url(:/images/publicIco/comboxSel.png);}"
                        "QComboBox::drop-down{width: 20px; padding-right: 3px; background: transparent; border: none;}")
-            .arg(c.DeviceRightBgColor, c.DeviceBorderColor, c.TextFont, c.TextDefaultColor, c.TextCheckedColor));
+            .arg(css(c.DeviceRightBgColor), css(c.DeviceBorderColor), c.TextFont, css(c.TextDefaultColor), css(c.TextCheckedColor),
+                 css(c.DeviceListAreaDefaultBgColor)));
+    // The item rules of the sheet (height, hover) need a styled delegate in the popup.
+    if (!qobject_cast<QStyledItemDelegate *>(ui->comboBox_profileList->itemDelegate()))
+        ui->comboBox_profileList->setItemDelegate(new QStyledItemDelegate(ui->comboBox_profileList));
     ui->lineEdit_profileName->setStyleSheet(
-        QStringLiteral("QLineEdit{color: rgb(%1); font: 75 10pt \"%2\"; background-color: rgb(%3);"
-                       " border: 1px solid rgb(%4); border-radius: 4px;}"
-                       "QLineEdit:hover, QLineEdit:focus{border: 1px solid rgb(%5);}")
-            .arg(c.TextDefaultColor, c.TextFont, c.DeviceRightBgColor, c.DeviceBorderColor, c.TextCheckedColor));
+        QStringLiteral("QLineEdit{color: %1; font: 75 10pt \"%2\"; background-color: %3;"
+                       " border: 1px solid %4; border-radius: 4px;}"
+                       "QLineEdit:hover, QLineEdit:focus{border: 1px solid %5;}")
+            .arg(css(c.TextDefaultColor), c.TextFont, css(c.DeviceRightBgColor), css(c.DeviceBorderColor), css(c.TextCheckedColor)));
 
     // 8: labels and the bottom divider
-    ui->label_Tip->setStyleSheet(QStringLiteral("QLabel#label_Tip{ color: rgb(%1);}").arg(c.TextCheckedColor));
+    ui->label_Tip->setStyleSheet(QStringLiteral("QLabel#label_Tip{ color: %1;}").arg(css(c.TextCheckedColor)));
     ui->label_Tip->setFont(sized(bold, 20));
-    ui->label_Mode->setStyleSheet(QStringLiteral("QLabel#label_Mode{ color: rgb(%1);}").arg(c.TextCheckedColor));
+    ui->label_Mode->setStyleSheet(QStringLiteral("QLabel#label_Mode{ color: %1;}").arg(css(c.TextCheckedColor)));
     ui->label_Mode->setFont(sized(normal, 13));
     ui->widget_RightBottom->setStyleSheet(
-        QStringLiteral("QWidget#widget_RightBottom{border: none; border-top: 3px solid rgb(%1);}").arg(c.DeviceBorderColor));
+        QStringLiteral("QWidget#widget_RightBottom{border: none; border-top: 3px solid %1;}").arg(css(c.DeviceBorderColor)));
     ui->label->setFont(sized(normal, 12));
 
     // 9: reset button
     ui->pushButton_Reset->setStyleSheet(
-        QStringLiteral("QPushButton{border-radius: 8px; border: 2px solid rgb(%1); background-color: rgb(%2); color: rgb(%3);}"
-                       "QPushButton:hover{background-color: rgb(%2); border: 2px solid rgb(%4);}"
-                       "QPushButton:pressed{color: rgb(%4); border: 2px solid rgb(%4); background-color: rgb(%2);}")
-            .arg(c.DeviceBorderColor, c.DeviceRightBgColor, c.TextDefaultColor, c.TextCheckedColor));
+        QStringLiteral("QPushButton{border-radius: 8px; border: 2px solid %1; background-color: %2; color: %3;}"
+                       "QPushButton:hover{background-color: %2; border: 2px solid %4;}"
+                       "QPushButton:pressed{color: %4; border: 2px solid %4; background-color: %2;}")
+            .arg(css(c.DeviceBorderColor), css(c.DeviceRightBgColor), css(c.TextDefaultColor), css(c.TextCheckedColor)));
     ui->pushButton_Reset->setFont(sized(normal, 11));
 
     // 10-12
@@ -854,7 +856,9 @@ void DDevicePage::applyTheme()
     m_pLightsConfigPage->applyTheme();
     m_pCustomKeysPage->applyTheme();
     m_pTriggerSettingPage->applyTheme();
-    const QColor highlight = colourFromText(c.TextCheckedColor);
+    for (DDeviceListItem *item : qAsConst(hidItemMap))
+        item->applyTheme();
+    const QColor highlight = ThemeColourRecord::colour(c.TextCheckedColor);
     for (keyboardButCustom *key : data->getKeyButtonList()) {
         key->applyTheme(QColor(220, 40, 45), highlight);
         key->setLightColorVisible(true);

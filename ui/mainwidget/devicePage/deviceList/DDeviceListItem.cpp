@@ -38,13 +38,9 @@ QString DDeviceListItem::deviceNameText(const hidStructInfoAll &info)
     return hidRecordLocalText(info.likeName) + suffix;
 }
 
-QSize DDeviceListItem::pictureTargetSize(const QString &modelName)
+QSize DDeviceListItem::pictureTargetSize(const QString &)
 {
-    // The compact and the wireless model use pictures framed for a smaller entry.
-    if (modelName == QLatin1String("ZM68HE"))
-        return QSize(100, 89);
-    if (modelName == QLatin1String("ZK75W"))
-        return QSize(51, 91);
+    // Every model's picture shows the whole keyboard from above: all fit the entry alike.
     return QSize(EntryWidth - 4, EntryHeight - 4);
 }
 
@@ -59,6 +55,7 @@ void DDeviceListItem::setHidInfo(hidStructInfoAll info)
         ui->label_ProductName->setText(hidRecordText(m_hidStuInfo.productName));
     }
     ui->label_DeviceName->setText(deviceNameText(m_hidStuInfo));
+    fitDeviceNameFont();
     showPicture();
     setOnlineState(m_hidStuInfo.isConnected);
 }
@@ -100,12 +97,12 @@ void DDeviceListItem::setOnlineState(int state)
 void DDeviceListItem::setSelected(bool selected)
 {
     m_bSelected = selected;
-    const QString sheet = selected
-        ? QStringLiteral("QFrame#frame_DeviceImageBg{ border: 1px solid rgb(%1, 255); } "
-                         "QFrame#frame_DeviceImageBg:hover{ border: 1px solid rgb(%1); }")
-        : QStringLiteral("QFrame#frame_DeviceImageBg{ border: 1px solid rgb(%1, 0); } "
-                         "QFrame#frame_DeviceImageBg:hover{ border: 1px solid rgb(%1); }");
-    ui->frame_DeviceImageBg->setStyleSheet(sheet.arg(m_strThemeColor));
+    // A selected entry has its frame in the theme colour; an unselected one only on hover.
+    const QString sheet = QStringLiteral("QFrame#frame_DeviceImageBg{ border: 1px solid %1; } "
+                                         "QFrame#frame_DeviceImageBg:hover{ border: 1px solid %2; }")
+                              .arg(ThemeColourRecord::styleColour(m_strThemeColor, selected ? 255 : 0),
+                                   ThemeColourRecord::styleColour(m_strThemeColor));
+    ui->frame_DeviceImageBg->setStyleSheet(sheet);
 }
 
 void DDeviceListItem::applyTheme()
@@ -113,19 +110,32 @@ void DDeviceListItem::applyTheme()
     DDataManager *data = DDataManager::getInstance();
     const ThemeColourRecord colours = data->getThemeColors();
     m_strThemeColor = colours.TextCheckedColor;
-    ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{ background-color: rgb(%1);}")
-                                 .arg(colours.DeviceListAreaDefaultBgColor));
+    ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{ background-color: %1;}")
+                                 .arg(ThemeColourRecord::styleColour(colours.DeviceListAreaDefaultBgColor)));
     ui->label_ProductName->setStyleSheet(
-        QStringLiteral("QLabel#label_ProductName{ color: rgb(%1);}").arg(colours.TextCheckedColor));
+        QStringLiteral("QLabel#label_ProductName{ color: %1;}")
+            .arg(ThemeColourRecord::styleColour(colours.TextCheckedColor)));
     QFont bold = data->getThemeFont(0);
     bold.setPointSize(11);
     ui->label_ProductName->setFont(bold);
     ui->label_DeviceName->setStyleSheet(
-        QStringLiteral("QLabel#label_DeviceName{ color: rgb(%1);}").arg(colours.TextDefaultColor));
-    QFont normal = data->getThemeFont(1);
-    normal.setPointSize(12);
-    ui->label_DeviceName->setFont(normal);
+        QStringLiteral("QLabel#label_DeviceName{ color: %1;}")
+            .arg(ThemeColourRecord::styleColour(colours.TextDefaultColor)));
+    fitDeviceNameFont();
     setSelected(m_bSelected);
+}
+
+void DDeviceListItem::fitDeviceNameFont()
+{
+    // The normal theme font at 12 points, smaller (down to 8) when the name would not fit.
+    QLabel *label = ui->label_DeviceName;
+    QFont font = DDataManager::getInstance()->getThemeFont(1);
+    for (int points = 12; points >= 8; --points) {
+        font.setPointSize(points);
+        label->setFont(font);
+        if (label->fontMetrics().horizontalAdvance(label->text()) <= EntryWidth - 8)
+            break;
+    }
 }
 
 void DDeviceListItem::mousePressEvent(QMouseEvent *event)

@@ -43,6 +43,7 @@ protected:
 
 private:
     void showPicture();
+    void fitDeviceNameFont();
 
     Ui::DDeviceListItem *ui;
     QWidget *m_pMaskWidget = nullptr;
