@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -140,6 +141,7 @@ private slots:
     void unwritableIniReportsFailure();
     void unwritableAutostartFolderReportsFailure();
     void hiddenThemeSection();
+    void languagePopupTakesTheTheme();
     void firmwareButtonsAndLogo();
     void screenshots();
 
@@ -444,6 +446,27 @@ void TestSettingsDia::hiddenThemeSection()
 
     bgImage->click();
     DDataManager::getInstance()->loadTheme(0);
+}
+
+// The language list opens in the dialog's colours with rows of the sheet's height.
+void TestSettingsDia::languagePopupTakesTheTheme()
+{
+    DSettingsDia *dialog = makeDialog();
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QComboBox *box = child<QComboBox>(dialog, "comboBox_Language");
+    box->setCurrentIndex(0);
+    box->showPopup();
+    QAbstractItemView *view = box->view();
+    QTRY_VERIFY(view->isVisible());
+    const QRect row = view->visualRect(box->model()->index(box->count() - 1, 0));
+    QCOMPARE(row.height(), 40);
+    view->scrollToBottom();
+    const QRect shown = view->visualRect(box->model()->index(box->count() - 1, 0));
+    const QColor background = view->viewport()->grab().toImage().pixelColor(shown.right() - 2, shown.center().y());
+    const ThemeColourRecord c = DDataManager::getInstance()->getThemeColors();
+    QCOMPARE(background.rgb(), ThemeColourRecord::colour(c.SettingsControlDefaultColor).rgb());
+    box->hidePopup();
 }
 
 void TestSettingsDia::firmwareButtonsAndLogo()

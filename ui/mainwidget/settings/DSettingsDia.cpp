@@ -15,6 +15,7 @@
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QSettings>
+#include <QStyledItemDelegate>
 #include <QUrl>
 
 namespace {
@@ -364,6 +365,7 @@ void DSettingsDia::applyTheme()
     DDataManager *data = DDataManager::getInstance();
     const ThemeColourRecord c = data->getThemeColors();
     const QFont boldFont = data->getThemeFont(0);
+    const auto css = [](const QString &colour) { return ThemeColourRecord::styleColour(colour); };
 
     m_pNotice->setBackgroundColor(ThemeColourRecord::colour(c.AllBgColor, 200));
     m_pNotice->setTextColor(ThemeColourRecord::colour(c.TextCheckedColor, 255));
@@ -374,71 +376,79 @@ void DSettingsDia::applyTheme()
     // "font: 75 <size>pt '<family>';" for the rules below.
     auto font = [&c](int points) { return QStringLiteral("font: 75 %1pt '%2';").arg(points).arg(c.TextFont); };
 
-    ui->frame_16->setStyleSheet(QStringLiteral("QFrame#frame_16{border: 1px solid rgb(%1); background-color: rgb(%2); "
+    ui->frame_16->setStyleSheet(QStringLiteral("QFrame#frame_16{border: 1px solid %1; background-color: %2; "
                                                "border-radius: 12px;}")
-                                    .arg(c.TextCheckedColor, c.SettingsBgColor));
+                                    .arg(css(c.TextCheckedColor), css(c.SettingsBgColor)));
     ui->frame_Title->setStyleSheet(
-        QStringLiteral("QFrame#frame_Title{background-color: rgb(%1); border: none; border-bottom: 3px solid rgb(%2); "
+        QStringLiteral("QFrame#frame_Title{background-color: %1; border: none; border-bottom: 3px solid %2; "
                        "border-top-left-radius: 12px; border-top-right-radius: 12px;}"
-                       "QLabel#label_Title{color: rgb(%3);}")
-            .arg(c.SettingsTitleColorStart, c.SettingsBorderColor, c.TextCheckedColor));
+                       "QLabel#label_Title{color: %3;}")
+            .arg(css(c.SettingsTitleColorStart), css(c.SettingsBorderColor), css(c.TextCheckedColor)));
     ui->frame_LogoSet->setStyleSheet(
         QStringLiteral("QFrame{border-image: url(%1);}").arg(QStringLiteral(":/images/zeblinLogo.png")));
-    ui->frame_Bg->setStyleSheet(QStringLiteral("QFrame#frame_Bg{background-color: rgb(%1); "
+    ui->frame_Bg->setStyleSheet(QStringLiteral("QFrame#frame_Bg{background-color: %1; "
                                                "border-bottom-left-radius: 12px; border-bottom-right-radius: 12px;}")
-                                    .arg(c.SettingsBgColor));
+                                    .arg(css(c.SettingsBgColor)));
     ui->frame_3->setStyleSheet(
-        QStringLiteral("QFrame#frame_3{border: none; border-right: 3px solid rgb(%1);}").arg(c.SettingsBorderColor));
+        QStringLiteral("QFrame#frame_3{border: none; border-right: 3px solid %1;}").arg(css(c.SettingsBorderColor)));
     ui->frame_4->setStyleSheet(
-        QStringLiteral("QPushButton{border: none; background-color: rgb(%1); color: rgb(%2); %3}"
-                       "QPushButton:hover{background-color: rgb(%4);}"
-                       "QPushButton:pressed{color: rgb(%5); background-color: rgb(%6);}"
-                       "QPushButton:!checked{color: rgb(%2); %3}"
-                       "QPushButton:checked{color: rgb(%5); background-color: rgb(%6);}")
-            .arg(c.SettingsControlDefaultColor, c.TextDefaultColor, font(11), c.SettingsControlHoverBgColor,
-                 c.TextCheckedColor, c.SettingsControlSelectedBgColor));
+        QStringLiteral("QPushButton{border: none; background-color: %1; color: %2; %3}"
+                       "QPushButton:hover{background-color: %4;}"
+                       "QPushButton:pressed{color: %5; background-color: %6;}"
+                       "QPushButton:!checked{color: %2; %3}"
+                       "QPushButton:checked{color: %5; background-color: %6;}")
+            .arg(css(c.SettingsControlDefaultColor), css(c.TextDefaultColor), font(11), css(c.SettingsControlHoverBgColor),
+                 css(c.TextCheckedColor), css(c.SettingsControlSelectedBgColor)));
     ui->page_Settings->setStyleSheet(
-        QStringLiteral("QLabel{color: rgb(%1); %2}"
-                       "QComboBox{background-color: rgb(%3); padding-left: 5px; border: 1px solid rgb(%4); %2 "
-                       "color: rgb(%5); border-radius: 4px;}"
-                       "QComboBox:hover{border: 1px solid rgb(%1);}"
+        QStringLiteral("QLabel{color: %1; %2}"
+                       "QComboBox{background-color: %3; padding-left: 5px; border: 1px solid %4; %2 "
+                       "color: %5; border-radius: 4px;}"
+                       "QComboBox:hover{border: 1px solid %1;}"
                        "QComboBox QAbstractItemView::item{height: 40px; padding-left: 10px;}"
                        "QComboBox::down-arrow{image: url(:/images/publicIco/comboxDef.png); width: 10px; height: 10px;}"
                        "QComboBox::down-arrow:hover{image: url(:/images/publicIco/comboxDef.png); width: 10px; "
                        "height: 10px;}"
                        "QComboBox::down-arrow:on{image: url(:/images/publicIco/comboxSel.png); width: 10px; "
                        "height: 10px;}"
-                       "QComboBox QAbstractItemView{outline: 0px; selection-background-color: rgb(255, 35, 76);}"
+                       "QComboBox QAbstractItemView{outline: 0px; background-color: %3; color: %5; border: 1px solid %4;"
+                       " selection-background-color: %6; selection-color: %1;}"
+                       "QComboBox QAbstractItemView::item:hover, QComboBox QAbstractItemView::item:selected"
+                       "{background-color: %6; color: %1;}"
                        "QComboBox::drop-down{width: 20px; padding-right: 3px; background: transparent; "
                        "subcontrol-origin: padding; subcontrol-position: top right; top: 0px; right: 0px;}")
-            .arg(c.TextCheckedColor, font(10), c.SettingsControlDefaultColor, c.SettingsBorderColor,
-                 c.TextDefaultColor));
+            .arg(css(c.TextCheckedColor), font(10), css(c.SettingsControlDefaultColor), css(c.SettingsBorderColor),
+                 css(c.TextDefaultColor), css(c.SettingsControlSelectedBgColor)));
+    // The item rules of the sheet (height, hover) need styled delegates in the popups.
+    for (QComboBox *box : {ui->comboBox_Language, ui->comboBox_Theme}) {
+        if (!qobject_cast<QStyledItemDelegate *>(box->itemDelegate()))
+            box->setItemDelegate(new QStyledItemDelegate(box));
+    }
     const QString checkBoxRules =
-        QStringLiteral("QCheckBox{color: rgb(%1); %3}"
-                       "QCheckBox:checked{color: rgb(%2);}"
+        QStringLiteral("QCheckBox{color: %1; %3}"
+                       "QCheckBox:checked{color: %2;}"
                        "QCheckBox::indicator{width: 13px; height: 13px;}"
                        "QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}"
                        "QCheckBox::indicator:checked{image: url(:/images/publicIco/checkBoxSel.png);}")
-            .arg(c.TextDefaultColor, c.TextCheckedColor, font(10));
+            .arg(css(c.TextDefaultColor), css(c.TextCheckedColor), font(10));
     ui->frame_7->setStyleSheet(checkBoxRules);
     ui->checkBox_UsingBgImage->setStyleSheet(checkBoxRules);
-    const QString aboutLabel = QStringLiteral("QLabel{color: rgb(%1); %2}");
-    ui->label_AppName->setStyleSheet(aboutLabel.arg(c.TextCheckedColor, font(16)));
-    ui->label_APP->setStyleSheet(aboutLabel.arg(c.TextCheckedColor, font(12)));
-    ui->label_Copyright->setStyleSheet(aboutLabel.arg(c.TextCheckedColor, font(10)));
-    ui->label_AppVersion->setStyleSheet(QStringLiteral("QLabel{color: rgb(%1);}").arg(c.TextCheckedColor));
+    const QString aboutLabel = QStringLiteral("QLabel{color: %1; %2}");
+    ui->label_AppName->setStyleSheet(aboutLabel.arg(css(c.TextCheckedColor), font(16)));
+    ui->label_APP->setStyleSheet(aboutLabel.arg(css(c.TextCheckedColor), font(12)));
+    ui->label_Copyright->setStyleSheet(aboutLabel.arg(css(c.TextCheckedColor), font(10)));
+    ui->label_AppVersion->setStyleSheet(QStringLiteral("QLabel{color: %1;}").arg(css(c.TextCheckedColor)));
     QFont versionFont = boldFont;
     versionFont.setPointSize(12);
     ui->label_AppVersion->setFont(versionFont);
 
     // The hover and pressed backgrounds get a zero alpha: they are see-through.
     const QString actionButton =
-        QStringLiteral("QPushButton{border-radius: 8px; border: 2px solid rgb(%1); background-color: rgb(%2); "
-                       "color: rgb(%3); %4}"
-                       "QPushButton:hover{background-color: rgba(%5,0); border: 2px solid rgb(%6);}"
-                       "QPushButton:pressed{color: rgb(%6); background-color: rgba(%5,0); border: 2px solid rgb(%6);}")
-            .arg(c.SettingsControlBorderColor, c.SettingsControlDefaultColor, c.TextDefaultColor, font(10),
-                 c.SettingsControlHoverBgColor, c.TextCheckedColor);
+        QStringLiteral("QPushButton{border-radius: 8px; border: 2px solid %1; background-color: %2; "
+                       "color: %3; %4}"
+                       "QPushButton:hover{background-color: %5; border: 2px solid %6;}"
+                       "QPushButton:pressed{color: %6; background-color: %5; border: 2px solid %6;}")
+            .arg(css(c.SettingsControlBorderColor), css(c.SettingsControlDefaultColor), css(c.TextDefaultColor), font(10),
+                 ThemeColourRecord::styleColour(c.SettingsControlHoverBgColor, 0), css(c.TextCheckedColor));
     for (QPushButton *button : {ui->pushButton_CheckAppUpdate, ui->pushButton_UpgradeCheck, ui->pushButton_feedbock,
                                 ui->pushButton_support, ui->pushButton_feedbock02, ui->pushButton_support02})
         button->setStyleSheet(actionButton);
