@@ -4,6 +4,7 @@
 
 #include "DDataManager.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
@@ -103,6 +104,26 @@ private slots:
         QCOMPARE(stored("Theme/selectThemeIndex").toString(), themeStored);
         QCOMPARE(stored("ThemeBgImage/BgImageIsUsing").toString(), bgStored);
         QCOMPARE(stored("oldVersion/VersionInfo").toString(), QString("V_1.00.00"));
+    }
+
+    // A user ini that cannot be read at all (here: a folder in its place) gives the
+    // defaults, like a missing one, and nothing breaks.
+    void unreadableUserIniTakesDefaults()
+    {
+        writeUserFile("[Theme]\nselectThemeIndex=2\n[ThemeBgImage]\nBgImageIsUsing=true\n");
+        dm->readSettings();
+        QVERIFY(dm->isBgImageUsing());
+        QCOMPARE(dm->getThemeColors().TextCheckedColor, QString("0,50,255"));
+        QFile::remove(userFile());
+        QVERIFY(QDir().mkpath(userFile()));
+        dm->readSettings();
+        QVERIFY(!dm->isBgImageUsing());
+        QCOMPARE(dm->getThemeColors().TextCheckedColor, QString("255,143,31"));
+        QVERIFY(!dm->isLightSynchronize());
+        QVERIFY(dm->getHidListAutoShow());
+        QVERIFY(QDir().rmdir(userFile()));
+        dm->readSettings();
+        QVERIFY(QFile::exists(userFile()));
     }
 
     void themeColours_data()
