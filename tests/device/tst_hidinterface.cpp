@@ -22,6 +22,7 @@ private slots:
     void failedWriteIsNotRepeated();
     void closeEndsQueueingAndSecondCloseDoesNothing();
     void openFailure();
+    void oneWritePerTwoTurnsAndHandshakeEverySecond();
 };
 
 void TestHidInterface::firstReportIsSerialRequestThenHandshake()
@@ -205,6 +206,37 @@ void TestHidInterface::closeEndsQueueingAndSecondCloseDoesNothing()
     QCOMPARE(k.queue(r), -1);
     QTest::qWait(20);
     QCOMPARE(k.kb->wireLog().size(), logged);
+}
+
+// The pacing as seen on the wire: a full queue leaves one report per write turn and read
+// turn (1 ms each), never two writes in a row; the handshake comes once a second. Only
+// lower bounds are checked, so a slow machine cannot fail it.
+void TestHidInterface::oneWritePerTwoTurnsAndHandshakeEverySecond()
+{
+    OpenKeyboard k(QStringLiteral("ZK87"));
+    QVERIFY(k.waitForSerialRequest());
+    const Report r = report({{0, 0x01}, {1, 0x13}, {2, 0x7F}});
+    const int count = 40;
+    for (int i = 0; i < count; ++i)
+        QCOMPARE(k.queue(r), 0);
+    auto writesOf = [&](const std::function<bool(const Report &)> &match) {
+        QList<double> times;
+        for (const ZeblinEmu::WireEntry &e : k.kb->wireLog()) {
+            if (e.direction == ZeblinEmu::Direction::Received && match(e.bytes))
+                times << e.ms();
+        }
+        return times;
+    };
+    auto isQueued = [&](const Report &x) { return x == r; };
+    QTRY_COMPARE_WITH_TIMEOUT(writesOf(isQueued).size(), count, 10000);
+    const QList<double> writes = writesOf(isQueued);
+    const double perReport = (writes.last() - writes.first()) / (count - 1);
+    QVERIFY2(perReport >= 1.9, qPrintable(QString::number(perReport)));
+
+    QTRY_VERIFY_WITH_TIMEOUT(writesOf(isHandshake).size() >= 3, 10000);
+    const QList<double> handshakes = writesOf(isHandshake);
+    for (int i = 1; i < handshakes.size(); ++i)
+        QVERIFY2(handshakes[i] - handshakes[i - 1] >= 950, qPrintable(QString::number(handshakes[i] - handshakes[i - 1])));
 }
 
 void TestHidInterface::openFailure()
