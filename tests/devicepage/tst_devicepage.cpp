@@ -11,6 +11,7 @@
 #include "DPerformancePage.h"
 #include "DProfileMenuToolWidget.h"
 #include "DToolTipExplain.h"
+#include "deviceList/DDeviceListItem.h"
 #include "keyFunction/DCustomKeysPage.h"
 #include "keyboardView/dragShowArea.h"
 #include "keyboardView/hidDeviceJoinFrame.h"
@@ -21,6 +22,9 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QComboBox>
+#include <QRegularExpression>
+#include <QStyledItemDelegate>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -492,7 +496,36 @@ void DevicePageTest::themeColoursBandAndKeys()
         QTRY_COMPARE(child<QWidget>(*page, "widget_4")->styleSheet().contains("QScrollBar"), true);
         for (keyboardButCustom *key : data->getKeyButtonList())
             QVERIFY(key->isLightColorVisible());
+        // The device list entries follow the page's theme.
+        QVERIFY(!page->getHidItemMap().isEmpty());
+        for (DDeviceListItem *item : page->getHidItemMap())
+            QVERIFY(item->findChild<QLabel *>(QStringLiteral("label_ProductName"))->styleSheet().contains(
+                ThemeColourRecord::styleColour(data->getThemeColors().TextCheckedColor)));
     }
+
+    // With background pictures the theme's colours keep their alpha: every sheet of the page
+    // writes rgb() with three components and rgba() with four.
+    data->setBgImageUsing(true);
+    data->loadTheme(0);
+    page->applyTheme();
+    data->setBgImageUsing(false);
+    QCOMPARE(data->getThemeColors().DeviceBorderColor.count(QLatin1Char(',')), 3);
+    const QRegularExpression rgbWithAlpha(QStringLiteral("rgb\\(\\s*\\d+\\s*,\\s*\\d+\\s*,\\s*\\d+\\s*,"));
+    const QRegularExpression rgbaWithout(QStringLiteral("rgba\\(\\s*\\d+\\s*,\\s*\\d+\\s*,\\s*\\d+\\s*\\)"));
+    QTRY_COMPARE(child<QWidget>(*page, "widget_4")->styleSheet().contains("QScrollBar"), true);
+    QList<QWidget *> widgets = page->findChildren<QWidget *>();
+    widgets << page.get();
+    for (QWidget *w : qAsConst(widgets)) {
+        const QString sheet = w->styleSheet();
+        QVERIFY2(!sheet.contains(rgbWithAlpha) && !sheet.contains(rgbaWithout),
+                 qPrintable(w->objectName() + QLatin1String(": ") + sheet));
+    }
+    // The profile list's popup has the page's colours and the sheet's row height.
+    auto *profiles = child<QComboBox>(*page, "comboBox_profileList");
+    QVERIFY(qobject_cast<QStyledItemDelegate *>(profiles->itemDelegate()));
+    QVERIFY(profiles->styleSheet().contains(
+        QStringLiteral("QAbstractItemView{outline: 0px; background-color: %1")
+            .arg(ThemeColourRecord::styleColour(data->getThemeColors().DeviceRightBgColor))));
 }
 
 ZEBLIN_TEST_MAIN(DevicePageTest)

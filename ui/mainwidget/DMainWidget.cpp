@@ -777,12 +777,13 @@ void DMainWidget::onChangAppTheme(int themeIndex)
 {
     DDataManager *data = DDataManager::getInstance();
     const ThemeColourRecord theme = data->getThemeColors();
+    const auto css = [](const QString &colour) { return ThemeColourRecord::styleColour(colour); };
     data->setUseLocalFont(readUseLocalFont());
 
     QFont bold = data->getThemeFont(0);
     bold.setPointSize(16);
     ui->label_AppName->setFont(bold);
-    ui->label_AppName->setStyleSheet(QStringLiteral("QLabel#label_AppName{color: rgb(%1);}").arg(theme.TextCheckedColor));
+    ui->label_AppName->setStyleSheet(QStringLiteral("QLabel#label_AppName{color: %1;}").arg(css(theme.TextCheckedColor)));
 
     const QString name = themeName(themeIndex);
     ui->pushButton->setStyleSheet(
@@ -796,16 +797,16 @@ void DMainWidget::onChangAppTheme(int themeIndex)
                                           .arg(dir + QStringLiteral("/images/bgImageMain_%1.png").arg(name)));
     } else {
         ui->frame_Title->setStyleSheet(
-            QStringLiteral("QFrame#frame_Title{ background-color: rgb(%1);}").arg(theme.MainWidgetTitleColorStart));
+            QStringLiteral("QFrame#frame_Title{ background-color: %1;}").arg(css(theme.MainWidgetTitleColorStart)));
         ui->frame_Bg->setStyleSheet(
-            QStringLiteral("QFrame#frame_Bg{border: none; border:1px solid rgb(%1);background:transparent;}")
-                .arg(theme.MainWidgetBorderColor));
-        ui->frame_Main->setStyleSheet(QStringLiteral("QFrame#frame_Main{ border: none; border-top: 3px solid rgb(%1); }")
-                                          .arg(theme.MainWidgetBorderColor));
+            QStringLiteral("QFrame#frame_Bg{border: none; border:1px solid %1;background:transparent;}")
+                .arg(css(theme.MainWidgetBorderColor)));
+        ui->frame_Main->setStyleSheet(QStringLiteral("QFrame#frame_Main{ border: none; border-top: 3px solid %1; }")
+                                          .arg(css(theme.MainWidgetBorderColor)));
         ui->label_ProductName->setStyleSheet(
-            QStringLiteral("QLabel#label_ProductName{color: rgb(%1);}").arg(theme.TextCheckedColor));
+            QStringLiteral("QLabel#label_ProductName{color: %1;}").arg(css(theme.TextCheckedColor)));
         ui->label_DeviceName->setStyleSheet(
-            QStringLiteral("QLabel#label_DeviceName{color: rgb(%1);}").arg(theme.TextDefaultColor));
+            QStringLiteral("QLabel#label_DeviceName{color: %1;}").arg(css(theme.TextDefaultColor)));
         QFont labelFont = data->getThemeFont(0);
         labelFont.setPointSize(14);
         ui->label_ProductName->setFont(labelFont);

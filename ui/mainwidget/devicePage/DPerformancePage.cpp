@@ -119,21 +119,22 @@ void DPerformancePage::applyTheme()
 {
     DDataManager *data = DDataManager::getInstance();
     const ThemeColourRecord c = data->getThemeColors();
+    const auto css = [](const QString &colour) { return ThemeColourRecord::styleColour(colour); };
     const QFont normal = data->getThemeFont(1);
 
-    const QString frameSheet = QStringLiteral("QFrame#%1{border: 3px solid rgb(%2); border-radius: 8px;}");
-    ui->frame_Left->setStyleSheet(frameSheet.arg(QStringLiteral("frame_Left"), c.DeviceBorderColor));
-    ui->frame_Center->setStyleSheet(frameSheet.arg(QStringLiteral("frame_Center"), c.DeviceBorderColor));
+    const QString frameSheet = QStringLiteral("QFrame#%1{border: 3px solid %2; border-radius: 8px;}");
+    ui->frame_Left->setStyleSheet(frameSheet.arg(QStringLiteral("frame_Left"), css(c.DeviceBorderColor)));
+    ui->frame_Center->setStyleSheet(frameSheet.arg(QStringLiteral("frame_Center"), css(c.DeviceBorderColor)));
 
     ui->frame_4->setStyleSheet(
-        QStringLiteral("QCheckBox{color: rgb(%1); font: 75 10pt \"%3\";}"
-                       "QCheckBox:checked{color: rgb(%2);}"
+        QStringLiteral("QCheckBox{color: %1; font: 75 10pt \"%3\";}"
+                       "QCheckBox:checked{color: %2;}"
                        "QCheckBox::indicator{width: 13px; height: 13px;}"
                        "QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}"
                        "QCheckBox::indicator:checked{image: url(:/images/publicIco/checkBoxSel.png);}")
-            .arg(c.TextDefaultColor, c.TextCheckedColor, c.TextFont));
+            .arg(css(c.TextDefaultColor), css(c.TextCheckedColor), c.TextFont));
 
-    const QString labelSheet = QStringLiteral("color: rgb(%1);").arg(c.TextDefaultColor);
+    const QString labelSheet = QStringLiteral("color: %1;").arg(css(c.TextDefaultColor));
     QFont font11 = normal;
     font11.setPointSize(11);
     QFont font10 = normal;
@@ -148,19 +149,20 @@ void DPerformancePage::applyTheme()
     }
 
     const QString editSheet =
-        QStringLiteral("QLineEdit{color: rgb(%2); font: 75 8pt \"%4\"; background-color: rgb(%1);"
-                       " border: 1px solid rgb(%5); border-radius: 4px;}"
-                       "QLineEdit:hover, QLineEdit:focus{border: 1px solid rgb(%3);}")
-            .arg(c.DeviceRightBgColor, c.TextDefaultColor, c.TextCheckedColor, c.TextFont, c.DeviceBorderColor);
+        QStringLiteral("QLineEdit{color: %2; font: 75 8pt \"%4\"; background-color: %1;"
+                       " border: 1px solid %5; border-radius: 4px;}"
+                       "QLineEdit:hover, QLineEdit:focus{border: 1px solid %3;}")
+            .arg(css(c.DeviceRightBgColor), css(c.TextDefaultColor), css(c.TextCheckedColor), c.TextFont,
+                 css(c.DeviceBorderColor));
     ui->lineEdit_LightSleep->setStyleSheet(editSheet);
     ui->lineEdit_KeyboardSleep->setStyleSheet(editSheet);
 
     const QString buttonSheet =
-        QStringLiteral("QPushButton{border-radius: 8px; border: 2px solid rgb(%1); background-color: rgb(%2); color: rgb(%3);}"
-                       "QPushButton:hover{background-color: rgb(%4); border: 2px solid rgb(%6);}"
-                       "QPushButton:pressed{color: rgb(%6); background-color: rgb(%5); border: 2px solid rgb(%6);}")
-            .arg(c.DeviceBorderColor, c.DeviceRightBgColor, c.TextDefaultColor, c.DeviceRightBgColor,
-                 c.DeviceRightBgColor, c.TextCheckedColor);
+        QStringLiteral("QPushButton{border-radius: 8px; border: 2px solid %1; background-color: %2; color: %3;}"
+                       "QPushButton:hover{background-color: %4; border: 2px solid %6;}"
+                       "QPushButton:pressed{color: %6; background-color: %5; border: 2px solid %6;}")
+            .arg(css(c.DeviceBorderColor), css(c.DeviceRightBgColor), css(c.TextDefaultColor),
+                 css(c.DeviceRightBgColor), css(c.DeviceRightBgColor), css(c.TextCheckedColor));
     for (QPushButton *button : {ui->pushButton_SubmitSleepTime, ui->pushButton_Restore,
                                 ui->pushButton_keyboardProperties}) {
         button->setStyleSheet(buttonSheet);

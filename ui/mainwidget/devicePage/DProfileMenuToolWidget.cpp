@@ -35,11 +35,12 @@ void DProfileMenuToolWidget::retranslate()
 void DProfileMenuToolWidget::applyTheme()
 {
     const ThemeColourRecord colours = DDataManager::getInstance()->getThemeColors();
-    setStyleSheet(QStringLiteral("QLabel{color: rgb(%1); font: 75 10pt \"%5\"; background-color: rgb(%2);}"
-                                 "QLabel:hover{background-color: rgb(%3);}"
-                                 "QLabel:pressed{background-color: rgb(%4);}")
-                      .arg(colours.MacroListItemTextColor, colours.MacroLeftBgColor, colours.MacroListItemHoverColor,
-                           colours.MacroListItemSelectedColor, colours.TextFont));
+    const auto css = [](const QString &colour) { return ThemeColourRecord::styleColour(colour); };
+    setStyleSheet(QStringLiteral("QLabel{color: %1; font: 75 10pt \"%5\"; background-color: %2;}"
+                                 "QLabel:hover{background-color: %3;}"
+                                 "QLabel:pressed{background-color: %4;}")
+                      .arg(css(colours.MacroListItemTextColor), css(colours.MacroLeftBgColor),
+                           css(colours.MacroListItemHoverColor), css(colours.MacroListItemSelectedColor), colours.TextFont));
 }
 
 bool DProfileMenuToolWidget::eventFilter(QObject *watched, QEvent *event)

@@ -97,12 +97,13 @@ void DCustomKeysPage::retranslatePage()
 void DCustomKeysPage::applyTheme()
 {
     const ThemeColourRecord colours = DDataManager::getInstance()->getThemeColors();
+    const auto css = [](const QString &colour) { return ThemeColourRecord::styleColour(colour); };
     m_pDownloadButton->setStyleSheet(
-        QStringLiteral("QPushButton{border-radius: 8px; border: 2px solid rgb(%1); background-color: rgb(%2); color: rgb(%3);}"
-                       "QPushButton:hover{border: 2px solid rgb(%4);}"
-                       "QPushButton:pressed{color: rgb(%4); border: 2px solid rgb(%4);}")
-            .arg(colours.DeviceBorderColor, colours.DeviceRightBgColor, colours.TextDefaultColor,
-                 colours.TextCheckedColor));
+        QStringLiteral("QPushButton{border-radius: 8px; border: 2px solid %1; background-color: %2; color: %3;}"
+                       "QPushButton:hover{border: 2px solid %4;}"
+                       "QPushButton:pressed{color: %4; border: 2px solid %4;}")
+            .arg(css(colours.DeviceBorderColor), css(colours.DeviceRightBgColor), css(colours.TextDefaultColor),
+                 css(colours.TextCheckedColor)));
     m_pDownloadButton->setFont(DDataManager::getInstance()->getThemeFont(1));
 }
 

@@ -1,5 +1,7 @@
 #include "SoftKeyboardButCustom.h"
 
+#include "ThemeColourRecord.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMouseEvent>
@@ -27,7 +29,7 @@ QString backgroundStyle(const QString &colour)
 
 QString rgb(const QString &components)
 {
-    return QStringLiteral("rgb(%1)").arg(components);
+    return ThemeColourRecord::styleColour(components);
 }
 
 } // namespace
@@ -113,7 +115,7 @@ void SoftKeyboardButCustom::applyTheme(const QString &textColour, const QString 
     m_strChecked1 = checkedStyle(rgb(checkedColour), true);
     m_strText0 = textStyle(rgb(textColour));
     m_strText1 = textStyle(rgb(textColour));
-    m_strBackground0 = QStringLiteral("background-color:rgb(%1);").arg(backgroundColour);
+    m_strBackground0 = QStringLiteral("background-color:%1;").arg(rgb(backgroundColour));
     m_strBackground1 = m_strBackground0;
     applyStyles(m_bChecked0 ? m_strChecked0 : m_strText0, m_strBackground0);
     applyStyles(m_bChecked1 ? m_strChecked1 : m_strText1, m_strBackground1);
