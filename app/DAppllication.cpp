@@ -212,10 +212,12 @@ void DAppllication::onLoginFinished(bool bok)
                    QSettings::IniFormat);
     ZeblinSettings::prepareIni(user);
     const bool autoStart = ZeblinSettings::readBool(user, QStringLiteral("AutoStart/isAutoStart"), false);
+    // Started with the session: to the tray, or minimised when there is no tray to come back from.
     if (isHiddenStart(QCoreApplication::arguments(), autoStart))
-        m_pMainWidget->hide();
+        m_pMainWidget->hideToTray();
+    const bool shown = m_pMainWidget->isVisible() && !m_pMainWidget->isMinimized();
     logFramed(QStringLiteral("--------------- Main window %1 -----------------")
-                  .arg(m_pMainWidget->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden")));
+                  .arg(shown ? QStringLiteral("shown") : QStringLiteral("hidden")));
 }
 
 bool DAppllication::notify(QObject *receiver, QEvent *event)
