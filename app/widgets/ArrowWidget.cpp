@@ -6,19 +6,6 @@
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QStringList>
-
-namespace {
-
-// "r,g,b" of a theme colour; missing components count as 0.
-QColor themeColour(const QString &text)
-{
-    const QStringList parts = text.split(QLatin1Char(','));
-    auto component = [&parts](int i) { return i < parts.size() ? parts.at(i).trimmed().toInt() : 0; };
-    return QColor(component(0), component(1), component(2), 255);
-}
-
-} // namespace
 
 ArrowWidget::ArrowWidget(int arrowSide, QWidget *parent)
     : QDialog(parent)
@@ -36,7 +23,7 @@ ArrowWidget::ArrowWidget(int arrowSide, QWidget *parent)
 
     installEventFilter(this);
 
-    m_backgroundColour = themeColour(DDataManager::getInstance()->getThemeColors().AllBgColor);
+    m_backgroundColour = ThemeColourRecord::colour(DDataManager::getInstance()->getThemeColors().AllBgColor);
 }
 
 void ArrowWidget::setWidgetSize(int w, int h)
