@@ -85,7 +85,7 @@ EmulatorHub &EmulatorHub::instance()
                 model.chop(int(qstrlen("@receiver")));
             }
             if (!h->plug(model, colon < 0 ? QByteArray() : serial, receiver))
-                qWarning() << "---------- *** [Emulator] unknown model" << token << "*** ----------";
+                qWarning() << "---------- *** [Emulator] unknown model or model without a receiver" << token << "*** ----------";
         }
         return h;
     }();
