@@ -299,6 +299,8 @@ private slots:
         QCOMPARE(lib.load(library), complete);
         QCOMPARE(lib.isComplete(), complete);
         QCOMPARE(lib.JL_queryDevicePidVid != nullptr, complete);
+        if (complete) // still loaded after load() returned
+            QCOMPARE(reinterpret_cast<int (*)()>(lib.JL_queryDevicePidVid)(), 0);
         if (library.endsWith("partial.so"))
             QVERIFY(lib.JL_loadUfwData && lib.JL_upgradeDevice);
         else if (!complete)
