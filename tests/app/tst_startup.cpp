@@ -28,8 +28,10 @@ public:
     {
         static int counter = 0;
         // A bounded set of names: a copy that was killed leaves its key behind, and the
-        // next run reuses (and recovers) it instead of piling up new ones.
-        m_suffix = QStringLiteral("_tst_startup_%1").arg(++counter);
+        // next run reuses (and recovers) it instead of piling up new ones. The names differ
+        // per build folder, so that runs of other builds at the same time meet no copy of
+        // this run.
+        m_suffix = QStringLiteral("_tst_startup_%1_%2").arg(qHash(binDir()), 0, 16).arg(++counter);
         const QString home = m_dir.path() + "/home";
         QDir().mkpath(home);
         m_env = QProcessEnvironment::systemEnvironment();
