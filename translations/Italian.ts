@@ -102,59 +102,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>QFrame#frame_Bg{border:1px solid rgb(25, 25, 50);background:transparent;}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QFrame#frame_Title{background-color: rgb(34, 34, 58);}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>color: rgb(255, 143, 31);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>HID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>color: rgb(255, 243, 231);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>RGB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/settingDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/settingSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/settingSel.png);}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/minWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/minWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/minWindowSel.png);}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}
-QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QFrame#frame_Main{border: none; border-top: 3px solid rgb(52, 52, 86);}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QStackedWidget#stackedWidget_Main{border-bottom-left-radius: 12px;}</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
