@@ -233,10 +233,16 @@ void TestHidInterface::oneWritePerTwoTurnsAndHandshakeEverySecond()
     const double perReport = (writes.last() - writes.first()) / (count - 1);
     QVERIFY2(perReport >= 1.9, qPrintable(QString::number(perReport)));
 
-    QTRY_VERIFY_WITH_TIMEOUT(writesOf(isHandshake).size() >= 3, 10000);
+    // The handshake timer keeps its schedule: one handshake sent late (busy machine; Qt's
+    // coarse timers also fire up to 5% either side) shortens the gap to the next. So single
+    // gaps are bounded loosely (a second timer or a handshake per turn still fails) and the
+    // mean gap over three shows the rate.
+    QTRY_VERIFY_WITH_TIMEOUT(writesOf(isHandshake).size() >= 4, 10000);
     const QList<double> handshakes = writesOf(isHandshake);
     for (int i = 1; i < handshakes.size(); ++i)
-        QVERIFY2(handshakes[i] - handshakes[i - 1] >= 950, qPrintable(QString::number(handshakes[i] - handshakes[i - 1])));
+        QVERIFY2(handshakes[i] - handshakes[i - 1] >= 500, qPrintable(QString::number(handshakes[i] - handshakes[i - 1])));
+    const double meanGap = (handshakes.last() - handshakes.first()) / (handshakes.size() - 1);
+    QVERIFY2(meanGap >= 900, qPrintable(QString::number(meanGap)));
 }
 
 void TestHidInterface::openFailure()
