@@ -50,6 +50,8 @@ public:
     LightTypeSupport getSideLightTypeSupport() const { return m_sideLightTypeSupport; }
     QList<FnKeyPosition> getFnKeyPositions() const { return m_listFnKeyPositions; }
     QMap<int, int> getAllKeysCalibrationMap() const { return m_mapCalibration; }
+    // Whether the keyboard has reported the light setting of its keys (0) or side strip (1).
+    bool hasLightConfig(int target) const { return target == 0 ? m_bKeyLightConfigValid : m_bSideLightConfigValid; }
     bool isLightConfigSaved() const { return m_bLightConfigSaved; }
     void setLightConfigSaved(bool saved) { m_bLightConfigSaved = saved; }
     hidStructInfoAll hidInfo() const { return m_hidInfo; }
