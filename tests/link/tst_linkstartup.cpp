@@ -207,8 +207,8 @@ private slots:
         CZeblinXML_CreateXMLFile(profile.constData());
         CZeblinXML_CreateProFileXmlParentNode(profile.constData(), "1", "Profile 1", 0);
         k.link->setProfilePath(profile.constData());
-        QVERIFY(QTest::qWaitFor([&] { return sent(k.kb, 0x07).size() >= 1; }, 5000));
-        QTest::qWait(100); // both light settings have been reported
+        // Both light settings have been reported.
+        QVERIFY(QTest::qWaitFor([&] { return k.link->hasLightConfig(0) && k.link->hasLightConfig(1); }, 5000));
         k.link->saveLightConfigToProfile(0); // the first save writes, arms and emits nothing
         QCOMPARE(spy.count(), 0);
         k.link->saveLightConfigToProfile(1); // armed from now on
