@@ -4,7 +4,6 @@
 #include "DLoginWidget.h"
 #include "InstanceGuard.h"
 #include "ZeblinSettings.h"
-#include "ui/mainwidget/DMainWidget.h"
 
 #include "QtLinguist.h"
 
@@ -32,7 +31,18 @@ void logFramed(const QString &text)
 {
     qDebug().noquote() << text;
 }
+
+MainWindowFactory &mainWindowFactory()
+{
+    static MainWindowFactory factory;
+    return factory;
+}
 } // namespace
+
+void DAppllication::setMainWindowFactory(MainWindowFactory factory)
+{
+    mainWindowFactory() = std::move(factory);
+}
 
 DAppllication::DAppllication(const QString &id, int &argc, char **argv, bool alreadyRunning,
                              QSharedMemory *instanceKey)
@@ -202,10 +212,13 @@ void DAppllication::onLoginFinished(bool bok)
     connect(fade, &QPropertyAnimation::finished, m_pLoginWidget, &QWidget::hide);
     fade->start(QAbstractAnimation::DeleteWhenStopped);
 
-    m_pMainWidget = new DMainWidget;
-    m_pMainWidget->activateWindow();
-    m_pMainWidget->show();
-    m_pRaiseWindow = m_pMainWidget;
+    if (!mainWindowFactory())
+        return;
+    m_pMainWindow = mainWindowFactory()();
+    QWidget *window = m_pMainWindow->windowWidget();
+    window->activateWindow();
+    window->show();
+    m_pRaiseWindow = window;
 
     QSettings user(DDataManager::getInstance()->getUserConfigPath() + QLatin1Char('/')
                        + ZeblinSettings::userConfigFileName(),
@@ -214,17 +227,17 @@ void DAppllication::onLoginFinished(bool bok)
     const bool autoStart = ZeblinSettings::readBool(user, QStringLiteral("AutoStart/isAutoStart"), false);
     // Started with the session: to the tray, or minimised when there is no tray to come back from.
     if (isHiddenStart(QCoreApplication::arguments(), autoStart))
-        m_pMainWidget->hideToTray();
-    const bool shown = m_pMainWidget->isVisible() && !m_pMainWidget->isMinimized();
+        m_pMainWindow->hideToTray();
+    const bool shown = window->isVisible() && !window->isMinimized();
     logFramed(QStringLiteral("--------------- Main window %1 -----------------")
                   .arg(shown ? QStringLiteral("shown") : QStringLiteral("hidden")));
 }
 
 bool DAppllication::notify(QObject *receiver, QEvent *event)
 {
-    if (event->type() == QEvent::MouseMove && m_pMainWidget) {
+    if (event->type() == QEvent::MouseMove && m_pMainWindow) {
         const QPoint global = static_cast<QMouseEvent *>(event)->globalPos();
-        m_pMainWidget->updateResizeCursor(global.x(), global.y());
+        m_pMainWindow->updateResizeCursor(global.x(), global.y());
     }
     return QApplication::notify(receiver, event);
 }

@@ -3,11 +3,12 @@
 // half of the single-instance guard, and the way through the invisible start-up form to
 // the main window.
 
+#include "app/AppMainWindow.h"
+
 #include <QApplication>
 #include <QString>
 
 class DLoginWidget;
-class DMainWidget;
 class QtLinguist;
 class QLocalServer;
 class QSettings;
@@ -30,7 +31,11 @@ public:
     // Loads and installs a language; does not store the choice.
     bool setLanguage(int language);
     QtLinguist *linguist();
-    DMainWidget *mainWidget() const { return m_pMainWidget; }
+    // How the main window is built after the start-up form; set by the process entry
+    // before the application object is made (the form finishes inside the constructor).
+    // Without one no main window is shown.
+    static void setMainWindowFactory(MainWindowFactory factory);
+    AppMainWindow *mainWindow() const { return m_pMainWindow; }
     QString serverName() const { return m_strServerName; }
 
     bool notify(QObject *receiver, QEvent *event) override;
@@ -54,7 +59,7 @@ private:
     void showStartupForm();
 
     DLoginWidget *m_pLoginWidget = nullptr;
-    DMainWidget *m_pMainWidget = nullptr;
+    AppMainWindow *m_pMainWindow = nullptr;
     QtLinguist *m_pLinguist = nullptr;
     bool m_bIsRunning = false;
     QLocalServer *m_pLocalServer = nullptr;

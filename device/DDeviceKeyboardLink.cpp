@@ -3,10 +3,10 @@
 #include "DDataManager.h"
 #include "DDeviceHidCmdSend.h"
 #include "MainHidInterFace.h"
+#include "sdk/ZeblinModelCatalog.h"
 
 #include <QDebug>
 #include <QMutexLocker>
-#include <QSet>
 
 #include <array>
 #include <cstring>
@@ -61,13 +61,12 @@ DDeviceKeyboardLink::~DDeviceKeyboardLink()
 
 bool DDeviceKeyboardLink::isHallEffectModel(const QString &modelName)
 {
-    static const QSet<QString> models { QStringLiteral("ZM68HE") };
-    return models.contains(modelName);
+    return ModelCatalog::isHallEffect(modelName);
 }
 
 bool DDeviceKeyboardLink::reportsKeyboardMode(const QString &modelName)
 {
-    return modelName == QLatin1String("ZK75W");
+    return ModelCatalog::reportsKeyboardMode(modelName);
 }
 
 QString DDeviceKeyboardLink::profileFolderNameForSerial(const QString &serial)

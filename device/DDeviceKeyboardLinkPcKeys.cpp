@@ -3,8 +3,8 @@
 // profile is carried out here.
 #include "DDeviceKeyboardLink.h"
 
-#include "DApplicationLauncher.h"
-#include "DClipboardTextPaster.h"
+#include "platform/DApplicationLauncher.h"
+#include "platform/DClipboardTextPaster.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
 #include "MainHidInterFace.h"
 
-#include "zeblinsdk/hid/ModelCatalog.h"
+#include "sdk/ZeblinModelCatalog.h"
 
 #include <QDebug>
 #include <QMutexLocker>

@@ -6,6 +6,7 @@
 // keyboards of our own (paths "emulated:<model>:<n>", see zeblinsdk/emulator/).
 #include "ZeblinSdkCommon.h"
 
+#include <functional>
 #include <list>
 #include <map>
 #include <string>
@@ -98,3 +99,10 @@ ZEBLIN_API void CZeblinHid_GetHidInfoStuMapList(std::map<std::string, SupportedM
 // identified. The caller zeroes both records.
 ZEBLIN_API ZeblinBool CZeblinHid_GetHidAndFirmwareInfoStu(const char *path, ConnectedHidInfo *info,
                                                           FirmwareInfo *firmware);
+
+// Plugging of emulated keyboards and receivers (the emulator's own hot-plug): the listener
+// is called on the plugging thread with true for an arrival, false for a removal, and the
+// interface name of the change ("emulated/0003:<vid>:<pid>/<path>", UTF-8). One listener
+// per process; a new one replaces the old one, an empty one stops the calls.
+using ZeblinDeviceChangeListener = std::function<void(bool arrived, const std::string &interfaceName)>;
+ZEBLIN_API void CZeblinHid_SetEmulatedChangeListener(ZeblinDeviceChangeListener listener);

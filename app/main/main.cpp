@@ -1,5 +1,5 @@
-// The executable is a thin entry point: the process start-up lives in the core library.
-int zeblinMain(int argc, char **argv);
+// The executable is a thin entry point; the process start-up is zeblinMain beside it.
+#include "app/main/ZeblinMain.h"
 
 int main(int argc, char **argv)
 {

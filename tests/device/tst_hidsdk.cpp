@@ -4,7 +4,7 @@
 #include "ZeblinSdkHid.h"
 #include "ZeblinTestMain.h"
 #include "zeblinsdk/emulator/EmulatedKeyboard.h"
-#include "zeblinsdk/hid/ModelCatalog.h"
+#include "sdk/ZeblinModelCatalog.h"
 
 #include <QElapsedTimer>
 #include <QSet>

@@ -7,6 +7,7 @@
 #include "DPerformancePage.h"
 #include "DProfileMenuToolWidget.h"
 #include "DevicePageFixture.h"
+#include "sdk/ZeblinModelCatalog.h"
 #include "KeyboardPropertiesLauncher.h"
 
 #include <QCheckBox>
@@ -351,7 +352,13 @@ void DevicePageWidgetsTest::sleepGroupByModel()
     QVERIFY(prohibitFrame->isHidden());
     QVERIFY(!keyboard->isReadOnly());
 
-    data->setCurrentHidName(QString::fromLatin1(DPerformancePage::ProhibitSleepModel));
+    QString prohibitModel;
+    for (const ModelEntry &model : ModelCatalog::instance().models()) {
+        if (model.prohibitSleep && prohibitModel.isEmpty())
+            prohibitModel = model.name;
+    }
+    QVERIFY(!prohibitModel.isEmpty());
+    data->setCurrentHidName(prohibitModel);
     page.loadPerformanceConfig();
     QVERIFY(!prohibitFrame->isHidden());
     QVERIFY(prohibit->isChecked());

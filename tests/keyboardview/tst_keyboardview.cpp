@@ -16,7 +16,7 @@
 #include "DCustomEventTipExplain.h"
 #include "DDataManager.h"
 #include "keyboardView/KeyboardLayout.h"
-#include "keyboardView/KeyboardModelCatalog.h"
+#include "sdk/ZeblinModelCatalog.h"
 #include "KeyboardViewFixture.h"
 #include "ZeblinTestMain.h"
 #include "keyboardView/dragShowArea.h"
@@ -150,7 +150,7 @@ void KeyboardViewTest::shippedLayouts()
     KeyboardLayoutDocument doc;
     QString error;
     QVERIFY2(KeyboardLayout::parse(shippedLayout(model), &doc, &error), qPrintable(error));
-    const QSize picture = KeyboardModelCatalog::instance().pictureSize(model);
+    const QSize picture = ModelCatalog::instance().pictureSize(model);
     QVERIFY(!picture.isEmpty());
     QSet<int> codes;
     for (const KeyLayoutItem &key : qAsConst(doc.keys)) {
@@ -334,7 +334,7 @@ void KeyboardViewTest::zoom()
 {
     const auto frame = frameFor("ZK98S");
     keySelectFrame *picker = frame->getKeySelectFrame();
-    const QSize picture = KeyboardModelCatalog::instance().pictureSize("ZK98S");
+    const QSize picture = ModelCatalog::instance().pictureSize("ZK98S");
     keyboardButCustom *placeholderKey = picker->getKeyButtonMap().value(0);
     const QRect placeholderBefore = placeholderKey->geometry();
 

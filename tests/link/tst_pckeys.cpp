@@ -2,7 +2,7 @@
 // window, and launching a stored path literally (no shell, no word splitting).
 #include "ZeblinTestMain.h"
 
-#include "DApplicationLauncher.h"
+#include "platform/DApplicationLauncher.h"
 #include "DDeviceKeyboardLink.h"
 #include "ZeblinSdkXml.h"
 

@@ -5,7 +5,7 @@
 
 #include "DDataManager.h"
 #include "DMainWidget.h"
-#include "DeviceChangeSource.h"
+#include "platform/DeviceChangeSource.h"
 #include "XdgAutostartEntry.h"
 #include "devicePage/DDevicePage.h"
 #include "macro/DMacroPage.h"

@@ -4,8 +4,8 @@
 
 #include "ChipVendorLibrary.h"
 #include "DMainWidget.h"
-#include "DeviceChangeSource.h"
-#include "UdevDeviceChangeSource.h"
+#include "platform/DeviceChangeSource.h"
+#include "platform/UdevDeviceChangeSource.h"
 #include "XdgAutostartEntry.h"
 
 #include <cstring>

@@ -5,7 +5,7 @@
 
 #include "DDeviceKeyboardLink.h"
 #include "profiles/DKeyboardProfiles.h"
-#include "zeblinsdk/hid/ModelCatalog.h"
+#include "sdk/ZeblinModelCatalog.h"
 
 #include <QCryptographicHash>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 // What an event of the libudev monitor means to the device-change source, and which
 // monitor source is taken with and without a udev daemon.
 
-#include "UdevDeviceChangeSource.h"
+#include "platform/UdevDeviceChangeSource.h"
 #include "ZeblinTestMain.h"
 
 #include <QFile>

@@ -3,7 +3,7 @@
 // Writes Keyboard_<model>.png and Keyboard_<model>_0/_1/_2.png; exits non-zero when a
 // layout cannot be read or a picture cannot be written.
 
-#include "KeyboardModelCatalog.h"
+#include "sdk/ZeblinModelCatalog.h"
 #include "KeyboardPicturePainter.h"
 
 #include <QDir>
@@ -25,7 +25,7 @@ int main(int argc, char **argv)
         err << "cannot read " << args.at(1) << "\n";
         return 1;
     }
-    const KeyboardModelCatalog catalog = KeyboardModelCatalog::fromJson(table.readAll());
+    const ModelCatalog catalog = ModelCatalog::fromJson(table.readAll());
     const QDir layouts(args.at(2));
     const QDir out(args.at(3));
     QDir().mkpath(out.path());

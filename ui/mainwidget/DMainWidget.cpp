@@ -2,8 +2,8 @@
 #include "ui_DMainWidget.h"
 
 #include "DDataManager.h"
-#include "DeviceChangeSource.h"
-#include "UdevDeviceChangeSource.h"
+#include "platform/DeviceChangeSource.h"
+#include "platform/UdevDeviceChangeSource.h"
 #include "XdgAutostartEntry.h"
 #include "ZeblinSettings.h"
 #include "devicePage/DDevicePage.h"
@@ -33,8 +33,6 @@
 #include <cstring>
 
 namespace {
-
-DMainWidget *g_mainWindow = nullptr;
 
 DMainWidget::ExitFunction &exitFunction()
 {
@@ -115,8 +113,6 @@ DMainWidget::DMainWidget(QWidget *parent)
     ui->setupUi(this);
 
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint);
-    g_mainWindow = this;
-
     if (QScreen *screen = QGuiApplication::primaryScreen())
         setMinimumSize(minimumSizeFor(screen->availableGeometry()));
     else
@@ -187,15 +183,8 @@ DMainWidget::DMainWidget(QWidget *parent)
 
 DMainWidget::~DMainWidget()
 {
-    if (g_mainWindow == this)
-        g_mainWindow = nullptr;
     delete m_pTrayMenu;
     delete ui;
-}
-
-DMainWidget *DMainWidget::mainWindow()
-{
-    return g_mainWindow;
 }
 
 void DMainWidget::setExitFunction(ExitFunction fn)

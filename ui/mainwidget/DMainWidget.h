@@ -14,6 +14,7 @@
 #include <list>
 
 #include "ChipVendorLibrary.h"
+#include "app/AppMainWindow.h"
 #include "sdk/ZeblinSdkHid.h"
 
 class QAction;
@@ -27,7 +28,7 @@ namespace Ui {
 class DMainWidget;
 }
 
-class DMainWidget : public QWidget
+class DMainWidget : public QWidget, public AppMainWindow
 {
     Q_OBJECT
 public:
@@ -49,11 +50,8 @@ public:
 
     // Sets the edge cursor for a pointer at a global position (every mouse move of the
     // application); does nothing while the left button is held on the window.
-    void updateResizeCursor(int globalX, int globalY);
-
-    // The window that the firmware update's worker callbacks reach; null before the
-    // main window exists.
-    static DMainWidget *mainWindow();
+    void updateResizeCursor(int globalX, int globalY) override;
+    QWidget *windowWidget() override { return this; }
 
     // The rules of the frameless window, on plain values.
     static QSize minimumSizeFor(const QRect &availableScreenGeometry);
@@ -78,7 +76,7 @@ public:
 
     // Hides the window to the tray; without a tray icon it minimises instead, so the
     // window can always be reached again.
-    void hideToTray();
+    void hideToTray() override;
 
     DDevicePage *devicePage() const { return m_pDevicePage; }
     DeviceChangeSource *deviceChangeSource() const { return m_pDeviceChangeSource; }

@@ -18,7 +18,7 @@
 //                               "recv" (program to device), "send" (device to program)
 //                               or "fail" (refused write), and the 64 bytes in hex.
 
-#include "../hid/ModelCatalog.h"
+#include "sdk/ZeblinModelCatalog.h"
 
 #include <QByteArray>
 #include <QList>

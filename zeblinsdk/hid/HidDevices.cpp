@@ -2,7 +2,7 @@
 // ones through the emulator hub, told apart by their path.
 #include "ZeblinSdkHid.h"
 
-#include "ModelCatalog.h"
+#include "sdk/ZeblinModelCatalog.h"
 #include "emulator/EmulatedKeyboard.h"
 
 #include <hidapi.h>
@@ -282,4 +282,16 @@ ZeblinBool CZeblinHid_GetHidAndFirmwareInfoStu(const char *path, ConnectedHidInf
     }
     hid_free_enumeration(all);
     return found;
+}
+
+void CZeblinHid_SetEmulatedChangeListener(ZeblinDeviceChangeListener listener)
+{
+    if (!listener) {
+        ZeblinEmu::EmulatorHub::instance().setChangeListener(nullptr);
+        return;
+    }
+    ZeblinEmu::EmulatorHub::instance().setChangeListener(
+        [listener](bool arrived, const QString &, const QString &interfaceName) {
+            listener(arrived, interfaceName.toUtf8().toStdString());
+        });
 }

@@ -1,4 +1,4 @@
-#include "ModelCatalog.h"
+#include "sdk/ZeblinModelCatalog.h"
 
 #include <QDebug>
 #include <QFile>
@@ -48,18 +48,16 @@ UsbIdentity usbIdentity(const QJsonObject &o, int vendorId)
 
 } // namespace
 
-ModelCatalog::ModelCatalog()
+bool ModelCatalog::read(const QByteArray &json, QString *errorText)
 {
-    QFile file(QStringLiteral(":/zeblinsdk/hid/models.json"));
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "---------- *** [Model catalogue] missing *** ----------";
-        return;
-    }
+    m_models.clear();
+    m_valid = false;
     QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-        qWarning() << "---------- *** [Model catalogue] unreadable:" << error.errorString() << "*** ----------";
-        return;
+        if (errorText)
+            *errorText = error.errorString();
+        return false;
     }
     const QJsonObject root = doc.object();
     m_vendorId = hexOrInt(root.value("vendorId"));
@@ -109,12 +107,43 @@ ModelCatalog::ModelCatalog()
             m_models << m;
     }
     m_valid = !m_models.isEmpty();
+    return true;
+}
+
+ModelCatalog ModelCatalog::fromJson(const QByteArray &json)
+{
+    ModelCatalog catalog;
+    catalog.read(json, nullptr);
+    return catalog;
 }
 
 const ModelCatalog &ModelCatalog::instance()
 {
-    static const ModelCatalog catalog;
+    static const ModelCatalog catalog = [] {
+        ModelCatalog c;
+        QFile file(QStringLiteral(":/zeblinsdk/hid/models.json"));
+        if (!file.open(QIODevice::ReadOnly)) {
+            qWarning() << "---------- *** [Model catalogue] missing *** ----------";
+            return c;
+        }
+        QString error;
+        if (!c.read(file.readAll(), &error))
+            qWarning() << "---------- *** [Model catalogue] unreadable:" << error << "*** ----------";
+        return c;
+    }();
     return catalog;
+}
+
+QSize ModelCatalog::pictureSize(const QString &name) const
+{
+    const ModelEntry *m = find(name);
+    return m ? m->picture : QSize(0, 0);
+}
+
+int ModelCatalog::enterNotchY(const QString &name) const
+{
+    const ModelEntry *m = find(name);
+    return m && m->enterNotch35 ? 35 : 30;
 }
 
 const ModelEntry *ModelCatalog::find(const QString &name) const
@@ -159,4 +188,10 @@ bool ModelCatalog::reportsKeyboardMode(const QString &name)
 {
     const ModelEntry *m = instance().find(name);
     return m && m->reportsKeyboardMode;
+}
+
+bool ModelCatalog::offersProhibitSleep(const QString &name)
+{
+    const ModelEntry *m = instance().find(name);
+    return m && m->prohibitSleep;
 }

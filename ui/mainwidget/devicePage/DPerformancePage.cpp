@@ -3,6 +3,7 @@
 
 #include "DDataManager.h"
 #include "KeyboardPropertiesLauncher.h"
+#include "sdk/ZeblinModelCatalog.h"
 #include "sdk/ZeblinSdkXml.h"
 
 #include <QIntValidator>
@@ -10,8 +11,6 @@
 #include <cstdlib>
 
 #include <cstring>
-
-const char *const DPerformancePage::ProhibitSleepModel = "ZK75W";
 
 namespace {
 
@@ -98,7 +97,7 @@ void DPerformancePage::loadPerformanceConfig()
     ui->lineEdit_KeyboardSleep->setReadOnly(prohibit);
     ui->checkBox_ProhibitSleep->setChecked(prohibit);
 
-    if (data->getCurrentHidName() == QLatin1String(ProhibitSleepModel)) {
+    if (ModelCatalog::offersProhibitSleep(data->getCurrentHidName())) {
         ui->frame_ProhibitSleep->show();
     } else {
         ui->frame_ProhibitSleep->hide();

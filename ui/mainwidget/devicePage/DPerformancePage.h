@@ -15,8 +15,7 @@ class DPerformancePage : public QWidget
 {
     Q_OBJECT
 public:
-    // The one model that offers "Prohibit Sleep".
-    static const char *const ProhibitSleepModel;
+    // "Prohibit Sleep" is offered on the models whose catalogue entry has prohibitSleep.
     static constexpr int LightSleepMin = 0;
     static constexpr int LightSleepMax = 60000;
     static constexpr int KeyboardSleepMin = 5;

@@ -2,7 +2,7 @@
 #include "ui_hidDeviceJoinFrame.h"
 
 #include "DDataManager.h"
-#include "KeyboardModelCatalog.h"
+#include "sdk/ZeblinModelCatalog.h"
 #include "keyColorRgbFrameItem.h"
 #include "keySelectFrame.h"
 #include "keyboardButCustom.h"
@@ -63,7 +63,7 @@ QPoint hidDeviceJoinFrame::getSpaceOrigin() const
 void hidDeviceJoinFrame::loadKeyboard(hidStructInfoAll info)
 {
     m_strModelName = QString::fromUtf8(info.modelName, int(qstrnlen(info.modelName, sizeof(info.modelName))));
-    const QSize picture = KeyboardModelCatalog::instance().pictureSize(m_strModelName);
+    const QSize picture = ModelCatalog::instance().pictureSize(m_strModelName);
     m_nFrameWidth = picture.width() + 20;
     m_nFrameHeight = picture.height() + 20;
     fixSpaceSize(QSize(m_nFrameWidth, m_nFrameHeight));
@@ -152,7 +152,7 @@ void hidDeviceJoinFrame::setScale(float s)
 
     if (DDataManager::getInstance()->isSpecialEnterKey()) {
         if (keyboardButCustom *enter = buttons.value(KeyboardLayout::EnterKeyCode)) {
-            const KeyboardModelCatalog &catalog = KeyboardModelCatalog::instance();
+            const ModelCatalog &catalog = ModelCatalog::instance();
             enter->setEnterNotch(scaled(catalog.enterNotchX(m_strModelName), s),
                                  scaled(catalog.enterNotchY(m_strModelName), s));
         }

@@ -4,7 +4,7 @@
 #include "ArrowWidget.h"
 #include "DCustomEventTipExplain.h"
 #include "DDataManager.h"
-#include "KeyboardModelCatalog.h"
+#include "sdk/ZeblinModelCatalog.h"
 #include "keyFunction/KeyFunctionRecord.h"
 #include "keyboardButCustom.h"
 #include "sideLightButtonCustom.h"
@@ -48,7 +48,7 @@ void keySelectFrame::loadKeyboardInfo(const QString &modelName)
     QByteArray text;
     bool opened = false;
     // Only names of the model table become part of a resource path.
-    if (KeyboardModelCatalog::instance().contains(modelName)) {
+    if (ModelCatalog::instance().contains(modelName)) {
         QFile file(KeyboardLayout::resourcePath(modelName));
         if (file.open(QIODevice::ReadOnly)) {
             text = file.readAll();
@@ -115,7 +115,7 @@ bool keySelectFrame::parseKeyboardInfo(const QByteArray &text)
         m_sideLightEntries.append(e);
     }
 
-    const KeyboardModelCatalog &catalog = KeyboardModelCatalog::instance();
+    const ModelCatalog &catalog = ModelCatalog::instance();
     for (const KeyLayoutItem &item : qAsConst(doc.keys)) {
         const KeyLayoutEntry &e = item.entry;
         auto *button = new keyboardButCustom(this);

@@ -2,7 +2,7 @@
 #include "ui_keyboardImageFrameItem.h"
 
 #include "DDataManager.h"
-#include "KeyboardModelCatalog.h"
+#include "sdk/ZeblinModelCatalog.h"
 
 keyboardImageFrameItem::keyboardImageFrameItem(QWidget *parent)
     : QWidget(parent)
@@ -30,7 +30,7 @@ void keyboardImageFrameItem::setPictureMode(int mode)
 void keyboardImageFrameItem::showPicture(const QString &suffix)
 {
     // Only names of the model table become part of a file path.
-    if (!KeyboardModelCatalog::instance().contains(m_strModelName)) {
+    if (!ModelCatalog::instance().contains(m_strModelName)) {
         m_strPicturePath.clear();
         ui->frame->setStyleSheet(QString());
         return;

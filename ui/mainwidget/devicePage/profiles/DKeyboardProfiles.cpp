@@ -1,7 +1,7 @@
 #include "DKeyboardProfiles.h"
 
 #include "DDeviceKeyboardLink.h"
-#include "zeblinsdk/hid/ModelCatalog.h"
+#include "sdk/ZeblinModelCatalog.h"
 
 #include <QCoreApplication>
 #include <QDebug>

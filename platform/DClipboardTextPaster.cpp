@@ -1,6 +1,6 @@
-#include "DClipboardTextPaster.h"
+#include "platform/DClipboardTextPaster.h"
 
-#include "DXTestKeySender.h"
+#include "platform/DXTestKeySender.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,8 +1,12 @@
 // Process entry: crash reports, the single-instance key, high-DPI scaling, then the
-// application object and its event loop.
-#include "CrashHandler.h"
-#include "DAppllication.h"
-#include "InstanceGuard.h"
+// application object and its event loop. It sits above every layer: here the main window
+// of ui/ is handed to the application core as a factory.
+#include "app/main/ZeblinMain.h"
+
+#include "app/CrashHandler.h"
+#include "app/DAppllication.h"
+#include "app/InstanceGuard.h"
+#include "ui/mainwidget/DMainWidget.h"
 
 #include <QDebug>
 #include <QDir>
@@ -59,6 +63,8 @@ int zeblinMain(int argc, char **argv)
     }
 
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+
+    DAppllication::setMainWindowFactory([] { return new DMainWidget; });
 
     int result = 1;
     {

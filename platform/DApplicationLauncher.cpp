@@ -1,4 +1,4 @@
-#include "DApplicationLauncher.h"
+#include "platform/DApplicationLauncher.h"
 
 #include <QDebug>
 #include <QDesktopServices>

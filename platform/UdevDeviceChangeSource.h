@@ -2,7 +2,7 @@
 // Device-change source on a libudev monitor: arrivals and removals of USB devices, read
 // when the monitor socket becomes readable (GUI thread).
 
-#include "DeviceChangeSource.h"
+#include "platform/DeviceChangeSource.h"
 
 struct udev;
 struct udev_monitor;

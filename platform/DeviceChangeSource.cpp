@@ -1,6 +1,6 @@
-#include "DeviceChangeSource.h"
+#include "platform/DeviceChangeSource.h"
 
-#include "zeblinsdk/emulator/EmulatedKeyboard.h"
+#include "sdk/ZeblinSdkHid.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -14,16 +14,17 @@ DeviceChangeSource::DeviceChangeSource(QObject *parent)
 DeviceChangeSource::~DeviceChangeSource()
 {
     if (m_bFollowsEmulator)
-        ZeblinEmu::EmulatorHub::instance().setChangeListener(nullptr);
+        CZeblinHid_SetEmulatedChangeListener(nullptr);
 }
 
 void DeviceChangeSource::followEmulatedDevices()
 {
     m_bFollowsEmulator = true;
     QPointer<DeviceChangeSource> self(this);
-    ZeblinEmu::EmulatorHub::instance().setChangeListener([self](bool arrived, const QString &, const QString &name) {
+    CZeblinHid_SetEmulatedChangeListener([self](bool arrived, const std::string &interfaceName) {
         if (!self)
             return;
+        const QString name = QString::fromStdString(interfaceName);
         QMetaObject::invokeMethod(
             self.data(),
             [self, arrived, name] {

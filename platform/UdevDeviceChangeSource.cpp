@@ -1,4 +1,4 @@
-#include "UdevDeviceChangeSource.h"
+#include "platform/UdevDeviceChangeSource.h"
 
 #include <QFileInfo>
 #include <QList>

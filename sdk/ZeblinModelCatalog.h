@@ -1,11 +1,13 @@
 #pragma once
-// The catalogue of our keyboard models, read once from the library's resource
-// ":/zeblinsdk/hid/models.json". Every per-model value (USB ids, layout number, device
-// type, light frame size, side lights, Hall-effect flag, firmware texts, receiver) comes
-// from here, so no two tables can disagree.
+// The catalogue of our keyboard models, published by the SDK library and read once from its
+// resource ":/zeblinsdk/hid/models.json". Every per-model value (USB ids, layout number,
+// device type, light frame size, side lights, picture size, Enter notch, the flags
+// hallEffect, prohibitSleep, reportsKeyboardMode, firmware texts, receiver) comes from here,
+// so no two tables can disagree and no code compares model names.
 
-#include "SdkExport.h"
+#include "ZeblinSdkExport.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -61,6 +63,8 @@ class ZEBLINSDK_CXX ModelCatalog
 {
 public:
     static const ModelCatalog &instance();
+    // A catalogue read from a model table text (the picture generator reads the file).
+    static ModelCatalog fromJson(const QByteArray &json);
 
     const QList<ModelEntry> &models() const { return m_models; }
     // Exact, case-sensitive name; null when unknown.
@@ -75,9 +79,22 @@ public:
     static int lightFramePackets(const QString &name);
     static bool isHallEffect(const QString &name);
     static bool reportsKeyboardMode(const QString &name);
+    static bool offersProhibitSleep(const QString &name);
+
+    // What the keyboard view reads. A model name is put into a resource or file path only
+    // when the catalogue has it.
+    bool contains(const QString &name) const { return find(name) != nullptr; }
+    // Picture pixels at zoom 1.0; 0 x 0 for a model that is not in the table.
+    QSize pictureSize(const QString &name) const;
+    // Notch of the L-shaped Enter at zoom 1.0: (10, 35) on the models with the tall notch,
+    // (10, 30) on every other model.
+    int enterNotchX(const QString &) const { return 10; }
+    int enterNotchY(const QString &name) const;
 
 private:
-    ModelCatalog();
+    ModelCatalog() = default;
+    // Replaces the content with the table's; false when it does not parse.
+    bool read(const QByteArray &json, QString *error);
     QList<ModelEntry> m_models;
     int m_vendorId = 0;
     bool m_valid = false;

@@ -1,4 +1,4 @@
-#include "DXTestKeySender.h"
+#include "platform/DXTestKeySender.h"
 
 #include <QDebug>
 

@@ -1,2 +1,0 @@
-// Anchor so the layer library is never empty.
-namespace zeblin { int deviceLayerAnchor() { return 0; } }
