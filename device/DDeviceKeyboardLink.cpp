@@ -3,6 +3,7 @@
 #include "DDataManager.h"
 #include "DDeviceHidCmdSend.h"
 #include "MainHidInterFace.h"
+#include "device/reports/Report.h"
 #include "sdk/ZeblinModelCatalog.h"
 
 #include <QDebug>
@@ -12,12 +13,10 @@
 #include <cstring>
 
 namespace {
-constexpr int kReportSize = DReportParser::kReportSize;
+constexpr int kReportSize = ReportSize;
 constexpr int kSerialLength = 32;
 constexpr int kCustomLightMode = 10;
 constexpr int kCustomLightSlots = 2;
-
-using Report = std::array<unsigned char, kReportSize>;
 
 // A report as 64 bytes; a shorter copy is filled with zero bytes.
 Report toReport(const QByteArray &data)
@@ -211,44 +210,65 @@ void DDeviceKeyboardLink::onHidDataArrived(QByteArray data, int length, int thre
 
 void DDeviceKeyboardLink::handleReport(const unsigned char *r)
 {
-    const int command = r[1];
-    if (command == 0x01 && r[5] != 0)
-        onStatusReport(r);
-    else if (command == 0x14 && r[2] == 0)
-        emit sigSleepTimeSetSuccessful();
-    else if (command == 0x04)
+    switch (r[1]) {
+    case FromKeyboard::Status:
+        if (r[5] != 0)
+            onStatusReport(r);
+        break;
+    case FromKeyboard::SettingsAnswer:
+        if (r[2] == 0)
+            emit sigSleepTimeSetSuccessful();
+        else if (r[2] == 2)
+            onSleepTimeReport(r);
+        break;
+    case FromKeyboard::KeyReport:
         onKeyReport(r);
-    else if (command == 0x0A)
+        break;
+    case FromKeyboard::KeyLightModes:
         storeKeyLightTypeList(DReportParser::parseLightModeList(r));
-    else if (command == 0x02)
+        break;
+    case FromKeyboard::SideLightModes:
         storeSideLightTypeList(DReportParser::parseLightModeList(r));
-    else if (command == 0x07)
+        break;
+    case FromKeyboard::KeyLightConfig:
         onKeyLightConfigReport(r);
-    else if (command == 0x08)
+        break;
+    case FromKeyboard::SideLightConfig:
         onSideLightConfigReport(r);
-    else if (command == 0x09)
+        break;
+    case FromKeyboard::CustomLightChosen:
         onCustomLightChosen(r);
-    else if (command == 0x0E)
+        break;
+    case FromKeyboard::FnKeyMap:
         storeFnKeyMap(r);
-    else if (command == 0x05) {
+        break;
+    case FromKeyboard::FullKeyReport:
         if (m_pCmdSend)
             m_pCmdSend->writeFullKey(QByteArray(reinterpret_cast<const char *>(r), kReportSize));
-    } else if (command == 0x06) {
-        // nothing
-    } else if (command == 0x14 && r[2] == 2)
-        onSleepTimeReport(r);
-    else if (command == 0x19)
+        break;
+    case FromKeyboard::KeyLightConfigAck:
+        break;
+    case FromKeyboard::MacroAck:
         emit sigRuningOnboard0x19Cmd();
-    else if (command == 0x18)
+        break;
+    case FromKeyboard::MacroAnswer:
         emit sigRuningOnboard0x18Cmd();
-    else if (command == 0x0D)
+        break;
+    case FromKeyboard::TextReport:
         onTextReport(r);
-    else if (command == 0x0B)
+        break;
+    case FromKeyboard::ReceiverCount:
         emit sigQN9080Recv0x0bCmd(r[2]);
-    else if (command == 0x20)
+        break;
+    case FromKeyboard::PcKeyFunction:
         runPcKeyFunction(r);
-    else if (command == 0x21)
+        break;
+    case FromKeyboard::HallEffectReply:
         onHallEffectReply(r);
+        break;
+    default:
+        break;
+    }
 }
 
 void DDeviceKeyboardLink::onStatusReport(const unsigned char *r)

@@ -1,5 +1,6 @@
 #include "MainHidInterFace.h"
 
+#include "device/reports/ReportCommands.h"
 #include "sdk/ZeblinModelCatalog.h"
 
 #include <QDebug>
@@ -55,7 +56,7 @@ int MainHidInterFace::openDevice(QString path)
     qDebug() << "Open device success";
     m_nHidHandle = handle;
     m_bHidOpen = true;
-    const unsigned char snRequest[64] = {0x00, 0x14};
+    const unsigned char snRequest[64] = {0x00, ToKeyboard::InquireSerialNumber};
     queueCommand(snRequest);
     m_pShakeHandsTimer->start(kShakeHandsIntervalMs);
     CZeblinHid_SetNonblocking(handle, 1);
@@ -111,7 +112,7 @@ void MainHidInterFace::onShakeHandsRuning()
 {
     if (!m_bHidOpen)
         return;
-    const unsigned char handshake[64] = {0x00, 0x00, 0x00, 0x00, 0x00, 0x01};
+    const unsigned char handshake[64] = {0x00, ToKeyboard::Handshake, 0x00, 0x00, 0x00, 0x01};
     queueCommand(handshake);
 }
 
@@ -154,7 +155,7 @@ void MainHidInterFace::run()
             const int count = CZeblinHid_HidReadBuff(m_nHidHandle, buffer);
             if (count > 0) {
                 const QByteArray copy(reinterpret_cast<const char *>(buffer), 64);
-                if (buffer[1] == 0x15)
+                if (buffer[1] == FromKeyboard::SerialNumber)
                     emit sigHidSnGetOver(copy, m_strHidName);
                 else
                     emit sigHidDataArrived(copy, count, m_nThreadIndex);

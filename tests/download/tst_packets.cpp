@@ -2,8 +2,8 @@
 // on-board download, checked byte by byte.
 #include "ZeblinTestMain.h"
 
-#include "download/KeyActionCode.h"
-#include "download/MacroPackets.h"
+#include "device/reports/KeyActionCode.h"
+#include "device/reports/MacroPackets.h"
 
 #include <cstring>
 

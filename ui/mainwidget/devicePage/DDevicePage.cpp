@@ -20,6 +20,8 @@
 #include "lightDeal/DLightsConfigPage.h"
 #include "lightDeal/lightDealMain.h"
 #include "trigger/DTriggerSettingPage.h"
+#include "app/LightModes.h"
+#include "device/reports/Report.h"
 
 #include <QButtonGroup>
 #include <QDebug>
@@ -40,13 +42,6 @@ namespace {
 const char *const DefaultCompanyLink = "https://zeblin.example.com";
 const char *const LinkFont = "Microsoft YaHei";
 constexpr int CustomLightMode = 10;
-
-// The light modes that react to pressed keys: Reactive, Aurora, Ripple, Cross, Speed
-// Respond, Fireworks.
-bool isInteractiveLightMode(int mode)
-{
-    return mode == 6 || mode == 7 || mode == 8 || mode == 11 || mode == 12 || mode == 16;
-}
 
 } // namespace
 
@@ -303,12 +298,10 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
     }
 
     if (currentPage == PageTrigger && selIndex != PageTrigger && currentHidInterface) {
-        unsigned char report[64] = {};
-        report[0] = 0x01;
-        report[1] = 0x29;
+        Report report = Reports::frame(ToKeyboard::HallEffect);
         report[5] = 0x18;
         report[6] = 3;
-        if (currentHidInterface->queueCommand(report) < 0)
+        if (currentHidInterface->queueCommand(report.data()) < 0)
             qDebug() << "USB serial port [Write Sensitivity-data] Failed ...";
     }
 

@@ -6,7 +6,8 @@
 
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
-#include "download/BoundedWait.h"
+#include "app/BoundedWait.h"
+#include "app/LightModes.h"
 #include "keyFunction/DCustomKeysPage.h"
 #include "keyboardView/dragShowArea.h"
 #include "keyboardView/hidDeviceJoinFrame.h"
@@ -27,17 +28,6 @@ constexpr int HallEffectDeviceType = 4;
 constexpr int TravelDefaultsPauseMs = 250;
 constexpr int SleepAckWaitMs = 1400;
 constexpr int ShortestKeyboardSleepSeconds = 300;
-
-// Light modes of the key matrix that react to key presses.
-bool isInteractiveLightMode(int ledType)
-{
-    switch (ledType) {
-    case 6: case 7: case 8: case 11: case 12: case 16:
-        return true;
-    default:
-        return false;
-    }
-}
 
 void setKeyHighlighting(bool on)
 {

@@ -15,6 +15,7 @@
 #include "profiles/DKeyboardProfiles.h"
 #include "profiles/DProfileFileChooser.h"
 #include "widgets/CbNotice.h"
+#include "app/BoundedWait.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -36,21 +37,6 @@ QByteArray indexText(int index)
     return QByteArray::number(index);
 }
 
-// Processes events until `done` holds or `ms` have passed (measured with `timer`), without
-// spinning: the loop sleeps until the next event or a 10 ms tick.
-template <typename Done>
-void waitProcessingEvents(QElapsedTimer &timer, int ms, Done done)
-{
-    timer.start();
-    QEventLoop loop;
-    QTimer tick;
-    tick.setInterval(10);
-    QObject::connect(&tick, &QTimer::timeout, &loop, &QEventLoop::quit);
-    tick.start();
-    while (!done() && timer.elapsed() < ms)
-        loop.exec();
-}
-
 } // namespace
 
 // ---- loading ----
@@ -60,7 +46,7 @@ void DDevicePage::loadDeviceProfiles(const hidStructInfoAll &record)
     const hidStructInfoAll device = record; // the caller's record may change while we wait
     QPointer<DDeviceKeyboardLink> link = currentLink;
     if (link && !link->isReady())
-        waitProcessingEvents(busyWaitTimer, ProfileLoadWaitMs, [&] { return !link || link->isReady(); });
+        BoundedWait::until(busyWaitTimer, ProfileLoadWaitMs, [&] { return !link || link->isReady(); });
     if (link != currentLink) // another keyboard became current during the wait
         return;
 

@@ -19,6 +19,7 @@
 #include "keyboardView/hidDeviceJoinFrame.h"
 #include "lightDeal/DLightsConfigPage.h"
 #include "lightDeal/lightDealMain.h"
+#include "app/BoundedWait.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -34,19 +35,6 @@
 namespace {
 
 constexpr int LinkReadyWaitMs = 1300;
-
-// Lets the event loop run until done() holds or ms have passed. A short ticker wakes the
-// wait so that the clock is looked at even when nothing else happens.
-template <typename Done>
-void waitWithEvents(int ms, Done done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    QTimer ticker;
-    ticker.start(5);
-    while (!done() && clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-}
 
 QString recordKey(const hidStructInfoAll &record)
 {
@@ -219,7 +207,7 @@ void DDevicePage::createHidLinks(hidStructInfoAll record)
 
     QPointer<DDeviceKeyboardLink> guard(link);
     if (!link->isReady())
-        waitWithEvents(LinkReadyWaitMs, [&guard] { return !guard || guard->isReady(); });
+        BoundedWait::until(LinkReadyWaitMs, [&guard] { return !guard || guard->isReady(); });
     if (guard)
         guard->setDongleTracking(true);
 }

@@ -1,9 +1,9 @@
 #include "OnboardDownload.h"
 
-#include "BoundedWait.h"
+#include "app/BoundedWait.h"
 #include "DDeviceKeyboardLink.h"
 #include "MainHidInterFace.h"
-#include "RecordFields.h"
+#include "device/reports/RecordFields.h"
 
 #include <QDebug>
 #include <QFile>

@@ -15,8 +15,8 @@
 // acknowledgement of any other keyboard never takes part. When that keyboard goes away
 // (its link closed or deleted) the download ends at once as failed.
 
-#include "KeyActionCode.h"
-#include "MacroPackets.h"
+#include "device/reports/KeyActionCode.h"
+#include "device/reports/MacroPackets.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

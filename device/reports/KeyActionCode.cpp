@@ -1,6 +1,6 @@
-#include "KeyActionCode.h"
+#include "device/reports/KeyActionCode.h"
 
-#include "RecordFields.h"
+#include "device/reports/RecordFields.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -223,10 +223,8 @@ KeyActionCode encode(const KeyOperateInfo &record, int usage, const SlotProvider
 
 OnboardReport keyLayerPacket(const KeyActionCode *codes, int count, uint8_t layerByte, int packetNumber)
 {
-    OnboardReport r{};
+    OnboardReport r = Reports::frame(KeyLayerCommand);
     const int n = qBound(0, count, KeysPerPacket);
-    r[0] = 0x01;
-    r[1] = KeyLayerCommand;
     r[2] = layerByte;
     r[4] = uint8_t(packetNumber);
     r[5] = uint8_t(4 * n);

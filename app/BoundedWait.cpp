@@ -1,4 +1,4 @@
-#include "BoundedWait.h"
+#include "app/BoundedWait.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -24,6 +24,12 @@ bool until(QElapsedTimer &timer, int ms, const std::function<bool()> &done)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
+}
+
+bool until(int ms, const std::function<bool()> &done)
+{
+    QElapsedTimer timer;
+    return until(timer, ms, done);
 }
 
 } // namespace BoundedWait

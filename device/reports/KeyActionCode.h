@@ -6,6 +6,7 @@
 // slot and advanced-key store index of keys bound to a macro or an advanced key at the
 // moment the key is met (it sends the macro or the advanced key first).
 
+#include "device/reports/Report.h"
 #include "sdk/ZeblinSdkXml.h"
 
 #include <array>
@@ -14,7 +15,7 @@
 #include <vector>
 
 using KeyActionCode = std::array<uint8_t, 4>;
-using OnboardReport = std::array<uint8_t, 64>;
+using OnboardReport = Report;
 
 namespace KeyAction {
 
@@ -45,7 +46,7 @@ enum Kind : uint8_t {
 
 constexpr int FnUsage = -10;
 constexpr int KeysPerPacket = 14;
-constexpr uint8_t KeyLayerCommand = 0x17;
+constexpr uint8_t KeyLayerCommand = ToKeyboard::KeyLayer;
 
 // The slot (macro) or store index (advanced key) the download gives a bound key.
 using SlotProvider = std::function<int(const KeyOperateInfo &record)>;

@@ -11,5 +11,7 @@ namespace BoundedWait {
 // Restarts `timer` and processes events until `done` gives true or `ms` milliseconds
 // have passed. Gives the last value of `done`. Sleeps between events.
 bool until(QElapsedTimer &timer, int ms, const std::function<bool()> &done);
+// The same with a clock of its own.
+bool until(int ms, const std::function<bool()> &done);
 
 } // namespace BoundedWait

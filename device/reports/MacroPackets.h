@@ -8,7 +8,7 @@
 // hold time (in 10 ms) one byte each. Values beyond a bound are held at it, never wrapped;
 // a macro of more events keeps its first 62.
 
-#include "KeyActionCode.h"
+#include "device/reports/KeyActionCode.h"
 
 #include <array>
 #include <vector>
@@ -18,9 +18,9 @@ namespace OnboardPackets {
 using MacroStep = std::array<uint8_t, 4>;
 using MacroPacketSet = std::array<OnboardReport, 5>;
 
-constexpr uint8_t MacroCommand = 0x18;
-constexpr uint8_t MacroAckCommand = 0x19;
-constexpr uint8_t SeniorKeyCommand = 0x2A;
+constexpr uint8_t MacroCommand = ToKeyboard::Macro;
+constexpr uint8_t MacroAckCommand = FromKeyboard::MacroAck;
+constexpr uint8_t SeniorKeyCommand = ToKeyboard::SeniorKey;
 constexpr int MacroPacketsPerSlot = 5;
 constexpr int StepAreaSize = 248;
 constexpr int MaxMacroSteps = StepAreaSize / 4;

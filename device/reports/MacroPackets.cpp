@@ -1,6 +1,6 @@
-#include "MacroPackets.h"
+#include "device/reports/MacroPackets.h"
 
-#include "RecordFields.h"
+#include "device/reports/RecordFields.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -18,9 +18,7 @@ uint8_t byteOf(int value)
 // Bytes 0..5 of every packet of a slot.
 OnboardReport macroHeader(int slot, int packetNumber)
 {
-    OnboardReport r{};
-    r[0] = 0x01;
-    r[1] = MacroCommand;
+    OnboardReport r = Reports::frame(MacroCommand);
     r[2] = uint8_t(slot);
     r[4] = uint8_t(packetNumber);
     r[5] = packetNumber < 4 ? 0x3A : 0x18;
@@ -108,9 +106,7 @@ MacroPacketSet emptyMacroPackets(int slot)
 
 OnboardReport seniorKeyPacket(int storeIndex, const SeniorKeyInfo *record)
 {
-    OnboardReport r{};
-    r[0] = 0x01;
-    r[1] = SeniorKeyCommand;
+    OnboardReport r = Reports::frame(SeniorKeyCommand);
     r[2] = uint8_t(storeIndex);
     r[5] = 0x32;
     if (!record)
