@@ -371,7 +371,7 @@ void DevicePageTest::lightModeGlue()
     data.ledType = 8; // Ripple
     emit lights->sigSelectCurrentLightTypeIndex_KB(8, data);
     QVERIFY(page->customKeysPage()->isInteractLightsHookOn());
-    QCOMPARE(page->lightEngine()->lastKeyboardMode().ledType, 8);
+    QCOMPARE(page->lightEngine()->keyboardSettings().ledType, 8);
     QCOMPARE(page->getKeyboardLightMode(), 8);
     data.ledType = 3; // Static
     emit lights->sigSelectCurrentLightTypeIndex_KB(3, data);
@@ -379,12 +379,12 @@ void DevicePageTest::lightModeGlue()
 
     data.ledBrightness = 4;
     emit lights->sigLightConfigHaveChanged(0, data);
-    QCOMPARE(page->lightEngine()->lastKeyboardConfig().ledBrightness, 4);
+    QCOMPARE(page->lightEngine()->keyboardSettings().ledBrightness, 4);
     data.hidType = 1;
     data.ledBrightness = 2;
     emit lights->sigLightConfigHaveChanged(0, data);
-    QCOMPARE(page->lightEngine()->lastSideConfig().ledBrightness, 2);
-    QCOMPARE(page->lightEngine()->lastKeyboardConfig().ledBrightness, 4);
+    QCOMPARE(page->lightEngine()->sideSettings().ledBrightness, 2);
+    QCOMPARE(page->lightEngine()->keyboardSettings().ledBrightness, 4);
 
     // A colour for the selected keys in Custom mode paints them and goes to the engine.
     switchTo(*page, 1);
@@ -403,9 +403,13 @@ void DevicePageTest::lightModeGlue()
     QCOMPARE(page->lightEngine()->lastCustomLedSource(), 1);
 
     // Selecting a keyboard starts the PC lighting; the window's close stops it.
-    QVERIFY(page->lightEngine()->isEngineRunning());
+    QVERIFY(page->lightEngine()->isPreviewEnabled());
+    QVERIFY(page->lightEngine()->isKeyFrameThreadRunning());
+    QVERIFY(page->lightEngine()->isLightSyncRunning());
     page->stopPcLightingIfRunning();
-    QVERIFY(!page->lightEngine()->isEngineRunning());
+    QVERIFY(!page->lightEngine()->isPreviewEnabled());
+    QVERIFY(!page->lightEngine()->isKeyFrameThreadRunning());
+    QVERIFY(!page->lightEngine()->isSideFrameThreadRunning());
     QVERIFY(!page->lightEngine()->isLightSyncRunning());
 }
 

@@ -650,7 +650,7 @@ void DDevicePage::startPcLighting()
     m_pLightDealMain->sideLightButtons = keys ? keys->getSideLightButtons() : QList<sideLightButtonCustom *>();
     m_pLightDealMain->initMusicalRhythm(currentDevice.layoutNumber, 11, 30.0, 930.0);
     m_pLightDealMain->loadProfileLightConfig();
-    m_pLightDealMain->setEngineRunning(true);
+    m_pLightDealMain->setPreviewEnabled(true);
     m_pLightDealMain->setFrameThreadsRunning(true);
     m_pLightDealMain->setLightSyncRunning(true);
 }
@@ -658,7 +658,7 @@ void DDevicePage::startPcLighting()
 void DDevicePage::stopPcLighting()
 {
     m_pLightDealMain->setLightSyncRunning(false);
-    m_pLightDealMain->setEngineRunning(false);
+    m_pLightDealMain->setPreviewEnabled(false);
     m_pLightDealMain->setFrameThreadsRunning(false);
 }
 

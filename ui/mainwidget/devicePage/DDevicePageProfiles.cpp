@@ -180,7 +180,7 @@ void DDevicePage::applyProfileToPages()
     if (m_pLightsConfigPage) {
         m_pLightsConfigPage->setProfileIndex(profileIndex);
         m_pLightsConfigPage->setProfilePath(profileXmlPath);
-        m_pLightsConfigPage->setMainHidInterface(hid);
+        m_pLightsConfigPage->setHidInterface(hid);
         if (link)
             m_pLightsConfigPage->setLightTypeSupport(link->getKeyboardLightTypeSupport(),
                                                      link->getSideLightTypeSupport());
@@ -190,7 +190,7 @@ void DDevicePage::applyProfileToPages()
         m_pPerformancePage->setXmlPath(profileXmlPath);
     }
     if (m_pLightDealMain)
-        m_pLightDealMain->setMainHidInterface(hid);
+        m_pLightDealMain->setHidInterface(hid);
 
     refreshProfileList();
 

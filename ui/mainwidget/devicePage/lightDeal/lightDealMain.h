@@ -1,80 +1,191 @@
 #pragma once
 // The PC-side lighting engine of the device page.
 //
-// This first version carries the engine's interface towards the device page: the key
-// grid and side-light zones the page hands over and the operations the page calls. The
-// ticker threads, the effects and the light stream come with the lighting itself.
+// It keeps the light settings of the key matrix and of the side strip, hands them to the
+// SDK's effect engine and runs four ticker threads: on every key or side tick it asks the
+// effect engine for the next frame, which arrives through a callback and is kept as the
+// engine's key or side frame. Everything runs on the GUI thread except the ticker loops,
+// which only emit queued ticks.
 
+#include <QByteArray>
+#include <QColor>
 #include <QList>
+#include <QMap>
 #include <QObject>
+
+#include <list>
 
 #include "DeviceLinkTypes.h"
 #include "hidStructInfoAll.h"
+#include "sdk/ZeblinSdkLight.h"
 #include "sdk/ZeblinSdkXml.h"
 
+class DSoundCardAudioCapture;
 class MainHidInterFace;
+class QTimer;
 class keyboardButCustom;
+class sendLightUpdataThread;
 class sideLightButtonCustom;
+class updateLightMainThread;
+class updateLightMainThreadSide;
+class updateLightMainThreadUI;
 
 class lightDealMain : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int GridRows = 6;
-    static constexpr int GridColumns = 22;
+    static constexpr int GridRows = ZeblinLightRows;
+    static constexpr int GridColumns = ZeblinLightColumns;
+    static constexpr int SideZones = ZeblinLightSideRecords;
+    static constexpr int MusicMode = 100;
+    static constexpr int CustomMode = 10;
 
-    lightDealMain();
+    // What the preview works from, taken from a settings record by applyLightConfig.
+    struct AppliedLight
+    {
+        int mode = 0;
+        int brightness = 0;
+        int speedIndex = 0;
+        LightRgb top{0, 0, 0};
+        LightRgb bottom{0, 0, 0};
+        bool fullColour = false;
+    };
 
+    explicit lightDealMain(QObject *parent = nullptr);
+    ~lightDealMain() override;
+
+    void setHidStructInfo(hidStructInfoAll info);
+    void setLightTypeSupport(LightTypeSupport keyboard, LightTypeSupport side);
+    void setHidInterface(MainHidInterFace *hid) { m_pHidInterface = hid; }
+
+    void loadProfileLightConfig();
     void selectKeyboardLightMode(colorInfoData data);
     void selectSideLightMode(colorInfoData data);
     void changeKeyboardLightConfig(colorInfoData data);
     void changeSideLightConfig(colorInfoData data);
-    void writeCustomLed(int source, int usingFlagIndex);
-    void setRippleOrigin(int indexX, int indexY);
-    void initMusicalRhythm(int layoutNumber, int bands, double lowHz, double highHz);
-    void loadProfileLightConfig();
-    void setEngineRunning(bool on) { m_bEngineRunning = on; }
-    void setFrameThreadsRunning(bool on) { m_bFrameThreadsRunning = on; }
-    void setLightSyncRunning(bool on) { m_bLightSyncRunning = on; }
-    void setHidStructInfo(hidStructInfoAll info) { m_hidInfo = info; }
-    void setLightTypeSupport(LightTypeSupport keyboard, LightTypeSupport side);
-    void setMainHidInterface(MainHidInterFace *hid) { m_pHidInterface = hid; }
-    void setHidInterface(MainHidInterFace *hid) { m_pHidInterface = hid; }
+
     void setPreviewEnabled(bool on) { m_bPreviewEnabled = on; }
+    void setFrameThreadsRunning(bool on);
+    void setLightSyncRunning(bool on);
+    bool isKeyFrameThreadRunning() const { return m_bKeyTickerOn; }
+    bool isSideFrameThreadRunning() const { return m_bSideTickerOn; }
 
-    bool isKeyFrameThreadRunning() const { return m_bFrameThreadsRunning; }
-    bool isSideFrameThreadRunning() const { return m_bFrameThreadsRunning; }
-    bool isEngineRunning() const { return m_bEngineRunning; }
-    bool isLightSyncRunning() const { return m_bLightSyncRunning; }
+    void setRippleOrigin(int indexX, int indexY);
+    void writeCustomLed(int from, int flagIndex);
+    void initMusicalRhythm(int layoutNumber, int bandCount, double lowHz, double highHz);
+    void setMusicCaptureRunning(bool on);
+    // The fade of the music step: moves value by step in the direction (1 up, 2 down);
+    // the result tells that the end was reached (1 at 255, 2 at 0), else 0.
+    static quint8 stepFade(int &value, quint8 step, quint8 direction);
 
-    // Written by the device page when a keyboard is selected: the key buttons by row and
-    // column (row-major, null where the layout has no key) and the side-light zones.
+    // Written by the device page before the start: the key buttons by row and column
+    // (null where there is none) and the side-light zones in the keyboard view's order.
     keyboardButCustom *keyButtons[GridRows][GridColumns] = {};
     QList<sideLightButtonCustom *> sideLightButtons;
 
-    // What the page last handed over (read back by tests).
-    colorInfoData lastKeyboardMode() const { return m_keyboardMode; }
-    colorInfoData lastSideMode() const { return m_sideMode; }
-    colorInfoData lastKeyboardConfig() const { return m_keyboardConfig; }
-    colorInfoData lastSideConfig() const { return m_sideConfig; }
+    // Read by the preview, the light stream and tests.
+    colorInfoData keyboardSettings() const { return m_keyboardSettings; }
+    colorInfoData sideSettings() const { return m_sideSettings; }
+    const AppliedLight &appliedKeyboard() const { return m_appliedKeyboard; }
+    const AppliedLight &appliedSide() const { return m_appliedSide; }
+    const LightFrameRecord &keyFrame(int row, int column) const { return m_keyFrame[row][column]; }
+    const LightFrameRecord &sideFrame(int zone) const { return m_sideFrame[zone]; }
+    QColor keyPreview(int cell) const { return m_keyPreview[cell]; }
+    QColor sidePreview(int zone) const { return m_sidePreview[zone]; }
+    const QList<int> &sideValidList() const { return m_sideValidList; }
+    bool hasSide() const { return m_bHasSide; }
+    bool isPreviewEnabled() const { return m_bPreviewEnabled; }
+    bool isLightSyncRunning() const { return m_bLightSync; }
+    bool isMusicOn() const { return m_bMusicOn; }
+    int keyTickerInterval() const;
+    int sideTickerInterval() const;
+    // QColor::darker factor of a target (0 keys, 1 side) at a brightness (clamped to 1..N+1).
+    int darkerFactor(int target, int brightness) const;
+    int darkerStep(int target) const { return target == 0 ? m_nKeyboardDarkerStep : m_nSideDarkerStep; }
+    DSoundCardAudioCapture *soundCapture() const { return m_pCapture; }
+    updateLightMainThread *keyTicker() const { return m_pKeyTicker; }
+    updateLightMainThreadSide *sideTicker() const { return m_pSideTicker; }
+    updateLightMainThreadUI *previewTicker() const { return m_pPreviewTicker; }
+    sendLightUpdataThread *sendTicker() const { return m_pSendTicker; }
     int lastCustomLedSource() const { return m_nCustomLedSource; }
     int lastCustomLedSlot() const { return m_nCustomLedSlot; }
 
+    // Frame callbacks of the effect engine: inside its frame call, on the GUI thread.
+    void onKeyboardLightFrame(const LightFrameRecord *records);
+    void onSideLightFrame(const LightFrameRecord *records);
+
+private slots:
+    void onSendLightSynchronize0x17Cmd();
+    void onDviceUpdateAllKeyColor();
+    void onDviceUpdateAllSideLightColor();
+    void onDviceUpdateAllKeyColorUI();
+    void onDviceUpdateAllSideLightColorUI();
+    void onDviceUpdateAllKeyColorSendKeyboardHid();
+    void onSendCaptureAudioData(QByteArray data, int dataSize);
+    void onAudioOutputDevListChanging();
+
 private:
+    void applyLightConfig(int target);
+    void pushKeyboardColorConfig();
+    void pushSideColorConfig();
+    void resetKeyPreview(const QColor &colour);
+    void resetSidePreview(const QColor &colour);
+    void initMusicColours();
+    void musicStep();
+
+    // Device and profile
     MainHidInterFace *m_pHidInterface = nullptr;
     hidStructInfoAll m_hidInfo = {};
+    QString m_strModelName;
+    int m_nProfileIndex = 1;
+    char *m_profileXmlPath = nullptr;
     LightTypeSupport m_keyboardSupport;
     LightTypeSupport m_sideSupport;
-    colorInfoData m_keyboardMode = {};
-    colorInfoData m_sideMode = {};
-    colorInfoData m_keyboardConfig = {};
-    colorInfoData m_sideConfig = {};
-    int m_nCustomLedSource = -1;
-    int m_nCustomLedSlot = -2;
+    bool m_bHasSide = false;
+    int m_nKeyboardSpeedCount = 0;
+    int m_nSideSpeedCount = 0;
+    int m_nKeyboardBrightnessCount = 0;
+    int m_nSideBrightnessCount = 0;
+    QMap<int, int> m_keyboardBrightnessMap;
+    QMap<int, int> m_sideBrightnessMap;
+    int m_nKeyboardDarkerStep = 22;
+    int m_nSideDarkerStep = 22;
+
+    // Settings
+    colorInfoData m_keyboardSettings = {};
+    colorInfoData m_sideSettings = {};
+    AppliedLight m_appliedKeyboard;
+    AppliedLight m_appliedSide;
+
+    // Frames and preview
+    LightFrameRecord m_keyFrame[GridRows][GridColumns] = {};
+    LightFrameRecord m_sideFrame[SideZones] = {};
+    QColor m_keyPreview[GridRows * GridColumns];
+    QColor m_sidePreview[SideZones];
+    QList<int> m_sideValidList;
     int m_nRippleX = -1;
     int m_nRippleY = -1;
-    bool m_bEngineRunning = false;
-    bool m_bFrameThreadsRunning = false;
-    bool m_bLightSyncRunning = false;
+    LightRgb m_rippleColour{-1, -1, -1};
+
+    // Flags, timers and threads
+    bool m_bLightSync = false;
+    bool m_bKeyTickerOn = false;
+    bool m_bSideTickerOn = false;
     bool m_bPreviewEnabled = false;
+    QTimer *m_pSyncKeepAliveTimer = nullptr;
+    QTimer *m_pOutputDeviceWatcher = nullptr;
+    updateLightMainThread *m_pKeyTicker = nullptr;
+    updateLightMainThreadSide *m_pSideTicker = nullptr;
+    updateLightMainThreadUI *m_pPreviewTicker = nullptr;
+    sendLightUpdataThread *m_pSendTicker = nullptr;
+
+    // Music mode
+    bool m_bMusicOn = false;
+    DSoundCardAudioCapture *m_pCapture = nullptr;
+    QByteArray m_audioBuffer;
+    QString m_strOutputDevice;
+    int m_nMusicLayout = 0;
+
+    int m_nCustomLedSource = -1;
+    int m_nCustomLedSlot = -2;
 };
