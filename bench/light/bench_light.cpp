@@ -11,6 +11,8 @@
 #include <QMetaObject>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -161,6 +163,24 @@ int main(int argc, char **argv)
         updateLightMainThreadUI preview;
         periods(preview, &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI, 30, 3, ok);
 
+        // What two bare threads that only sleep 1 ms at a time cost on this machine.
+        {
+            std::atomic<bool> run{true};
+            auto sleeper = [&] {
+                while (run.load())
+                    QThread::msleep(1);
+            };
+            const double cpuStart = processCpuSeconds();
+            const auto wallStart = Clock::now();
+            std::thread a(sleeper);
+            std::thread b(sleeper);
+            QThread::sleep(5);
+            run = false;
+            a.join();
+            b.join();
+            const double share = (processCpuSeconds() - cpuStart) / (msBetween(wallStart, Clock::now()) / 1000) * 100;
+            std::printf("(two bare 1 ms sleepers on this machine: %.2f %% of one core)\n", share);
+        }
         updateLightMainThreadSide side;
         keys.setInterval(8);
         side.setInterval(8);
