@@ -28,11 +28,8 @@ struct Texts
 // The type name and the value text of a record.
 Texts describe(const KeyOperateInfo &info, const Sources &sources);
 
-// A number read from a text as C atoi does: leading blanks, a sign, leading digits; 0 when
-// there are none. Values beyond the int range are clamped.
-int toNumber(const QByteArray &text);
-
-// Value texts, one per function type.
+// Value texts, one per function type. The record's fields are read with KeyRecord
+// (app/keyfunction/KeyRecord.h), the option names come from KeyFunctionTables.
 QString getKeyName(const KeyOperateInfo &info, const QMap<int, QString> &keyNames);
 QString getMacroName(const KeyOperateInfo &info, const char *macroXmlPath);
 QString getCombinationName(const KeyOperateInfo &info, const QMap<int, QString> &keyNames);

@@ -1,6 +1,8 @@
 #include "device/reports/KeyActionCode.h"
 
-#include "device/reports/RecordFields.h"
+#include "app/keyfunction/KeyFunctionTables.h"
+#include "app/keyfunction/KeyFunctionType.h"
+#include "app/keyfunction/KeyRecord.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -14,8 +16,8 @@ namespace {
 void splitPair(const QByteArray &text, int *first, int *second)
 {
     const int comma = text.indexOf(',');
-    *first = KeyFunctionNames::toNumber(comma < 0 ? text : text.left(comma));
-    *second = comma < 0 ? 0 : KeyFunctionNames::toNumber(text.mid(comma + 1));
+    *first = KeyRecord::toNumber(comma < 0 ? text : text.left(comma));
+    *second = comma < 0 ? 0 : KeyRecord::toNumber(text.mid(comma + 1));
 }
 
 constexpr KeyActionCode code(int kind, int p1 = 0, int p2 = 0, int p3 = 0)
@@ -27,16 +29,16 @@ constexpr KeyActionCode code(int kind, int p1 = 0, int p2 = 0, int p3 = 0)
 int lightEventKind(int type)
 {
     switch (type) {
-    case 20: return KindLightModeList;
-    case 21: return KindLightBrightness;
-    case 22: return KindLightSpeed;
-    case 23: return KindLightDirection;
-    case 24: return KindLightColour;
-    case 25: return KindCustomLight;
-    case 30: return KindSideModeList;
-    case 31: return KindSideBrightness;
-    case 32: return KindSideSpeed;
-    case 33: return KindSideColour;
+    case KeyFunctionType::KeyboardLightModes: return KindLightModeList;
+    case KeyFunctionType::KeyboardLightBrightness: return KindLightBrightness;
+    case KeyFunctionType::KeyboardLightSpeed: return KindLightSpeed;
+    case KeyFunctionType::KeyboardLightDirection: return KindLightDirection;
+    case KeyFunctionType::KeyboardLightColour: return KindLightColour;
+    case KeyFunctionType::KeyboardLightCustom: return KindCustomLight;
+    case KeyFunctionType::SideLightModes: return KindSideModeList;
+    case KeyFunctionType::SideLightBrightness: return KindSideBrightness;
+    case KeyFunctionType::SideLightSpeed: return KindSideSpeed;
+    case KeyFunctionType::SideLightColour: return KindSideColour;
     default: return -1;
     }
 }
@@ -67,32 +69,31 @@ int limitUsage(int usage)
     return qMin(usage, 255);
 }
 
+// The wire bytes of an option's row; zeros for an index without a row.
+static std::array<uint8_t, 2> wireOf(const KeyOptionTable &table, int index)
+{
+    const KeyOptionRow *row = table.find(index);
+    return row ? row->wire : std::array<uint8_t, 2>{0, 0};
+}
+
 uint8_t multimediaCode(int index)
 {
-    static const uint8_t table[] = {0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17,
-                                    0x30, 0x32, 0x34, 0x23, 0x20, 0x38, 0x39, 0x21};
-    return index >= 0 && index < int(sizeof(table)) ? table[index] : 0x00;
+    return wireOf(KeyFunctionTables::multimedia(), index)[0];
 }
 
 uint8_t isMouseWheel(int index)
 {
-    return index == 3 || index == 4 ? 1 : 0;
+    return wireOf(KeyFunctionTables::mouse(), index)[1];
 }
 
 uint8_t mouseCode(int index)
 {
-    static const uint8_t table[] = {0x01, 0x04, 0x02, 0x01, 0xFF, 0x10, 0x08, 0x00};
-    return index >= 0 && index < int(sizeof(table)) ? table[index] : 0x00;
+    return wireOf(KeyFunctionTables::mouse(), index)[0];
 }
 
 std::array<uint8_t, 2> shortcutToKeys(int index)
 {
-    static const std::array<uint8_t, 2> table[] = {
-        {0xE2, 0x3D}, {0xE2, 0x2B}, {0xE3, 0x07}, {0xE3, 0x08}, {0xE3, 0x0F}, {0xE0, 0x06},
-        {0xE0, 0x1B}, {0xE0, 0x19}, {0xE0, 0x09}, {0xE0, 0x11}, {0xE0, 0x13}, {0xE0, 0x16},
-    };
-    constexpr int count = int(sizeof(table) / sizeof(table[0]));
-    return index >= 0 && index < count ? table[index] : std::array<uint8_t, 2>{0, 0};
+    return wireOf(KeyFunctionTables::shortcuts(), index);
 }
 
 Combination parseCombination(const char *text)
@@ -126,7 +127,7 @@ KeyActionCode combinationCode(const Combination &c)
 KeyActionCode keyConfigCode(int function, const char *data, int usage)
 {
     const QByteArray text(data ? data : "");
-    const int a = KeyFunctionNames::toNumber(text);
+    const int a = KeyRecord::toNumber(text);
     switch (function) {
     case 0:
         return code(KindKeyConfig, 0);
@@ -153,7 +154,7 @@ KeyActionCode keyTextCode(const char *text)
     const QByteArray t(text ? text : "");
     if (t.contains(','))
         return fromCombination(t);
-    return code(KindKey, KeyFunctionNames::toNumber(t));
+    return code(KindKey, KeyRecord::toNumber(t));
 }
 
 KeyActionCode encode(const KeyOperateInfo &record, int usage, const SlotProvider &macroSlot,
@@ -162,59 +163,59 @@ KeyActionCode encode(const KeyOperateInfo &record, int usage, const SlotProvider
     const int u = limitUsage(usage);
     if (u == 0)
         return code(KindKey);
-    const int type = RecordFields::number(record.type);
-    const int v2 = RecordFields::number(record.value2);
-    const QByteArray dataText = RecordFields::text(record.data);
-    const int d = KeyFunctionNames::toNumber(dataText);
+    const int type = KeyRecord::number(record.type);
+    const int v2 = KeyRecord::number(record.value2);
+    const QByteArray dataText = KeyRecord::text(record.data);
+    const int d = KeyRecord::toNumber(dataText);
 
     const int lightKind = lightEventKind(type);
     if (lightKind >= 0)
         return code(lightKind, d);
 
     switch (type) {
-    case -1:
+    case KeyFunctionType::None:
         return ownAction(u);
-    case 0: // remap
+    case KeyFunctionType::Remap:
         if (d == -20)
             return code(KindRemapMinus20);
         if (d == FnUsage)
             return code(KindFn);
         return code(KindKey, d);
-    case 1: // macro: the macro goes out first, then the key names its slot
+    case KeyFunctionType::Macro: // the macro goes out first, then the key names its slot
         return code(KindMacro, u, macroSlot ? macroSlot(record) : 0);
-    case 2:
+    case KeyFunctionType::Combination:
         return fromCombination(dataText);
-    case 3:
+    case KeyFunctionType::Multimedia:
         return code(KindMultimedia, multimediaCode(d));
-    case 4:
+    case KeyFunctionType::Mouse:
         return code(KindMouse, isMouseWheel(d), mouseCode(d));
-    case 5:
+    case KeyFunctionType::Disable:
         return code(KindKey);
-    case 6:
-    case 7:
-    case 8:
+    case KeyFunctionType::Text:
+    case KeyFunctionType::SwitchProfile:
+    case KeyFunctionType::LaunchApplication:
         return code(KindPcFunction, 0, 0, u);
-    case 9: {
+    case KeyFunctionType::Shortcuts: {
         const std::array<uint8_t, 2> keys = shortcutToKeys(d);
         return code(KindCombination, keys[0], keys[1]);
     }
-    case 19:
+    case KeyFunctionType::KeyConfig:
         return keyConfigCode(v2, record.data, u);
-    case 26:
+    case KeyFunctionType::KeyboardLightOff:
         if (v2 == 0)
             return code(KindKeyConfig, 4, d);
         if (v2 == 1)
             return code(KindKeyConfig, 5, d);
         return code(KindKey, u);
-    case 27:
+    case KeyFunctionType::KeyboardLightRecording:
         return code(KindLightRecording);
-    case 34:
+    case KeyFunctionType::SideLightOff:
         if (v2 == 0)
             return code(KindKeyConfig, 4, d);
         if (v2 == 1)
             return code(KindKeyConfig, 6, d);
         return code(KindKey, u);
-    case 40:
+    case KeyFunctionType::SeniorKey:
         return code(KindSeniorKey, seniorIndex ? seniorIndex(record) : 0);
     default:
         return code(KindKey, u);

@@ -1,6 +1,6 @@
 #include "device/reports/MacroPackets.h"
 
-#include "device/reports/RecordFields.h"
+#include "app/keyfunction/KeyRecord.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -47,15 +47,15 @@ void putCode(OnboardReport &r, int at, const KeyActionCode &code)
 
 MacroStep macroStep(const MacroEventItem &event, int delayAfterMs)
 {
-    const QByteArray type = RecordFields::text(event.type);
+    const QByteArray type = KeyRecord::text(event.type);
     const bool mouse = !type.contains("key") && type.contains("mouse");
     const bool key = !mouse;
     const bool kindKnown = type.contains("key") || mouse;
-    const int keyCode = RecordFields::number(event.keyCode);
+    const int keyCode = KeyRecord::number(event.keyCode);
     uint8_t code = 0;
     if (kindKnown)
         code = key ? uint8_t(keyCode) : mouseButton(keyCode);
-    const bool press = RecordFields::text(event.operateExplain) == "down";
+    const bool press = KeyRecord::text(event.operateExplain) == "down";
     const int delay = qBound(0, delayAfterMs, MaxStepDelayMs);
     return MacroStep{code, uint8_t((press ? 0x10 : 0x00) | (mouse ? 0x01 : 0x00)), uint8_t(delay >> 8),
                      uint8_t(delay & 0xFF)};
@@ -68,7 +68,7 @@ std::array<uint8_t, StepAreaSize> stepArea(const std::vector<MacroEventItem> &ev
     for (int i = 0; i < n; ++i) {
         // The delay after a step is the delay the next event waits; the last kept step has
         // none.
-        const int delayAfter = i + 1 < n ? RecordFields::number(events[size_t(i + 1)].delay) : 0;
+        const int delayAfter = i + 1 < n ? KeyRecord::number(events[size_t(i + 1)].delay) : 0;
         const MacroStep s = macroStep(events[size_t(i)], delayAfter);
         std::memcpy(area.data() + 4 * i, s.data(), s.size());
     }
@@ -118,18 +118,18 @@ OnboardReport seniorKeyPacket(int storeIndex, const SeniorKeyInfo *record)
             r[size_t(7 + i)] = byteOf(record->stroke[i]);
         for (int k = 0; k < 4; ++k) {
             const int at = 11 + 8 * k;
-            putCode(r, at, KeyAction::keyTextCode(RecordFields::text(record->key[k]).constData()));
+            putCode(r, at, KeyAction::keyTextCode(KeyRecord::text(record->key[k]).constData()));
             for (int stage = 0; stage < 4; ++stage)
                 r[size_t(at + 4 + stage)] = uint8_t(record->dksGrid[k * 4 + stage]);
         }
         break;
     case 2: // MT: hold action, click action, hold time in 10 ms
-        putCode(r, 7, KeyAction::keyTextCode(RecordFields::text(record->key[0]).constData()));
-        putCode(r, 11, KeyAction::keyTextCode(RecordFields::text(record->key[1]).constData()));
+        putCode(r, 7, KeyAction::keyTextCode(KeyRecord::text(record->key[0]).constData()));
+        putCode(r, 11, KeyAction::keyTextCode(KeyRecord::text(record->key[1]).constData()));
         r[15] = byteOf(record->holdMs / 10);
         break;
     case 3: // TGL
-        putCode(r, 7, KeyAction::keyTextCode(RecordFields::text(record->key[0]).constData()));
+        putCode(r, 7, KeyAction::keyTextCode(KeyRecord::text(record->key[0]).constData()));
         break;
     default:
         break;

@@ -21,7 +21,7 @@
 #include "ZeblinTestMain.h"
 #include "keyboardView/dragShowArea.h"
 #include "keyboardView/hidDeviceJoinFrame.h"
-#include "keyFunction/KeyFunctionRecord.h"
+#include "app/keyfunction/KeyFunctionStore.h"
 #include "keyboardView/keySelectFrame.h"
 #include "keyboardView/keyboardButCustom.h"
 #include "keyboardView/keyboardImageFrameItem.h"
@@ -565,8 +565,8 @@ void KeyboardViewTest::recordHelpers()
     store.write(30, QStringLiteral("1abc"), KeyFunctionType::Remap, 0, 0, "4");
     store.write(30, QStringLiteral("1abc"), KeyFunctionType::Text, 0, 0, "héllo");
     QVERIFY(store.read(30, &info, true));
-    QCOMPARE(KeyFunctionStore::typeOf(info), int(KeyFunctionType::Text));
-    QCOMPARE(KeyFunctionStore::dataText(info), QStringLiteral("héllo"));
+    QCOMPARE(KeyRecord::type(info), int(KeyFunctionType::Text));
+    QCOMPARE(KeyRecord::dataText(info), QStringLiteral("héllo"));
     std::vector<std::string> keys;
     CZeblinXML_ProFileKeyInfoSelectAll(m_profilePath.constData(), "1", &keys);
     QCOMPARE(std::count(keys.begin(), keys.end(), std::string("30")), std::ptrdiff_t(1));
@@ -577,8 +577,8 @@ void KeyboardViewTest::recordHelpers()
     QCOMPARE(KeyFunctionStore::heavyPress().profileIndex(), QByteArray("1"));
     QCOMPARE(KeyFunctionStore::currentLayer().profileIndex(), QByteArray("3"));
     DDataManager::getInstance()->setProfileIndex(1);
-    QCOMPARE(KeyFunctionStore::number("12abc"), 12);
-    QCOMPARE(KeyFunctionStore::number("x"), 0);
+    QCOMPARE(KeyRecord::toNumber("12abc"), 12);
+    QCOMPARE(KeyRecord::toNumber("x"), 0);
 }
 
 void KeyboardViewTest::rectangleSelection()

@@ -2,6 +2,7 @@
 // that come from the store (macros, profiles, advanced keys).
 
 #include "DDataManager.h"
+#include "app/keyfunction/KeyRecord.h"
 #include "names/KeyFunctionNames.h"
 #include "sdk/ZeblinSdkXml.h"
 #include "ZeblinTestMain.h"
@@ -154,7 +155,7 @@ void TestNames::toNumber()
 {
     QFETCH(QByteArray, text);
     QFETCH(int, value);
-    QCOMPARE(KeyFunctionNames::toNumber(text), value);
+    QCOMPARE(KeyRecord::toNumber(text), value);
 }
 
 // Macro, profile and advanced-key names are read from real store files.

@@ -3,7 +3,7 @@
 #include "app/BoundedWait.h"
 #include "DDeviceKeyboardLink.h"
 #include "MainHidInterFace.h"
-#include "device/reports/RecordFields.h"
+#include "app/keyfunction/KeyRecord.h"
 
 #include <QDebug>
 #include <QFile>
@@ -173,11 +173,11 @@ void OnboardDownload::sendMacroPackets(const KeyOperateInfo &record, int slot, i
         return;
     std::vector<MacroEventItem> events;
     const QByteArray indexText = QByteArray::number(m_nLayerProfileIndex);
-    const QByteArray macroIndex = RecordFields::text(record.data);
+    const QByteArray macroIndex = KeyRecord::text(record.data);
     CZeblinXML_ProFileMacroWithKeyInfoSelectAll(m_szLayerXmlPath.constData(), indexText.constData(),
                                                 macroIndex.constData(), "", &events);
-    const int playMode = RecordFields::number(record.value2) - 1;
-    const int repeat = RecordFields::number(record.value1);
+    const int playMode = KeyRecord::number(record.value2) - 1;
+    const int repeat = KeyRecord::number(record.value1);
     for (const OnboardReport &p : OnboardPackets::macroPackets(slot, playMode, repeat, events))
         sendOnboardPacketAcked(p);
 }
@@ -185,7 +185,7 @@ void OnboardDownload::sendMacroPackets(const KeyOperateInfo &record, int slot, i
 int OnboardDownload::sendSeniorKeyPacket(const KeyOperateInfo &record)
 {
     ++m_nSeniorKeySlot;
-    const int id = RecordFields::number(record.data);
+    const int id = KeyRecord::number(record.data);
     // An id the advanced-key file does not hold clears the store index the key names.
     const auto it = m_mapSeniorKeys.constFind(id);
     const OnboardReport packet =

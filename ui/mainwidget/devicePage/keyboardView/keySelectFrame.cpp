@@ -5,7 +5,7 @@
 #include "DCustomEventTipExplain.h"
 #include "DDataManager.h"
 #include "sdk/ZeblinModelCatalog.h"
-#include "keyFunction/KeyFunctionRecord.h"
+#include "app/keyfunction/KeyFunctionStore.h"
 #include "keyboardButCustom.h"
 #include "sideLightButtonCustom.h"
 
@@ -274,7 +274,7 @@ void keySelectFrame::openTip(keyboardButCustom *key)
     if (!data->isKeyCalibrationRunning())
         KeyFunctionStore::currentLayer().read(code, &info);
     const QString title = data->getKeyFunctionTypeName(info);
-    if (KeyFunctionStore::isPresent(info))
+    if (KeyRecord::isPresent(info))
         m_pTipContent->setExplainInfo(text, title, data->getKeyFunctionValueName(), true);
     else if (code != KeyboardLayout::FnKeyCode && key->isRemappable())
         m_pTipContent->setExplainInfo(text, title, text, true);

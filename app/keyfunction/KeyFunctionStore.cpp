@@ -1,7 +1,6 @@
-#include "KeyFunctionRecord.h"
+#include "app/keyfunction/KeyFunctionStore.h"
 
-#include "DDataManager.h"
-#include "names/KeyFunctionNames.h"
+#include "app/DDataManager.h"
 
 #include <cstring>
 
@@ -34,7 +33,7 @@ bool KeyFunctionStore::read(int keyDec, KeyOperateInfo *info, bool alsoType) con
         std::strcpy(info->type, "-1");
     const QByteArray key = QByteArray::number(keyDec);
     CZeblinXML_SelectProFileKeyOperateInfo(m_path, m_profileIndex.constData(), key.constData(), info);
-    return isPresent(*info) && (!alsoType || typeOf(*info) != -1);
+    return KeyRecord::isPresent(*info) && (!alsoType || KeyRecord::type(*info) != -1);
 }
 
 void KeyFunctionStore::write(int keyDec, const QString &keyName, int type, int value1, int value2,
@@ -55,14 +54,4 @@ void KeyFunctionStore::remove(int keyDec, const QString &keyName) const
     const QByteArray name = keyName.toUtf8();
     CZeblinXML_DeleteProFileMacroWithKeyInfoItem(m_path, m_profileIndex.constData(), key.constData(),
                                                  name.constData());
-}
-
-int KeyFunctionStore::number(const char *field)
-{
-    return KeyFunctionNames::toNumber(QByteArray(field, int(qstrnlen(field, 5120))));
-}
-
-QString KeyFunctionStore::dataText(const KeyOperateInfo &info)
-{
-    return QString::fromUtf8(info.data, int(qstrnlen(info.data, sizeof(info.data))));
 }

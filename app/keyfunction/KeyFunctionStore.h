@@ -4,7 +4,7 @@
 //
 //   KeyFunctionStore store = KeyFunctionStore::currentLayer();   // when a page is loaded
 //   KeyOperateInfo info;
-//   if (store.read(keyDec, &info) && store.typeOf(info) == KeyFunctionType::Macro) ...
+//   if (store.read(keyDec, &info) && KeyRecord::type(info) == KeyFunctionType::Macro) ...
 //   store.write(keyDec, keyName, KeyFunctionType::Macro, 1, 1, "3");   // delete, then add
 //
 // Nothing here sends anything to the keyboard; the on-board download does that.
@@ -12,29 +12,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include "app/keyfunction/KeyFunctionType.h"
+#include "app/keyfunction/KeyRecord.h"
 #include "sdk/ZeblinSdkXml.h"
-
-// The function codes of the type field.
-namespace KeyFunctionType {
-enum Value : int {
-    Remap = 0,
-    Macro = 1,
-    Combination = 2,
-    Multimedia = 3,
-    Mouse = 4,
-    Disable = 5,
-    Text = 6,
-    SwitchProfile = 7,
-    LaunchApplication = 8,
-    Shortcuts = 9,
-    KeyConfig = 19,
-    KeyboardLightFirst = 20,
-    KeyboardLightLast = 27,
-    SideLightFirst = 30,
-    SideLightLast = 34,
-    SeniorKey = 40,
-};
-} // namespace KeyFunctionType
 
 // Where a page reads and writes its key's record: a store file and a profile index.
 class KeyFunctionStore
@@ -59,15 +39,6 @@ public:
                const QByteArray &data) const;
     // Returns the key to its default function.
     void remove(int keyDec, const QString &keyName) const;
-
-    // A field read as decimal text the way atoi reads it (not a number: 0).
-    static int number(const char *field);
-    static bool isPresent(const KeyOperateInfo &info) { return number(info.present) != -1; }
-    static int typeOf(const KeyOperateInfo &info) { return number(info.type); }
-    static int value1Of(const KeyOperateInfo &info) { return number(info.value1); }
-    static int value2Of(const KeyOperateInfo &info) { return number(info.value2); }
-    // The data field as UTF-8 text.
-    static QString dataText(const KeyOperateInfo &info);
 
 private:
     char m_path[PathBufferSize] = {};
