@@ -109,6 +109,11 @@ public:
     std::unique_lock<std::recursive_mutex> lock() const;
     LightBytes keyLight;
     LightBytes sideLight;
+    // The custom-light colours of use slots 0, 1 (the page's) and 2 (the light stream's):
+    // red, green, blue of the 132 grid cells, as the 0x08 packets brought them.
+    static constexpr int CustomLightSlots = 3;
+    std::array<std::array<uint8_t, 396>, CustomLightSlots> customLight{};
+    int customLightPackets = 0; // 0x08 packets taken
     int lightSleepSeconds = 600;
     int keyboardSleepSeconds = 1800;
     int prohibitSleep = 0;
