@@ -1,30 +1,209 @@
-#include "DLightsConfigPage.h"
+#include "ui/mainwidget/devicePage/lightDeal/DLightsConfigPage.h"
+#include "ui_DLightsConfigPage.h"
+
+#include "DDataManager.h"
+#include "MainHidInterFace.h"
+#include "ThemeColourRecord.h"
+#include "device/reports/LightReports.h"
+#include "sliderCustomWidget.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/lightDeal/LightSettings.h"
+
+#include <QButtonGroup>
+#include <QDateTime>
+#include <QDebug>
+#include <QThread>
+#include <QTimer>
 
 #include <cstring>
 
+using namespace LightSettings;
+
+namespace {
+
+const char kWriteLedFailed[] = "USB serial port [Write Led] Failed ...";
+const char kWriteSideLedFailed[] = "USB serial port [Write Side Led] Failed ...";
+const char kWriteCustomLedFailed[] = "USB serial port [Write custom-Led] Failed ...";
+
+constexpr int SliderWidth = 140;
+constexpr int SliderHeight = 40;
+constexpr int SliderMargin = 6;
+constexpr int SliderSteps = 5;
+constexpr int CustomLightPauseMs = 5;
+
+QString css(const QString &colour) { return ThemeColourRecord::styleColour(colour); }
+
+} // namespace
+
 DLightsConfigPage::DLightsConfigPage(QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent), ui(new Ui::DLightsConfigPage), m_clock(&QDateTime::currentMSecsSinceEpoch)
 {
-    setObjectName(QStringLiteral("DLightsConfigPage"));
+    ui->setupUi(this);
+    applyTexts();
+
+    for (QWidget *w : {ui->pushButton_Left, ui->pushButton_Right, ui->pushButton_Up, ui->pushButton_Down,
+                       ui->pushButton_Gather, ui->pushButton_Dispersion})
+        w->show();
+    ui->pushButton_CW->hide();
+    ui->pushButton_UnCW->hide();
+    ui->horizontalLayout_12->setSpacing(8);
+
+    const ThemeColourRecord theme = DDataManager::getInstance()->getThemeColors();
+    const auto makeSlider = [&](QWidget *frame, int position) {
+        auto *slider = new sliderCustomWidget(frame);
+        frame->layout()->addWidget(slider);
+        slider->setWidgetSize(SliderWidth, SliderHeight);
+        slider->setMargin(SliderMargin);
+        slider->setSteps(SliderSteps);
+        slider->setCurrentPosition(position);
+        slider->setKnobColor(ThemeColourRecord::colour(theme.DeviceSliderEllipseColor));
+        slider->setLineColor(ThemeColourRecord::colour(theme.DeviceSliderHorizontalVerticalColor));
+        slider->setTickColor(ThemeColourRecord::colour(theme.DeviceSliderHorizontalVerticalColor));
+        return slider;
+    };
+    m_pBrightnessSlider = makeSlider(ui->frame_SliderBrightness, 2);
+    m_pSpeedSlider = makeSlider(ui->frame_SliderSpeed, 3);
+    connect(m_pBrightnessSlider, &sliderCustomWidget::sigBackCurrentPositionNum, this,
+            &DLightsConfigPage::onBackCurrentPositionNum_Brightness);
+    connect(m_pSpeedSlider, &sliderCustomWidget::sigBackCurrentPositionNum, this,
+            &DLightsConfigPage::onBackCurrentPositionNum_Speed);
+
+    const auto makeGroup = [this]() {
+        auto *group = new QButtonGroup(this);
+        group->setExclusive(true);
+        return group;
+    };
+    m_pKeyModeGroup = makeGroup();
+    m_pSideModeGroup = makeGroup();
+    m_pColourGroup = makeGroup();
+    m_pDirectionGroup = makeGroup();
+    int count = 0;
+    const ModeEntry *keys = keyModes(&count);
+    for (int i = 0; i < count; ++i)
+        m_pKeyModeGroup->addButton(findChild<QAbstractButton *>(QLatin1String(keys[i].objectName)), keys[i].buttonId);
+    const ModeEntry *sides = sideModes(&count);
+    for (int i = 0; i < count; ++i)
+        m_pSideModeGroup->addButton(findChild<QAbstractButton *>(QLatin1String(sides[i].objectName)), sides[i].buttonId);
+    m_pColourGroup->addButton(ui->pushButton_TopColor, 0);
+    m_pColourGroup->addButton(ui->pushButton_BottomColor, 1);
+    const std::pair<QAbstractButton *, int> directions[] = {
+        {ui->pushButton_Right, DirectionRight}, {ui->pushButton_Left, DirectionLeft},
+        {ui->pushButton_Up, DirectionUp},       {ui->pushButton_Down, DirectionDown},
+        {ui->pushButton_Dispersion, DirectionDispersion}, {ui->pushButton_Gather, DirectionGather},
+        {ui->pushButton_CW, DirectionCw},       {ui->pushButton_UnCW, DirectionUnCw}};
+    for (const auto &d : directions)
+        m_pDirectionGroup->addButton(d.first, d.second);
+    connect(m_pKeyModeGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
+            &DLightsConfigPage::onCurIndexChanged_KB_LightMode);
+    connect(m_pSideModeGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
+            &DLightsConfigPage::onCurIndexChanged_Side_LightMode);
+    connect(m_pDirectionGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
+            &DLightsConfigPage::onCurIndexChanged_LedDirection);
+    ui->toolButton_Static->setChecked(true);
+    ui->toolButton_SideStatic->setChecked(true);
+    ui->pushButton_TopColor->setChecked(true);
+    ui->pushButton_Left->setChecked(true);
 }
 
-void DLightsConfigPage::loadLightConfig()
+DLightsConfigPage::~DLightsConfigPage()
 {
-    ++m_nLoadCount;
+    delete ui;
 }
 
-void DLightsConfigPage::resendCustomLight() {}
+// ---------------------------------------------------------------- texts and theme
 
-void DLightsConfigPage::selectCustomLightFromDevice(int hidType, int ledType, int usingCustomIndex)
+void DLightsConfigPage::applyTexts()
 {
-    Q_UNUSED(hidType) Q_UNUSED(ledType)
-    m_nCustomLightIndex = usingCustomIndex;
+    ui->label_LightMode->setText(tr("Static"));
+    ui->label->setText(tr("Type:"));
+    ui->label_24->setText(tr("Brightness:"));
+    ui->label_25->setText(tr("Speed:"));
+    ui->label_26->setText(tr("Direction:"));
+    ui->label_2->setText(tr("Full color"));
+    ui->label_3->setText(tr("Top color"));
+    ui->label_4->setText(tr("Bottom color"));
+    ui->label_23->setText(tr("Custom light"));
 }
 
-void DLightsConfigPage::switchLightTypeFromDevice(int hidType, int ledType)
+void DLightsConfigPage::retranslatePage()
 {
-    Q_UNUSED(hidType) Q_UNUSED(ledType)
+    ui->retranslateUi(this);
+    applyTexts();
+    ui->label_LightMode->setText(m_bKeyView ? keyModeName(m_nKeyMode) : sideModeName(m_nSideMode));
 }
+
+void DLightsConfigPage::applyTheme()
+{
+    DDataManager *data = DDataManager::getInstance();
+    const ThemeColourRecord c = data->getThemeColors();
+    QFont font12 = data->getThemeFont(1);
+    font12.setPointSize(12);
+    QFont font8 = data->getThemeFont(1);
+    font8.setPointSize(8);
+
+    m_strBorderColor = c.DeviceBorderColor;
+    m_strAccentColor = c.TextCheckedColor;
+    ui->frame_3->setStyleSheet(
+        QStringLiteral("QFrame#frame_3{border: 3px solid %1; border-radius: 8px;}").arg(css(c.DeviceBorderColor)));
+    const QString labelSheet = QStringLiteral("color: %1;").arg(css(c.TextDefaultColor));
+    for (QLabel *label : {ui->label, ui->label_24, ui->label_25, ui->label_26, ui->label_23}) {
+        label->setStyleSheet(labelSheet);
+        label->setFont(font12);
+    }
+    for (QLabel *label : {ui->label_2, ui->label_3, ui->label_4, ui->label_R, ui->label_G, ui->label_B}) {
+        label->setStyleSheet(labelSheet);
+        label->setFont(font8);
+    }
+    ui->label_LightMode->setStyleSheet(
+        QStringLiteral("QLabel#label_LightMode{color: %1; border: 3px solid %2; border-radius: 8px;}")
+            .arg(css(c.TextCheckedColor), css(c.DeviceBorderColor)));
+    ui->label_LightMode->setFont(font12);
+
+    const QString editSheet =
+        QStringLiteral("QLineEdit{color: %2; font: 75 8pt \"%4\"; background-color: %1;"
+                       " border: 1px solid %5; border-radius: 4px;}"
+                       "QLineEdit:hover, QLineEdit:pressed{border: 1px solid %3;}")
+            .arg(css(c.DeviceRightBgColor), css(c.TextDefaultColor), css(c.TextCheckedColor), c.TextFont,
+                 css(c.DeviceBorderColor));
+    for (QLineEdit *edit : {ui->lineEdit_R, ui->lineEdit_G, ui->lineEdit_B})
+        edit->setStyleSheet(editSheet);
+    ui->scrollAreaWidgetContents_3->setStyleSheet(
+        QStringLiteral("QWidget#scrollAreaWidgetContents_3{background-color: %1;}").arg(css(c.DeviceRightBgColor)));
+
+    m_strScrollSheet =
+        QStringLiteral("QScrollBar:vertical{width: 4px; background: transparent; margin-top: 3px; margin-bottom: 3px;}"
+                       "QScrollBar::handle:vertical{background: %1; border-radius: 2px; min-height: 20px;}"
+                       "QScrollBar::handle:vertical:hover{background: %2;}"
+                       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height: 0px;}"
+                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: %3; border-radius: 3px;}")
+            .arg(css(c.AllScrollBarColorDef), css(c.AllScrollBarColorHover), css(c.AllScrollBgColor));
+    QTimer::singleShot(200, this, &DLightsConfigPage::onScrollSheetSet);
+
+    for (sliderCustomWidget *slider : {m_pBrightnessSlider, m_pSpeedSlider}) {
+        slider->setKnobColor(ThemeColourRecord::colour(c.DeviceSliderEllipseColor));
+        slider->setLineColor(ThemeColourRecord::colour(c.DeviceSliderHorizontalVerticalColor));
+        slider->setTickColor(ThemeColourRecord::colour(c.DeviceSliderHorizontalVerticalColor));
+    }
+    // The colour buttons take the new border and accent colours.
+    setColourButton(ui->pushButton_TopColor, m_pendingColours[0], m_pendingColours[1], m_pendingColours[2]);
+    setColourButton(ui->pushButton_BottomColor, m_pendingColours[3], m_pendingColours[4], m_pendingColours[5]);
+}
+
+void DLightsConfigPage::onScrollSheetSet()
+{
+    ui->widget_4->setStyleSheet(m_strScrollSheet);
+}
+
+void DLightsConfigPage::setColourButton(QAbstractButton *button, int r, int g, int b)
+{
+    button->setStyleSheet(
+        QStringLiteral("QPushButton{background-color: rgb(%1, %2, %3); border: 2px solid %4; border-radius: 7px;}"
+                       "QPushButton:hover, QPushButton:pressed, QPushButton:checked{border: 2px solid %5;}")
+            .arg(r & 0xFF).arg(g & 0xFF).arg(b & 0xFF)
+            .arg(css(m_strBorderColor), css(m_strAccentColor)));
+}
+
+// ---------------------------------------------------------------- profile and support
 
 void DLightsConfigPage::setProfilePath(const char *path)
 {
@@ -37,8 +216,365 @@ void DLightsConfigPage::setLightTypeSupport(LightTypeSupport keyboard, LightType
 {
     m_keyboardSupport = keyboard;
     m_sideSupport = side;
+
+    int count = 0;
+    const ModeEntry *keys = keyModes(&count);
+    for (int i = 0; i < count; ++i) {
+        QAbstractButton *button = m_pKeyModeGroup->button(keys[i].buttonId);
+        const bool always = keys[i].mode == LightMusicalRhythm || keys[i].mode == LightCustom;
+        button->setVisible(always);
+    }
+    for (int mode : keyboard.lightTypeList) {
+        const int id = keyButtonForMode(mode);
+        if (id >= 0)
+            m_pKeyModeGroup->button(id)->show();
+    }
+
+    for (QAbstractButton *button : m_pSideModeGroup->buttons())
+        button->hide();
+    if (side.lightTypeList.isEmpty()) {
+        ui->frame_B->hide();
+        return;
+    }
+    for (int mode : side.lightTypeList) {
+        const int id = sideButtonForMode(mode);
+        if (id >= 0)
+            m_pSideModeGroup->button(id)->show();
+    }
+    ui->frame_B->show();
 }
 
-void DLightsConfigPage::retranslatePage() {}
+void DLightsConfigPage::setSliderSteps(const LightTypeSupport &support)
+{
+    m_pSpeedSlider->setSteps(support.speedMax);
+    m_pBrightnessSlider->setSteps(support.brightnessMax);
+}
 
-void DLightsConfigPage::applyTheme() {}
+// ---------------------------------------------------------------- entering the tab
+
+void DLightsConfigPage::loadLightConfig()
+{
+    for (keyboardButCustom *key : DDataManager::getInstance()->getKeyButtonList()) {
+        if (key)
+            key->setLightColorVisible(true);
+    }
+    m_bKeyView = true;
+    ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLightMode);
+    setSliderSteps(m_keyboardSupport);
+    ui->frame_D->hide();
+    m_pKeyModeGroup->setExclusive(false);
+    for (QAbstractButton *button : m_pKeyModeGroup->buttons())
+        button->setChecked(false);
+    m_pKeyModeGroup->setExclusive(true);
+    if (!profileApplied())
+        return;
+
+    m_nKeyMode = CZeblinXML_SelectProFileMouseLightTypeUsingIndex(m_profileXmlPath, indexText().constData(), KeyTarget);
+    const int id = keyButtonForMode(m_nKeyMode);
+    if (id < 0)
+        return; // a mode this page does not know: nothing applied, nothing sent
+    onCurIndexChanged_KB_LightMode(id);
+    m_pKeyModeGroup->button(id)->setChecked(true);
+}
+
+// ---------------------------------------------------------------- choosing a mode
+
+void DLightsConfigPage::onCurIndexChanged_KB_LightMode(int indexSel)
+{
+    ui->frame_D->hide();
+    const ModeChoice choice = keyModeForButton(indexSel, m_nKeyMode);
+    m_nKeyMode = choice.mode;
+    if (indexSel == CustomButtonId) {
+        ui->frame_D->show();
+        if (m_bResetUsingSlot)
+            m_nUsingCustomSlot = 0;
+    }
+    m_strModeName = choice.name;
+    ui->label_LightMode->setText(m_strModeName);
+    loadModeRecord(KeyTarget);
+    updateKeyboardModeControls(m_nKeyMode);
+    emit sigSelectCurrentLightTypeIndex_KB(m_nKeyMode, m_currentRecord);
+    if (m_currentRecord.hidType == KeyTarget)
+        sendKeyboardLightReport(m_currentRecord);
+}
+
+void DLightsConfigPage::onCurIndexChanged_Side_LightMode(int indexSel)
+{
+    const ModeChoice choice = sideModeForButton(indexSel);
+    m_nSideMode = choice.mode;
+    m_strModeName = choice.name;
+    ui->label_LightMode->setText(m_strModeName);
+    loadModeRecord(SideTarget);
+    updateSideModeControls(m_nSideMode);
+    emit sigSelectCurrentLightTypeIndex_Side(m_nSideMode, m_currentRecord);
+    if (m_currentRecord.hidType == SideTarget)
+        sendSideLightReport(m_currentRecord);
+}
+
+void DLightsConfigPage::loadModeRecord(int target)
+{
+    const int mode = target == KeyTarget ? m_nKeyMode : m_nSideMode;
+    const QByteArray index = indexText();
+    colorInfoData record{};
+    if (profileApplied() && CZeblinXML_SelectProfileColorDataInfo(m_profileXmlPath, index.constData(), target, mode, &record)) {
+        m_currentRecord = record;
+    } else {
+        m_currentRecord = defaultRecord(target, mode);
+        if (profileApplied())
+            CZeblinXML_AddProFileLightInfoItem(m_profileXmlPath, index.constData(), m_currentRecord);
+    }
+    const colorInfoData &r = m_currentRecord;
+    const int colours[6] = {r.topColorR, r.topColorG, r.topColorB, r.bottomColorR, r.bottomColorG, r.bottomColorB};
+    std::memcpy(m_pendingColours, colours, sizeof colours);
+    ui->checkBox_FullColorMode->setChecked(r.fullColorMode == 1);
+
+    m_pickedColour[0] = r.topColorR;
+    m_pickedColour[1] = r.topColorG;
+    m_pickedColour[2] = r.topColorB;
+    QLineEdit *edits[] = {ui->lineEdit_R, ui->lineEdit_G, ui->lineEdit_B};
+    for (int i = 0; i < 3; ++i) {
+        const QSignalBlocker block(edits[i]);
+        edits[i]->setText(QString::number(m_pickedColour[i]));
+    }
+    ui->label_ColorShow->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3); border-radius: 4px;")
+                                           .arg(m_pickedColour[0] & 0xFF)
+                                           .arg(m_pickedColour[1] & 0xFF)
+                                           .arg(m_pickedColour[2] & 0xFF));
+    setColourButton(ui->pushButton_TopColor, r.topColorR, r.topColorG, r.topColorB);
+    setColourButton(ui->pushButton_BottomColor, r.bottomColorR, r.bottomColorG, r.bottomColorB);
+    ui->pushButton_TopColor->setChecked(true);
+
+    checkDirection(r.ledDirection);
+    // Levels outside what the keyboard offers stay on the slider's ends.
+    m_pSpeedSlider->setCurrentPosition(qBound(0, r.ledSpeed - 1, m_pSpeedSlider->steps()));
+    m_pBrightnessSlider->setCurrentPosition(qBound(0, r.ledBrightness - 1, m_pBrightnessSlider->steps()));
+
+    if (profileApplied())
+        CZeblinXML_ModifyProFileMouseLightUsingIndex(m_profileXmlPath, index.constData(), target, mode);
+    restoreModeButtons(target);
+}
+
+void DLightsConfigPage::checkDirection(int direction)
+{
+    m_pDirectionGroup->setExclusive(false);
+    for (QAbstractButton *button : m_pDirectionGroup->buttons())
+        button->setChecked(false);
+    m_pDirectionGroup->setExclusive(true);
+    if (QAbstractButton *button = m_pDirectionGroup->button(direction))
+        button->setChecked(true);
+}
+
+void DLightsConfigPage::restoreModeButtons(int target)
+{
+    QButtonGroup *group = target == KeyTarget ? m_pKeyModeGroup : m_pSideModeGroup;
+    const int mode = target == KeyTarget ? m_nKeyMode : m_nSideMode;
+    group->setExclusive(false);
+    for (QAbstractButton *button : group->buttons())
+        button->setChecked(false);
+    group->setExclusive(true);
+    const int id = target == KeyTarget ? keyButtonForMode(mode) : sideButtonForMode(mode);
+    if (QAbstractButton *button = group->button(id))
+        button->setChecked(true);
+    const ModeEntry *entry = target == KeyTarget ? keyEntryForMode(mode) : sideEntryForMode(mode);
+    ui->label_LightMode->setText(entry ? (target == KeyTarget ? keyModeName(mode) : sideModeName(mode)) : QString());
+}
+
+void DLightsConfigPage::showControls(bool brightness, bool speed, bool fullAndBottom, int directions)
+{
+    ui->frame_Brightness->setVisible(brightness);
+    ui->frame_Speed->setVisible(speed);
+    ui->frame_DirectionMain->setVisible(directions != 0);
+    for (QAbstractButton *button : m_pDirectionGroup->buttons())
+        button->setVisible(directions & (1 << m_pDirectionGroup->id(button)));
+    ui->frame_24->show();
+    ui->frame_23->setVisible(fullAndBottom);
+    ui->frame_25->setVisible(fullAndBottom);
+}
+
+void DLightsConfigPage::updateKeyboardModeControls(int mode)
+{
+    const ModeControls c = keyModeControls(mode);
+    showControls(c.brightness, c.speed, c.fullAndBottom, c.directions);
+}
+
+void DLightsConfigPage::updateSideModeControls(int mode)
+{
+    const ModeControls c = sideModeControls(mode);
+    showControls(c.brightness, c.speed, c.fullAndBottom, c.directions);
+}
+
+// ---------------------------------------------------------------- values of the mode
+
+void DLightsConfigPage::commitLightChange(int lightConfigChangedFrom)
+{
+    if (m_bPickerPressed)
+        return;
+    colorInfoData &r = m_currentRecord;
+    if (lightConfigChangedFrom == 0) {
+        r.topColorR = m_pendingColours[0];
+        r.topColorG = m_pendingColours[1];
+        r.topColorB = m_pendingColours[2];
+        r.bottomColorR = m_pendingColours[3];
+        r.bottomColorG = m_pendingColours[4];
+        r.bottomColorB = m_pendingColours[5];
+    }
+    const QByteArray index = indexText();
+    if (profileApplied() && CZeblinXML_IsProFileAlreadyHaveLightInfo(m_profileXmlPath, index.constData(), r.hidType, r.ledType))
+        CZeblinXML_ModifyProFileLightInfoItem(m_profileXmlPath, index.constData(), r.hidType, r.ledType, r);
+    emit sigLightConfigHaveChanged(lightConfigChangedFrom, r);
+    if (r.hidType == KeyTarget)
+        sendKeyboardLightReport(r);
+    else if (r.hidType == SideTarget)
+        sendSideLightReport(r);
+    if (r.ledType == LightCustom && lightConfigChangedFrom == 0)
+        emit sigLightConfigHaveChanged_Custom(0, r);
+}
+
+void DLightsConfigPage::onBackCurrentPositionNum_Brightness(int currPositionIndex)
+{
+    m_currentRecord.ledBrightness = currPositionIndex + 1;
+    commitLightChange(2);
+}
+
+void DLightsConfigPage::onBackCurrentPositionNum_Speed(int currPositionIndex)
+{
+    m_currentRecord.ledSpeed = currPositionIndex + 1;
+    commitLightChange(3);
+}
+
+void DLightsConfigPage::onCurIndexChanged_LedDirection(int selIndex)
+{
+    checkDirection(selIndex);
+    m_currentRecord.ledDirection = selIndex;
+    commitLightChange(4);
+}
+
+void DLightsConfigPage::on_checkBox_FullColorMode_clicked()
+{
+    m_currentRecord.fullColorMode = ui->checkBox_FullColorMode->isChecked() ? 1 : 0;
+    commitLightChange(1);
+}
+
+void DLightsConfigPage::on_lineEdit_R_textChanged(QString text) { Q_UNUSED(text) }
+void DLightsConfigPage::on_lineEdit_G_textChanged(QString text) { Q_UNUSED(text) }
+void DLightsConfigPage::on_lineEdit_B_textChanged(QString text) { Q_UNUSED(text) }
+
+// ---------------------------------------------------------------- the two views
+
+void DLightsConfigPage::on_toolButton_LightSelectTypeChanged_clicked()
+{
+    const QByteArray index = indexText();
+    if (m_bKeyView) {
+        if (m_sideSupport.lightTypeList.isEmpty()) {
+            emit sigSomeMessageTip_LightsConfigPage(tr("The device has no atmosphere lamp"));
+            return;
+        }
+        ui->frame_D->hide();
+        setSliderSteps(m_sideSupport);
+        m_bKeyView = false;
+        ui->stackedWidget->setCurrentWidget(ui->page_SideLightMode);
+        if (profileApplied())
+            m_nSideMode = CZeblinXML_SelectProFileMouseLightTypeUsingIndex(m_profileXmlPath, index.constData(), SideTarget);
+        loadModeRecord(SideTarget);
+        updateSideModeControls(m_nSideMode);
+    } else {
+        setSliderSteps(m_keyboardSupport);
+        m_bKeyView = true;
+        ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLightMode);
+        if (profileApplied())
+            m_nKeyMode = CZeblinXML_SelectProFileMouseLightTypeUsingIndex(m_profileXmlPath, index.constData(), KeyTarget);
+        loadModeRecord(KeyTarget);
+        updateKeyboardModeControls(m_nKeyMode);
+        ui->frame_D->setVisible(m_nKeyMode == LightCustom);
+    }
+}
+
+void DLightsConfigPage::switchLightTypeFromDevice(int hidType, int ledType)
+{
+    Q_UNUSED(ledType)
+    m_bKeyView = hidType != KeyTarget;
+    ui->frame_D->hide();
+    on_toolButton_LightSelectTypeChanged_clicked();
+    emit sigLightConfigHaveChanged(-1, m_currentRecord);
+}
+
+// ---------------------------------------------------------------- custom light
+
+void DLightsConfigPage::selectCustomLightFromDevice(int hidType, int ledType, int usingCustomIndex)
+{
+    Q_UNUSED(hidType) Q_UNUSED(ledType)
+    m_nCustomLightIndex = usingCustomIndex;
+}
+
+void DLightsConfigPage::resendCustomLight()
+{
+    if (m_nUsingCustomSlot != -1)
+        sendCustomLight(m_nUsingCustomSlot);
+}
+
+// ---------------------------------------------------------------- reports
+
+void DLightsConfigPage::setReportClock(std::function<qint64()> clock)
+{
+    m_clock = clock ? std::move(clock) : std::function<qint64()>(&QDateTime::currentMSecsSinceEpoch);
+}
+
+void DLightsConfigPage::queueReport(const unsigned char *report, const char *failureLine)
+{
+    if (m_pHidInterface->queueCommand(report) < 0)
+        qDebug() << failureLine;
+}
+
+void DLightsConfigPage::sendKeyboardLightReport(colorInfoData record)
+{
+    if (!m_pHidInterface || !profileApplied())
+        return;
+    const LightReports::Report r = LightReports::lightSettingReport(KeyTarget, record, m_clock());
+    queueReport(r.data(), kWriteLedFailed);
+}
+
+void DLightsConfigPage::sendSideLightReport(colorInfoData record)
+{
+    if (!m_pHidInterface || !profileApplied())
+        return;
+    const LightReports::Report r = LightReports::lightSettingReport(SideTarget, record, m_clock());
+    queueReport(r.data(), kWriteSideLedFailed);
+}
+
+void DLightsConfigPage::sendCustomLightPacket(int slot, int zero, int packet, const QByteArray &colourBytes)
+{
+    Q_UNUSED(zero)
+    if (!m_pHidInterface || !profileApplied())
+        return;
+    const LightReports::Report r = LightReports::customLightPacket(
+        slot, packet, reinterpret_cast<const uint8_t *>(colourBytes.constData()), colourBytes.size());
+    queueReport(r.data(), kWriteCustomLedFailed);
+}
+
+void DLightsConfigPage::sendCustomLight(int slot)
+{
+    if (!m_pHidInterface || !profileApplied())
+        return;
+    // The key picture's buttons, one per grid cell; before a picture exists the list is
+    // empty, and every cell it lacks is sent dark.
+    const QList<keyboardButCustom *> keys = DDataManager::getInstance()->getKeyButtonList();
+    QByteArray bytes;
+    int packet = 0;
+    for (int cell = 0; cell < LightReports::GridCells; ++cell) {
+        QColor colour(0, 0, 0, 0);
+        if (cell < keys.size() && keys.at(cell))
+            colour = keys.at(cell)->getShowLightColor();
+        const bool shown = colour.alpha() != 0;
+        bytes.append(char(shown ? colour.red() : 0));
+        bytes.append(char(shown ? colour.green() : 0));
+        bytes.append(char(shown ? colour.blue() : 0));
+        const int k = cell + 1;
+        if (k % LightReports::CellsPerPacket == 0 || k == LightReports::GridCells) {
+            sendCustomLightPacket(slot, 0, packet++, bytes);
+            bytes.clear();
+        }
+    }
+    QThread::msleep(CustomLightPauseMs);
+    const LightReports::Report closing = LightReports::customLightClosingReport(m_currentRecord);
+    queueReport(closing.data(), kWriteLedFailed);
+}

@@ -1,53 +1,134 @@
 #pragma once
-// The lighting tab of the device page.
+// The lighting tab of the device page. It shows the key-matrix view or the side-strip
+// view; in each the user picks a mode and, as far as the mode allows, brightness, speed,
+// direction and full colour. Every change is stored in the current profile, announced to
+// the device page and sent to the keyboard at once (0x06 for the keys, 0x07 for the side
+// strip, eight 0x08 and a closing 0x06 for a custom light); the page also follows the
+// light changes the keyboard reports.
 //
-// This first version carries the tab's interface towards the device page: the signals
-// the page connects and the operations the page calls. The light modes, colours and
-// custom-light presets come with the lighting itself.
+// Nothing is stored or sent before the device page has applied a profile.
 
+#include <QByteArray>
 #include <QString>
 #include <QWidget>
+
+#include <functional>
 
 #include "DeviceLinkTypes.h"
 #include "sdk/ZeblinSdkXml.h"
 
 class MainHidInterFace;
+class QAbstractButton;
+class QButtonGroup;
+class sliderCustomWidget;
+
+namespace Ui {
+class DLightsConfigPage;
+}
 
 class DLightsConfigPage : public QWidget
 {
     Q_OBJECT
 public:
     explicit DLightsConfigPage(QWidget *parent = nullptr);
+    ~DLightsConfigPage() override;
 
-    int currentCustomLightIndex() const { return m_nCustomLightIndex; }
-    void loadLightConfig();
-    void resendCustomLight();
-    void selectCustomLightFromDevice(int hidType, int ledType, int usingCustomIndex);
-    void switchLightTypeFromDevice(int hidType, int ledType);
-    void setProfileIndex(int index) { m_nProfileIndex = index; }
-    void setProfilePath(const char *path);
-    void setMainHidInterface(MainHidInterFace *hid) { m_pHidInterface = hid; }
-    void setHidInterface(MainHidInterFace *hid) { m_pHidInterface = hid; }
-    void setLightTypeSupport(LightTypeSupport keyboard, LightTypeSupport side);
     void retranslatePage();
     void applyTheme();
 
-    int loadCount() const { return m_nLoadCount; }
+    // The device page applies a profile with these four, in this order.
+    void setProfileIndex(int index) { m_nProfileIndex = index; }
+    void setProfilePath(const char *path);
+    void setHidInterface(MainHidInterFace *hid) { m_pHidInterface = hid; }
+    void setLightTypeSupport(LightTypeSupport keyboard, LightTypeSupport side);
+
+    // The user opened the lighting tab.
+    void loadLightConfig();
+    // The keyboard reported a light change made with its own keys (target 0 or 1); the
+    // device link has written it into the profile already.
+    void switchLightTypeFromDevice(int hidType, int ledType);
+    void selectCustomLightFromDevice(int hidType, int ledType, int usingCustomIndex);
+    void resendCustomLight();
+    int currentCustomLightIndex() const { return m_nCustomLightIndex; }
+
+    // Reports built from a record (or, for a custom light, from the colours the keys show
+    // on the keyboard picture) and queued on the device link.
+    void sendKeyboardLightReport(colorInfoData record);
+    void sendSideLightReport(colorInfoData record);
+    void sendCustomLight(int slot);
+    void sendCustomLightPacket(int slot, int zero, int packet, const QByteArray &colourBytes);
+
+    // The clock of the reports' time stamps (milliseconds since 1970); the wall clock
+    // unless a test sets another.
+    void setReportClock(std::function<qint64()> clock);
+
+    colorInfoData currentRecord() const { return m_currentRecord; }
+    bool isKeyView() const { return m_bKeyView; }
+    int keyMode() const { return m_nKeyMode; }
+    int sideMode() const { return m_nSideMode; }
 
 signals:
     void sigSomeMessageTip_LightsConfigPage(QString strTip);
     void sigSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData data);
     void sigSelectCurrentLightTypeIndex_Side(int lightIndex, colorInfoData data);
-    void sigLightConfigHaveChanged(int from, colorInfoData data);
+    void sigLightConfigHaveChanged(int lightConfigChangedFrom, colorInfoData data);
     void sigCustomLightItemHaveChanged(int flagIndex, QString strCustomLightIndex, QString strCustomLightName);
     void sigLightConfigHaveChanged_Custom(int from, colorInfoData data);
 
+private slots:
+    void onBackCurrentPositionNum_Brightness(int currPositionIndex);
+    void onBackCurrentPositionNum_Speed(int currPositionIndex);
+    void onScrollSheetSet();
+    void onCurIndexChanged_KB_LightMode(int indexSel);
+    void onCurIndexChanged_Side_LightMode(int indexSel);
+    void onCurIndexChanged_LedDirection(int selIndex);
+    // Typed colour values: the colour editing acts on these.
+    void on_lineEdit_R_textChanged(QString text);
+    void on_lineEdit_G_textChanged(QString text);
+    void on_lineEdit_B_textChanged(QString text);
+    void on_toolButton_LightSelectTypeChanged_clicked();
+    void on_checkBox_FullColorMode_clicked();
+
 private:
+    bool profileApplied() const { return m_profileXmlPath[0] != 0; }
+    QByteArray indexText() const { return QByteArray::number(m_nProfileIndex); }
+    void applyTexts();
+    void loadModeRecord(int target);
+    void restoreModeButtons(int target);
+    void commitLightChange(int lightConfigChangedFrom);
+    void updateKeyboardModeControls(int mode);
+    void updateSideModeControls(int mode);
+    void showControls(bool brightness, bool speed, bool fullAndBottom, int directions);
+    void setSliderSteps(const LightTypeSupport &support);
+    void checkDirection(int direction);
+    void setColourButton(QAbstractButton *button, int r, int g, int b);
+    void queueReport(const unsigned char *report, const char *failureLine);
+
+    Ui::DLightsConfigPage *ui;
     MainHidInterFace *m_pHidInterface = nullptr;
-    LightTypeSupport m_keyboardSupport;
-    LightTypeSupport m_sideSupport;
     char m_profileXmlPath[256] = {};
     int m_nProfileIndex = 1;
+    QString m_strBorderColor = QStringLiteral("52, 52, 86");
+    QString m_strAccentColor = QStringLiteral("255, 143, 31");
+    QString m_strModeName;
+    int m_pickedColour[3] = {0, 0, 0};
+    bool m_bPickerPressed = false;
+    bool m_bKeyView = true;
+    sliderCustomWidget *m_pBrightnessSlider = nullptr;
+    sliderCustomWidget *m_pSpeedSlider = nullptr;
+    LightTypeSupport m_keyboardSupport;
+    LightTypeSupport m_sideSupport;
+    colorInfoData m_currentRecord = {};
+    int m_pendingColours[6] = {0, 0, 0, 0, 0, 0}; // top R, G, B, bottom R, G, B
+    int m_nKeyMode = -1;
+    int m_nSideMode = -1;
+    int m_nUsingCustomSlot = -1;
+    bool m_bResetUsingSlot = true;
     int m_nCustomLightIndex = 0;
-    int m_nLoadCount = 0;
+    QString m_strScrollSheet;
+    QButtonGroup *m_pKeyModeGroup = nullptr;
+    QButtonGroup *m_pSideModeGroup = nullptr;
+    QButtonGroup *m_pColourGroup = nullptr;
+    QButtonGroup *m_pDirectionGroup = nullptr;
+    std::function<qint64()> m_clock;
 };
