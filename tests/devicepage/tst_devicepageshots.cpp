@@ -25,6 +25,8 @@ private slots:
     void pageWithKeyboard_data();
     void pageWithKeyboard();
     void pageWithoutKeyboard();
+    void lightingPage_data();
+    void lightingPage();
 
 private:
     static QImage shoot(DDevicePage &page, const QString &name)
@@ -101,6 +103,46 @@ void DevicePageShotsTest::pageWithoutKeyboard()
     QCOMPARE(picture->size(), QSize(160, 160));
     const QPoint centre = picture->mapTo(page.get(), picture->rect().center());
     QVERIFY(!sameColour(shot.pixelColor(centre), QColor(26, 27, 49)));
+}
+
+void DevicePageShotsTest::lightingPage_data()
+{
+    QTest::addColumn<bool>("sideView");
+    QTest::newRow("key") << false;
+    QTest::newRow("side") << true;
+}
+
+// The lighting tab with a keyboard that has side lights, in the key and the side view:
+// the whole page, and the lighting page at its form's size.
+void DevicePageShotsTest::lightingPage()
+{
+    QFETCH(bool, sideView);
+    QVERIFY(EmulatorHub::instance().plug(QStringLiteral("ZK98S")));
+    auto page = showPage();
+    QVERIFY(page);
+    QVERIFY(QTest::qWaitFor([&] { return page->keyboardFrame() && page->getCurrentHidInterface(); }, 10000));
+    page->findChild<QAbstractButton *>(QStringLiteral("toolButton_LightConfig"))->click();
+    DLightsConfigPage *lights = page->lightsConfigPage();
+    if (sideView)
+        lights->findChild<QAbstractButton *>(QStringLiteral("toolButton_LightSelectTypeChanged"))->click();
+    else
+        lights->findChild<QAbstractButton *>(QStringLiteral("toolButton_Wave"))->click();
+    QCOMPARE(lights->isKeyView(), !sideView);
+    QTest::qWait(400); // the list's late style sheet
+    const QString name = sideView ? QStringLiteral("lights_side") : QStringLiteral("lights_key");
+    shoot(*page, name);
+    const QImage own = lights->grab(QRect(QPoint(0, 0), QSize(1098, 272))).toImage();
+    const QString dir = qEnvironmentVariable("ZEBLIN_SHOT_DIR");
+    if (!dir.isEmpty())
+        own.save(QStringLiteral("%1/lightspage_%2.png").arg(dir, sideView ? QStringLiteral("side") : QStringLiteral("key")));
+    // Every control the view offers lies inside the page, none clipped.
+    for (QWidget *w : lights->findChildren<QWidget *>()) {
+        if (!w->isVisible() || w->width() == 0 || !w->parentWidget()->isVisible())
+            continue;
+        const QRect r(w->mapTo(lights, QPoint(0, 0)), w->size());
+        QVERIFY2(lights->rect().contains(r), qPrintable(w->objectName()));
+    }
+    QVERIFY(lights->findChild<QWidget *>(QStringLiteral("frame_B"))->isVisible());
 }
 
 ZEBLIN_TEST_MAIN(DevicePageShotsTest)

@@ -1,0 +1,547 @@
+// The lighting page on a real profile file, with an emulated keyboard behind the real I/O
+// thread: entering the tab, choosing modes, the value controls, the view switch, what the
+// keyboard reports itself, the modes offered per keyboard, the custom light as the
+// keyboard keeps it, and the debug lines of refused reports.
+#include "ZeblinTestMain.h"
+
+#include "DDataManager.h"
+#include "DDevicePage.h"
+#include "DevicePageFixture.h"
+#include "MainHidInterFace.h"
+#include "sliderCustomWidget.h"
+#include "tests/device/DeviceTestSupport.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/lightDeal/DLightsConfigPage.h"
+#include "zeblinsdk/emulator/LinkReports.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QStackedWidget>
+
+#include <memory>
+
+using DeviceTest::OpenKeyboard;
+using DeviceTest::receivedWithCommand;
+using ZeblinEmu::Report;
+
+namespace {
+
+LightTypeSupport support(QList<int> modes)
+{
+    LightTypeSupport s;
+    s.lightTypeList = modes;
+    s.speedMax = 4;
+    s.brightnessMax = 4;
+    return s;
+}
+
+const QList<int> AllKeyModes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+const QList<int> AllSideModes = {0, 1, 2, 3, 4, 5};
+
+colorInfoData lightRecord(int target, int mode)
+{
+    colorInfoData r{};
+    r.hidType = target;
+    r.ledType = mode;
+    r.ledBrightness = 2;
+    r.ledSpeed = 4;
+    r.topColorG = 200;
+    r.bottomColorB = 90;
+    r.ledDirection = 5;
+    r.fullColorMode = 0;
+    return r;
+}
+
+bool sameRecord(const colorInfoData &a, const colorInfoData &b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// A lighting page on profile 1 of a store file, with a ZK98S behind a running I/O thread.
+struct LightsSession
+{
+    ProfileStore store;
+    OpenKeyboard keyboard{QStringLiteral("ZK98S")};
+    DLightsConfigPage page;
+
+    LightsSession(QList<int> keyModes = AllKeyModes, QList<int> sideModes = AllSideModes)
+    {
+        page.setProfileIndex(1);
+        page.setProfilePath(store.path.constData());
+        page.setHidInterface(keyboard.io.get());
+        page.setLightTypeSupport(support(keyModes), support(sideModes));
+    }
+    const char *path() const { return store.path.constData(); }
+    QList<Report> lightReports(int command) const { return receivedWithCommand(keyboard.kb, command); }
+    int activeMode(int target) const { return CZeblinXML_SelectProFileMouseLightTypeUsingIndex(path(), "1", target); }
+    bool stored(int target, int mode, colorInfoData *out) const
+    {
+        return CZeblinXML_SelectProfileColorDataInfo(path(), "1", target, mode, out) & 0xFF;
+    }
+    void addRecord(const colorInfoData &r, bool active)
+    {
+        CZeblinXML_AddProFileLightInfoItem(path(), "1", r);
+        if (active)
+            CZeblinXML_ModifyProFileMouseLightUsingIndex(path(), "1", r.hidType, r.ledType);
+    }
+    template <typename T = QWidget> T *child(const char *name) const { return page.findChild<T *>(QLatin1String(name)); }
+    bool shown(const char *name) const { return child(name)->isVisibleTo(const_cast<DLightsConfigPage *>(&page)); }
+    sliderCustomWidget *slider(const char *frame) const { return child(frame)->findChild<sliderCustomWidget *>(); }
+    // Waits until the keyboard has taken n reports of the command (and no more come).
+    bool waitFor(int command, int n) const
+    {
+        return QTest::qWaitFor([&] { return lightReports(command).size() >= n; }, 5000) && lightReports(command).size() == n;
+    }
+    // Waits until the I/O thread has written what was queued
+    // (reports are written in queue order, so a marker behind them shows they are out).
+    bool settle()
+    {
+        const int before = receivedWithCommand(keyboard.kb, 0x13).size();
+        keyboard.queue(ZeblinEmu::makeReport({{0, 0x01}, {1, 0x13}, {2, 0x07}}));
+        return QTest::qWaitFor([&] { return receivedWithCommand(keyboard.kb, 0x13).size() > before; }, 5000);
+    }
+};
+
+QStringList visibleDirections(const LightsSession &s)
+{
+    QStringList out;
+    for (const char *name : {"pushButton_Left", "pushButton_Right", "pushButton_Up", "pushButton_Down",
+                             "pushButton_Gather", "pushButton_Dispersion", "pushButton_CW", "pushButton_UnCW"}) {
+        if (s.shown(name))
+            out << QString::fromLatin1(name).mid(11);
+    }
+    return out;
+}
+
+} // namespace
+
+class LightsPageTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { ZeblinEmu::EmulatorHub::instance().unplugAll(); }
+
+    void enteringShowsTheActiveMode();
+    void choosingAModeWithoutRecordAddsTheDefault();
+    void valueControlsStoreAndSend();
+    void viewSwitchSendsNothing();
+    void sideViewWithoutSideModes();
+    void unknownStoredMode();
+    void recordsOutOfRange();
+    void modesOfferedPerKeyboard_data();
+    void modesOfferedPerKeyboard();
+    void nothingBeforeAProfile();
+    void customLightBeforeAnyPicture();
+    void refusedReportsWriteTheirLine();
+    void keyboardReportsOnTheDevicePage();
+};
+
+// Active Aurora with an extra byte from the keyboard: its button is checked, only the two
+// radial directions are offered, and one 0x06 goes out with the stored values.
+void LightsPageTest::enteringShowsTheActiveMode()
+{
+    LightsSession s;
+    QVERIFY(s.keyboard.waitForSerialRequest());
+    colorInfoData aurora = lightRecord(0, 7);
+    aurora.extraByte = 0x5A;
+    s.addRecord(aurora, true);
+    QSignalSpy chosen(&s.page, &DLightsConfigPage::sigSelectCurrentLightTypeIndex_KB);
+
+    s.page.loadLightConfig();
+    QVERIFY(s.child<QAbstractButton>("toolButton_Aurora")->isChecked());
+    QCOMPARE(s.child<QLabel>("label_LightMode")->text(), QStringLiteral("Aurora"));
+    QCOMPARE(visibleDirections(s), (QStringList{"Gather", "Dispersion"}));
+    QVERIFY(s.child<QAbstractButton>("pushButton_Gather")->isChecked());
+    QVERIFY(s.shown("frame_Speed"));
+    QVERIFY(!s.shown("frame_D"));
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(chosen.at(0).at(0).toInt(), 7);
+
+    QVERIFY(s.waitFor(0x06, 1));
+    const Report r = s.lightReports(0x06).first();
+    QCOMPARE(int(r[6]), 7);
+    QCOMPARE(int(r[7]), 1);
+    QCOMPARE(int(r[8]), 3);
+    QCOMPARE(int(r[10]), 200);
+    QCOMPARE(int(r[14]), 90);
+    QCOMPARE(int(r[15]), 5);
+    QCOMPARE(int(r[17]), 0x5A);
+    // Nothing else was stored: the record is as it was.
+    colorInfoData back{};
+    QVERIFY(s.stored(0, 7, &back));
+    QVERIFY(sameRecord(back, aurora));
+    // The keyboard holds the setting it was sent.
+    QCOMPARE(int(s.keyboard.kb->keyLight.bytes[0]), 7);
+}
+
+void LightsPageTest::choosingAModeWithoutRecordAddsTheDefault()
+{
+    LightsSession s;
+    QVERIFY(s.keyboard.waitForSerialRequest());
+    s.addRecord(lightRecord(0, 0), true);
+    s.page.loadLightConfig();
+    QVERIFY(s.waitFor(0x06, 1));
+
+    s.child<QAbstractButton>("toolButton_Breath")->click();
+    colorInfoData breath{};
+    QVERIFY(s.stored(0, 1, &breath));
+    QVERIFY(sameRecord(breath, colorInfoData{0, 1, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0}));
+    QCOMPARE(s.activeMode(0), 1);
+    QVERIFY(s.waitFor(0x06, 2));
+    const Report r = s.lightReports(0x06).last();
+    QCOMPARE(int(r[6]), 1);
+    QCOMPARE(int(r[7]), 2);
+    QCOMPARE(int(r[8]), 2);
+    QCOMPARE(int(r[16]), 1);
+    QCOMPARE(s.child<QLabel>("label_LightMode")->text(), QStringLiteral("Breath"));
+    QVERIFY(!s.shown("frame_DirectionMain"));
+    QVERIFY(s.child<QCheckBox>("checkBox_FullColorMode")->isChecked());
+
+    // Custom shows the custom-light column; Static hides speed, direction, full colour
+    // and bottom colour.
+    s.child<QAbstractButton>("toolButton_CustomLed")->click();
+    QVERIFY(s.shown("frame_D"));
+    QCOMPARE(s.activeMode(0), 10);
+    s.child<QAbstractButton>("toolButton_Static")->click();
+    QVERIFY(!s.shown("frame_D"));
+    for (const char *name : {"frame_Speed", "frame_DirectionMain", "frame_23", "frame_25"})
+        QVERIFY2(!s.shown(name), name);
+    QVERIFY(s.shown("frame_Brightness"));
+    QVERIFY(s.shown("frame_24"));
+    QVERIFY(s.waitFor(0x06, 4));
+    QCOMPARE(int(s.lightReports(0x06).last()[16]), 0); // Static never sends full colour
+}
+
+// Each value control stores the record, tells the device page what changed, then sends.
+void LightsPageTest::valueControlsStoreAndSend()
+{
+    LightsSession s;
+    QVERIFY(s.keyboard.waitForSerialRequest());
+    s.addRecord(lightRecord(0, 2), true); // Wave
+    s.page.loadLightConfig();
+    QVERIFY(s.waitFor(0x06, 1));
+    QSignalSpy changed(&s.page, &DLightsConfigPage::sigLightConfigHaveChanged);
+
+    emit s.slider("frame_SliderBrightness")->sigBackCurrentPositionNum(0);
+    colorInfoData r{};
+    QVERIFY(s.stored(0, 2, &r));
+    QCOMPARE(r.ledBrightness, 1);
+    QVERIFY(s.waitFor(0x06, 2));
+    QCOMPARE(int(s.lightReports(0x06).last()[7]), 0);
+
+    emit s.slider("frame_SliderSpeed")->sigBackCurrentPositionNum(4);
+    s.child<QAbstractButton>("pushButton_Up")->click();
+    s.child<QAbstractButton>("checkBox_FullColorMode")->click();
+    QVERIFY(s.stored(0, 2, &r));
+    QCOMPARE(r.ledSpeed, 5);
+    QCOMPARE(r.ledDirection, 2);
+    QCOMPARE(r.fullColorMode, 1);
+    QVERIFY(s.child<QAbstractButton>("pushButton_Up")->isChecked());
+    QVERIFY(!s.child<QAbstractButton>("pushButton_Gather")->isChecked());
+    QCOMPARE(changed.size(), 4);
+    const int origins[] = {2, 3, 4, 1};
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(changed.at(i).at(0).toInt(), origins[i]);
+    QVERIFY(s.waitFor(0x06, 5));
+    const Report last = s.lightReports(0x06).last();
+    QCOMPARE(int(last[8]), 4);
+    QCOMPARE(int(last[15]), 2);
+    QCOMPARE(int(last[16]), 1);
+}
+
+// To the side view and back: nothing is sent, the profile's active modes are read and
+// written again (a side mode without a record gets its default).
+void LightsPageTest::viewSwitchSendsNothing()
+{
+    LightsSession s;
+    QVERIFY(s.keyboard.waitForSerialRequest());
+    s.addRecord(lightRecord(0, 2), true);
+    s.addRecord(lightRecord(1, 0), true);
+    CZeblinXML_ModifyProFileMouseLightUsingIndex(s.path(), "1", 1, 5); // Close, no record yet
+    s.page.loadLightConfig();
+    QVERIFY(s.waitFor(0x06, 1));
+    QSignalSpy chosenKey(&s.page, &DLightsConfigPage::sigSelectCurrentLightTypeIndex_KB);
+    QSignalSpy chosenSide(&s.page, &DLightsConfigPage::sigSelectCurrentLightTypeIndex_Side);
+    QSignalSpy changed(&s.page, &DLightsConfigPage::sigLightConfigHaveChanged);
+
+    auto *stack = s.child<QStackedWidget>("stackedWidget");
+    s.child<QAbstractButton>("toolButton_LightSelectTypeChanged")->click();
+    QVERIFY(!s.page.isKeyView());
+    QCOMPARE(stack->currentWidget(), s.child("page_SideLightMode"));
+    QVERIFY(s.child<QAbstractButton>("toolButton_SideClose")->isChecked());
+    QCOMPARE(s.child<QLabel>("label_LightMode")->text(), QStringLiteral("Close"));
+    colorInfoData close{};
+    QVERIFY(s.stored(1, 5, &close));
+    QVERIFY(sameRecord(close, colorInfoData{1, 5, 3, 3, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0}));
+    for (const char *name : {"frame_Brightness", "frame_Speed", "frame_DirectionMain", "frame_23", "frame_25"})
+        QVERIFY2(!s.shown(name), name);
+
+    s.child<QAbstractButton>("toolButton_LightSelectTypeChanged")->click();
+    QVERIFY(s.page.isKeyView());
+    QCOMPARE(stack->currentWidget(), s.child("page_KeyboardLightMode"));
+    QVERIFY(s.child<QAbstractButton>("toolButton_Wave")->isChecked());
+    QCOMPARE(s.activeMode(0), 2);
+    QCOMPARE(s.activeMode(1), 5);
+    QCOMPARE(chosenKey.size() + chosenSide.size() + changed.size(), 0);
+    QVERIFY(s.settle());
+    QCOMPARE(s.lightReports(0x06).size(), 1);
+    QCOMPARE(s.lightReports(0x07).size(), 0);
+
+    // A side mode chosen in the side view sends 0x07.
+    s.child<QAbstractButton>("toolButton_LightSelectTypeChanged")->click();
+    s.child<QAbstractButton>("toolButton_SideBreath")->click();
+    QVERIFY(s.waitFor(0x07, 1));
+    QCOMPARE(int(s.lightReports(0x07).first()[6]), 1);
+    QCOMPARE(int(s.lightReports(0x07).first()[5]), 0x0D);
+    QCOMPARE(chosenSide.size(), 1);
+}
+
+// Without side modes the switch is hidden, and the view stays on the keys with the tip,
+// also when a keyboard reports a side-strip change.
+void LightsPageTest::sideViewWithoutSideModes()
+{
+    LightsSession s(AllKeyModes, {});
+    s.addRecord(lightRecord(0, 2), true);
+    s.page.loadLightConfig();
+    QVERIFY(!s.shown("frame_B"));
+    QSignalSpy tips(&s.page, &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage);
+    QSignalSpy changed(&s.page, &DLightsConfigPage::sigLightConfigHaveChanged);
+    s.page.switchLightTypeFromDevice(1, 3);
+    QVERIFY(s.page.isKeyView());
+    QCOMPARE(s.child<QStackedWidget>("stackedWidget")->currentWidget(), s.child("page_KeyboardLightMode"));
+    QCOMPARE(tips.size(), 1);
+    QCOMPARE(tips.at(0).at(0).toString(), QStringLiteral("The device has no atmosphere lamp"));
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed.at(0).at(0).toInt(), -1);
+}
+
+// A stored active mode the page does not know: nothing checked, nothing sent on entering;
+// the view switch keeps the number and leaves the mode's name empty.
+void LightsPageTest::unknownStoredMode()
+{
+    LightsSession s;
+    QVERIFY(s.keyboard.waitForSerialRequest());
+    s.addRecord(lightRecord(0, 42), true);
+    s.addRecord(lightRecord(1, 1), true);
+    s.page.loadLightConfig();
+    for (QAbstractButton *b : s.page.findChildren<QAbstractButton *>(QRegularExpression("^toolButton_(?!Side|Light)")))
+        QVERIFY2(!b->isChecked(), qPrintable(b->objectName()));
+    s.child<QAbstractButton>("toolButton_LightSelectTypeChanged")->click();
+    s.child<QAbstractButton>("toolButton_LightSelectTypeChanged")->click();
+    QCOMPARE(s.page.keyMode(), 42);
+    QCOMPARE(s.activeMode(0), 42);
+    QCOMPARE(s.child<QLabel>("label_LightMode")->text(), QString());
+    QCOMPARE(visibleDirections(s).size(), 8);
+    QVERIFY(s.settle());
+    QVERIFY(s.lightReports(0x06).isEmpty());
+}
+
+// Levels and a direction outside what the page offers (a hand-edited profile): sliders at
+// their ends, no direction checked, levels below 1 sent as 0; nothing rewritten.
+void LightsPageTest::recordsOutOfRange()
+{
+    LightsSession s;
+    QVERIFY(s.keyboard.waitForSerialRequest());
+    colorInfoData odd = lightRecord(0, 2);
+    odd.ledBrightness = -3;
+    odd.ledSpeed = 99;
+    odd.ledDirection = 9;
+    odd.topColorR = 300;
+    s.addRecord(odd, true);
+    s.page.loadLightConfig();
+    sliderCustomWidget *brightness = s.slider("frame_SliderBrightness");
+    sliderCustomWidget *speed = s.slider("frame_SliderSpeed");
+    QCOMPARE(brightness->knobX(), brightness->tickPositions().first());
+    QCOMPARE(speed->knobX(), speed->tickPositions().last());
+    for (const char *name : {"pushButton_Left", "pushButton_Right", "pushButton_Up", "pushButton_Down",
+                             "pushButton_Gather", "pushButton_Dispersion", "pushButton_CW", "pushButton_UnCW"})
+        QVERIFY2(!s.child<QAbstractButton>(name)->isChecked(), name);
+    QVERIFY(s.waitFor(0x06, 1));
+    const Report r = s.lightReports(0x06).first();
+    QCOMPARE(int(r[7]), 0);
+    QCOMPARE(int(r[8]), 98);
+    QCOMPARE(int(r[9]), 300 & 0xFF);
+    QCOMPARE(int(r[15]), 9);
+    colorInfoData back{};
+    QVERIFY(s.stored(0, 2, &back));
+    QVERIFY(sameRecord(back, odd));
+}
+
+void LightsPageTest::modesOfferedPerKeyboard_data()
+{
+    QTest::addColumn<QList<int>>("keyModes");
+    QTest::addColumn<QList<int>>("sideModes");
+    QTest::addColumn<QStringList>("keyButtons");
+    QTest::addColumn<QStringList>("sideButtons");
+    QTest::newRow("all, DPI listed") << AllKeyModes << AllSideModes
+                                     << QStringList{"Static", "Neon", "Breath", "Wave", "Twinkle", "Snack", "Radar",
+                                                    "AutoRipple", "Striation", "Aurora", "Ripple", "Reactive", "Cross",
+                                                    "Fireworks", "SpeedRespond", "MusicalRhythm", "CustomLed"}
+                                     << QStringList{"SideStatic", "SideNeon", "SideBreath", "SideWave", "SideCollision",
+                                                    "SideClose"};
+    QTest::newRow("empty lists") << QList<int>{} << QList<int>{} << QStringList{"MusicalRhythm", "CustomLed"}
+                                 << QStringList{};
+    QTest::newRow("some, unknown numbers") << QList<int>{13, 1, 7, 99, 100} << QList<int>{4, 9}
+                                           << QStringList{"Breath", "Aurora", "MusicalRhythm", "CustomLed"}
+                                           << QStringList{"SideNeon"};
+}
+
+void LightsPageTest::modesOfferedPerKeyboard()
+{
+    QFETCH(QList<int>, keyModes);
+    QFETCH(QList<int>, sideModes);
+    QFETCH(QStringList, keyButtons);
+    QFETCH(QStringList, sideButtons);
+    ProfileStore store;
+    DLightsConfigPage page;
+    page.setLightTypeSupport(support(QList<int>(AllKeyModes)), support(QList<int>(AllSideModes)));
+    page.setLightTypeSupport(support(keyModes), support(sideModes));
+    QStringList keys, sides;
+    for (QAbstractButton *b : page.findChild<QWidget *>("page_KeyboardLightMode")->findChildren<QAbstractButton *>()) {
+        if (!b->isHidden())
+            keys << b->objectName().mid(11);
+    }
+    for (QAbstractButton *b : page.findChild<QWidget *>("page_SideLightMode")->findChildren<QAbstractButton *>()) {
+        if (!b->isHidden()) // the side page is not the one shown
+            sides << b->objectName().mid(11);
+    }
+    QCOMPARE(keys, keyButtons);
+    QCOMPARE(sides, sideButtons);
+    QCOMPARE(page.findChild<QWidget *>("frame_B")->isVisibleTo(&page), !sideModes.isEmpty());
+}
+
+// With a link but before a profile was applied: no store call, no report.
+void LightsPageTest::nothingBeforeAProfile()
+{
+    ProfileStore store;
+    OpenKeyboard keyboard(QStringLiteral("ZK98S"));
+    QVERIFY(keyboard.waitForSerialRequest());
+    const QByteArray before = [&] { QFile f(QString::fromLocal8Bit(store.path)); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    DLightsConfigPage page;
+    page.setHidInterface(keyboard.io.get());
+    page.loadLightConfig();
+    page.findChild<QAbstractButton *>("toolButton_Breath")->click();
+    page.sendCustomLight(0);
+    page.switchLightTypeFromDevice(0, 1);
+    keyboard.queue(ZeblinEmu::makeReport({{0, 0x01}, {1, 0x13}, {2, 0x07}}));
+    QTRY_VERIFY(!receivedWithCommand(keyboard.kb, 0x13).isEmpty());
+    for (int command : {0x06, 0x07, 0x08})
+        QVERIFY(receivedWithCommand(keyboard.kb, command).isEmpty());
+    QFile f(QString::fromLocal8Bit(store.path));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+}
+
+// Before any keyboard picture the key list is empty: eight packets of dark cells, then the
+// closing 0x06 with the full-colour switch and no time stamp.
+void LightsPageTest::customLightBeforeAnyPicture()
+{
+    DDataManager::getInstance()->setKeyButtonList({});
+    LightsSession s;
+    QVERIFY(s.keyboard.waitForSerialRequest());
+    s.addRecord(lightRecord(0, 10), true);
+    s.page.setReportClock([] { return qint64(0x1234); });
+    s.page.loadLightConfig();
+    QVERIFY(s.waitFor(0x06, 1));
+    {
+        auto l = s.keyboard.kb->lock();
+        s.keyboard.kb->customLight[1].fill(0x77);
+    }
+    s.page.sendCustomLight(1);
+    QVERIFY(s.waitFor(0x06, 2));
+    const QList<Report> packets = s.lightReports(0x08);
+    QCOMPARE(packets.size(), 8);
+    for (int p = 0; p < 8; ++p) {
+        QCOMPARE(int(packets[p][2]), 1);
+        QCOMPARE(int(packets[p][4]), p);
+        QCOMPARE(int(packets[p][5]), p < 7 ? 54 : 18);
+    }
+    const Report closing = s.lightReports(0x06).last();
+    QCOMPARE(int(closing[6]), 10);
+    QCOMPARE(int(closing[16]), 0);
+    QCOMPARE(int(closing[62]), 0);
+    QCOMPARE(int(closing[63]), 0);
+    QCOMPARE(int(s.lightReports(0x06).first()[62]), 0x12); // the mode's own 0x06 has its stamp
+    auto l = s.keyboard.kb->lock();
+    for (uint8_t byte : s.keyboard.kb->customLight[1])
+        QCOMPARE(int(byte), 0);
+}
+
+// A device that is not open refuses every report: one debug line each, nothing else.
+void LightsPageTest::refusedReportsWriteTheirLine()
+{
+    ProfileStore store;
+    MainHidInterFace closed(3, QStringLiteral("ZK98S"));
+    DLightsConfigPage page;
+    page.setProfileIndex(1);
+    page.setProfilePath(store.path.constData());
+    page.setHidInterface(&closed);
+    QTest::ignoreMessage(QtDebugMsg, "USB serial port [Write Led] Failed ...");
+    page.sendKeyboardLightReport(lightRecord(0, 1));
+    QTest::ignoreMessage(QtDebugMsg, "USB serial port [Write Side Led] Failed ...");
+    page.sendSideLightReport(lightRecord(1, 1));
+    for (int i = 0; i < 8; ++i)
+        QTest::ignoreMessage(QtDebugMsg, "USB serial port [Write custom-Led] Failed ...");
+    QTest::ignoreMessage(QtDebugMsg, "USB serial port [Write Led] Failed ...");
+    page.sendCustomLight(0);
+}
+
+// On the device page: the keyboard's own side-strip change shows the side view and is
+// passed on with origin -1; a custom light painted on the picture reaches the keyboard's
+// slot as the keys show it.
+void LightsPageTest::keyboardReportsOnTheDevicePage()
+{
+    const ZeblinEmu::DevicePtr kb = ZeblinEmu::EmulatorHub::instance().plug(QStringLiteral("ZK98S"));
+    DDevicePage page;
+    page.resize(1280, 700);
+    QVERIFY(QTest::qWaitFor([&] { return page.getCurrentHidInterface() && page.keyboardFrame(); }, 10000));
+    DLightsConfigPage *lights = page.lightsConfigPage();
+    QSignalSpy changed(lights, &DLightsConfigPage::sigLightConfigHaveChanged);
+    page.findChild<QAbstractButton *>(QStringLiteral("toolButton_LightConfig"))->click();
+    QTRY_VERIFY(!receivedWithCommand(kb, 0x06).isEmpty());
+
+    ZeblinEmu::LightBytes side;
+    side.bytes = {3, 1, 2, 10, 20, 30, 0, 0, 0, 0, 1, 0x21};
+    ZeblinEmu::changeLightOnKeyboard(*kb, 1, side);
+    QTRY_VERIFY(!lights->isKeyView());
+    QCOMPARE(lights->findChild<QStackedWidget *>("stackedWidget")->currentWidget(),
+             lights->findChild<QWidget *>("page_SideLightMode"));
+    QVERIFY(lights->findChild<QAbstractButton *>("toolButton_SideCollision")->isChecked());
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed.at(0).at(0).toInt(), -1);
+    const colorInfoData reported = changed.at(0).at(1).value<colorInfoData>();
+    QCOMPARE(reported.hidType, 1);
+    QCOMPARE(reported.ledType, 3);
+    QCOMPARE(reported.extraByte, 0x21);
+
+    // The extra byte goes back in byte 17 of the next 0x07.
+    const int before = receivedWithCommand(kb, 0x07).size();
+    emit lights->findChild<QWidget *>("frame_SliderSpeed")->findChild<sliderCustomWidget *>()->sigBackCurrentPositionNum(1);
+    QTRY_COMPARE(receivedWithCommand(kb, 0x07).size(), before + 1);
+    QCOMPARE(int(receivedWithCommand(kb, 0x07).last()[17]), 0x21);
+
+    const QList<keyboardButCustom *> keys = DDataManager::getInstance()->getKeyButtonList();
+    QCOMPARE(keys.size(), 132);
+    for (int i = 0; i < keys.size(); ++i)
+        keys[i]->setShowLightColor(QColor(i, 255 - i, 7));
+    lights->findChild<QAbstractButton *>("toolButton_LightSelectTypeChanged")->click();
+    lights->findChild<QAbstractButton *>("toolButton_CustomLed")->click();
+    // What the keys show at the moment of sending (the preview may repaint them later).
+    std::array<uint8_t, 396> expected{};
+    for (int i = 0; i < 132; ++i) {
+        const QColor shown = keys[i]->getShowLightColor();
+        if (shown.alpha()) {
+            expected[size_t(3 * i)] = uint8_t(shown.red());
+            expected[size_t(3 * i + 1)] = uint8_t(shown.green());
+            expected[size_t(3 * i + 2)] = uint8_t(shown.blue());
+        }
+    }
+    QVERIFY(expected != (std::array<uint8_t, 396>{}));
+    lights->sendCustomLight(1);
+    QTRY_COMPARE(receivedWithCommand(kb, 0x08).size(), 8);
+    auto l = kb->lock();
+    QCOMPARE(kb->customLight[1], expected);
+}
+
+ZEBLIN_TEST_MAIN(LightsPageTest)
+#include "tst_lightspage.moc"
