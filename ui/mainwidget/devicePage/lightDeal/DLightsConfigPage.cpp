@@ -7,7 +7,6 @@
 #include "device/reports/LightReports.h"
 #include "sliderCustomWidget.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
-#include "ui/mainwidget/devicePage/lightDeal/LightSettings.h"
 
 #include <QButtonGroup>
 #include <QDateTime>
@@ -38,6 +37,7 @@ QString css(const QString &colour) { return ThemeColourRecord::styleColour(colou
 DLightsConfigPage::DLightsConfigPage(QWidget *parent)
     : QWidget(parent), ui(new Ui::DLightsConfigPage), m_clock(&QDateTime::currentMSecsSinceEpoch)
 {
+    qRegisterMetaType<colorInfoData>("colorInfoData");
     ui->setupUi(this);
     applyTexts();
 
@@ -93,11 +93,11 @@ DLightsConfigPage::DLightsConfigPage(QWidget *parent)
         {ui->pushButton_CW, DirectionCw},       {ui->pushButton_UnCW, DirectionUnCw}};
     for (const auto &d : directions)
         m_pDirectionGroup->addButton(d.first, d.second);
-    connect(m_pKeyModeGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
+    connect(m_pKeyModeGroup, &QButtonGroup::idClicked, this,
             &DLightsConfigPage::onCurIndexChanged_KB_LightMode);
-    connect(m_pSideModeGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
+    connect(m_pSideModeGroup, &QButtonGroup::idClicked, this,
             &DLightsConfigPage::onCurIndexChanged_Side_LightMode);
-    connect(m_pDirectionGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
+    connect(m_pDirectionGroup, &QButtonGroup::idClicked, this,
             &DLightsConfigPage::onCurIndexChanged_LedDirection);
     ui->toolButton_Static->setChecked(true);
     ui->toolButton_SideStatic->setChecked(true);

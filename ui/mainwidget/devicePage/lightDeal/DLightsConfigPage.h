@@ -16,6 +16,7 @@
 
 #include "DeviceLinkTypes.h"
 #include "sdk/ZeblinSdkXml.h"
+#include "ui/mainwidget/devicePage/lightDeal/LightSettings.h"
 
 class MainHidInterFace;
 class QAbstractButton;

@@ -9,9 +9,13 @@
 
 #include "sdk/ZeblinSdkXml.h"
 
+#include <QMetaType>
 #include <QString>
 
 #include <cstdint>
+
+// Light records travel in signal arguments.
+Q_DECLARE_METATYPE(colorInfoData)
 
 // Key-matrix modes.
 enum LightMode : int {
