@@ -5,21 +5,13 @@
 namespace LightReports {
 namespace {
 
-Report frame(uint8_t command)
-{
-    Report r{};
-    r[0] = 0x01;
-    r[1] = command;
-    return r;
-}
-
 uint8_t low8(int32_t value) { return uint8_t(value & 0xFF); }
 // Levels count from 1 in records and from 0 on the wire; a level below 1 is level 0.
 uint8_t level(int32_t value) { return value < 1 ? 0 : low8(value - 1); }
 
 Report settingReport(uint8_t command, uint8_t lengthByte, const colorInfoData &r)
 {
-    Report out = frame(command);
+    Report out = Reports::frame(command);
     out[5] = lengthByte;
     out[6] = low8(r.ledType);
     out[7] = level(r.ledBrightness);
@@ -41,7 +33,7 @@ Report settingReport(uint8_t command, uint8_t lengthByte, const colorInfoData &r
 Report lightSettingReport(int target, const colorInfoData &record, qint64 stampMs)
 {
     const bool side = target == 1;
-    Report out = settingReport(side ? SideLightCommand : KeyLightCommand, side ? 0x0D : 0x0E, record);
+    Report out = settingReport(side ? ToKeyboard::SetSideLight : ToKeyboard::SetKeyLight, side ? 0x0D : 0x0E, record);
     if (record.ledType == 0)
         out[16] = 0;
     out[62] = uint8_t((stampMs >> 8) & 0xFF);
@@ -51,12 +43,12 @@ Report lightSettingReport(int target, const colorInfoData &record, qint64 stampM
 
 Report customLightClosingReport(const colorInfoData &record)
 {
-    return settingReport(KeyLightCommand, 0x0E, record);
+    return settingReport(ToKeyboard::SetKeyLight, 0x0E, record);
 }
 
 Report customLightPacket(int slot, int packet, const uint8_t *colourBytes, int length)
 {
-    Report out = frame(CustomLightCommand);
+    Report out = Reports::frame(ToKeyboard::CustomLight);
     out[2] = low8(slot);
     out[4] = low8(packet);
     const int n = colourBytes ? std::clamp(length, 0, CellsPerPacket * 3) : 0;

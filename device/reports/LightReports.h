@@ -3,20 +3,14 @@
 // 0x08 carries the colours of all 132 cells of the key grid for a custom light, in eight
 // packets. Pure functions of a light record; queueing is the caller's.
 
+#include "device/reports/Report.h"
 #include "sdk/ZeblinSdkXml.h"
 
 #include <QtGlobal>
 
 #include <array>
-#include <cstdint>
 
 namespace LightReports {
-
-using Report = std::array<uint8_t, 64>;
-
-constexpr uint8_t KeyLightCommand = 0x06;
-constexpr uint8_t SideLightCommand = 0x07;
-constexpr uint8_t CustomLightCommand = 0x08;
 
 constexpr int GridCells = 132;          // 6 rows of 22, row by row
 constexpr int CellsPerPacket = 18;      // packets 0..6; packet 7 carries the last 6

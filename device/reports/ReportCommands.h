@@ -13,8 +13,11 @@ enum Command : uint8_t {
     InquireSideLightModes = 0x01,
     KeyReportAnswer = 0x03,       // the 8-byte keyboard report answering a key report
     FullKeyAnswer = 0x04,         // bytes 6..18 of a full-key report, sent back
-    InquireKeyLightConfig = 0x06,
-    InquireSideLightConfig = 0x07,
+    InquireKeyLightConfig = 0x06, // byte 2 = 1; with byte 2 = 0 it sets the light (SetKeyLight)
+    InquireSideLightConfig = 0x07, // likewise SetSideLight
+    SetKeyLight = 0x06,
+    SetSideLight = 0x07,
+    CustomLight = 0x08,           // one of the eight packets of a custom light's key colours
     InquireKeyLightModes = 0x09,
     InquireLayoutCustom = 0x0D,   // does the layout support custom lights
     Settings = 0x13,              // byte 2: 0 reset / locks, 1 set sleep times, 2 ask sleep times

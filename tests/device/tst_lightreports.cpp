@@ -7,7 +7,7 @@
 
 #include <QtTest>
 
-using LightReports::Report;
+
 
 namespace {
 

@@ -529,7 +529,7 @@ void DLightsConfigPage::sendKeyboardLightReport(colorInfoData record)
 {
     if (!m_pHidInterface || !profileApplied())
         return;
-    const LightReports::Report r = LightReports::lightSettingReport(KeyTarget, record, m_clock());
+    const Report r = LightReports::lightSettingReport(KeyTarget, record, m_clock());
     queueReport(r.data(), kWriteLedFailed);
 }
 
@@ -537,7 +537,7 @@ void DLightsConfigPage::sendSideLightReport(colorInfoData record)
 {
     if (!m_pHidInterface || !profileApplied())
         return;
-    const LightReports::Report r = LightReports::lightSettingReport(SideTarget, record, m_clock());
+    const Report r = LightReports::lightSettingReport(SideTarget, record, m_clock());
     queueReport(r.data(), kWriteSideLedFailed);
 }
 
@@ -546,7 +546,7 @@ void DLightsConfigPage::sendCustomLightPacket(int slot, int zero, int packet, co
     Q_UNUSED(zero)
     if (!m_pHidInterface || !profileApplied())
         return;
-    const LightReports::Report r = LightReports::customLightPacket(
+    const Report r = LightReports::customLightPacket(
         slot, packet, reinterpret_cast<const uint8_t *>(colourBytes.constData()), colourBytes.size());
     queueReport(r.data(), kWriteCustomLedFailed);
 }
@@ -575,6 +575,6 @@ void DLightsConfigPage::sendCustomLight(int slot)
         }
     }
     QThread::msleep(CustomLightPauseMs);
-    const LightReports::Report closing = LightReports::customLightClosingReport(m_currentRecord);
+    const Report closing = LightReports::customLightClosingReport(m_currentRecord);
     queueReport(closing.data(), kWriteLedFailed);
 }
