@@ -115,13 +115,22 @@ bool saveCachedDocument(const QByteArray &path)
     if (it == cache.end())
         return false;
     const QByteArray bytes = writeDocument(it->second.doc);
-    QSaveFile file(QFile::decodeName(path));
-    // commit() syncs the data to disk before the new file replaces the old one.
-    const bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    if (!ok) {
-        cache.erase(it); // the save file discards its unfinished copy
+    if (bytes.size() > kMaxOwnFileBytes) { // it could not be read again
+        cache.erase(it);
         return false;
     }
+    QSaveFile file(QFile::decodeName(path));
+    // A small document stays in the save file's buffer until commit(), whose own flush
+    // failure (a full disk) it does not report: flush here, and give up the temporary on any
+    // error, so the old file stays as it was.
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush()
+        && file.error() == QFileDevice::NoError;
+    if (!written) {
+        file.cancelWriting();
+        cache.erase(it);
+        return false;
+    }
+    // commit() syncs the data to disk before the new file replaces the old one.
     if (!file.commit() || !statPath(path, it->second.id)) {
         cache.erase(it);
         return false;

@@ -12,8 +12,10 @@ enum class ParseMode {
     Import, // an outside file: every element, value, length and count is checked
 };
 
-// Largest file each mode reads at all.
-constexpr qint64 kMaxOwnFileBytes = 64 * 1024 * 1024;
+// Largest file each mode reads at all. Ten profiles with full key maps, lights and macros
+// stay far below the own limit; a larger file is not one of ours and is refused unread
+// (it would stall the window while it parses). The store writes no file beyond it.
+constexpr qint64 kMaxOwnFileBytes = 8 * 1024 * 1024;
 constexpr qint64 kMaxImportFileBytes = 4 * 1024 * 1024;
 
 // Fills `out` from `bytes`; false (and `out` unspecified) when the document does not
