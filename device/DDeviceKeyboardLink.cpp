@@ -6,15 +6,18 @@
 #include "device/reports/Report.h"
 #include "sdk/ZeblinModelCatalog.h"
 
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QMutexLocker>
+#include <QTimer>
 
 #include <array>
 #include <cstring>
 
 namespace {
 constexpr int kReportSize = ReportSize;
-constexpr int kSerialLength = 32;
+// Longest profile folder name that escaping may give; longer ones become a digest.
+constexpr int kMaxProfileFolderName = 64;
 constexpr int kCustomLightMode = 10;
 constexpr int kCustomLightSlots = 2;
 
@@ -82,7 +85,13 @@ QString DDeviceKeyboardLink::profileFolderNameForSerial(const QString &serial)
         for (const char byte : QString(ch).toUtf8())
             name.append(QStringLiteral("_%1").arg(uint(uchar(byte)), 2, 16, QLatin1Char('0')).toUpper());
     }
-    return name;
+    if (name.size() <= kMaxProfileFolderName)
+        return name;
+    // Escaping can triple a serial (more for bytes beyond ASCII): such a name becomes a
+    // digest of the serial, the same on every start, and never one of the names above
+    // (they hold no '-').
+    const QByteArray digest = QCryptographicHash::hash(serial.toUtf8(), QCryptographicHash::Sha256).toHex();
+    return QStringLiteral("sn-") + QString::fromLatin1(digest.left(32));
 }
 
 QString DDeviceKeyboardLink::hidPath() const
@@ -104,6 +113,12 @@ void DDeviceKeyboardLink::openHid(int threadIndex, hidStructInfoAll info)
         m_pHidInterFace->start(QThread::InheritPriority);
         m_pCmdSend = new DDeviceHidCmdSend(nullptr);
         m_pCmdSend->setHidInterface(m_pHidInterFace);
+        m_bSerialAsked = true;
+        m_nSerialRequests = 1;
+        m_pSerialRetryTimer = new QTimer(this);
+        m_pSerialRetryTimer->setInterval(SerialRetryMs);
+        connect(m_pSerialRetryTimer, &QTimer::timeout, this, &DDeviceKeyboardLink::onSerialRetryTimeout);
+        m_pSerialRetryTimer->start();
     } else {
         qDebug() << "Open the device-failed";
     }
@@ -177,19 +192,51 @@ void DDeviceKeyboardLink::onHidWriteErrorInfo(QString errorInfo)
     Q_UNUSED(errorInfo)
 }
 
+bool DDeviceKeyboardLink::askSerialAgain()
+{
+    if (!m_pHidInterFace || m_nSerialRequests >= SerialRequestTries) {
+        qWarning() << "---------- *** [Hid 0x15] no usable serial number from" << m_strHidName << "*** ----------";
+        m_bSerialAsked = false;
+        if (m_pSerialRetryTimer)
+            m_pSerialRetryTimer->stop();
+        return false;
+    }
+    ++m_nSerialRequests;
+    m_pHidInterFace->requestSerialNumber();
+    if (m_pSerialRetryTimer)
+        m_pSerialRetryTimer->start(); // the next try counts from this request
+    return true;
+}
+
+void DDeviceKeyboardLink::onSerialRetryTimeout()
+{
+    if (m_bSerialAsked)
+        askSerialAgain();
+    else
+        m_pSerialRetryTimer->stop();
+}
+
 void DDeviceKeyboardLink::onHidSNDataArrived(QByteArray data, QString strHidName)
 {
     const Report r = toReport(data);
-    const char *text = reinterpret_cast<const char *>(r.data() + 6);
-    const QString serial = QString::fromLatin1(text, int(qstrnlen(text, kSerialLength)));
-    if (serial.size() == kSerialLength)
-        m_strCurrentSN = serial;
-    else if (m_pCmdSend)
-        m_strCurrentSN = m_pCmdSend->writeSN(QString());
-    else
-        m_strCurrentSN.clear();
-    if (!m_pCmdSend)
+    if (!m_bSerialAsked || !m_pCmdSend) {
+        logDropped("serial number not asked for", FromKeyboard::SerialNumber);
         return;
+    }
+    const DReportParser::SerialReply reply = DReportParser::parseSerialReply(r.data());
+    if (reply.kind == DReportParser::SerialReply::Malformed) {
+        logDropped("malformed serial number", FromKeyboard::SerialNumber);
+        askSerialAgain();
+        return;
+    }
+    if (reply.kind == DReportParser::SerialReply::Short && ++m_nShortSerialReplies < 2 && askSerialAgain())
+        return; // a reply cut short looks the same: ask once more before replacing it
+    m_bSerialAsked = false;
+    m_pSerialRetryTimer->stop();
+    if (reply.kind == DReportParser::SerialReply::Full)
+        m_strCurrentSN = reply.text;
+    else
+        m_strCurrentSN = m_pCmdSend->writeSN(QString());
     m_pCmdSend->inquireKeyboardLightConfig();
     m_pCmdSend->inquireSideLightConfig();
     m_pCmdSend->inquireLightMode();
@@ -379,8 +426,9 @@ void DDeviceKeyboardLink::onCustomLightChosen(const unsigned char *r)
 
 void DDeviceKeyboardLink::storeFnKeyMap(const unsigned char *r)
 {
+    // Every 0x0E report carries the whole set: a repeated report replaces it.
     m_mapFnKeyColumns = DReportParser::parseFnKeyColumns(r);
-    m_listFnKeyPositions.append(DReportParser::fnKeyPositions(m_mapFnKeyColumns));
+    m_listFnKeyPositions = DReportParser::fnKeyPositions(m_mapFnKeyColumns);
 }
 
 void DDeviceKeyboardLink::onSleepTimeReport(const unsigned char *r)

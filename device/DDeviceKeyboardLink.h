@@ -18,6 +18,7 @@
 
 class MainHidInterFace;
 class DDeviceHidCmdSend;
+class QTimer;
 
 class DDeviceKeyboardLink : public QObject
 {
@@ -27,7 +28,13 @@ public:
     ~DDeviceKeyboardLink() override;
 
     // Creates and opens the device's I/O interface; on success starts its thread and
-    // creates the report builder, which queues the serial-number request.
+    // creates the report builder; opening queues the serial-number request.
+    //
+    // The serial number is asked until a well-formed reply comes: a reply lost or a
+    // request refused is asked again every SerialRetryMs, a malformed one at once, up to
+    // SerialRequestTries requests in all. Replies are taken only while a request is
+    // outstanding. A short or empty serial is asked once more, and only when that answer
+    // is short or empty too is a new serial written into the keyboard.
     void openHid(int threadIndex, hidStructInfoAll info);
 
     void setProfileIndex(int index) { m_nProfileIndex = index; }
@@ -59,10 +66,14 @@ public:
     // The name of the profile folder (inside the model's folder) for a serial number as the
     // keyboard reported it. A serial made only of [0-9A-Za-z] is the name as it stands; any
     // other character (and '_' itself) becomes "_" and two hex digits per UTF-8 byte, and an
-    // empty serial gives "_". The result is never empty, ".", ".." or a path with '/'.
+    // empty serial gives "_". A name that would be longer than 64 characters is "sn-" and
+    // 32 hex digits of the serial's SHA-256 instead, so every serial's folder fits the
+    // store's path limit. The result is never empty, ".", ".." or a path with '/'.
     static QString profileFolderNameForSerial(const QString &serial);
     // Models with Hall-effect keys (queried for sensitivity, debounce and report rate).
     static bool isHallEffectModel(const QString &modelName);
+    static constexpr int SerialRequestTries = 5;
+    static constexpr int SerialRetryMs = 2000;
     // The model whose status reports carry a keyboard mode (byte 14).
     static bool reportsKeyboardMode(const QString &modelName);
 
@@ -96,6 +107,9 @@ signals:
 
 private:
     void handleReport(const unsigned char *report);
+    // Asks again for the serial number; false when the tries are used up.
+    bool askSerialAgain();
+    void onSerialRetryTimeout();
     void onStatusReport(const unsigned char *report);
     void onKeyReport(const unsigned char *report);
     void storeKeyLightTypeList(const LightTypeSupport &support);
@@ -125,6 +139,10 @@ private:
     int m_nProfileIndex = 1;
     bool m_bReady = false;
     QString m_strCurrentSN;
+    bool m_bSerialAsked = false; // a serial-number request is outstanding
+    int m_nSerialRequests = 0;
+    int m_nShortSerialReplies = 0;
+    QTimer *m_pSerialRetryTimer = nullptr;
     bool m_bKeyFilterOn = false;
     QList<int> m_listModifierUsages { 224, 225, 226, 227, 228, 229, 230, 231 };
     DReportParser::KeyReport m_lastKeyReport {};

@@ -76,6 +76,28 @@ SleepTimes parseSleepTimes(const unsigned char *report)
     return t;
 }
 
+SerialReply parseSerialReply(const unsigned char *report)
+{
+    constexpr int kSerialBytes = 32;
+    SerialReply reply;
+    if (report[5] != kSerialBytes)
+        return reply;
+    const unsigned char *bytes = report + kPayload;
+    int length = 0;
+    while (length < kSerialBytes && bytes[length] != 0) {
+        if (bytes[length] < 0x20 || bytes[length] == 0x7F)
+            return reply;
+        ++length;
+    }
+    for (int i = length; i < kSerialBytes; ++i) {
+        if (bytes[i] != 0)
+            return reply;
+    }
+    reply.text = QString::fromLatin1(reinterpret_cast<const char *>(bytes), length);
+    reply.kind = length == kSerialBytes ? SerialReply::Full : SerialReply::Short;
+    return reply;
+}
+
 QString textReportField(const unsigned char *report)
 {
     const char *text = reinterpret_cast<const char *>(report + kPayload);

@@ -38,6 +38,17 @@ struct SleepTimes
 };
 SleepTimes parseSleepTimes(const unsigned char *report);
 
+// Serial-number reply (0x15): byte 5 is its length field (32), bytes 6..37 the serial
+// as Latin-1 text up to the first zero byte. Well formed: that length field, no control
+// character in the text and only zero bytes after it. Short: well formed with fewer
+// than 32 characters (also none).
+struct SerialReply
+{
+    enum Kind { Malformed, Short, Full } kind = Malformed;
+    QString text;
+};
+SerialReply parseSerialReply(const unsigned char *report);
+
 // Text report (0x0D): the fifth comma-separated field of the UTF-8 text in bytes
 // 6..63 (up to the first zero byte); empty when there are fewer fields.
 QString textReportField(const unsigned char *report);

@@ -1,5 +1,6 @@
 #include "MainHidInterFace.h"
 
+#include "app/CrashHandler.h"
 #include "device/reports/ReportCommands.h"
 #include "sdk/ZeblinModelCatalog.h"
 
@@ -56,8 +57,7 @@ int MainHidInterFace::openDevice(QString path)
     qDebug() << "Open device success";
     m_nHidHandle = handle;
     m_bHidOpen = true;
-    const unsigned char snRequest[64] = {0x00, ToKeyboard::InquireSerialNumber};
-    queueCommand(snRequest);
+    requestSerialNumber();
     m_pShakeHandsTimer->start(kShakeHandsIntervalMs);
     CZeblinHid_SetNonblocking(handle, 1);
     emit sigOpenHidSuccessful();
@@ -84,6 +84,12 @@ int MainHidInterFace::queueCommand(const unsigned char *report)
     QMutexLocker lock(&m_mutexCommand);
     commandQueue.push_back(copyReport(report));
     return 0;
+}
+
+int MainHidInterFace::requestSerialNumber()
+{
+    const unsigned char snRequest[64] = {0x00, ToKeyboard::InquireSerialNumber};
+    return queueCommand(snRequest);
 }
 
 int MainHidInterFace::queueLightPacket(const unsigned char *report)
@@ -139,6 +145,7 @@ bool MainHidInterFace::takeNextReport(Report &report, bool &isCommand)
 
 void MainHidInterFace::run()
 {
+    CrashHandler::prepareThread();
     while (m_bHidOpen) {
         if (!m_bReadTurn) {
             Report report;
@@ -153,6 +160,8 @@ void MainHidInterFace::run()
         } else {
             unsigned char buffer[64] = {0};
             const int count = CZeblinHid_HidReadBuff(m_nHidHandle, buffer);
+            if (count < 0 && !m_bDeviceLost.exchange(true))
+                emit sigDeviceLost();
             if (count > 0) {
                 const QByteArray copy(reinterpret_cast<const char *>(buffer), 64);
                 if (buffer[1] == FromKeyboard::SerialNumber)

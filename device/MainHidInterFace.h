@@ -32,6 +32,8 @@ public:
     int closeDevice();
     // Appends a copy of the 64 bytes at report. -1 when the device is not open.
     int queueCommand(const unsigned char *report);
+    // Queues the serial-number request (0x14; opening queues the first).
+    int requestSerialNumber();
     // Light-stream entry: only whole frames of 10 (or 11) packets are ever written.
     // -1 when the device is not open, else 0 whether queued or dropped.
     int queueLightPacket(const unsigned char *report);
@@ -40,6 +42,9 @@ public:
     // Packets that make one light frame for this model (10 or 11).
     int lightFramePackets() const { return m_nLightLimit + 1; }
     bool isOpen() const { return m_bHidOpen.load(); }
+    // The handle was refused by a read: the device went away (also when it came back at
+    // once: the old handle stays dead). The owner must open the device anew.
+    bool isDeviceLost() const { return m_bDeviceLost.load(); }
 
 public slots:
     void onShakeHandsRuning();
@@ -48,6 +53,8 @@ signals:
     void sigOpenHidSuccessful();
     void sigHidDataArrived(QByteArray data, int length, int threadIndex);
     void sigHidSnGetOver(QByteArray data, QString strHidName);
+    // Emitted once, from the I/O thread, when the handle is first refused.
+    void sigDeviceLost();
 
 protected:
     void run() override;
@@ -60,6 +67,7 @@ private:
     QString m_strHidName;
     std::atomic<int> m_nHidHandle{0};
     std::atomic<bool> m_bHidOpen{false};
+    std::atomic<bool> m_bDeviceLost{false};
     QString m_strHidPath;
     QByteArray m_hidPathLatin1;
     QTimer *m_pShakeHandsTimer = nullptr;

@@ -9,10 +9,12 @@
 #include "zeblinsdk/emulator/EmulatedKeyboard.h"
 #include "zeblinsdk/emulator/LinkReports.h"
 
+#include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 
 using ZeblinEmu::DevicePtr;
@@ -78,6 +80,15 @@ struct LinkedKeyboard
         return QTest::qWaitFor([&] { return sent(kb, command).size() >= count; }, 5000);
     }
 };
+
+// Serial-number requests (0x14 in byte 1, byte 0 zero) the keyboard has taken.
+int serialRequests(const DevicePtr &kb)
+{
+    int n = 0;
+    for (const Report &r : kb->receivedReports())
+        n += r[0] == 0x00 && r[1] == 0x14 ? 1 : 0;
+    return n;
+}
 
 bool insideFolder(const QString &folder, const QString &name)
 {
@@ -153,6 +164,99 @@ private slots:
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(writes.at(0).data()) + 6, 32), sn.toLatin1());
         QCOMPARE(k.kb->serial(), sn.toLatin1());
         QCOMPARE(DDeviceKeyboardLink::profileFolderNameForSerial(sn), sn);
+        // The keyboard was asked twice before its serial was replaced.
+        QCOMPARE(serialRequests(k.kb), 2);
+    }
+
+    // Replies lost, refused, garbled or cut short: the serial is asked again until a
+    // well-formed reply comes, and the keyboard's own serial is kept (no 0x15 write).
+    void serialAskedAgain_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("reply dropped") << "drop" << 2;
+        QTest::newRow("two replies dropped") << "drop2" << 3;
+        QTest::newRow("request refused") << "refuse" << 2;
+        QTest::newRow("reply garbled") << "garble" << 2;
+        QTest::newRow("reply cut at 16 characters") << "cut" << 2;
+        QTest::newRow("length field wrong") << "length" << 2;
+        QTest::newRow("control character") << "control" << 2;
+    }
+    void serialAskedAgain()
+    {
+        QFETCH(QString, fault);
+        DevicePtr kb = EmulatorHub::instance().plug("ZK87", kGoodSerial);
+        int filtered = 0;
+        auto firstSerialReply = [&filtered](Report &r, const std::function<void(Report &)> &change) {
+            if (r[1] == 0x15 && filtered++ == 0)
+                change(r);
+            return true;
+        };
+        if (fault == "drop")
+            kb->setReplyFilter([&filtered](Report &r) { return !(r[1] == 0x15 && filtered++ < 1); });
+        else if (fault == "drop2")
+            kb->setReplyFilter([&filtered](Report &r) { return !(r[1] == 0x15 && filtered++ < 2); });
+        else if (fault == "refuse")
+            kb->failNextWrites(1);
+        else if (fault == "garble")
+            kb->garbleNextReplies(1);
+        else if (fault == "cut")
+            kb->setReplyFilter([=](Report &r) { return firstSerialReply(r, [](Report &x) { std::memset(x.data() + 22, 0, 16); }); });
+        else if (fault == "length")
+            kb->setReplyFilter([=](Report &r) { return firstSerialReply(r, [](Report &x) { x[5] = 0x10; }); });
+        else if (fault == "control")
+            kb->setReplyFilter([=](Report &r) { return firstSerialReply(r, [](Report &x) { x[20] = 0x07; }); });
+        DDeviceKeyboardLink link;
+        link.openHid(3, recordFor(kb));
+        QTRY_COMPARE_WITH_TIMEOUT(link.getSerialNumber(), QString(kGoodSerial), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(link.isReady(), 5000);
+        QVERIFY(sent(kb, 0x15).isEmpty());
+        QCOMPARE(kb->serial(), kGoodSerial);
+        QTEST(serialRequests(kb), "requests");
+        EmulatorHub::instance().unplug(kb);
+    }
+
+    // A keyboard that never answers is asked a bounded number of times, then left
+    // without a serial (the device page keeps waiting for one).
+    void serialRequestsAreBounded()
+    {
+        DevicePtr kb = EmulatorHub::instance().plug("ZK87", kGoodSerial);
+        kb->setReplyFilter([](Report &r) { return r[1] != 0x15; });
+        DDeviceKeyboardLink link;
+        link.openHid(3, recordFor(kb));
+        QTRY_COMPARE_WITH_TIMEOUT(serialRequests(kb), DDeviceKeyboardLink::SerialRequestTries,
+                                  DDeviceKeyboardLink::SerialRequestTries * DDeviceKeyboardLink::SerialRetryMs + 10000);
+        QTest::qWait(DDeviceKeyboardLink::SerialRetryMs + 500); // no further request comes
+        QCOMPARE(serialRequests(kb), DDeviceKeyboardLink::SerialRequestTries);
+        QVERIFY(link.getSerialNumber().isEmpty());
+        QVERIFY(sent(kb, 0x15).isEmpty());
+        EmulatorHub::instance().unplug(kb);
+    }
+
+    // Serial replies nobody asked for are not taken, whatever they carry.
+    void unaskedSerialRepliesAreIgnored_data()
+    {
+        QTest::addColumn<QByteArray>("serial");
+        QTest::newRow("another serial") << QByteArray("ffffffffffffffffffffffffffffffff");
+        QTest::newRow("short") << QByteArray("0123456789abcdef");
+        QTest::newRow("empty") << QByteArray();
+    }
+    void unaskedSerialRepliesAreIgnored()
+    {
+        QFETCH(QByteArray, serial);
+        LinkedKeyboard k("ZK87", kGoodSerial);
+        QVERIFY(k.waitReady());
+        QVERIFY(k.waitFor(0x0D));
+        Report reply = ZeblinEmu::makeReport({{0, 0x01}, {1, 0x15}, {5, 0x20}});
+        std::memcpy(reply.data() + 6, serial.constData(), size_t(serial.size()));
+        k.kb->clearWireLog();
+        k.kb->inject(reply);
+        // A handshake after the injected reply shows that the link has read it.
+        QSignalSpy status(k.link.get(), &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity);
+        QVERIFY(status.wait(5000));
+        QCOMPARE(k.link->getSerialNumber(), QString(kGoodSerial));
+        QCOMPARE(commandsSent(k.kb), QList<int>());
+        QCOMPARE(k.kb->serial(), kGoodSerial);
     }
 
     void startupOrder_data()
@@ -172,15 +276,28 @@ private slots:
         QTEST(commandsSent(k.kb), "commands");
         QVERIFY(QTest::qWaitFor([&] { return !k.link->getFnKeyPositions().isEmpty(); }, 5000));
 
-        // A second serial-number reply runs the inquiries (and queries) again, without a 0x15 write.
-        QFETCH(QList<int>, commands);
-        Report serialReply = ZeblinEmu::makeReport({{0, 0x01}, {1, 0x15}, {5, 0x20}});
-        std::memcpy(serialReply.data() + 6, kGoodSerial.constData(), 32);
-        k.kb->clearWireLog();
-        k.kb->inject(serialReply);
-        QVERIFY(k.waitFor(0x0D));
-        QCOMPARE(commandsSent(k.kb), commands);
-        QCOMPARE(k.link->getSerialNumber(), QString(kGoodSerial));
+    }
+
+    // Repeated special-key maps replace what the link holds; they never add to it.
+    void repeatedSpecialKeyMapsReplace()
+    {
+        LinkedKeyboard k("ZK87", kGoodSerial);
+        QVERIFY(k.waitReady());
+        QVERIFY(QTest::qWaitFor([&] { return !k.link->getFnKeyPositions().isEmpty(); }, 5000));
+        Report map = ZeblinEmu::makeReport({{0, 0x01}, {1, 0x0E}, {6, 0x01}, {7, 0x21}});
+        const int count = 2000;
+        for (int i = 0; i < count; ++i)
+            k.kb->inject(map);
+        QTRY_COMPARE_WITH_TIMEOUT(k.kb->pendingReplies(), 0, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(k.link->getFnKeyPositions().size(), 3, 10000);
+        QSignalSpy status(k.link.get(), &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity);
+        QVERIFY(status.wait(5000)); // every map has been read
+        const QList<FnKeyPosition> positions = k.link->getFnKeyPositions();
+        QCOMPARE(positions.size(), 3);
+        QCOMPARE(positions.at(0).row, 0);
+        QCOMPARE(positions.at(0).column, 0);
+        QCOMPARE(positions.at(1).column, 1);
+        QCOMPARE(positions.at(2).row, 5);
     }
 
     void failedOpenNeverReady()
@@ -338,6 +455,13 @@ private slots:
         QTest::newRow("slash") << "a/b" << "a_2Fb";
         QTest::newRow("underscore is encoded too") << "a_2Fb" << "a_5F2Fb";
         QTest::newRow("latin-1") << QString::fromLatin1("\xe9") << "_C3_A9";
+        // 21 escaped characters still fit (63 characters); 22 become the digest.
+        QTest::newRow("21 escaped") << QString(21, QLatin1Char('.')) << QString("_2E").repeated(21);
+        const QString bytes = QString::fromLatin1(QByteArray(32, '\xff'));
+        QTest::newRow("32 bytes beyond ASCII") << bytes
+                                               << "sn-" + QString::fromLatin1(QCryptographicHash::hash(bytes.toUtf8(), QCryptographicHash::Sha256).toHex().left(32));
+        QTest::newRow("22 escaped") << QString(22, QLatin1Char('.'))
+                                    << "sn-" + QString::fromLatin1(QCryptographicHash::hash(QByteArray(22, '.'), QCryptographicHash::Sha256).toHex().left(32));
     }
     void profileFolderNames()
     {
