@@ -18,8 +18,12 @@ public:
     virtual void hideToTray() = 0;
     // Sets the edge cursor for a pointer at a global position (every mouse move).
     virtual void updateResizeCursor(int globalX, int globalY) = 0;
+    // Quitting: stops and joins every keyboard's I/O thread and closes the devices. The
+    // application calls it when its event loop has ended, then deletes the window, both
+    // before the SDK's objects go.
+    virtual void closeAllDevices() = 0;
 };
 
-// Builds the main window once the start-up form has finished; the caller owns nothing
-// (the window deletes itself with the application, as a top-level widget).
+// Builds the main window once the start-up form has finished; the application owns it and
+// deletes it when its event loop has ended.
 using MainWindowFactory = std::function<AppMainWindow *()>;

@@ -177,7 +177,54 @@ bool copyLocal8Bit(const QString &text, char *out)
     return true;
 }
 
+// The alternate signal stack of one thread: set when the thread prepares itself, given
+// back (the thread's earlier one restored) when the thread ends.
+class ThreadAltStack
+{
+public:
+    ThreadAltStack()
+    {
+        m_stack = std::malloc(kAltStackSize);
+        if (!m_stack)
+            return;
+        stack_t ss;
+        std::memset(&ss, 0, sizeof ss);
+        ss.ss_sp = m_stack;
+        ss.ss_size = kAltStackSize;
+        std::memset(&m_previous, 0, sizeof m_previous);
+        if (sigaltstack(&ss, &m_previous) != 0) {
+            std::free(m_stack);
+            m_stack = nullptr;
+        }
+    }
+    ~ThreadAltStack()
+    {
+        if (!m_stack)
+            return;
+        if ((m_previous.ss_flags & SS_DISABLE) || !m_previous.ss_sp) {
+            stack_t off;
+            std::memset(&off, 0, sizeof off);
+            off.ss_flags = SS_DISABLE;
+            sigaltstack(&off, nullptr);
+        } else {
+            sigaltstack(&m_previous, nullptr);
+        }
+        std::free(m_stack);
+    }
+    bool isSet() const { return m_stack != nullptr; }
+
+private:
+    void *m_stack = nullptr;
+    stack_t m_previous;
+};
+
 } // namespace
+
+bool prepareThread()
+{
+    thread_local ThreadAltStack stack;
+    return stack.isSet();
+}
 
 void formatDumpName(long long epochSeconds, long utcOffsetSeconds, char *out)
 {
@@ -240,17 +287,7 @@ bool install(const QString &dumpDir, const QString &programPath)
     void *warmUp[4];
     backtrace(warmUp, 4);
 
-    static void *altStack = nullptr;
-    if (!altStack) {
-        altStack = std::malloc(kAltStackSize);
-        if (altStack) {
-            stack_t ss;
-            std::memset(&ss, 0, sizeof ss);
-            ss.ss_sp = altStack;
-            ss.ss_size = kAltStackSize;
-            sigaltstack(&ss, nullptr);
-        }
-    }
+    prepareThread();
 
     struct sigaction sa;
     std::memset(&sa, 0, sizeof sa);

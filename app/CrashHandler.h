@@ -19,6 +19,11 @@ inline const char *noticeSwitch() { return "--zeblin-crash-notice"; }
 // ZEBLIN_NO_CRASH_DIALOG=1 in the environment no message process is started.
 bool install(const QString &dumpDir, const QString &programPath = QString());
 
+// Gives the calling thread an alternate signal stack of its own, so that a crash in it (a
+// stack overflow too) still writes its report. install() does it for the main thread;
+// every thread the program starts calls it first. The stack goes when the thread ends.
+bool prepareThread();
+
 // Takes the local time offset again (daylight saving); the handler cannot ask for it.
 void refreshClock();
 

@@ -4,6 +4,7 @@
 #include "DLoginWidget.h"
 #include "InstanceGuard.h"
 #include "ZeblinSettings.h"
+#include "zeblinsdk/store/StaleSaveFiles.h"
 
 #include "QtLinguist.h"
 
@@ -49,6 +50,7 @@ DAppllication::DAppllication(const QString &id, int &argc, char **argv, bool alr
     : QApplication(argc, argv)
 {
     Q_UNUSED(id)
+    connect(this, &QCoreApplication::aboutToQuit, this, &DAppllication::releaseWindows);
     QFont appFont = QApplication::font();
     appFont.setFamily(QStringLiteral("Microsoft YaHei"));
     appFont.setPixelSize(12);
@@ -63,6 +65,7 @@ DAppllication::DAppllication(const QString &id, int &argc, char **argv, bool alr
             m_bIsRunning = true;
             return;
         }
+        removeStaleSaveFiles();
         startLocalServer();
         showStartupForm();
         return;
@@ -77,6 +80,7 @@ DAppllication::DAppllication(const QString &id, int &argc, char **argv, bool alr
         }
         if (instanceKey && InstanceGuard::recoverStaleKey(*instanceKey)) {
             initApplication();
+            removeStaleSaveFiles();
             startLocalServer();
             showStartupForm();
             return;
@@ -91,6 +95,7 @@ DAppllication::DAppllication(const QString &id, int &argc, char **argv, bool alr
 
 DAppllication::~DAppllication()
 {
+    releaseWindows();
     delete m_pUserSettings;
     delete m_pLinguist;
 }
@@ -183,6 +188,27 @@ void DAppllication::newLocalConnection()
         logFramed(QStringLiteral("--------------- Main window raised, visible %1 -----------------")
                       .arg(m_pRaiseWindow->isVisible() && !m_pRaiseWindow->isMinimized() ? 1 : 0));
     }
+}
+
+void DAppllication::removeStaleSaveFiles()
+{
+    // This copy is the only one now: a save-file temporary that nobody holds open was left
+    // by a killed copy, and its file is complete as it stands.
+    const QStringList removed = zeblin::store::removeStaleSaveFiles(DDataManager::getInstance()->getUserConfigPath());
+    for (const QString &path : removed)
+        qDebug().noquote() << "---------- *** [Store] stale save file removed:" << path << "*** ----------";
+}
+
+void DAppllication::releaseWindows()
+{
+    m_pRaiseWindow = nullptr;
+    if (m_pMainWindow) {
+        m_pMainWindow->closeAllDevices();
+        delete m_pMainWindow;
+        m_pMainWindow = nullptr;
+    }
+    delete m_pLoginWidget;
+    m_pLoginWidget = nullptr;
 }
 
 void DAppllication::showStartupForm()

@@ -57,6 +57,11 @@ private:
     bool connectToRunningInstance(int timeoutMs);
     void startLocalServer();
     void showStartupForm();
+    // Every quit path ends the event loop and comes here: the keyboards' I/O threads are
+    // joined and the windows deleted while the SDK is still there.
+    void releaseWindows();
+    // Removes the save-file temporaries a killed copy left in the user's folder.
+    void removeStaleSaveFiles();
 
     DLoginWidget *m_pLoginWidget = nullptr;
     AppMainWindow *m_pMainWindow = nullptr;

@@ -6,16 +6,24 @@
 #include "app/CrashHandler.h"
 #include "app/DAppllication.h"
 #include "app/InstanceGuard.h"
+#include "app/QuitSignals.h"
 #include "ui/mainwidget/DMainWidget.h"
 
+#include <QAction>
 #include <QDebug>
 #include <QDir>
+#include <QMenu>
+#include <QPushButton>
 #include <QSharedMemory>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <climits>
 #include <csignal>
 #include <cstring>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -28,12 +36,62 @@ bool hasArgument(int argc, char **argv, const char *wanted)
     return false;
 }
 
-// Tests can make a started program crash on purpose (only when ZEBLIN_TEST=1 is set).
+int overflowStack(int depth)
+{
+    volatile char frame[512];
+    frame[0] = char(depth);
+    if (depth == INT_MAX) // never: the stack ends long before
+        return 0;
+    return overflowStack(depth + 1) + frame[0];
+}
+
+// Tests can make a started program crash on purpose (only when ZEBLIN_TEST=1 is set):
+// ZEBLIN_TEST_CRASH=1 a SIGSEGV on the main thread, "thread-stack" a stack overflow in a
+// thread started the way the program starts its threads.
 void armTestCrash()
 {
-    if (qgetenv("ZEBLIN_TEST") != "1" || qgetenv("ZEBLIN_TEST_CRASH") != "1")
+    if (qgetenv("ZEBLIN_TEST") != "1")
         return;
-    QTimer::singleShot(300, [] { std::raise(SIGSEGV); });
+    const QByteArray kind = qgetenv("ZEBLIN_TEST_CRASH");
+    if (kind == "1") {
+        QTimer::singleShot(300, [] { std::raise(SIGSEGV); });
+    } else if (kind == "thread-stack") {
+        QTimer::singleShot(300, [] {
+            std::thread([] {
+                CrashHandler::prepareThread();
+                overflowStack(0);
+            }).detach();
+        });
+    }
+}
+
+// Tests of a started program quit it the way a user does, by a line on its input
+// (ZEBLIN_TEST=1 and ZEBLIN_TEST_INPUT=1): "tray-quit" (the tray menu's Quit) or "close"
+// (the window's close button).
+void armTestInput(QObject *parent)
+{
+    if (qgetenv("ZEBLIN_TEST") != "1" || qgetenv("ZEBLIN_TEST_INPUT") != "1")
+        return;
+    auto *input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, parent);
+    QObject::connect(input, &QSocketNotifier::activated, input, [input](int fd) {
+        char buffer[64] = {};
+        const ssize_t n = ::read(fd, buffer, sizeof buffer - 1);
+        if (n <= 0) {
+            input->setEnabled(false);
+            return;
+        }
+        const QByteArray line = QByteArray(buffer, int(n)).trimmed();
+        AppMainWindow *main = DAppllication::instance() ? DAppllication::instance()->mainWindow() : nullptr;
+        auto *window = main ? qobject_cast<DMainWidget *>(main->windowWidget()) : nullptr;
+        if (!window)
+            return;
+        if (line == "tray-quit" && !window->trayMenu()->actions().isEmpty()) {
+            window->trayMenu()->actions().last()->trigger();
+        } else if (line == "close") {
+            if (auto *close = window->findChild<QPushButton *>(QStringLiteral("pushButton_Close")))
+                close->click();
+        }
+    });
 }
 
 } // namespace
@@ -77,7 +135,9 @@ int zeblinMain(int argc, char **argv)
         QObject::connect(&clock, &QTimer::timeout, [] { CrashHandler::refreshClock(); });
         clock.start(10 * 60 * 1000);
 
+        QuitSignals::install(&app);
         armTestCrash();
+        armTestInput(&app);
         result = app.exec();
     }
     return result;

@@ -18,120 +18,10 @@
 #include <unistd.h>
 #include <memory>
 
-namespace {
+#include "ProgramSandbox.h"
 
-// One isolated user: folders and instance suffix shared by the copies started for it.
-class UserSandbox
-{
-public:
-    UserSandbox()
-    {
-        static int counter = 0;
-        // A bounded set of names: a copy that was killed leaves its key behind, and the
-        // next run reuses (and recovers) it instead of piling up new ones. The names differ
-        // per build folder, so that runs of other builds at the same time meet no copy of
-        // this run.
-        m_suffix = QStringLiteral("_tst_startup_%1_%2").arg(qHash(binDir()), 0, 16).arg(++counter);
-        const QString home = m_dir.path() + "/home";
-        QDir().mkpath(home);
-        m_env = QProcessEnvironment::systemEnvironment();
-        m_env.insert("HOME", home);
-        m_env.insert("XDG_CONFIG_HOME", home + "/.config");
-        m_env.insert("XDG_DATA_HOME", home + "/.local/share");
-        m_env.insert("XDG_CACHE_HOME", home + "/.cache");
-        m_env.insert("XDG_STATE_HOME", home + "/.local/state");
-        m_env.insert("ZEBLIN_INSTANCE_SUFFIX", m_suffix);
-        m_env.insert("ZEBLIN_TEST", "1");
-        m_env.insert("ZEBLIN_NO_CRASH_DIALOG", "1");
-        m_env.insert("QT_QPA_PLATFORM", "offscreen");
-        m_env.remove("ZEBLIN_TEST_CRASH");
-    }
-    ~UserSandbox()
-    {
-        for (auto &p : m_processes) {
-            if (p->state() != QProcess::NotRunning) {
-                p->kill();
-                p->waitForFinished(5000);
-            }
-        }
-        // Killed copies leave their SysV segment behind: clear it.
-        const QByteArray old = qgetenv("ZEBLIN_INSTANCE_SUFFIX");
-        qputenv("ZEBLIN_INSTANCE_SUFFIX", m_suffix.toUtf8());
-        // The segment goes once its last attachment has gone, which can lag behind the
-        // process's end a little.
-        QSharedMemory key(InstanceGuard::sharedMemoryKey());
-        for (int i = 0; i < 40 && key.attach(); ++i) {
-            key.detach();
-            QThread::msleep(50);
-        }
-        qputenv("ZEBLIN_INSTANCE_SUFFIX", old);
-    }
-
-    QString appData() const { return m_env.value("XDG_DATA_HOME") + "/Zeblin/ZeblinKeyboard"; }
-    QString userIni() const { return appData() + "/UserConfig/ZeblinConfig.ini"; }
-    QString dumpDir() const { return appData() + "/dump"; }
-    void setEnv(const QString &name, const QString &value) { m_env.insert(name, value); }
-
-    void writeSetting(const QString &key, const QVariant &value)
-    {
-        QDir().mkpath(QFileInfo(userIni()).absolutePath());
-        QSettings s(userIni(), QSettings::IniFormat);
-        s.setValue(key, value);
-    }
-
-    QProcess *start(const QStringList &args = {}) { return startCommand(binDir() + "/zeblin-keyboard", args); }
-
-    // The program under a shell that outlives it, so that the output of processes it
-    // starts still arrives; the shell ends with the program's status (128 + signal).
-    QProcess *startUnderShell()
-    {
-        return startCommand("/bin/sh", {"-c", "\"$0\"; s=$?; echo \"exit status $s\"; sleep 5; exit $s",
-                                        binDir() + "/zeblin-keyboard"});
-    }
-
-    QProcess *startCommand(const QString &program, const QStringList &args)
-    {
-        auto p = std::make_unique<QProcess>();
-        p->setProcessEnvironment(m_env);
-        p->setProcessChannelMode(QProcess::MergedChannels);
-        p->setWorkingDirectory(binDir());
-        p->start(program, args);
-        m_processes.push_back(std::move(p));
-        return m_processes.back().get();
-    }
-
-    static QString binDir()
-    {
-        const QString dir = qEnvironmentVariable("ZEBLIN_BIN_DIR");
-        return dir.isEmpty() ? QCoreApplication::applicationDirPath() : dir;
-    }
-
-private:
-    QTemporaryDir m_dir;
-    QString m_suffix;
-    QProcessEnvironment m_env;
-    std::vector<std::unique_ptr<QProcess>> m_processes;
-};
-
-// Collects a process's output until it contains the text (or the process ended).
-bool waitForOutput(QProcess *p, QByteArray &log, const QByteArray &text, int timeoutMs = 30000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!log.contains(text)) {
-        if (t.elapsed() > timeoutMs)
-            return false;
-        if (p->state() == QProcess::NotRunning) {
-            log += p->readAll();
-            return log.contains(text);
-        }
-        p->waitForReadyRead(100);
-        log += p->readAll();
-    }
-    return true;
-}
-
-} // namespace
+using programtest::UserSandbox;
+using programtest::waitForOutput;
 
 class StartupTest : public QObject
 {
@@ -184,10 +74,19 @@ private slots:
         QCOMPARE(third->exitCode(), 1);
     }
 
+    void crashLeavesADump_data()
+    {
+        QTest::addColumn<QString>("crash");
+        QTest::newRow("main thread") << "1";
+        // An overflowed stack leaves the handler no room unless its thread has a stack of
+        // its own for signals.
+        QTest::newRow("stack overflow in a thread") << "thread-stack";
+    }
     void crashLeavesADump()
     {
+        QFETCH(QString, crash);
         UserSandbox user;
-        user.setEnv("ZEBLIN_TEST_CRASH", "1");
+        user.setEnv("ZEBLIN_TEST_CRASH", crash);
         const qint64 before = QDateTime::currentSecsSinceEpoch();
         QProcess *crashing = user.start();
         QVERIFY(crashing->waitForFinished(60000));
@@ -234,6 +133,47 @@ private slots:
         const QByteArray afterCrash = log.mid(log.indexOf("crash report written"));
         QVERIFY2(!afterCrash.contains("EXE already runing"), log.constData());
         QVERIFY2(!afterCrash.contains("App Runing"), log.constData());
+    }
+
+    // Save-file temporaries that a killed copy left beside the store's files go at the next
+    // start; the files themselves, a temporary still held open by a running writer and
+    // names that only look alike stay.
+    void staleSaveFilesAreRemovedAtStart()
+    {
+        UserSandbox user;
+        const QString folder = user.appData() + "/UserConfig/ZK87/0123456789abcdef0123456789abcdef";
+        QVERIFY(QDir().mkpath(folder));
+        auto write = [](const QString &path, const QByteArray &bytes) {
+            QFile f(path);
+            return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+        };
+        const QByteArray profile = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<zeblinStore version=\"1\"/>\n";
+        QVERIFY(write(folder + "/appProfile_Default.xml", profile));
+        const QStringList stale { folder + "/appProfile_Default.xml.aB3xYz", folder + "/appProfile_FN.xml.Q1w2E3",
+                                  user.appData() + "/UserConfig/appMacro.xml.000000" };
+        for (const QString &path : stale)
+            QVERIFY(write(path, "<?xml version=\"1.0\"?><zeblinSt"));
+        const QStringList kept { folder + "/appProfile_Default.xml.unreadable-20261201-101010",
+                                 folder + "/notes.txt.abcdef", folder + "/appProfile_Default.xml.abcde" };
+        for (const QString &path : kept)
+            QVERIFY(write(path, "x"));
+        QFile live(folder + "/appProfile_FN.xml.LiVe42");
+        QVERIFY(live.open(QIODevice::WriteOnly));
+        live.write("<?xml");
+        live.flush();
+
+        QProcess *p = user.start();
+        QByteArray log;
+        QVERIFY2(waitForOutput(p, log, "Main window shown"), log.constData());
+        for (const QString &path : stale)
+            QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+        for (const QString &path : kept)
+            QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+        QVERIFY(QFileInfo::exists(live.fileName()));
+        QFile file(folder + "/appProfile_Default.xml");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), profile);
+        QVERIFY2(log.contains("stale save file removed"), log.constData());
     }
 
     void crashTriggerNeedsTestMode()

@@ -262,6 +262,12 @@ void DMainWidget::hideToTray()
         showMinimized();
 }
 
+void DMainWidget::closeAllDevices()
+{
+    if (m_pDevicePage)
+        m_pDevicePage->closeAllDevices();
+}
+
 void DMainWidget::onMinApp()
 {
     hideToTray();

@@ -77,6 +77,9 @@ public:
     // Hides the window to the tray; without a tray icon it minimises instead, so the
     // window can always be reached again.
     void hideToTray() override;
+    // Quitting: every keyboard's I/O thread is stopped and joined and its device closed,
+    // before the window and the SDK go.
+    void closeAllDevices() override;
 
     DDevicePage *devicePage() const { return m_pDevicePage; }
     DeviceChangeSource *deviceChangeSource() const { return m_pDeviceChangeSource; }

@@ -668,6 +668,14 @@ void DDevicePage::stopPcLightingIfRunning()
         stopPcLighting();
 }
 
+void DDevicePage::closeAllDevices()
+{
+    stopPcLightingIfRunning();
+    releaseHidLinks();
+    // Links torn down earlier are already closed; let them go now as well.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // ---------------------------------------------------------------------------------------
 // profile menu
 // ---------------------------------------------------------------------------------------

@@ -67,6 +67,9 @@ public:
     void retranslatePage();
     void applyTheme();
     void stopPcLightingIfRunning();
+    // Quitting: stops the lighting, ends and joins every keyboard's I/O thread, closes the
+    // devices and drops the links. The page shows no keyboard afterwards.
+    void closeAllDevices();
     void startPcLighting();
     void stopPcLighting();
 

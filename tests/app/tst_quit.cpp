@@ -1,0 +1,64 @@
+// Quitting the started program while three emulated keyboards are open, by each way a
+// user or the session ends it: the tray's Quit, the close button with close-to-tray off,
+// SIGTERM and SIGINT. Each ends with status 0, no crash report and no sanitizer report:
+// the keyboards' I/O threads are joined before the SDK goes.
+#include "ZeblinTestMain.h"
+
+#include "ProgramSandbox.h"
+
+#include <csignal>
+
+using programtest::UserSandbox;
+using programtest::waitForOutput;
+
+class QuitTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QFile::exists(UserSandbox::binDir() + "/zeblin-keyboard"), "the program is not built");
+    }
+
+    void quitWithKeyboardsOpen_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("tray Quit") << "tray-quit";
+        QTest::newRow("close button") << "close";
+        QTest::newRow("SIGTERM") << "SIGTERM";
+        QTest::newRow("SIGINT") << "SIGINT";
+    }
+    void quitWithKeyboardsOpen()
+    {
+        QFETCH(QString, how);
+        UserSandbox user;
+        user.setEnv("ZEBLIN_EMULATE", "ZK87,ZK98S,ZM68HE");
+        user.setEnv("ZEBLIN_TEST_INPUT", "1");
+        user.writeSetting("CloseToTray/isCloseToTray", false);
+        QProcess *p = user.start();
+        QByteArray log;
+        QVERIFY2(waitForOutput(p, log, "Main window shown", 60000), log.constData());
+        QVERIFY2(QTest::qWaitFor([&] {
+                     log += p->readAll();
+                     return log.count("Open device success") >= 3 || p->state() == QProcess::NotRunning;
+                 }, 30000),
+                 log.constData());
+        QCOMPARE(log.count("Open device success"), 3);
+
+        if (how == "SIGTERM" || how == "SIGINT")
+            QCOMPARE(::kill(pid_t(p->processId()), how == "SIGTERM" ? SIGTERM : SIGINT), 0);
+        else
+            p->write(how.toLatin1() + '\n');
+        QVERIFY(p->waitForFinished(60000));
+        log += p->readAll();
+        QVERIFY2(p->exitStatus() == QProcess::NormalExit, log.constData());
+        QVERIFY2(p->exitCode() == 0, log.constData());
+        QVERIFY2(!log.contains("crash report written"), log.constData());
+        QVERIFY2(!log.contains("Sanitizer") && !log.contains("runtime error"), log.constData());
+        QVERIFY(QDir(user.dumpDir()).entryList({"*.dmp"}, QDir::Files).isEmpty());
+    }
+};
+
+ZEBLIN_TEST_MAIN(QuitTest)
+#include "tst_quit.moc"
