@@ -292,7 +292,8 @@ void DevicePageWidgetsTest::sleepSubmit_data()
     // would wrap in the keyboard's 16-bit fields (9999 min = 599940 s).
     QTest::newRow("light too long") << "99999" << "30" << false << 0 << 0;
     QTest::newRow("keyboard too long") << "600" << "9999" << false << 0 << 0;
-    QTest::newRow("keyboard too short") << "0" << "4" << false << 0 << 0;
+    // Too short for the keyboard: the device page refuses it with its own text.
+    QTest::newRow("keyboard too short") << "0" << "4" << true << 0 << 240;
     QTest::newRow("light empty") << "" << "30" << false << 0 << 0;
     QTest::newRow("keyboard empty") << "600" << "" << false << 0 << 0;
 }

@@ -15,6 +15,7 @@
 #include "zeblinsdk/emulator/LinkReports.h"
 
 #include <QCryptographicHash>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <memory>
@@ -131,6 +132,40 @@ private slots:
             QCOMPARE(s.kb->lightSleepSeconds, light);
             QCOMPARE(s.kb->keyboardSleepSeconds, keyboard);
         }
+    }
+
+    // Typed into the keyboard-settings page and submitted: each refusal shows its own text,
+    // and a keyboard time under 5 minutes gets the device page's.
+    void sleepTimesTyped_data()
+    {
+        QTest::addColumn<QString>("light");
+        QTest::addColumn<QString>("keyboard");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("4 minutes") << "0" << "4" << "Keyboard enters sleep time is too short";
+        QTest::newRow("light longer") << "600" << "5"
+                                      << "The time when the light enters sleep cannot be longer than the keyboard enters sleep";
+        QTest::newRow("1001 minutes") << "0" << "1001" << "Keyboard sleep time must be between 5 and 1000 minutes";
+        QTest::newRow("keyboard empty") << "0" << "" << "Keyboard sleep time must be between 5 and 1000 minutes";
+        QTest::newRow("light empty") << "" << "30" << "Light sleep time must be between 0 and 60000 seconds";
+    }
+    void sleepTimesTyped()
+    {
+        QFETCH(QString, light);
+        QFETCH(QString, keyboard);
+        Session s("ZK87");
+        QVERIFY(s.waitReady());
+        auto *lightEdit = s.page->findChild<QLineEdit *>(QStringLiteral("lineEdit_LightSleep"));
+        auto *keyboardEdit = s.page->findChild<QLineEdit *>(QStringLiteral("lineEdit_KeyboardSleep"));
+        QVERIFY(lightEdit && keyboardEdit);
+        lightEdit->clear();
+        QTest::keyClicks(lightEdit, light);
+        keyboardEdit->clear();
+        QTest::keyClicks(keyboardEdit, keyboard);
+        const int before = received(s.kb, 0x13, 1).size();
+        s.page->findChild<QPushButton *>(QStringLiteral("pushButton_SubmitSleepTime"))->click();
+        QTEST(s.toast(), "toast");
+        QCOMPARE(received(s.kb, 0x13, 1).size(), before);
+        QCOMPARE(s.storedSleep(), (QList<int>{120, 15}));
     }
 
     // Reset on a Hall-effect keyboard: the travel defaults first, 250 ms later the profile

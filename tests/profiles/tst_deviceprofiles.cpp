@@ -14,12 +14,16 @@
 #include "widgets/CbNotice.h"
 #include "zeblinsdk/emulator/EmulatedKeyboard.h"
 
+#include "SmallFilesystem.h"
+
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStandardPaths>
 
+#include <functional>
 #include <memory>
 
 using ZeblinEmu::DevicePtr;
@@ -50,11 +54,14 @@ struct Session
     std::unique_ptr<DMainWidget> window;
     DDevicePage *page = nullptr;
 
-    Session(const QString &model, const QByteArray &serial, int replyDelayMs = 0)
+    Session(const QString &model, const QByteArray &serial, int replyDelayMs = 0,
+            const std::function<void(ZeblinEmu::EmulatedKeyboard &)> &prepare = {})
     {
         kb = EmulatorHub::instance().plug(model, serial);
         if (kb && replyDelayMs)
             kb->setReplyDelayMs(replyDelayMs);
+        if (kb && prepare)
+            prepare(*kb);
         QTest::ignoreMessage(QtDebugMsg, kJlFailedLine);
         window = std::make_unique<DMainWidget>();
         page = window->devicePage();
@@ -316,6 +323,123 @@ private slots:
         QCOMPARE(comboTexts(s.combo()), QStringList { "Profile1" });
         QCOMPARE(QDir(modelFolder("ZK75W")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
                  QStringList { QString::fromLatin1(late) });
+    }
+
+    // A lost serial reply is asked again: the keyboard gets its own folder, not a new
+    // serial and not none.
+    void lostSerialReplyIsAskedAgain()
+    {
+        const QByteArray serial = "lost0000000000000000000000000000";
+        int seen = 0;
+        Session s("ZK87", serial, 0, [&seen](ZeblinEmu::EmulatedKeyboard &kb) {
+            kb.setReplyFilter([&seen](ZeblinEmu::Report &r) { return !(r[1] == 0x15 && seen++ == 0); });
+        });
+        QVERIFY(s.waitProfiles(20000));
+        QCOMPARE(s.page->getProfileFolder(), modelFolder("ZK87") + QLatin1Char('/') + QString::fromLatin1(serial));
+        QCOMPARE(comboTexts(s.combo()), QStringList { "Profile1" });
+        QCOMPARE(s.kb->serial(), serial);
+    }
+
+    // A serial whose escaped name would not fit a path gets a folder named by its digest.
+    void longSerialGetsAFolder()
+    {
+        const QByteArray serial(32, '\xfe');
+        Session s("ZK87", serial);
+        QVERIFY(s.waitProfiles());
+        const QString name = QFileInfo(s.page->getProfileFolder()).fileName();
+        QVERIFY2(name.startsWith("sn-") && name.size() == 35, qPrintable(name));
+        QCOMPARE(comboTexts(s.combo()), QStringList { "Profile1" });
+        QVERIFY(s.path().size() <= DKeyboardProfiles::MaxPathBytes);
+    }
+
+    // Profile files the store refuses: each is kept aside unchanged beside a new default
+    // file, and the page says where.
+    void unreadableProfileFileIsKeptAside_data()
+    {
+        QTest::addColumn<QString>("layerFile");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("empty") << "appProfile_Default.xml" << QByteArray();
+        QTest::newRow("truncated") << "appProfile_Default.xml"
+                                   << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<zeblinStore version=\"1\" currentProfile=\"1\">\n  <profile index=\"1\" name=\"Prof");
+        QTest::newRow("hostile") << "appProfile_Default.xml"
+                                 << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>"
+                                               "<zeblinStore version=\"1\"><profile index=\"1\" name=\"&e;\" flag=\"0\"/></zeblinStore>");
+        QTest::newRow("not ours") << "appProfile_FN.xml" << QByteArray("<?xml version=\"1.0\"?><html/>");
+        // Beyond the store's size limit: a profile of a 9 MiB name.
+        QTest::newRow("too large") << "appProfile_Default.xml"
+                                   << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<zeblinStore version=\"1\" currentProfile=\"1\">"
+                                      "<profile index=\"1\" name=\"" + QByteArray(9 * 1024 * 1024, 'n') + "\" flag=\"0\"/></zeblinStore>\n";
+    }
+    void unreadableProfileFileIsKeptAside()
+    {
+        QFETCH(QString, layerFile);
+        QFETCH(QByteArray, content);
+        const QByteArray serial = QCryptographicHash::hash(QTest::currentDataTag(), QCryptographicHash::Md5).toHex();
+        const QString folder = modelFolder("ZK87") + QLatin1Char('/') + QString::fromLatin1(serial);
+        QVERIFY(QDir().mkpath(folder));
+        {
+            QFile f(folder + QLatin1Char('/') + layerFile);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(content), qint64(content.size()));
+        }
+        Session s("ZK87", serial);
+        QVERIFY(s.waitProfiles());
+        QCOMPARE(comboTexts(s.combo()), QStringList { "Profile1" });
+        const QStringList kept = QDir(folder).entryList({ layerFile + ".unreadable-*" }, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QFile keptFile(folder + QLatin1Char('/') + kept.first());
+        QVERIFY(keptFile.open(QIODevice::ReadOnly));
+        QVERIFY(keptFile.readAll() == content);
+        QCOMPARE(s.toast(), DKeyboardProfiles::keptAsideText(keptFile.fileName()));
+        QVERIFY(s.toast().startsWith("The profile file could not be read"));
+        // The new file works like a first start's.
+        std::vector<IndexNamePair> list;
+        QVERIFY(CZeblinXML_SelectProFileAllNodes(QFile::encodeName(folder + QLatin1Char('/') + layerFile).constData(), &list));
+        QCOMPARE(int(list.size()), 1);
+        s.run("onProfileCreate");
+        QCOMPARE(s.toast(), QString("Create profile successful"));
+    }
+
+    // The profile folder on a disk that is full: creating and renaming fail with the
+    // page's failure text, and the file keeps its bytes.
+    void fullDiskShowsTheFailure()
+    {
+        const QByteArray serial = "full0000000000000000000000000000";
+        const QString folder = modelFolder("ZK87") + QLatin1Char('/') + QString::fromLatin1(serial);
+        ZeblinTest::SmallFilesystem fs(folder, 512 * 1024);
+        ZEBLIN_REQUIRE_MOUNTED(fs);
+        // Small layer files of two profiles each (no lights), as a user's may be.
+        for (const char *name : { "/appProfile_Default.xml", "/appProfile_FN.xml" }) {
+            const QByteArray path = QFile::encodeName(folder + name);
+            QVERIFY(CZeblinXML_CreateXMLFile(path.constData()));
+            QVERIFY(CZeblinXML_CreateProFileXmlParentNode(path.constData(), "1", "Profile1", 0));
+            QVERIFY(CZeblinXML_CreateProFileXmlParentNode(path.constData(), "2", "Profile2", 0));
+            QVERIFY(CZeblinXML_ModifyXMLFileProfileIndex(path.constData(), 1));
+        }
+        Session s("ZK87", serial);
+        QVERIFY(s.waitProfiles());
+        QCOMPARE(comboTexts(s.combo()), (QStringList { "Profile1", "Profile2" }));
+        // Let the start-up writes (sleep times from the keyboard) land first.
+        QTest::qWait(500);
+        QFile file(s.page->getProfileXmlPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        QVERIFY(before.size() < 16 * 1024);
+
+        QVERIFY(fs.fill());
+        s.run("onProfileCreate");
+        QCOMPARE(s.toast(), QString("Operate failed"));
+        QCOMPARE(comboTexts(s.combo()), (QStringList { "Profile1", "Profile2" }));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        file.close();
+
+        QVERIFY(fs.release());
+        s.run("onProfileCreate");
+        QCOMPARE(s.toast(), QString("Create profile successful"));
+        QCOMPARE(s.combo()->count(), 3);
+        s.window.reset(); // before the filesystem goes
     }
 };
 

@@ -101,8 +101,11 @@ void DDevicePage::openProfileFolder()
     profileFolder = DKeyboardProfiles::profileFolder(data->getUserConfigPath(), hidRecordText(currentDevice.modelName),
                                                      currentSN);
     bool ok = false;
+    QStringList keptAside;
     DKeyboardProfiles::createMissingFiles(profileFolder, heavyPress, customLightResource(),
-                                          data->isLightSynchronize(), &ok);
+                                          data->isLightSynchronize(), &ok, &keptAside);
+    if (!keptAside.isEmpty())
+        showPageNotice(DKeyboardProfiles::keptAsideText(keptAside.join(QStringLiteral(", "))));
     const QByteArray heavyPath =
         heavyPress ? DKeyboardProfiles::storePath(profileFolder + DKeyboardProfiles::layerFileName(2)) : QByteArray();
     data->setHeavyPressXmlPath(heavyPath.isEmpty() ? nullptr : heavyPath.constData());

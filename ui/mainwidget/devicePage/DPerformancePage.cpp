@@ -31,7 +31,9 @@ DPerformancePage::DPerformancePage(QWidget *parent)
     ui->setupUi(this);
     setTexts();
     m_pLightValidator = new QIntValidator(LightSleepMin, LightSleepMax, this);
-    m_pKeyboardValidator = new QIntValidator(KeyboardSleepMin, KeyboardSleepMax, this);
+    // Times below KeyboardSleepMin pass the field: the device page refuses them with its own
+    // text. The field bounds only what the page does not (the keyboard's 16-bit fields).
+    m_pKeyboardValidator = new QIntValidator(0, KeyboardSleepMax, this);
     ui->lineEdit_LightSleep->setValidator(m_pLightValidator);
     ui->lineEdit_KeyboardSleep->setValidator(m_pKeyboardValidator);
     ui->pushButton_Restore->hide();
@@ -221,7 +223,7 @@ void DPerformancePage::on_pushButton_SubmitSleepTime_clicked()
 {
     // The fields may hold, while the user types, an empty text or a number beyond the
     // range; such a value is refused here, so that both times always fit the keyboard's
-    // 16-bit fields.
+    // 16-bit fields. A keyboard time that is too short goes on to the device page.
     QString lightText = ui->lineEdit_LightSleep->text();
     QString keyboardText = ui->lineEdit_KeyboardSleep->text();
     int pos = 0;

@@ -4,6 +4,7 @@
 #include "sdk/ZeblinModelCatalog.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -117,7 +118,7 @@ QByteArray DKeyboardProfiles::storePath(const QString &path)
 
 QStringList DKeyboardProfiles::createMissingFiles(const QString &folder, bool heavyPress,
                                                   const QString &customLightResource, bool lightSynchronize,
-                                                  bool *ok)
+                                                  bool *ok, QStringList *keptAside)
 {
     QStringList created;
     bool good = !folder.isEmpty() && QDir().mkpath(folder);
@@ -132,8 +133,22 @@ QStringList DKeyboardProfiles::createMissingFiles(const QString &folder, bool he
             good = false;
             break;
         }
-        if (QFileInfo::exists(file))
-            continue;
+        if (QFileInfo::exists(file)) {
+            std::vector<IndexNamePair> list;
+            if (CZeblinXML_SelectProFileAllNodes(path.constData(), &list))
+                continue;
+            // Not readable as a profile file: nothing is lost, the file goes aside and the
+            // keyboard gets a new one as on a first start.
+            const QString kept = keepAside(file);
+            if (kept.isEmpty()) {
+                qDebug() << "---------- *** [Profile file] unreadable and cannot be kept aside:" << file << "*** ----------";
+                good = false;
+                break;
+            }
+            qDebug() << "---------- *** [Profile file] unreadable, kept as" << kept << "*** ----------";
+            if (keptAside)
+                *keptAside << kept;
+        }
         if (!createLayerFile(path, layer, customLightResource, lightSynchronize)) {
             qDebug() << "---------- *** [Profile file] cannot be created:" << file << "*** ----------";
             good = false;
@@ -143,6 +158,24 @@ QStringList DKeyboardProfiles::createMissingFiles(const QString &folder, bool he
     if (ok)
         *ok = good;
     return created;
+}
+
+QString DKeyboardProfiles::keepAside(const QString &file)
+{
+    const QString base = file + QStringLiteral(".unreadable-")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    QString target = base;
+    for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n) {
+        if (n > 100)
+            return QString();
+        target = base + QStringLiteral("-%1").arg(n);
+    }
+    return QFile::rename(file, target) ? target : QString();
+}
+
+QString DKeyboardProfiles::keptAsideText(const QString &keptFile)
+{
+    return QObject::tr("The profile file could not be read, it was kept as %1").arg(QDir::toNativeSeparators(keptFile));
 }
 
 colorInfoData DKeyboardProfiles::defaultLightRecord(int target)

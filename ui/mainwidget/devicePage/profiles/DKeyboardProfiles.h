@@ -56,11 +56,18 @@ public:
 
     // Creates the folders and every missing layer file with its first profile. Layer
     // files 0 and 1 get the default lights and custom lights; the heavy-press file only
-    // its profile 1. Returns the files it created; `ok` is false when the folder cannot
+    // its profile 1. A layer file that the store cannot read (empty, cut, not ours, too
+    // large) is first kept aside under a new name beside it (keptAside gets those names)
+    // and made anew. Returns the files it created; `ok` is false when the folder cannot
     // be made, a path does not fit, or a store call failed.
     static QStringList createMissingFiles(const QString &folder, bool heavyPress,
                                           const QString &customLightResource, bool lightSynchronize,
-                                          bool *ok = nullptr);
+                                          bool *ok = nullptr, QStringList *keptAside = nullptr);
+    // Renames an unreadable file to "<name>.unreadable-<yyyyMMdd-hhmmss>" (a number added
+    // when that exists). The new path, or empty when it could not be renamed.
+    static QString keepAside(const QString &file);
+    // The toast after an unreadable profile file was kept aside.
+    static QString keptAsideText(const QString &keptFile);
 
     // The light record of a new profile for target 0, 1 or 2: Wave, brightness 3,
     // speed 3, red over black, direction 0, full colour on.
