@@ -4,7 +4,7 @@
 #include "DLoginWidget.h"
 #include "InstanceGuard.h"
 #include "ZeblinSettings.h"
-#include "zeblinsdk/store/StaleSaveFiles.h"
+#include "platform/StaleSaveFiles.h"
 
 #include "QtLinguist.h"
 
@@ -194,7 +194,7 @@ void DAppllication::removeStaleSaveFiles()
 {
     // This copy is the only one now: a save-file temporary that nobody holds open was left
     // by a killed copy, and its file is complete as it stands.
-    const QStringList removed = zeblin::store::removeStaleSaveFiles(DDataManager::getInstance()->getUserConfigPath());
+    const QStringList removed = StaleSaveFiles::removeStale(DDataManager::getInstance()->getUserConfigPath());
     for (const QString &path : removed)
         qDebug().noquote() << "---------- *** [Store] stale save file removed:" << path << "*** ----------";
 }

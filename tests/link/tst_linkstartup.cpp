@@ -173,10 +173,10 @@ private slots:
     void serialAskedAgain_data()
     {
         QTest::addColumn<QString>("fault");
-        QTest::addColumn<int>("requests");
+        QTest::addColumn<int>("requests"); // serial requests the keyboard took
         QTest::newRow("reply dropped") << "drop" << 2;
         QTest::newRow("two replies dropped") << "drop2" << 3;
-        QTest::newRow("request refused") << "refuse" << 2;
+        QTest::newRow("request refused") << "refuse" << 1; // the refused one is not taken
         QTest::newRow("reply garbled") << "garble" << 2;
         QTest::newRow("reply cut at 16 characters") << "cut" << 2;
         QTest::newRow("length field wrong") << "length" << 2;

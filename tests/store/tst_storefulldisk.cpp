@@ -40,8 +40,9 @@ private slots:
         QVERIFY(fs.release());
         QVERIFY(CZeblinXML_CreateProFileXmlParentNode(path.constData(), "3", "Profile3", 0));
         QVERIFY(CZeblinXML_ModifyProfileNodeInfo(path.constData(), "2", "Renamed"));
-        QVERIFY(CZeblinXML_SelectProFileAllNodes(path.constData(), &list));
-        QCOMPARE(int(list.size()), 3);
+        std::vector<IndexNamePair> after;
+        QVERIFY(CZeblinXML_SelectProFileAllNodes(path.constData(), &after));
+        QCOMPARE(int(after.size()), 3);
     }
 
     void fullDiskCreatesNoEmptyFile()

@@ -1,4 +1,4 @@
-#include "StaleSaveFiles.h"
+#include "platform/StaleSaveFiles.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -7,7 +7,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
-namespace zeblin::store {
+namespace StaleSaveFiles {
 
 namespace {
 
@@ -40,7 +40,7 @@ bool isSaveFileTemporary(const QString &fileName)
     return pattern.match(fileName).hasMatch();
 }
 
-QStringList removeStaleSaveFiles(const QString &folder)
+QStringList removeStale(const QString &folder)
 {
     QStringList candidates;
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
@@ -60,4 +60,4 @@ QStringList removeStaleSaveFiles(const QString &folder)
     return removed;
 }
 
-} // namespace zeblin::store
+} // namespace StaleSaveFiles
