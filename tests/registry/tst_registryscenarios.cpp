@@ -203,6 +203,51 @@ private slots:
         REGISTRY_VERIFY_INVARIANTS(w);
     }
 
+    // Unplugged and plugged in again after a short gap, so that both changes may be
+    // handled only after the settle time: the old link's handle is dead whatever the
+    // timing, and the keyboard must be served by a new link.
+    void quickReplugServesTheKeyboard_data()
+    {
+        QTest::addColumn<int>("gapMs");
+        QTest::addColumn<int>("cycles");
+        QTest::newRow("0 ms") << 0 << 1;
+        QTest::newRow("50 ms") << 50 << 1;
+        QTest::newRow("150 ms") << 150 << 1;
+        QTest::newRow("400 ms") << 400 << 1;
+        QTest::newRow("storm of 200 cycles") << 0 << 200;
+    }
+    void quickReplugServesTheKeyboard()
+    {
+        QFETCH(int, gapMs);
+        QFETCH(int, cycles);
+        const DevicePtr kb = hub().plug(QStringLiteral("ZK87"));
+        Window w;
+        QVERIFY(w.waitEnumerated());
+        QTRY_VERIFY_WITH_TIMEOUT(w.hasCurrent() && w.page->getCurrentHidLink()->isReady(), SettleMs);
+        QPointer<DDeviceKeyboardLink> oldLink = w.page->getCurrentHidLink();
+
+        for (int i = 0; i < cycles; ++i) {
+            hub().unplug(kb);
+            if (gapMs)
+                QTest::qWait(gapMs);
+            else if (cycles > 1 && i % 10 == 0)
+                QCoreApplication::processEvents(); // some changes meet a running one
+            hub().replug(kb);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(oldLink.isNull() || !w.page->getHidLinkMap().values().contains(oldLink.data()), SettleMs);
+        QTRY_VERIFY_WITH_TIMEOUT(w.hasCurrent() && w.page->getCurrentHidLink()->isReady()
+                                     && !w.page->isHidRescanPending(),
+                                 SettleMs);
+        QCOMPARE(w.currentPath(), pathOf(kb));
+        // The keyboard is served: handshakes reach it again.
+        kb->clearWireLog();
+        QTRY_VERIFY_WITH_TIMEOUT(!kb->receivedReports().isEmpty(), 5000);
+        QVERIFY(!w.page->getCurrentHidInterface()->isDeviceLost());
+        QCOMPARE(w.page->getOnlineHidMap().size(), 1);
+        flushDeletes();
+        REGISTRY_VERIFY_INVARIANTS(w);
+    }
+
     // While one keyboard's link waits for its ready mark, another keyboard is plugged in
     // and a third is unplugged: both changes are handled once the wait is over.
     void changesDuringALinkWaitAreNotLost()

@@ -204,6 +204,11 @@ void DDevicePage::createHidLinks(hidStructInfoAll record)
     hidLinkMap.insert(key, link);
     ++hidLinkCount;
     link->openHid(hidLinkCount, record);
+    // A refused handle means the device went away, whether or not it is back by the time
+    // the change is handled: look again, and renew the link if it is present.
+    if (MainHidInterFace *io = link->getHidInterface())
+        connect(io, &MainHidInterFace::sigDeviceLost, this,
+                [this] { hidDeviceConnectChanging(HidChangeRescan, QString()); }, Qt::QueuedConnection);
 
     QPointer<DDeviceKeyboardLink> guard(link);
     if (!link->isReady())
@@ -307,6 +312,20 @@ void DDevicePage::hidDeviceConnectChanging(int changeCode, QString path)
 
     bool handled = true;
     bool removed = false;
+    // Links whose handle was refused are stale even when their path is present again (a
+    // quick unplug and replug): they go as removed, and the rescan below makes them anew.
+    QMap<QString, hidStructInfoAll> withoutStale = fresh;
+    for (auto it = hidLinkMap.cbegin(); it != hidLinkMap.cend(); ++it) {
+        if (it.value() && it.value()->getHidInterface() && it.value()->getHidInterface()->isDeviceLost())
+            withoutStale.remove(it.key());
+    }
+    bool renewed = false;
+    if (withoutStale.size() != fresh.size()) {
+        writeBanner("Renew hid");
+        while (handleHidRemoval(withoutStale))
+            renewed = removed = true;
+        changeCode = HidChangeRescan;
+    }
     if (changeCode == HidChangeArrival) {
         writeBanner("Insert hid");
         handled = handleHidArrival(fresh);
@@ -315,7 +334,7 @@ void DDevicePage::hidDeviceConnectChanging(int changeCode, QString path)
         handled = removed = handleHidRemoval(fresh);
     } else if (changeCode == HidChangeRescan) {
         // A change that came during another: look both ways, for every device.
-        handled = false;
+        handled = renewed;
         while (handleHidRemoval(fresh))
             handled = removed = true;
         while (handleHidArrival(fresh))

@@ -1,5 +1,7 @@
 #include "LightTickers.h"
 
+#include "app/CrashHandler.h"
+
 #include <QDateTime>
 
 #include <algorithm>
@@ -32,6 +34,7 @@ void LightPollTicker::stopAndWait()
 
 void LightPollTicker::run()
 {
+    CrashHandler::prepareThread();
     while (m_bRunning.load()) {
         QThread::msleep(1);
         const qint64 now = m_clock() % m_nClockModulus;
@@ -62,6 +65,7 @@ void LightSleepTicker::stopAndWait()
 
 void LightSleepTicker::run()
 {
+    CrashHandler::prepareThread();
     while (m_bRunning.load()) {
         QThread::msleep(Period);
         // A stop that came during the sleep ends the loop without another tick.
