@@ -148,14 +148,16 @@ private slots:
         QTEST(DDataManager::getInstance()->isSideLightPresent(), "sidePresent");
     }
 
-    void fnKeyPositionsAccumulate()
+    // A repeated map replaces the positions: they never grow with the reports.
+    void fnKeyPositionsReplace()
     {
         DDeviceKeyboardLink link;
         const QByteArray fn = report({{1, 0x0E}, {6 + 3, 0x03}});
         link.onHidDataArrived(fn, 64, 0);
         link.onHidDataArrived(fn, 64, 0);
-        const QList<FnKeyPosition> expected { {0, 3}, {1, 3}, {0, 3}, {1, 3} };
-        QCOMPARE(link.getFnKeyPositions(), expected);
+        QCOMPARE(link.getFnKeyPositions(), (QList<FnKeyPosition> { {0, 3}, {1, 3} }));
+        link.onHidDataArrived(report({{1, 0x0E}, {6 + 5, 0x20}}), 64, 0);
+        QCOMPARE(link.getFnKeyPositions(), (QList<FnKeyPosition> { {5, 5} }));
     }
 
     void hallEffect_data()
