@@ -5,11 +5,12 @@ set -euo pipefail
 
 PKGS=(
   cmake g++ make pkg-config git
-  qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev
+  qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev libqt5x11extras5-dev
   qtmultimedia5-dev libqt5multimedia5-plugins
   libcjson-dev libhidapi-dev libudev-dev libpulse-dev libfftw3-dev
   libxtst-dev libx11-dev libunwind-dev libdw-dev
-  xvfb xauth x11-utils pulseaudio pulseaudio-utils trayer
+  xvfb xauth x11-utils pulseaudio pulseaudio-utils trayer xcompmgr
+  desktop-file-utils appstream
   fonts-wqy-microhei fonts-dejavu-core
 )
 

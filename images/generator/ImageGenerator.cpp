@@ -5,6 +5,8 @@
 //
 //   zeblin-imagegen <images folder>
 
+#include "ZeblinAppId.h"
+
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -1048,6 +1050,10 @@ int main(int argc, char **argv)
 
     // Pictures.
     save(render(128, 128, kAccent, drawLogo), QStringLiteral("zeblinLogo.png"));
+    // The launcher icon of the installed program, at the sizes desktops look for.
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512})
+        save(render(size, size, kAccent, drawLogo),
+             QStringLiteral("icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(QStringLiteral(ZEBLIN_APP_ID)));
     save(render(320, 320, kGrey, drawNoConnect), QStringLiteral("NoConnect.png"));
     save(render(40, 40, kGrey, drawReset), QStringLiteral("Reset.png"));
     save(render(372, 272, kGrey, drawKeyboard), QStringLiteral("hidDefaultImage.png"));

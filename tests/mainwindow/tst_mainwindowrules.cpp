@@ -7,6 +7,10 @@
 #include "platform/DeviceChangeSource.h"
 #include "platform/UdevDeviceChangeSource.h"
 #include "XdgAutostartEntry.h"
+#include "app/ProgramLocation.h"
+
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <cstring>
 
@@ -198,6 +202,23 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(file.readAll());
         QVERIFY2(text.contains("\nExec=\"/opt/Zeblin Keyboard/zeblin-keyboard\" --AutoUp\n"), qPrintable(text));
+        QVERIFY2(text.contains("\nTryExec=/opt/Zeblin Keyboard/zeblin-keyboard\n"), qPrintable(text));
+        // Run from the build, the icon is the picture beside the executable.
+        QVERIFY2(text.contains("\nIcon=" + ProgramLocation::iconName() + "\n"), qPrintable(text));
+        QVERIFY(QFileInfo(ProgramLocation::iconName()).isAbsolute());
+        QVERIFY(QFileInfo::exists(ProgramLocation::iconName()));
+        // Desktops accept it as it is.
+        const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
+        QVERIFY2(!validator.isEmpty(), "desktop-file-validate (desktop-file-utils) is not installed");
+        QProcess validate;
+        validate.setProcessChannelMode(QProcess::MergedChannels);
+        validate.start(validator, {path});
+        QVERIFY(validate.waitForFinished(30000));
+        QVERIFY2(validate.exitCode() == 0 && validate.exitStatus() == QProcess::NormalExit,
+                 validate.readAll().constData());
+        // The program started from the build writes the build's executable.
+        QVERIFY(!ProgramLocation::isInstalled());
+        QCOMPARE(ProgramLocation::launcherPath(), QCoreApplication::applicationFilePath());
         QVERIFY(XdgAutostartEntry::remove());
         QVERIFY(!QFileInfo::exists(path));
         QVERIFY(XdgAutostartEntry::remove()); // nothing left to remove
@@ -295,16 +316,16 @@ private slots:
         ChipVendorLibrary lib;
         if (!complete)
             QTest::ignoreMessage(QtDebugMsg,
-                                 "-------------------- *** [ Load JL dll Failed ] *** -----------------------");
+                                 "-------------------- *** [ Load UFW dll Failed ] *** -----------------------");
         QCOMPARE(lib.load(library), complete);
         QCOMPARE(lib.isComplete(), complete);
-        QCOMPARE(lib.JL_queryDevicePidVid != nullptr, complete);
+        QCOMPARE(lib.UFW_queryDevicePidVid != nullptr, complete);
         if (complete) // still loaded after load() returned
-            QCOMPARE(reinterpret_cast<int (*)()>(lib.JL_queryDevicePidVid)(), 0);
+            QCOMPARE(reinterpret_cast<int (*)()>(lib.UFW_queryDevicePidVid)(), 0);
         if (library.endsWith("partial.so"))
-            QVERIFY(lib.JL_loadUfwData && lib.JL_upgradeDevice);
+            QVERIFY(lib.UFW_loadUfwData && lib.UFW_upgradeDevice);
         else if (!complete)
-            QVERIFY(!lib.JL_loadUfwData && !lib.JL_getUfwCrc && !lib.JL_getUfwPidVid && !lib.JL_upgradeDevice);
+            QVERIFY(!lib.UFW_loadUfwData && !lib.UFW_getUfwCrc && !lib.UFW_getUfwPidVid && !lib.UFW_upgradeDevice);
     }
 };
 

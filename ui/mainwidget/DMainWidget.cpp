@@ -204,7 +204,7 @@ void DMainWidget::writeMissingUserSettings()
     };
     if (!local.contains(QStringLiteral("AutoStart/isAutoStart"))) {
         writeTrue(QStringLiteral("AutoStart"), QStringLiteral("isAutoStart"));
-        if (!XdgAutostartEntry::write(QCoreApplication::applicationFilePath()))
+        if (!XdgAutostartEntry::write())
             qDebug().noquote() << "-------------------- *** [ Autostart entry not written ] *** -----------------------";
     }
     if (!local.contains(QStringLiteral("MinimizeToTray/isMinimizeToTray")))

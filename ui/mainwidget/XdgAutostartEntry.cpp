@@ -1,5 +1,7 @@
 #include "XdgAutostartEntry.h"
 
+#include "app/ProgramLocation.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -66,6 +68,8 @@ bool XdgAutostartEntry::write(const QString &executablePath)
     text += QStringLiteral("Type=Application\n");
     text += QStringLiteral("Name=") + name + QLatin1Char('\n');
     text += QStringLiteral("Exec=") + execValue(executablePath) + QLatin1Char('\n');
+    text += QStringLiteral("TryExec=") + escapeValue(executablePath) + QLatin1Char('\n');
+    text += QStringLiteral("Icon=") + escapeValue(ProgramLocation::iconName()) + QLatin1Char('\n');
     text += QStringLiteral("Terminal=false\n");
     text += QStringLiteral("X-GNOME-Autostart-enabled=true\n");
     QSaveFile file(path);
@@ -73,6 +77,11 @@ bool XdgAutostartEntry::write(const QString &executablePath)
         return false;
     file.write(text.toUtf8());
     return file.commit();
+}
+
+bool XdgAutostartEntry::write()
+{
+    return write(ProgramLocation::launcherPath());
 }
 
 bool XdgAutostartEntry::remove()

@@ -1,7 +1,7 @@
 #pragma once
 // The desktop's autostart entry of the program: a Desktop Entry file
 // "$XDG_CONFIG_HOME/autostart/<application name>.desktop" whose Exec line starts the
-// executable with "--AutoUp". Written by the main window at its first start and by the
+// executable with "--AutoUp" (TryExec: the executable; Icon: the program's icon). Written by the main window at its first start and by the
 // settings dialog; removing the file switches autostart off.
 
 #include <QString>
@@ -14,6 +14,9 @@ public:
     static bool exists();
     // Writes (or replaces) the entry for the executable; false when it could not be written.
     static bool write(const QString &executablePath);
+    // The entry for the running program: the installed launcher when it runs installed,
+    // the build's executable otherwise.
+    static bool write();
     // Removes the entry; true when no entry is left.
     static bool remove();
 

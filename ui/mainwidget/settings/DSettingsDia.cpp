@@ -205,7 +205,7 @@ bool DSettingsDia::writeUserValue(const QString &group, const QString &key, cons
 bool DSettingsDia::applyAutostartEntry(bool on)
 {
     if (on)
-        return XdgAutostartEntry::write(QCoreApplication::applicationFilePath()) && XdgAutostartEntry::exists();
+        return XdgAutostartEntry::write() && XdgAutostartEntry::exists();
     return XdgAutostartEntry::remove() && !XdgAutostartEntry::exists();
 }
 
