@@ -10,7 +10,7 @@
 #include "devicePage/keyboardView/keyboardButCustom.h"
 #include "devicePage/lightDeal/DLightsConfigPage.h"
 #include "profiles/DKeyboardProfiles.h"
-#include "profiles/DProfileFileChooser.h"
+#include "DFileChooser.h"
 #include "widgets/CbNotice.h"
 #include "zeblinsdk/emulator/EmulatedKeyboard.h"
 
@@ -95,8 +95,8 @@ private:
 private slots:
     void cleanup()
     {
-        DProfileFileChooser::setFolderChooser(nullptr);
-        DProfileFileChooser::setFileChooser(nullptr);
+        DFileChooser::setFolderChooser(nullptr);
+        DFileChooser::setFileChooser(nullptr);
     }
 
     void firstSelectionCreatesTheFolderSecondNothing()
@@ -179,7 +179,7 @@ private slots:
         s.run("onProfileCreate");
         QCOMPARE(s.toast(), QString("The number of profile has reached the maximum"));
         QCOMPARE(s.combo()->count(), 10);
-        DProfileFileChooser::setFileChooser([&](QWidget *, const QString &, const QString &, const QString &) {
+        DFileChooser::setFileChooser([&](QWidget *, const QString &, const QString &, const QString &) {
             return s.page->getProfileFolder() + "/appProfile_FN.xml";
         });
         s.run("onProfileImport");
@@ -219,13 +219,13 @@ private slots:
         QCOMPARE(comboTexts(s.combo()), QStringList { "../Night mode" });
 
         // Export: a cancelled dialog, then a folder; the file name is made safe.
-        DProfileFileChooser::setFolderChooser([](QWidget *, const QString &title, const QString &) {
+        DFileChooser::setFolderChooser([](QWidget *, const QString &title, const QString &) {
             return title == QLatin1String("Save directory") ? QString() : QStringLiteral("/wrong");
         });
         s.run("onProfileExport");
         QCOMPARE(s.toast(), QString("Please select save directory first"));
         const QString out = m_exports.path();
-        DProfileFileChooser::setFolderChooser([&](QWidget *, const QString &, const QString &) { return out; });
+        DFileChooser::setFolderChooser([&](QWidget *, const QString &, const QString &) { return out; });
         s.run("onProfileExport");
         QCOMPARE(s.toast(), QString("Export profile successful"));
         const QString file = out + "/_Night mode.xml";
@@ -233,7 +233,7 @@ private slots:
 
         // Import: a cancelled dialog shows its toast at the page centre; then the file.
         QString seenFilter, seenStart;
-        DProfileFileChooser::setFileChooser([&](QWidget *, const QString &, const QString &start, const QString &filter) {
+        DFileChooser::setFileChooser([&](QWidget *, const QString &, const QString &start, const QString &filter) {
             seenFilter = filter;
             seenStart = start;
             return QString();
@@ -242,7 +242,7 @@ private slots:
         QCOMPARE(s.toast(), QString("Please select import file first"));
         QCOMPARE(seenFilter, QString("Profile files(*.xml)"));
         QCOMPARE(seenStart, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
-        DProfileFileChooser::setFileChooser([&](QWidget *, const QString &, const QString &, const QString &) { return file; });
+        DFileChooser::setFileChooser([&](QWidget *, const QString &, const QString &, const QString &) { return file; });
         s.run("onProfileImport");
         QCOMPARE(s.toast(), QString("Import profile successful"));
         QCOMPARE(comboTexts(s.combo()), (QStringList { "../Night mode", "../Night mode" }));
@@ -259,7 +259,7 @@ private slots:
         QVERIFY(profile.open(QIODevice::ReadOnly));
         const QByteArray before = profile.readAll();
         profile.close();
-        DProfileFileChooser::setFileChooser([&](QWidget *, const QString &, const QString &, const QString &) { return hostile; });
+        DFileChooser::setFileChooser([&](QWidget *, const QString &, const QString &, const QString &) { return hostile; });
         s.run("onProfileImport");
         QCOMPARE(s.toast(), QString("Import profile failed"));
         QVERIFY(profile.open(QIODevice::ReadOnly));

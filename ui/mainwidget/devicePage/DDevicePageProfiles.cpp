@@ -13,7 +13,7 @@
 #include "lightDeal/DLightsConfigPage.h"
 #include "lightDeal/lightDealMain.h"
 #include "profiles/DKeyboardProfiles.h"
-#include "profiles/DProfileFileChooser.h"
+#include "DFileChooser.h"
 #include "widgets/CbNotice.h"
 #include "app/BoundedWait.h"
 
@@ -340,14 +340,15 @@ void DDevicePage::onProfileDelete()
 
 void DDevicePage::onProfileExport()
 {
-    const QString folder = DProfileFileChooser::chooseExportFolder(this, exportFolder);
+    const QString folder = DFileChooser::chooseFolder(this, QObject::tr("Save directory"), exportFolder);
     showPageNotice(DKeyboardProfiles::outcomeText(
         DKeyboardProfiles::exportProfile(QByteArray(profileXmlPath), profileIndex, folder)));
 }
 
 void DDevicePage::onProfileImport()
 {
-    const QString file = DProfileFileChooser::chooseImportFile(this, exportFolder);
+    const QString file = DFileChooser::chooseOpenFile(this, QObject::tr("Open profile file"), exportFolder,
+                                                      QObject::tr("Profile files(*.xml)"));
     const DKeyboardProfiles::Outcome outcome = DKeyboardProfiles::importProfile(QByteArray(profileXmlPath), file);
     if (outcome == DKeyboardProfiles::Outcome::NoFile) {
         m_pNotice->showNotice(DKeyboardProfiles::outcomeText(outcome), rect().center());
