@@ -1,0 +1,154 @@
+#include "DMacroListItem.h"
+#include "ui_DMacroListItem.h"
+
+#include "DDataManager.h"
+#include "macroMenuToolWidget.h"
+#include "sdk/ZeblinSdkXml.h"
+#include "widgets/ArrowWidget.h"
+
+#include <QMouseEvent>
+
+#include <cstring>
+
+namespace {
+QString css(const QString &colour)
+{
+    return ThemeColourRecord::styleColour(colour);
+}
+} // namespace
+
+DMacroListItem::DMacroListItem(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::DMacroListItem)
+{
+    ui->setupUi(this);
+    setFixedHeight(46);
+    ui->stackedWidget->setCurrentWidget(ui->page_Default);
+
+    const ThemeColourRecord colours = DDataManager::getInstance()->getThemeColors();
+    m_strBorderColor = colours.MacroBorderColor;
+    m_strSelectedColor = colours.MacroListItemSelectedColor;
+    m_strHoverColor = colours.MacroListItemHoverColor;
+    ui->label_MacroName->setStyleSheet(QStringLiteral("QLabel{color: %1; font: 75 10pt \"%2\";}")
+                                           .arg(css(colours.MacroListItemTextColor), colours.TextFont));
+    ui->lineEdit_MacroName->setStyleSheet(
+        QStringLiteral("QLineEdit{color: %1; font: 75 12pt \"%2\"; background-color: %3; border: 0px solid %4;}"
+                       "QLineEdit:hover{border: 0px solid %5;}"
+                       "QLineEdit:pressed{border: 0px solid %5;}")
+            .arg(css(colours.TextDefaultColor), colours.TextFont,
+                 ThemeColourRecord::styleColour(colours.MacroListItemSelectedColor, 0), css(colours.MacroBorderColor),
+                 css(colours.TextCheckedColor)));
+    setSelected(false);
+}
+
+DMacroListItem::~DMacroListItem()
+{
+    delete ui;
+}
+
+void DMacroListItem::setXmlPath(const char *path)
+{
+    std::memset(m_szXmlPath, 0, sizeof m_szXmlPath);
+    if (path)
+        std::strncpy(m_szXmlPath, path, sizeof m_szXmlPath - 1);
+}
+
+void DMacroListItem::setIndexAndName(const QString &index, const QString &name)
+{
+    m_strMacroIndex = index;
+    m_strMacroName = name;
+    ui->label_MacroName->setText(name);
+}
+
+void DMacroListItem::setSelected(bool selected)
+{
+    const QString line = QStringLiteral("#frame_5{border: none; border-bottom: 1px solid %1; background-color: %2;}")
+                             .arg(css(m_strBorderColor));
+    if (selected)
+        ui->frame_5->setStyleSheet(line.arg(css(m_strSelectedColor)));
+    else
+        ui->frame_5->setStyleSheet(line.arg(QStringLiteral("transparent"))
+                                   + QStringLiteral("#frame_5:hover{background-color: %1;}").arg(css(m_strHoverColor)));
+}
+
+void DMacroListItem::mousePressEvent(QMouseEvent *event)
+{
+    emit sigMacroItemMouseClicked(m_strMacroIndex, m_strMacroName);
+    QWidget::mousePressEvent(event);
+}
+
+void DMacroListItem::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // Not passed on: the base class would take it as one more press.
+    enterEditMode();
+    event->accept();
+}
+
+void DMacroListItem::enterEditMode()
+{
+    ui->lineEdit_MacroName->setText(m_strMacroName);
+    ui->stackedWidget->setCurrentWidget(ui->page_ModifyName);
+}
+
+void DMacroListItem::onCloseMenuWidow()
+{
+    if (m_pPopup)
+        m_pPopup->hide();
+}
+
+void DMacroListItem::onMacroExport()
+{
+    emit sigExportMacroChildList(m_strMacroIndex, m_strMacroName);
+}
+
+void DMacroListItem::onMacroDelete()
+{
+    emit sigDeleteMacro(m_strMacroIndex, m_strMacroName);
+}
+
+void DMacroListItem::onMacroModifyNanme()
+{
+    enterEditMode();
+}
+
+void DMacroListItem::on_pushButton_MacroOperate_clicked()
+{
+    auto *menu = new macroMenuToolWidget(this);
+    connect(menu, &macroMenuToolWidget::sigCloseMenuWidow, this, &DMacroListItem::onCloseMenuWidow);
+    connect(menu, &macroMenuToolWidget::sigMacroExport, this, &DMacroListItem::onMacroExport);
+    connect(menu, &macroMenuToolWidget::sigMacroDelete, this, &DMacroListItem::onMacroDelete);
+    connect(menu, &macroMenuToolWidget::sigMacroModifyNanme, this, &DMacroListItem::onMacroModifyNanme);
+
+    auto *popup = new ArrowWidget(0, this);
+    m_pPopup = popup;
+    popup->setWidgetSize(160, 130);
+    popup->setArrowStartX(73);
+    popup->setCenterWidget(menu);
+    QPushButton *button = ui->pushButton_MacroOperate;
+    const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6));
+    popup->move(anchor - QPoint(80, 20));
+    popup->show();
+    popup->activateWindow();
+}
+
+void DMacroListItem::on_pushButton_Save_clicked()
+{
+    const QString text = ui->lineEdit_MacroName->text();
+    if (text.isEmpty()) {
+        emit sigModifyMacroItemNameIsEmpty();
+        return;
+    }
+    const QByteArray index = m_strMacroIndex.toLatin1();
+    const QByteArray name = text.toUtf8();
+    if (!(CZeblinXML_ModifyMacroNodeName(m_szXmlPath, index.constData(), name.constData()) & 0xFF))
+        return;
+    m_strMacroName = text;
+    ui->label_MacroName->setText(text);
+    ui->stackedWidget->setCurrentWidget(ui->page_Default);
+    emit sigModifyMacroItemNameSuccess();
+}
+
+void DMacroListItem::on_pushButton_Cancel_clicked()
+{
+    ui->stackedWidget->setCurrentWidget(ui->page_Default);
+}

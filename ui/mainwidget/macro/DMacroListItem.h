@@ -1,0 +1,66 @@
+#pragma once
+// One macro in the macro editor's list: shows the name, reports presses, opens the row's
+// menu (export, delete, rename) and renames the macro in place through the store. Export
+// and delete are handed to the dialog.
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include "widgets/ArrowWidget.h"
+
+namespace Ui {
+class DMacroListItem;
+}
+
+class DMacroListItem : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit DMacroListItem(QWidget *parent = nullptr);
+    ~DMacroListItem() override;
+
+    // Copies the macro file path (local 8-bit, at most 255 bytes).
+    void setXmlPath(const char *path);
+    void setIndexAndName(const QString &index, const QString &name);
+    // Selected rows keep their selected background; others show the hover background.
+    void setSelected(bool selected);
+
+    // "-1" and "" until setIndexAndName; the name follows a successful rename.
+    QString getMacroIndex() const { return m_strMacroIndex; }
+    QString getMacroName() const { return m_strMacroName; }
+    // The pop-up of the latest menu opening, if any.
+    ArrowWidget *currentPopup() const { return m_pPopup; }
+
+signals:
+    void sigMacroItemMouseClicked(QString strMacroIndex, QString strMacroName);
+    void sigModifyMacroItemNameIsEmpty();
+    void sigModifyMacroItemNameSuccess();
+    void sigExportMacroChildList(QString strMacroIndex, QString strMacroName);
+    void sigDeleteMacro(QString strMacroIndex, QString strMacroName);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private slots:
+    void onCloseMenuWidow();
+    void onMacroExport();
+    void onMacroDelete();
+    void onMacroModifyNanme();
+    void on_pushButton_MacroOperate_clicked();
+    void on_pushButton_Save_clicked();
+    void on_pushButton_Cancel_clicked();
+
+private:
+    void enterEditMode();
+
+    Ui::DMacroListItem *ui;
+    QString m_strMacroIndex = QStringLiteral("-1");
+    QString m_strMacroName;
+    char m_szXmlPath[256] = {};
+    QPointer<ArrowWidget> m_pPopup;
+    QString m_strBorderColor;
+    QString m_strSelectedColor;
+    QString m_strHoverColor;
+};
