@@ -1,39 +1,427 @@
 #include "DMacroPage.h"
+#include "ui_DMacroPage.h"
 
-#include <QPushButton>
-#include <QVBoxLayout>
+#include "DCatchKeyAndMouseItem.h"
+#include "DDataManager.h"
+#include "DMacroListItem.h"
+#include "download/RecordFields.h"
+#include "widgets/CbNotice.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QDebug>
+#include <QIntValidator>
+#include <QRegExpValidator>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTimer>
 
 #include <cstring>
 
-DMacroPage::DMacroPage(QWidget *parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool)
+namespace {
+QString css(const QString &colour)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(1050, 690);
-    auto *layout = new QVBoxLayout(this);
-    auto *close = new QPushButton(tr("Close"), this);
-    close->setObjectName(QStringLiteral("pushButton_Close"));
-    layout->addWidget(close, 0, Qt::AlignRight | Qt::AlignTop);
-    connect(close, &QPushButton::clicked, this, &DMacroPage::onCloseClicked);
+    return ThemeColourRecord::styleColour(colour);
 }
 
-DMacroPage::~DMacroPage() = default;
+QFont themeFont(int kind, int pointSize)
+{
+    QFont font = DDataManager::getInstance()->getThemeFont(kind);
+    font.setPointSize(pointSize);
+    return font;
+}
+
+// Removes every item but the trailing spacer; the widgets go with a deferred delete.
+void clearRows(QVBoxLayout *layout)
+{
+    for (int n = layout->count() - 1; n > 0; --n) {
+        QLayoutItem *item = layout->takeAt(0);
+        if (QWidget *widget = item->widget())
+            widget->deleteLater();
+        delete item;
+    }
+}
+} // namespace
+
+DMacroPage::DMacroPage(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::DMacroPage)
+{
+    ui->setupUi(this);
+
+    ui->pushButton_Import->setToolTip(tr("Import"));
+    ui->pushButton_Add->setToolTip(tr("Create"));
+    ui->pushButton_ClearMacroLst->setToolTip(tr("Clear"));
+    ui->pushButton_MoveUp->setToolTip(tr("Up"));
+    ui->pushButton_MoveDown->setToolTip(tr("Down"));
+    ui->retranslateUi(this);
+
+    setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFixedSize(1050, 690);
+    ui->radioButton_Delay->hide();
+
+    m_strExportDir = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    m_pNotice = new CbNotice(this);
+    m_pNotice->setFontPixelSize(14);
+
+    m_pMacroListLayout = ui->verticalLayout_17;
+    m_pEventListLayout = ui->verticalLayout_20;
+    clearMacroRows();
+    clearEventRows();
+    m_pDelayGroup = new QButtonGroup(this);
+    m_pDelayGroup->setExclusive(true);
+    m_pDelayGroup->addButton(ui->radioButton_RecordDelay, 0);
+    m_pDelayGroup->addButton(ui->radioButton_NoDelay, 1);
+    m_pDelayGroup->addButton(ui->radioButton_DefaultDelay, 2);
+    ui->radioButton_InsertAfter->setChecked(true);
+    ui->radioButton_Key->setChecked(true);
+    ui->radioButton_MouseLeft->setChecked(true);
+
+    const ThemeColourRecord colours = DDataManager::getInstance()->getThemeColors();
+    ui->label->setFont(themeFont(0, 13));
+    ui->label->setStyleSheet(QStringLiteral("color: %1;").arg(css(colours.TextDefaultColor)));
+    ui->label->setText(tr("Start record"));
+    ui->frame_Record->setStyleSheet(
+        QStringLiteral("#frame_Record{border-radius: 8px; border: 2px solid %1;}"
+                       "#frame_Record:hover{border: 2px solid %2;}")
+            .arg(css(colours.MacroBorderColor), css(colours.TextCheckedColor)));
+    ui->frame_RecordIco->setStyleSheet(QStringLiteral("#frame_RecordIco{border-image: url(:/images/macro/recordDef.png);}"));
+
+    for (QLineEdit *edit : {ui->lineEdit_EnterDelayNum, ui->lineEdit_DelayNum, ui->lineEdit_DefaultDelayNum}) {
+        edit->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("[0-9]+$")), edit));
+        edit->setValidator(new QIntValidator(0, 65535, edit));
+    }
+
+    ui->radioButton_RecordDelay->setChecked(true);
+    ui->stackedWidget->setCurrentWidget(ui->page_Key);
+
+    ui->frame_Record->installEventFilter(this);
+    ui->lineEdit_EnterKey->installEventFilter(this);
+    ui->lineEdit_PressKey->installEventFilter(this);
+    ui->frame_Record->setCursor(Qt::PointingHandCursor);
+
+    DDataManager *data = DDataManager::getInstance();
+    connect(data, &DDataManager::sigRecviveStreamEX_MacroKeyboard, this, &DMacroPage::onKeyboardRecviveStream);
+    connect(data, &DDataManager::sigRecviveStreamEX_MacroMouse, this, &DMacroPage::onMouseRecviveStream);
+    connect(ui->scrollArea_3->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &DMacroPage::onScrollAreaValueChanged);
+
+    m_mapKeyName = data->getKeyNameMap();
+    m_mapVirtualKey = data->getVirtualKeyMap();
+
+    applyTheme();
+    QTimer::singleShot(200, this, &DMacroPage::onLoadMacroList);
+}
+
+DMacroPage::~DMacroPage()
+{
+    delete ui;
+}
 
 void DMacroPage::setXmlPath(const char *path)
 {
-    std::memset(m_szXmlPath, 0, sizeof m_szXmlPath);
+    std::memset(m_pMacroXmlPath, 0, sizeof m_pMacroXmlPath);
     if (path)
-        std::strncpy(m_szXmlPath, path, sizeof m_szXmlPath - 1);
+        std::strncpy(m_pMacroXmlPath, path, sizeof m_pMacroXmlPath - 1);
 }
 
-void DMacroPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag)
+int DMacroPage::nextMark() const
 {
-    Q_UNUSED(keyCode) Q_UNUSED(scCode) Q_UNUSED(flag) Q_UNUSED(hookFlag)
+    std::vector<MacroEventItem> events;
+    const QByteArray index = m_strMacroIndex.toLatin1();
+    CZeblinXML_SelectAllKeyOrMouseEvent(m_pMacroXmlPath, index.constData(), &events);
+    return MacroRecords::nextMark(events);
 }
 
-void DMacroPage::onCloseClicked()
+// ---- the macro list
+
+void DMacroPage::onLoadMacroList()
 {
+    loadMacroList();
+}
+
+void DMacroPage::loadMacroList()
+{
+    clearMacroRows();
+    m_listMacroItem.clear();
+    m_pCurrentMacroItem = nullptr;
+
+    std::vector<IndexNamePair> macros;
+    CZeblinXML_SelectMacroAllNodes(m_pMacroXmlPath, &macros);
+    if (macros.empty())
+        ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
+
+    for (const IndexNamePair &pair : macros) {
+        const QString index = QString::fromStdString(pair.index);
+        const QString name = QString::fromStdString(pair.name);
+        auto *row = new DMacroListItem(ui->scrollAreaWidgetContents_2);
+        connect(row, &DMacroListItem::sigMacroItemMouseClicked, this, &DMacroPage::onMacroItemMouseClicked);
+        connect(row, &DMacroListItem::sigModifyMacroItemNameIsEmpty, this, &DMacroPage::onModifyMacroItemNameIsEmpty);
+        connect(row, &DMacroListItem::sigModifyMacroItemNameSuccess, this, &DMacroPage::onModifyMacroItemNameSuccess);
+        connect(row, &DMacroListItem::sigExportMacroChildList, this, &DMacroPage::onExportMacroChildList);
+        connect(row, &DMacroListItem::sigDeleteMacro, this, &DMacroPage::onDeleteMacro);
+        row->setXmlPath(m_pMacroXmlPath);
+        row->setIndexAndName(index, name);
+        m_pMacroListLayout->insertWidget(m_pMacroListLayout->count() - 1, row);
+        if (!m_pCurrentMacroItem) {
+            m_pCurrentMacroItem = row;
+            row->setSelected(true);
+            m_strMacroIndex = index;
+            m_strMacroName = name;
+        }
+        m_listMacroItem.append(row);
+    }
+    if (m_pCurrentMacroItem)
+        onMacroItemMouseClicked(m_strMacroIndex, m_strMacroName);
+}
+
+void DMacroPage::clearMacroRows()
+{
+    clearRows(m_pMacroListLayout);
+}
+
+void DMacroPage::clearEventRows()
+{
+    clearRows(m_pEventListLayout);
+}
+
+void DMacroPage::onMacroItemMouseClicked(QString strMacroIndex, QString strMacroName)
+{
+    if (m_bRecording)
+        return;
+    DMacroListItem *row = qobject_cast<DMacroListItem *>(sender());
+    if (m_bSelectFirstMacro && !m_listMacroItem.isEmpty()) {
+        row = m_listMacroItem.first();
+        m_bSelectFirstMacro = false;
+    }
+    if (row && row != m_pCurrentMacroItem) {
+        for (DMacroListItem *item : qAsConst(m_listMacroItem))
+            item->setSelected(item == row);
+        m_pCurrentMacroItem = row;
+        m_nSelectedRowIndex = 0;
+        m_listRecordedEvent.clear();
+    }
+    m_bEventSelected = false;
+    m_strMacroIndex = strMacroIndex;
+    m_strMacroName = strMacroName;
+    m_nPressCount = 0;
+    m_nTotalTime = 0;
+    m_nEventDelay = 0;
+    m_nLastEventTick = 0;
+
+    clearEventRows();
+    m_listEventItem.clear();
+    m_pSelectedEventItem = nullptr;
+    ui->label_TotalTime->setText(QStringLiteral("0 MS"));
+
+    std::vector<MacroEventItem> events;
+    const QByteArray index = strMacroIndex.toLatin1();
+    if (CZeblinXML_SelectAllKeyOrMouseEvent(m_pMacroXmlPath, index.constData(), &events) && !events.empty()) {
+        ui->stackedWidget_2->setCurrentWidget(ui->page_catchList);
+        for (const MacroEventItem &event : events) {
+            const QString operate = QString::fromLatin1(RecordFields::text(event.operateExplain));
+            if (operate == QLatin1String("down"))
+                ++m_nPressCount;
+            const int delay = RecordFields::number(event.delay);
+            DCatchKeyAndMouseItem *item = makeEventRow(
+                QString::fromLatin1(RecordFields::text(event.mark)), delay,
+                QString::fromLatin1(RecordFields::text(event.type)), RecordFields::number(event.keyCode),
+                QString::fromUtf8(RecordFields::text(event.codeName)), operate);
+            m_pEventListLayout->insertWidget(m_pEventListLayout->count() - 1, item);
+            m_listEventItem.append(item);
+            m_nTotalTime += delay;
+        }
+        ui->label_TotalTime->setText(QStringLiteral("%1 MS").arg(m_nTotalTime));
+        ui->scrollArea_3->verticalScrollBar()->setValue(0);
+    } else {
+        ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
+    }
+}
+
+// ---- the event rows
+
+DCatchKeyAndMouseItem *DMacroPage::makeEventRow(const QString &mark, int delay, const QString &type, int keyCode,
+                                                const QString &codeName, const QString &operateExplain)
+{
+    auto *item = new DCatchKeyAndMouseItem(mark, ui->scrollAreaWidgetContents_3);
+    item->setEventInfo(delay, type, keyCode, codeName, operateExplain);
+    connect(item, &DCatchKeyAndMouseItem::sigKeyOrMouseEventClick, this, &DMacroPage::onKeyOrMouseEventClick);
+    connect(item, &DCatchKeyAndMouseItem::sigMouseEnter, this, &DMacroPage::onMouseEnter);
+    connect(item, &DCatchKeyAndMouseItem::sigMouseLeave, this, &DMacroPage::onMouseLeave);
+    connect(item, &DCatchKeyAndMouseItem::sigDeleteKeyAndMouseEvent, this, &DMacroPage::onDeleteKeyAndMouseEvent);
+    return item;
+}
+
+DCatchKeyAndMouseItem *DMacroPage::insertEventRow(const QString &mark, int delay, const QString &type, int keyCode,
+                                                  const QString &codeName, const QString &operateExplain,
+                                                  int position)
+{
+    DCatchKeyAndMouseItem *item = makeEventRow(mark, delay, type, keyCode, codeName, operateExplain);
+    m_pEventListLayout->insertWidget(position, item);
+    m_listEventItem.append(item);
+    return item;
+}
+
+void DMacroPage::emitMacroChanged()
+{
+    emit sigMacroListHaveChanged(m_strMacroIndex, m_strMacroName);
+}
+
+// ---- window
+
+bool DMacroPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->frame_Record) {
+        if (event->type() == QEvent::Enter)
+            m_bMouseBlocked = true;
+        else if (event->type() == QEvent::Leave)
+            m_bMouseBlocked = false;
+        else if (event->type() == QEvent::MouseButtonRelease)
+            toggleRecording();
+    } else if (watched == ui->lineEdit_EnterKey || watched == ui->lineEdit_PressKey) {
+        if (event->type() == QEvent::FocusIn) {
+            m_bMouseBlocked = true;
+            DDataManager::getInstance()->requestMacroRecordHook(true);
+        } else if (event->type() == QEvent::FocusOut) {
+            DDataManager::getInstance()->requestMacroRecordHook(false);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void DMacroPage::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    const int w10 = contentsRect().width() / 10;
+    ui->frame_Left->setMaximumWidth(w10 * 3);
+    ui->frame_Center->setMaximumWidth(w10 * 4);
+    ui->frame_Right->setMaximumWidth(w10 * 3);
+}
+
+void DMacroPage::closeEvent(QCloseEvent *event)
+{
+    qDebug() << "------------------------- *** [DMacroPage] closeEvent *** -------------------------";
+    event->accept();
+}
+
+void DMacroPage::reject()
+{
+    on_pushButton_Close_clicked();
+}
+
+void DMacroPage::on_pushButton_Close_clicked()
+{
+    DDataManager::getInstance()->requestMacroRecordHook(false);
     emit sigMacroPageClose();
     close();
+}
+
+void DMacroPage::onScrollSheetSet()
+{
+    ui->widget_4->setStyleSheet(m_strScrollBarStyle);
+}
+
+void DMacroPage::showNotice(const QString &text)
+{
+    m_pNotice->showNotice(text, rect().center());
+}
+
+void DMacroPage::applyTheme()
+{
+    const ThemeColourRecord c = DDataManager::getInstance()->getThemeColors();
+    const QString font = c.TextFont;
+    // Frames draw only what their own sheets give them.
+    setStyleSheet(QStringLiteral("QFrame{border: none;}"));
+
+    m_pNotice->setBackgroundColor(ThemeColourRecord::colour(c.AllBgColor, 200));
+    m_pNotice->setTextColor(ThemeColourRecord::colour(c.TextCheckedColor, 255));
+    QFont noticeFont(font);
+    noticeFont.setPixelSize(14);
+    m_pNotice->setTextFont(noticeFont);
+
+    ui->frame_Bg->setStyleSheet(QStringLiteral("#frame_Bg{border: 1px solid %1; background-color: %2; border-radius: 12px;}")
+                                    .arg(css(c.TextCheckedColor), css(c.SettingsTitleColorStart)));
+    ui->frame_Title->setStyleSheet(
+        QStringLiteral("#frame_Title{background-color: %1; border: none; border-bottom: 3px solid %2; "
+                       "border-top-left-radius: 12px; border-top-right-radius: 12px;}"
+                       "#label_Title{color: %3;}")
+            .arg(css(c.SettingsTitleColorStart), css(c.MacroBorderColor), css(c.TextCheckedColor)));
+    ui->frame_29->setStyleSheet(QStringLiteral("#frame_29{background-color: %1;}").arg(css(c.MacroLeftBgColor)));
+    ui->frame_Center->setStyleSheet(QStringLiteral("#frame_Center{background-color: %1;}").arg(css(c.MacroCenterBgColor)));
+    ui->frame_Right->setStyleSheet(QStringLiteral("#frame_Right{background-color: %1;}").arg(css(c.MacroCenterBgColor)));
+    ui->frame_3->setStyleSheet(QStringLiteral("#frame_3{border: 2px solid %1; border-radius: 12px;}").arg(css(c.MacroBorderColor)));
+    for (QFrame *box : {ui->frame_34, ui->frame_5, ui->frame_8, ui->frame_13})
+        box->setStyleSheet(QStringLiteral("#%1{background-color: %2; border: 2px solid %3; border-radius: 12px;}")
+                               .arg(box->objectName(), css(c.MacroLeftBgColor), css(c.MacroBorderColor)));
+    // Black at alpha 1 of 255: style sheets read an alpha of 1 or less as a fraction.
+    for (QScrollArea *area : {ui->scrollArea_2, ui->scrollArea_3}) {
+        area->setStyleSheet(QStringLiteral("QScrollArea{background-color: rgba(0,0,0,0.004);}"));
+        area->viewport()->setAutoFillBackground(false);
+        area->widget()->setStyleSheet(
+            QStringLiteral("#%1{background-color: rgba(0,0,0,0.004);}").arg(area->widget()->objectName()));
+    }
+
+    m_strScrollBarStyle =
+        QStringLiteral("QScrollBar:vertical{width: 4px; background: transparent; margin: 3px 0px 3px 0px;}"
+                       "QScrollBar::handle:vertical{background: %1; min-height: 20px; border-radius: 2px;}"
+                       "QScrollBar::handle:vertical:hover{background: %2;}"
+                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: %3; border-radius: 3px;}"
+                       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height: 0px; width: 0px;}")
+            .arg(css(c.AllScrollBarColorDef), css(c.AllScrollBarColorHover), css(c.AllScrollBgColor));
+    ui->widget_5->setStyleSheet(m_strScrollBarStyle);
+    QTimer::singleShot(200, this, &DMacroPage::onScrollSheetSet);
+
+    for (QLabel *heading : {ui->label_MacroGroup, ui->label_12, ui->label_14, ui->label_InsertMacro, ui->label_Property})
+        heading->setStyleSheet(QStringLiteral("color: %1;").arg(css(c.TextCheckedColor)));
+
+    // The delay group and the two panels on the right share one look on their own grounds.
+    const auto panelSheet = [&](const QString &frame, const QString &ground) {
+        return QStringLiteral(
+                   "#%1{background-color: %2;}"
+                   "QLabel{color: %3;}"
+                   "QRadioButton{color: %3; font: 75 10pt \"%6\";}"
+                   "QRadioButton:checked{color: %4;}"
+                   "QRadioButton::indicator:checked{background-color: %4; border-radius: 6px; border: 2px solid white;}"
+                   "QLineEdit{color: %3; font: 75 8pt \"%6\"; background-color: %2; border: 1px solid %5; border-radius: 4px;}"
+                   "QLineEdit:hover{border: 1px solid %4;}"
+                   "QLineEdit:pressed{border: 1px solid %4;}")
+            .arg(frame, css(ground), css(c.TextDefaultColor), css(c.TextCheckedColor), css(c.MacroBorderColor), font);
+    };
+    ui->frame_24->setStyleSheet(panelSheet(QStringLiteral("frame_24"), c.MacroLeftBgColor)
+                                + QStringLiteral("#label_10{color: %1;}#label_11{font: 75 11pt \"%2\";}")
+                                      .arg(css(c.TextCheckedColor), font));
+    ui->frame_6->setStyleSheet(panelSheet(QStringLiteral("frame_6"), c.MacroRightBgColor));
+    ui->frame_9->setStyleSheet(panelSheet(QStringLiteral("frame_9"), c.MacroRightBgColor));
+    ui->frame_23->setStyleSheet(QStringLiteral("#frame_23{border: none;}"));
+    ui->label_InsertMacro->setStyleSheet(QStringLiteral("color: %1;").arg(css(c.TextCheckedColor)));
+    ui->label_Property->setStyleSheet(QStringLiteral("color: %1;").arg(css(c.TextCheckedColor)));
+
+    const QString actionButton =
+        QStringLiteral("QPushButton{border-radius: 8px; border: 2px solid %1; background-color: %2; color: %3;}"
+                       "QPushButton:hover{border: 2px solid %4;}"
+                       "QPushButton:pressed{color: %4; border: 2px solid %4;}")
+            .arg(css(c.MacroBorderColor), css(c.MacroRightBgColor), css(c.TextDefaultColor), css(c.TextCheckedColor));
+    ui->pushButton_InsertMacro->setStyleSheet(actionButton);
+    ui->pushButton_ModifyMacro->setStyleSheet(actionButton);
+    const QString keyEdit =
+        QStringLiteral("QLineEdit{color: %1; font: 75 8pt \"%5\"; background-color: %2; border: 1px solid %3; border-radius: 4px;}"
+                       "QLineEdit:hover{border: 1px solid %4;}"
+                       "QLineEdit:pressed{border: 1px solid %4;}")
+            .arg(css(c.TextDefaultColor), css(c.MacroRightBgColor), css(c.MacroBorderColor), css(c.TextCheckedColor), font);
+    ui->lineEdit_EnterKey->setStyleSheet(keyEdit);
+    ui->lineEdit_PressKey->setStyleSheet(keyEdit);
+    ui->label_TotalTime->setStyleSheet(QStringLiteral("color: %1; font: 75 11pt \"%2\";").arg(css(c.TextDefaultColor), font));
+
+    for (QLabel *label : {ui->label_Title, ui->label_MacroGroup, ui->label_10, ui->label_12, ui->label_InsertMacro,
+                          ui->label_Property})
+        label->setFont(themeFont(0, 12));
+    ui->pushButton_InsertMacro->setFont(themeFont(0, 11));
+    ui->pushButton_ModifyMacro->setFont(themeFont(0, 11));
+    ui->label->setFont(themeFont(0, 13));
+    ui->label_14->setFont(themeFont(0, 18));
+    for (QLabel *label : {ui->label_5, ui->label_6, ui->label_7, ui->label_2, ui->label_4, ui->label_3, ui->label_13})
+        label->setFont(themeFont(1, 10));
 }

@@ -1,30 +1,147 @@
 #pragma once
-// The macro editor window (stand-in): a frameless tool window of 1050 x 690 that deletes
-// itself when closed. It carries the interface the main window and the device page use;
-// the editor itself replaces this file.
+// The macro editor: a frameless dialog of fixed size over the main window. On the left the
+// macros of the macro file with the delay setting and the record button, in the middle the
+// events of the current macro, on the right the insert and property panels. The opener sets
+// the macro file path before the event loop runs again: the list is loaded 200 ms after
+// construction. The dialog deletes itself when closed.
 
-#include <QWidget>
+#include "HookEventTypes.h"
+#include "MacroRecords.h"
+#include "sdk/ZeblinSdkXml.h"
 
-class DMacroPage : public QWidget
+#include <QDialog>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <vector>
+
+class CbNotice;
+class DCatchKeyAndMouseItem;
+class DMacroListItem;
+class QButtonGroup;
+class QVBoxLayout;
+
+namespace Ui {
+class DMacroPage;
+}
+
+class DMacroPage : public QDialog
 {
     Q_OBJECT
 public:
     explicit DMacroPage(QWidget *parent = nullptr);
     ~DMacroPage() override;
 
-    // Copies the macro-file path (local 8-bit, at most 255 bytes) into the editor's buffer.
+    // Copies the macro-file path (local 8-bit, at most 255 bytes).
     void setXmlPath(const char *path);
-    const char *xmlPath() const { return m_szXmlPath; }
+    const char *xmlPath() const { return m_pMacroXmlPath; }
+
+    // What the dialog shows, for its owner and tests.
+    QString currentMacroIndex() const { return m_strMacroIndex; }
+    QString currentMacroName() const { return m_strMacroName; }
+    QList<DMacroListItem *> macroRows() const { return m_listMacroItem; }
+    QList<DCatchKeyAndMouseItem *> eventRows() const { return m_listEventItem; }
+    int pressCount() const { return m_nPressCount; }
+    int totalTime() const { return m_nTotalTime; }
+    // The next free mark of the current macro, read from the macro file.
+    int nextMark() const;
 
 signals:
     void sigMacroListHaveChanged(QString strMacroIndex, QString strMacroName);
     void sigMacroPageClose();
 
 public slots:
+    // Hook streams while recording or while a key field has the focus.
     void onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag);
-    // The close button: stops recording, reports the close, closes (and deletes) the editor.
-    void onCloseClicked();
+    void onMouseRecviveStream(int nCode, MouseHookWParam wParam, MouseHookEvent lParam);
+    void onScrollAreaValueChanged(int value);
+    void onLoadMacroList();
+    void onMacroItemMouseClicked(QString strMacroIndex, QString strMacroName);
+    void onModifyMacroItemNameIsEmpty();
+    void onModifyMacroItemNameSuccess();
+    void onExportMacroChildList(QString strMacroIndex, QString strMacroName);
+    void onDeleteMacro(QString strMacroIndex, QString strMacroName);
+    void onKeyOrMouseEventClick(QString delay, QString type, QString keyCode, QString codeName,
+                                QString operateExplain);
+    void onMouseEnter(QString selectMark, QString selectOperateExplain);
+    void onMouseLeave(QString selectMark, QString selectOperateExplain);
+    void onDeleteKeyAndMouseEvent();
+    void onScrollSheetSet();
+    // Releases the hook, reports the close, closes (and deletes) the dialog.
+    void on_pushButton_Close_clicked();
+    void on_radioButton_Key_clicked();
+    void on_radioButton_Mouse_clicked();
+    void on_pushButton_InsertMacro_clicked();
+    void on_radioButton_KeyboardEvent_clicked();
+    void on_radioButton_MouseEvent_clicked();
+    void on_pushButton_ModifyMacro_clicked();
+    void on_pushButton_Import_clicked();
+    void on_pushButton_Add_clicked();
+    void on_pushButton_ClearMacroLst_clicked();
+    void on_pushButton_MoveUp_clicked();
+    void on_pushButton_MoveDown_clicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    // Escape: the close button's slot.
+    void reject() override;
 
 private:
-    char m_szXmlPath[256] = {};
+    void loadMacroList();
+    void clearMacroRows();
+    void clearEventRows();
+    DCatchKeyAndMouseItem *insertEventRow(const QString &mark, int delay, const QString &type, int keyCode,
+                                          const QString &codeName, const QString &operateExplain, int position);
+    DCatchKeyAndMouseItem *makeEventRow(const QString &mark, int delay, const QString &type, int keyCode,
+                                        const QString &codeName, const QString &operateExplain);
+    void emitMacroChanged();
+    void applyTheme();
+    void showNotice(const QString &text);
+    // Starts or stops a recording (a release on the record button).
+    void toggleRecording();
+
+    Ui::DMacroPage *ui;
+    char m_pMacroXmlPath[256] = {};
+    QString m_strExportDir;
+    QVBoxLayout *m_pMacroListLayout = nullptr;
+    QVBoxLayout *m_pEventListLayout = nullptr;
+    CbNotice *m_pNotice = nullptr;
+    QButtonGroup *m_pDelayGroup = nullptr;
+    QMap<int, QString> m_mapKeyName;
+    QMap<int, int> m_mapVirtualKey;
+    DMacroListItem *m_pCurrentMacroItem = nullptr;
+    QList<DMacroListItem *> m_listMacroItem;
+
+    // Recording.
+    bool m_bRecording = false;
+    int m_nEventDelay = 0;
+    quint32 m_nLastEventTick = 0;
+    bool m_bMouseBlocked = false;
+    int m_nPressCount = 0;
+    QList<DCatchKeyAndMouseItem *> m_listEventItem;
+    int m_nTotalTime = 0;
+    QString m_strUpCodeName;
+    int m_nUpKeyCode = -1;
+    int m_nUpMark = -1;
+    int m_nMarkCounter = 0;
+    MacroRecords::OpenPresses m_mapOpenPress;
+    std::vector<MacroEventItem> m_listRecordedEvent;
+
+    // Editing.
+    bool m_bSelectFirstMacro = false;
+    bool m_bEventSelected = false;
+    DCatchKeyAndMouseItem *m_pSelectedEventItem = nullptr;
+    QString m_strSelectedMark;
+    QString m_strSelectedOperate;
+    int m_nSelectedHalf = -1;
+    int m_nSelectedRowIndex = 0;
+    QString m_strCapturedKeyName;
+    int m_nCapturedKeyCode = -1;
+
+    QString m_strMacroIndex;
+    QString m_strMacroName;
+    QString m_strScrollBarStyle;
 };
