@@ -1,0 +1,542 @@
+// The macro editor on real macro files in a temporary folder: the list and event rows, the
+// row menu, the dialog's form, list loading and closing, export and import.
+#include "ZeblinTestMain.h"
+
+#include "DDataManager.h"
+#include "DFileChooser.h"
+#include "../widgets/WidgetShots.h"
+#include "download/RecordFields.h"
+#include "macro/DCatchKeyAndMouseItem.h"
+#include "macro/DMacroListItem.h"
+#include "macro/DMacroPage.h"
+#include "macro/MacroRecords.h"
+#include "macro/macroMenuToolWidget.h"
+#include "widgets/ArrowWidget.h"
+#include "widgets/CbNotice.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+struct Event
+{
+    const char *mark, *delay, *type, *keyCode, *codeName, *operate;
+};
+
+std::vector<MacroEventItem> events(std::initializer_list<Event> list)
+{
+    std::vector<MacroEventItem> out;
+    for (const Event &e : list)
+        out.push_back(MacroRecords::makeEvent(e.mark, e.delay, e.type, e.keyCode, QString::fromUtf8(e.codeName), e.operate));
+    return out;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A macro file with these macros (index, name, events) in this order.
+class MacroFile
+{
+public:
+    MacroFile() : m_path(QFile::encodeName(m_dir.filePath("appMacro.xml"))) { CZeblinXML_CreateXMLFile(m_path.constData()); }
+    void add(const QByteArray &index, const QString &name, const std::vector<MacroEventItem> &list = {})
+    {
+        CZeblinXML_CreateMacroXmlParentNode(m_path.constData(), index.constData(), name.toUtf8().constData());
+        if (!list.empty())
+            CZeblinXML_AddKeyOrMouseEventItem(m_path.constData(), list, index.constData());
+    }
+    const char *path() const { return m_path.constData(); }
+    QString folder() const { return m_dir.path(); }
+    QByteArray bytes() const { return readAll(QFile::decodeName(m_path)); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_path;
+};
+
+// A dialog on the file, shown; its list loads 200 ms later (see loaded()).
+std::unique_ptr<DMacroPage> openDialog(const MacroFile &file)
+{
+    std::unique_ptr<DMacroPage> page(new DMacroPage);
+    page->setAttribute(Qt::WA_DeleteOnClose, false);
+    page->setXmlPath(file.path());
+    page->show();
+    return page;
+}
+
+bool loaded(const std::unique_ptr<DMacroPage> &page, int rows)
+{
+    return QTest::qWaitFor([&] { return page->macroRows().size() == rows; }, 5000);
+}
+
+QString noticeText(QWidget *page)
+{
+    CbNotice *notice = page->findChild<CbNotice *>();
+    return notice ? notice->text() : QString();
+}
+
+void sendMouse(QWidget *target, QEvent::Type type, Qt::MouseButton button = Qt::LeftButton)
+{
+    const QPoint at = target->rect().center();
+    QMouseEvent event(type, at, target->mapToGlobal(at), button,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+const std::vector<MacroEventItem> kPressA = events({{"1", "0", "key", "4", "A", "down"}, {"1", "80", "key", "4", "A", "up"}});
+
+} // namespace
+
+class TestMacroDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { DDataManager::getInstance()->loadTheme(0); }
+    void cleanup()
+    {
+        DFileChooser::setFolderChooser(nullptr);
+        DFileChooser::setFileChooser(nullptr);
+    }
+
+    // ---- the macro row and its menu
+
+    void listRowPressesAndDoubleClick()
+    {
+        DMacroListItem row;
+        QCOMPARE(row.getMacroIndex(), QStringLiteral("-1"));
+        QCOMPARE(row.getMacroName(), QString());
+        row.setIndexAndName("4", "Four");
+        row.resize(300, 46);
+        row.show();
+        QSignalSpy clicked(&row, &DMacroListItem::sigMacroItemMouseClicked);
+        QTest::mousePress(row.findChild<QLabel *>("label_MacroName"), Qt::RightButton);
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(clicked.at(0), QList<QVariant>({"4", "Four"}));
+        QTest::mousePress(row.findChild<QPushButton *>("pushButton_MacroOperate"), Qt::LeftButton);
+        QCOMPARE(clicked.count(), 1);
+
+        // press, release, double-click, release: one click, then edit mode with the name.
+        clicked.clear();
+        QLabel *label = row.findChild<QLabel *>("label_MacroName");
+        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                               QEvent::MouseButtonRelease})
+            sendMouse(label, t);
+        QCOMPARE(clicked.count(), 1);
+        auto *stack = row.findChild<QStackedWidget *>("stackedWidget");
+        QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("page_ModifyName"));
+        QCOMPARE(row.findChild<QLineEdit *>("lineEdit_MacroName")->text(), QStringLiteral("Four"));
+        row.findChild<QPushButton *>("pushButton_Cancel")->click();
+        QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("page_Default"));
+    }
+
+    void listRowRename()
+    {
+        MacroFile file;
+        file.add("1", "Old");
+        DMacroListItem row;
+        row.setXmlPath(file.path());
+        row.setIndexAndName("1", "Old");
+        QSignalSpy empty(&row, &DMacroListItem::sigModifyMacroItemNameIsEmpty);
+        QSignalSpy success(&row, &DMacroListItem::sigModifyMacroItemNameSuccess);
+        auto *stack = row.findChild<QStackedWidget *>("stackedWidget");
+        auto *edit = row.findChild<QLineEdit *>("lineEdit_MacroName");
+        auto *save = row.findChild<QPushButton *>("pushButton_Save");
+        stack->setCurrentIndex(1);
+
+        edit->clear();
+        save->click();
+        QCOMPARE(empty.count(), 1);
+        QCOMPARE(stack->currentIndex(), 1);
+
+        // A macro the store does not have: refused, nothing changes.
+        row.setIndexAndName("9", "Old");
+        edit->setText("New");
+        save->click();
+        QCOMPARE(success.count(), 0);
+        QCOMPARE(stack->currentIndex(), 1);
+        QCOMPARE(row.findChild<QLabel *>("label_MacroName")->text(), QStringLiteral("Old"));
+
+        row.setIndexAndName("1", "Old");
+        edit->setText("  ");
+        save->click();
+        QCOMPARE(success.count(), 1);
+        QCOMPARE(row.getMacroName(), QStringLiteral("  "));
+        QCOMPARE(stack->currentIndex(), 0);
+        std::vector<IndexNamePair> list;
+        CZeblinXML_SelectMacroAllNodes(file.path(), &list);
+        QCOMPARE(QString::fromStdString(list.at(0).name), QStringLiteral("  "));
+    }
+
+    void menuEntries()
+    {
+        // Any button's release on a label closes first, then names the entry.
+        macroMenuToolWidget menu;
+        QStringList log;
+        connect(&menu, &macroMenuToolWidget::sigCloseMenuWidow, [&] { log << "close"; });
+        connect(&menu, &macroMenuToolWidget::sigMacroExport, [&] { log << "export"; });
+        connect(&menu, &macroMenuToolWidget::sigMacroDelete, [&] { log << "delete"; });
+        connect(&menu, &macroMenuToolWidget::sigMacroModifyNanme, [&] { log << "rename"; });
+        sendMouse(menu.findChild<QLabel *>("label_Export"), QEvent::MouseButtonRelease, Qt::RightButton);
+        sendMouse(menu.findChild<QLabel *>("label_Delete"), QEvent::MouseButtonRelease);
+        sendMouse(menu.findChild<QLabel *>("label_ModifyNanme"), QEvent::MouseButtonRelease, Qt::MiddleButton);
+        QCOMPARE(log, QStringList({"close", "export", "close", "delete", "close", "rename"}));
+    }
+
+    void menuPopupFromRow()
+    {
+        DMacroListItem row;
+        row.setIndexAndName("2", "Two");
+        row.resize(300, 46);
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        QSignalSpy deleted(&row, &DMacroListItem::sigDeleteMacro);
+        row.findChild<QPushButton *>("pushButton_MacroOperate")->click();
+        ArrowWidget *popup = row.currentPopup();
+        QVERIFY(popup);
+        QVERIFY(popup->isVisible());
+        QCOMPARE(popup->size(), QSize(160, 130));
+        QCOMPARE(popup->arrowStartX(), 73);
+        QLabel *entry = popup->findChild<QLabel *>("label_Delete");
+        QVERIFY(entry);
+        sendMouse(entry, QEvent::MouseButtonRelease);
+        QVERIFY(!popup->isVisible());
+        QCOMPARE(deleted.count(), 1);
+        QCOMPARE(deleted.at(0), QList<QVariant>({"2", "Two"}));
+        // Every opening builds a fresh pop-up.
+        row.findChild<QPushButton *>("pushButton_MacroOperate")->click();
+        QVERIFY(row.currentPopup() != popup);
+    }
+
+    // ---- the event row
+
+    void eventRowNames_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("codeName");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("left") << "mouse" << "Left Click" << "Left Click";
+        QTest::newRow("right") << "mouse" << "Right Click" << "Right Click";
+        QTest::newRow("center") << "mouse" << "Center Click" << "Center Click";
+        QTest::newRow("left and right") << "mouse" << "Right+Left" << "Left Click";
+        QTest::newRow("no button") << "mouse" << "Wheel" << "";
+        QTest::newRow("key with Left") << "key" << "Left Shift" << "Left Shift";
+    }
+    void eventRowNames()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, codeName);
+        QFETCH(QString, shown);
+        DCatchKeyAndMouseItem row("3");
+        row.setEventInfo(0, type, 513, codeName, "down");
+        QCOMPARE(row.findChild<QLabel *>("label_CatchEventExplain")->text(), shown);
+        QCOMPARE(row.getCodeName(), codeName);
+    }
+
+    void eventRowValuesAndHover()
+    {
+        DCatchKeyAndMouseItem row("7");
+        QCOMPARE(row.getDelay(), QString());
+        row.setEventInfo(0, "key", 4, "A", "down");
+        auto *status = row.findChild<QPushButton *>("pushButton_EventStatus");
+        const QString downIcon = status->styleSheet();
+        QVERIFY(downIcon.contains("keyDownSel.png"));
+        row.setEventInfo(0, "key", 4, "A", "press");
+        QCOMPARE(status->styleSheet(), downIcon); // an unknown direction keeps the icon
+        QVERIFY(row.findChild<QPushButton *>("pushButton_EventSelect")->styleSheet().contains("keyboardSel.png"));
+        row.setEventInfo(0, "delay", 4, "A", "up");
+        QVERIFY(row.findChild<QPushButton *>("pushButton_EventSelect")->styleSheet().contains("timeSel.png"));
+        QCOMPARE(status->styleSheet(), downIcon);
+        row.setEventInfo(5, "mouse", 514, "Left Click", "up");
+        QCOMPARE(row.findChild<QLabel *>("label_DelayTime")->text(), QStringLiteral("5 MS"));
+        row.setDelayTime(250);
+        QCOMPARE(row.findChild<QLabel *>("label_DelayTime")->text(), QStringLiteral("250 MS"));
+        QCOMPARE(QStringList({row.getMark(), row.getDelay(), row.getType(), row.getKeyCode(), row.getOperateExplain()}),
+                 QStringList({"7", "250", "mouse", "514", "up"}));
+
+        row.resize(300, 46);
+        row.show();
+        auto *remove = row.findChild<QPushButton *>("pushButton_Delete");
+        QVERIFY(!remove->isVisible());
+        QSignalSpy enter(&row, &DCatchKeyAndMouseItem::sigMouseEnter);
+        QSignalSpy leave(&row, &DCatchKeyAndMouseItem::sigMouseLeave);
+        QEvent in(QEvent::Enter), out(QEvent::Leave);
+        QApplication::sendEvent(&row, &in);
+        QVERIFY(remove->isVisible());
+        QCOMPARE(enter.at(0), QList<QVariant>({"7", "up"}));
+        QSignalSpy clicked(&row, &DCatchKeyAndMouseItem::sigKeyOrMouseEventClick);
+        QSignalSpy deleteAsked(&row, &DCatchKeyAndMouseItem::sigDeleteKeyAndMouseEvent);
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QCOMPARE(deleteAsked.count(), 1);
+        QCOMPARE(clicked.count(), 0);
+        QTest::mousePress(row.findChild<QLabel *>("label_DelayTime"), Qt::RightButton);
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(clicked.at(0), QList<QVariant>({"250", "mouse", "514", "Left Click", "up"}));
+        QApplication::sendEvent(&row, &out);
+        QVERIFY(!remove->isVisible());
+        QCOMPARE(leave.at(0), QList<QVariant>({"7", "up"}));
+    }
+
+    // ---- the dialog
+
+    void formAfterConstruction()
+    {
+        MacroFile file;
+        DMacroPage page;
+        QCOMPARE(page.size(), QSize(1050, 690));
+        QVERIFY(page.windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(page.testAttribute(Qt::WA_DeleteOnClose));
+        page.setAttribute(Qt::WA_DeleteOnClose, false);
+        QCOMPARE(page.findChild<QStackedWidget *>("stackedWidget")->currentWidget()->objectName(), QStringLiteral("page_Key"));
+        QCOMPARE(page.findChild<QStackedWidget *>("stackedWidget_Property")->currentIndex(), 0);
+        QVERIFY(page.findChild<QRadioButton *>("radioButton_Delay")->isHidden());
+        QVERIFY(!page.findChild<QPushButton *>("pushButton_2")->isEnabled());
+        QCOMPARE(page.findChild<QLabel *>("label")->text(), QStringLiteral("Start record"));
+        QCOMPARE(page.findChild<QLabel *>("label_14")->text(), QStringLiteral("Record is empty"));
+        QCOMPARE(page.findChild<QLabel *>("label_TotalTime")->text(), QStringLiteral("0 MS"));
+        QCOMPARE(page.findChild<QLineEdit *>("lineEdit_DefaultDelayNum")->text(), QStringLiteral("100"));
+        QCOMPARE(page.findChild<QLineEdit *>("lineEdit_EnterKey")->maxLength(), 128);
+        QCOMPARE(page.findChild<QPushButton *>("pushButton_Add")->toolTip(), QStringLiteral("Create"));
+        QVERIFY(page.findChild<QPushButton *>("pushButton_Import")->text().isEmpty());
+        for (const char *name : {"radioButton_RecordDelay", "radioButton_InsertAfter", "radioButton_Key",
+                                 "radioButton_MouseLeft", "radioButton_KeyboardEvent"})
+            QVERIFY2(page.findChild<QRadioButton *>(name)->isChecked(), name);
+        for (const char *name : {"radioButton_1left", "radioButton_2center", "radioButton_3right"})
+            QVERIFY2(!page.findChild<QRadioButton *>(name)->isChecked(), name);
+        // The delay choice is one of three across two frames.
+        page.findChild<QRadioButton *>("radioButton_DefaultDelay")->click();
+        QVERIFY(!page.findChild<QRadioButton *>("radioButton_RecordDelay")->isChecked());
+        // Delay fields take 0..65535 only.
+        auto *delay = page.findChild<QLineEdit *>("lineEdit_DelayNum");
+        QTest::keyClicks(delay, "70000");
+        QVERIFY(!delay->hasAcceptableInput());
+        delay->setText("65535");
+        QVERIFY(delay->hasAcceptableInput());
+
+        page.show();
+        QCOMPARE(page.findChild<QWidget *>("frame_Left")->maximumWidth(), 315);
+        QCOMPARE(page.findChild<QWidget *>("frame_Center")->maximumWidth(), 420);
+        QCOMPARE(page.findChild<QWidget *>("frame_Right")->maximumWidth(), 315);
+    }
+
+    void loadsFirstMacroInStoreOrder()
+    {
+        MacroFile file;
+        file.add("10", "Ten", events({{"0", "0", "mouse", "516", "Right Click", "down"},
+                                       {"0", "40", "mouse", "517", "Right Click", "up"},
+                                       {"1", "5", "key", "-1", "", "down"}}));
+        file.add("2", "Two", kPressA);
+        DMacroPage *raw = new DMacroPage;
+        raw->setAttribute(Qt::WA_DeleteOnClose, false);
+        std::unique_ptr<DMacroPage> page(raw);
+        page->setXmlPath(file.path());
+        page->show();
+        QVERIFY(page->macroRows().isEmpty()); // nothing before the timer
+        QTRY_COMPARE(page->macroRows().size(), 2);
+        QCOMPARE(page->currentMacroIndex(), QStringLiteral("10"));
+        QCOMPARE(page->macroRows().at(0)->getMacroName(), QStringLiteral("Ten"));
+        QCOMPARE(page->eventRows().size(), 3);
+        QCOMPARE(page->eventRows().at(1)->getDelay(), QStringLiteral("40"));
+        QCOMPARE(page->pressCount(), 2);
+        QCOMPARE(page->findChild<QLabel *>("label_TotalTime")->text(), QStringLiteral("45 MS"));
+        QCOMPARE(page->findChild<QStackedWidget *>("stackedWidget_2")->currentWidget()->objectName(),
+                 QStringLiteral("page_catchList"));
+        QCOMPARE(page->nextMark(), 2);
+        // Rows sit before the trailing spacer of each list.
+        auto *macroLayout = page->findChild<QVBoxLayout *>("verticalLayout_17");
+        auto *eventLayout = page->findChild<QVBoxLayout *>("verticalLayout_20");
+        QCOMPARE(macroLayout->count(), 3);
+        QVERIFY(macroLayout->itemAt(2)->spacerItem());
+        QCOMPARE(eventLayout->count(), 4);
+        QVERIFY(eventLayout->itemAt(3)->spacerItem());
+
+        // Clicking the second row selects it and shows its events; the old rows go later.
+        QPointer<DCatchKeyAndMouseItem> old = page->eventRows().at(0);
+        QTest::mousePress(page->macroRows().at(1), Qt::LeftButton);
+        QCOMPARE(page->currentMacroIndex(), QStringLiteral("2"));
+        QCOMPARE(page->eventRows().size(), 2);
+        QCOMPARE(eventLayout->count(), 3);
+        QTRY_VERIFY(old.isNull());
+
+        // Reloading keeps exactly one spacer and makes the first macro current again.
+        page->onLoadMacroList();
+        QCOMPARE(macroLayout->count(), 3);
+        QCOMPARE(page->currentMacroIndex(), QStringLiteral("10"));
+
+        if (WidgetShots::enabled()) {
+            page->findChild<QScrollArea *>("scrollArea_3")->setFocus();
+            QTest::qWait(300); // the list's scroll-bar look arrives 200 ms after construction
+            WidgetShots::save(page.get(), QStringLiteral("macro-dialog"));
+        }
+    }
+
+    void emptyFileShowsEmptyNotice()
+    {
+        MacroFile file;
+        auto page = openDialog(file);
+        QTRY_COMPARE(page->findChild<QStackedWidget *>("stackedWidget_2")->currentWidget()->objectName(),
+                     QStringLiteral("page_isEmpty"));
+        QVERIFY(page->macroRows().isEmpty());
+        QCOMPARE(page->currentMacroIndex(), QString());
+        if (WidgetShots::enabled())
+            WidgetShots::save(page.get(), QStringLiteral("macro-dialog-empty"));
+    }
+
+    void escapeClosesAndReleasesTheHook()
+    {
+        MacroFile file;
+        file.add("1", "One", kPressA);
+        auto *page = new DMacroPage;
+        page->setXmlPath(file.path());
+        page->show();
+        QTRY_COMPARE(page->eventRows().size(), 2);
+        QPointer<DMacroPage> guard(page);
+        QSignalSpy hook(DDataManager::getInstance(), &DDataManager::sigHookRuningStrtusCtrl_MacroRecord);
+        QSignalSpy closed(page, &DMacroPage::sigMacroPageClose);
+        QTest::keyClick(page, Qt::Key_Escape);
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(hook.count(), 1);
+        QCOMPARE(hook.at(0).at(0).toBool(), false);
+        QTRY_VERIFY(guard.isNull());
+    }
+
+    // ---- export and import
+
+    void exportAsDocumented()
+    {
+        MacroFile file;
+        file.add("3", "Macro3", kPressA);
+        auto page = openDialog(file);
+        QVERIFY(loaded(page, 1));
+        QTemporaryDir out;
+        QString title;
+        DFileChooser::setFolderChooser([&](QWidget *, const QString &t, const QString &) {
+            title = t;
+            return out.path();
+        });
+        page->onExportMacroChildList("3", "Macro3");
+        QCOMPARE(title, QStringLiteral("Save directory"));
+        QCOMPARE(noticeText(page.get()), QStringLiteral("Export macro successful"));
+
+        const QByteArray doc = readAll(qEnvironmentVariable("ZEBLIN_SOURCE_DIR") + "/docs/store-format.md");
+        const int section = doc.indexOf("## Macro export file");
+        const int start = doc.indexOf("```xml\n", section) + 7;
+        const QByteArray example = doc.mid(start, doc.indexOf("```", start) - start);
+        QVERIFY(example.startsWith("<?xml"));
+        QCOMPARE(readAll(out.filePath("Macro3.xml")), example);
+
+        // Exporting again replaces the file; no folder chosen: a notice and no file.
+        page->onExportMacroChildList("3", "Macro3");
+        QCOMPARE(readAll(out.filePath("Macro3.xml")), example);
+        DFileChooser::setFolderChooser([](QWidget *, const QString &, const QString &) { return QString(); });
+        page->onExportMacroChildList("3", "Macro3");
+        QCOMPARE(noticeText(page.get()), QStringLiteral("Please select save directory first"));
+    }
+
+    void exportNamesStayInTheFolder()
+    {
+        MacroFile file;
+        file.add("3", "Macro3", kPressA);
+        auto page = openDialog(file);
+        QVERIFY(loaded(page, 1));
+        QTemporaryDir root;
+        QDir(root.path()).mkpath("chosen");
+        const QString chosen = root.filePath("chosen");
+        DFileChooser::setFolderChooser([&](QWidget *, const QString &, const QString &) { return chosen; });
+        page->onExportMacroChildList("3", "../x");
+        QCOMPARE(noticeText(page.get()), QStringLiteral("Export macro successful"));
+        QVERIFY(!QFile::exists(root.filePath("x.xml")));
+        QVERIFY(QFile::exists(chosen + "/.._x.xml"));
+        page->onExportMacroChildList("3", "..");
+        QVERIFY(QFile::exists(chosen + "/Macro3.xml"));
+
+        // A folder in the file's place: the export fails and says so (works as root too).
+        QDir(chosen).mkpath("Blocked.xml");
+        page->onExportMacroChildList("3", "Blocked");
+        QCOMPARE(noticeText(page.get()), QStringLiteral("Export macro failed"));
+    }
+
+    void importRoundTripAndNames()
+    {
+        MacroFile file;
+        file.add("2", "Two", events({{"4", "3", "key", "51", "Ö;", "down"}, {"4", "9", "key", "51", "Ö;", "up"}}));
+        auto page = openDialog(file);
+        QVERIFY(loaded(page, 1));
+        QTemporaryDir out;
+        DFileChooser::setFolderChooser([&](QWidget *, const QString &, const QString &) { return out.path(); });
+        page->onExportMacroChildList("2", QStringLiteral("Makro \u00c4\u20ac"));
+        const QString exported = out.filePath(QStringLiteral("Makro \u00c4\u20ac.xml"));
+        QVERIFY(QFile::exists(exported));
+        QFile::copy(exported, out.filePath("my.macro.xml"));
+        QFile::copy(exported, out.filePath(".xml"));
+
+        QString title, filter;
+        QString chosen = exported;
+        DFileChooser::setFileChooser([&](QWidget *, const QString &t, const QString &, const QString &f) {
+            title = t;
+            filter = f;
+            return chosen;
+        });
+        page->on_pushButton_Import_clicked();
+        QCOMPARE(title, QStringLiteral("Open macro file"));
+        QCOMPARE(filter, QStringLiteral("Macro files(*.xml)"));
+        QCOMPARE(noticeText(page.get()), QStringLiteral("Import macro successful"));
+        chosen = out.filePath("my.macro.xml");
+        page->on_pushButton_Import_clicked();
+        chosen = out.filePath(".xml");
+        page->on_pushButton_Import_clicked();
+
+        std::vector<IndexNamePair> list;
+        CZeblinXML_SelectMacroAllNodes(file.path(), &list);
+        QStringList seen;
+        for (const IndexNamePair &p : list)
+            seen << QString::fromStdString(p.index) + ":" + QString::fromStdString(p.name);
+        QCOMPARE(seen, QStringList({"2:Two", QStringLiteral("3:Makro \u00c4\u20ac"), "4:my", "5:Macro5"}));
+        std::vector<MacroEventItem> imported;
+        QVERIFY(CZeblinXML_SelectAllKeyOrMouseEvent(file.path(), "3", &imported));
+        QCOMPARE(imported.size(), std::size_t(2));
+        QCOMPARE(QString::fromUtf8(RecordFields::text(imported[0].codeName)), QStringLiteral("Ö;"));
+        QCOMPARE(RecordFields::text(imported[1].delay), QByteArray("9"));
+        QCOMPARE(RecordFields::text(imported[1].mark), QByteArray("1"));
+        // The list was rebuilt: four rows, the first macro current.
+        QCOMPARE(page->macroRows().size(), 4);
+        QCOMPARE(page->currentMacroIndex(), QStringLiteral("2"));
+    }
+
+    void importRefusalLeavesTheFileAlone_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const char *name : {"not-well-formed.xml", "dtd.xml", "type-unknown.xml", "keycode-unknown.xml",
+                                 "mouse-code-direction.xml", "delay-negative.xml", "too-many-presses.xml", "missing.xml"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void importRefusalLeavesTheFileAlone()
+    {
+        QFETCH(QString, file);
+        MacroFile macros;
+        macros.add("1", "One", kPressA);
+        auto page = openDialog(macros);
+        QVERIFY(loaded(page, 1));
+        const QByteArray before = macros.bytes();
+        DFileChooser::setFileChooser([&](QWidget *, const QString &, const QString &, const QString &) {
+            return QStringLiteral(ZEBLIN_MACRO_IMPORT_DIR "/") + file;
+        });
+        page->on_pushButton_Import_clicked();
+        QCOMPARE(noticeText(page.get()), QStringLiteral("Import macro failed"));
+        QCOMPARE(macros.bytes(), before);
+        QCOMPARE(page->macroRows().size(), 1);
+    }
+};
+
+ZEBLIN_TEST_MAIN(TestMacroDialog)
+#include "tst_macrodialog.moc"
