@@ -1,0 +1,112 @@
+// Macro editor speed: a macro file of 200 macros whose first holds 40 events. Prints the
+// median and 95th percentile, in milliseconds, of building the list and event rows (what
+// runs when the dialog's 200 ms timer fires), of exporting the first macro and of
+// importing that file as a new macro (reading, checking and storing; the list rebuild
+// after an import is the row building above).
+// Targets: rows 100 ms, export 20 ms, import 20 ms.
+
+#include "ZeblinTestMain.h"
+
+#include "DFileChooser.h"
+#include "macro/DCatchKeyAndMouseItem.h"
+#include "macro/DMacroListItem.h"
+#include "macro/DMacroPage.h"
+#include "macro/MacroExportFile.h"
+#include "macro/MacroRecords.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+void report(const char *name, int runs, double target, const std::function<void()> &call,
+            const std::function<void()> &between = {})
+{
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        call();
+        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+        if (between)
+            between();
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("%-40s median %8.3f ms   p95 %8.3f ms   target %5.0f ms   (%d runs)\n", name, ms[ms.size() / 2],
+                ms[ms.size() * 95 / 100], target, runs);
+}
+
+std::vector<MacroEventItem> fortyEvents()
+{
+    std::vector<MacroEventItem> out;
+    for (int press = 1; press <= 20; ++press) {
+        const QString mark = QString::number(press);
+        const QString code = QString::number(3 + press);
+        out.push_back(MacroRecords::makeEvent(mark, "12", "key", code, "K", "down"));
+        out.push_back(MacroRecords::makeEvent(mark, "30", "key", code, "K", "up"));
+    }
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    ZeblinTest::IsolatedHome home;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.filePath("appMacro.xml"));
+    CZeblinXML_CreateXMLFile(path.constData());
+    const std::vector<MacroEventItem> events = fortyEvents();
+    for (int i = 1; i <= 200; ++i) {
+        const QByteArray index = QByteArray::number(i);
+        CZeblinXML_CreateMacroXmlParentNode(path.constData(), index.constData(), "Macro" + index);
+    }
+    CZeblinXML_AddKeyOrMouseEventItem(path.constData(), events, "1");
+
+    auto *page = new DMacroPage;
+    page->setAttribute(Qt::WA_DeleteOnClose, false);
+    page->setXmlPath(path.constData());
+    page->show();
+    const auto settle = [] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    };
+    report("list and event rows (200 macros, 40 events)", 30, 100, [&] { page->onLoadMacroList(); }, settle);
+    if (page->macroRows().size() != 200 || page->eventRows().size() != 40) {
+        std::printf("unexpected rows: %d macros, %d events\n", int(page->macroRows().size()), int(page->eventRows().size()));
+        return 1;
+    }
+
+    QTemporaryDir out;
+    DFileChooser::setFolderChooser([&](QWidget *, const QString &, const QString &) { return out.path(); });
+    report("export of 40 events", 50, 20, [&] { page->onExportMacroChildList("1", "Macro1"); });
+
+    // Import without the list rebuild: the file read, checked and stored as a new macro.
+    const QString file = out.filePath("Macro1.xml");
+    int next = 201;
+    report("import of 40 events (read, check, store)", 50, 20, [&] {
+        QFile f(file);
+        f.open(QIODevice::ReadOnly);
+        std::vector<MacroEventItem> read;
+        MacroExportFile::read(f.readAll(), read);
+        const QByteArray index = QByteArray::number(next++);
+        CZeblinXML_CreateMacroXmlParentNode(path.constData(), index.constData(), "Macro1");
+        CZeblinXML_AddKeyOrMouseEventItem(path.constData(), read, index.constData());
+    });
+    DFileChooser::setFileChooser([&](QWidget *, const QString &, const QString &, const QString &) { return file; });
+    report("import through the dialog (with list rebuild)", 20, 120, [&] { page->on_pushButton_Import_clicked(); },
+           settle);
+    delete page;
+    return 0;
+}
