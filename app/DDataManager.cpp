@@ -15,15 +15,6 @@ namespace {
 const char *const kDefaultFontFamily = "Microsoft YaHei";
 const char *const kDefaultVersion = "V_1.00.00";
 
-void copyPath(char *buffer, const char *path)
-{
-    std::memset(buffer, 0, DDataManager::PathBufferSize);
-    if (!path)
-        return;
-    const size_t length = strnlen(path, DDataManager::PathBufferSize - 1);
-    std::memcpy(buffer, path, length);
-}
-
 void readPath(const char *buffer, char *out)
 {
     if (out)
@@ -110,6 +101,15 @@ QString DDataManager::getAppDirPath() const
 QString DDataManager::getUserConfigFile() const
 {
     return m_strUserConfigPath + QLatin1Char('/') + ZeblinSettings::userConfigFileName();
+}
+
+void DDataManager::copyPath(char *buffer, const char *path)
+{
+    std::memset(buffer, 0, PathBufferSize);
+    if (!path)
+        return;
+    const size_t length = strnlen(path, PathBufferSize - 1);
+    std::memcpy(buffer, path, length);
 }
 
 void DDataManager::setProfileXmlPath(const char *path) { copyPath(m_pProfileXmlPath, path); }

@@ -41,6 +41,9 @@ public:
     // Full path of the user settings file "ZeblinConfig.ini" in getUserConfigPath().
     QString getUserConfigFile() const;
 
+    // Copies a path (local 8-bit text) into a buffer of PathBufferSize bytes; cut to 255
+    // bytes; null clears.
+    static void copyPath(char *buffer, const char *path);
     // Copy a path (local 8-bit text) into its buffer; cut to 255 bytes; null clears.
     void setProfileXmlPath(const char *path);
     void setMacroXmlPath(const char *path);

@@ -34,13 +34,18 @@ void DProfileMenuToolWidget::retranslate()
 
 void DProfileMenuToolWidget::applyTheme()
 {
+    setStyleSheet(themeSheet());
+}
+
+QString DProfileMenuToolWidget::themeSheet()
+{
     const ThemeColourRecord colours = DDataManager::getInstance()->getThemeColors();
     const auto css = [](const QString &colour) { return ThemeColourRecord::styleColour(colour); };
-    setStyleSheet(QStringLiteral("QLabel{color: %1; font: 75 10pt \"%5\"; background-color: %2;}"
-                                 "QLabel:hover{background-color: %3;}"
-                                 "QLabel:pressed{background-color: %4;}")
-                      .arg(css(colours.MacroListItemTextColor), css(colours.MacroLeftBgColor),
-                           css(colours.MacroListItemHoverColor), css(colours.MacroListItemSelectedColor), colours.TextFont));
+    return QStringLiteral("QLabel{color: %1; font: 75 10pt \"%5\"; background-color: %2;}"
+                          "QLabel:hover{background-color: %3;}"
+                          "QLabel:pressed{background-color: %4;}")
+        .arg(css(colours.MacroListItemTextColor), css(colours.MacroLeftBgColor), css(colours.MacroListItemHoverColor),
+             css(colours.MacroListItemSelectedColor), colours.TextFont);
 }
 
 bool DProfileMenuToolWidget::eventFilter(QObject *watched, QEvent *event)

@@ -18,6 +18,9 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // The theme's look of a menu of labels (also the macro rows' menu).
+    static QString themeSheet();
+
 signals:
     void sigCloseMenuWidow();
     void sigProfileCreate();

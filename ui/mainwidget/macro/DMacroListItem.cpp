@@ -7,6 +7,7 @@
 #include "widgets/ArrowWidget.h"
 
 #include <QMouseEvent>
+#include <QStyle>
 
 #include <cstring>
 
@@ -25,19 +26,18 @@ DMacroListItem::DMacroListItem(QWidget *parent)
     setFixedHeight(46);
     ui->stackedWidget->setCurrentWidget(ui->page_Default);
 
+    // One sheet for the whole row (the form's pictures and the theme): every sheet set on a
+    // widget costs a pass over its children, and the list holds many rows.
     const ThemeColourRecord colours = DDataManager::getInstance()->getThemeColors();
-    m_strBorderColor = colours.MacroBorderColor;
-    m_strSelectedColor = colours.MacroListItemSelectedColor;
-    m_strHoverColor = colours.MacroListItemHoverColor;
-    ui->label_MacroName->setStyleSheet(QStringLiteral("QLabel{color: %1; font: 75 10pt \"%2\";}")
-                                           .arg(css(colours.MacroListItemTextColor), colours.TextFont));
-    ui->lineEdit_MacroName->setStyleSheet(
-        QStringLiteral("QLineEdit{color: %1; font: 75 12pt \"%2\"; background-color: %3; border: 0px solid %4;}"
-                       "QLineEdit:hover{border: 0px solid %5;}"
-                       "QLineEdit:pressed{border: 0px solid %5;}")
-            .arg(css(colours.TextDefaultColor), colours.TextFont,
-                 ThemeColourRecord::styleColour(colours.MacroListItemSelectedColor, 0), css(colours.MacroBorderColor),
-                 css(colours.TextCheckedColor)));
+    setStyleSheet(styleSheet()
+                  + QStringLiteral("QLabel#label_MacroName{color: %2; font: 75 10pt \"%3\";}"
+                                   "QLineEdit#lineEdit_MacroName{color: %4; font: 75 12pt \"%3\"; background-color: %5;"
+                                   " border: 0px solid %1;}"
+                                   "QLineEdit#lineEdit_MacroName:hover{border: 0px solid %6;}")
+                        .arg(css(colours.MacroBorderColor), css(colours.MacroListItemTextColor),
+                             colours.TextFont, css(colours.TextDefaultColor),
+                             ThemeColourRecord::styleColour(colours.MacroListItemSelectedColor, 0),
+                             css(colours.TextCheckedColor)));
     setSelected(false);
 }
 
@@ -48,9 +48,7 @@ DMacroListItem::~DMacroListItem()
 
 void DMacroListItem::setXmlPath(const char *path)
 {
-    std::memset(m_szXmlPath, 0, sizeof m_szXmlPath);
-    if (path)
-        std::strncpy(m_szXmlPath, path, sizeof m_szXmlPath - 1);
+    DDataManager::copyPath(m_szXmlPath, path);
 }
 
 void DMacroListItem::setIndexAndName(const QString &index, const QString &name)
@@ -62,13 +60,16 @@ void DMacroListItem::setIndexAndName(const QString &index, const QString &name)
 
 void DMacroListItem::setSelected(bool selected)
 {
+    const ThemeColourRecord colours = DDataManager::getInstance()->getThemeColors();
     const QString line = QStringLiteral("#frame_5{border: none; border-bottom: 1px solid %1; background-color: %2;}")
-                             .arg(css(m_strBorderColor));
+                             .arg(css(colours.MacroBorderColor));
+    m_bSelected = selected;
     if (selected)
-        ui->frame_5->setStyleSheet(line.arg(css(m_strSelectedColor)));
+        ui->frame_5->setStyleSheet(line.arg(css(colours.MacroListItemSelectedColor)));
     else
         ui->frame_5->setStyleSheet(line.arg(QStringLiteral("transparent"))
-                                   + QStringLiteral("#frame_5:hover{background-color: %1;}").arg(css(m_strHoverColor)));
+                                   + QStringLiteral("#frame_5:hover{background-color: %1;}")
+                                         .arg(css(colours.MacroListItemHoverColor)));
 }
 
 void DMacroListItem::mousePressEvent(QMouseEvent *event)

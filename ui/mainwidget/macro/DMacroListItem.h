@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "DDataManager.h"
 #include "widgets/ArrowWidget.h"
 
 namespace Ui {
@@ -25,6 +26,7 @@ public:
     void setIndexAndName(const QString &index, const QString &name);
     // Selected rows keep their selected background; others show the hover background.
     void setSelected(bool selected);
+    bool isSelected() const;
 
     // "-1" and "" until setIndexAndName; the name follows a successful rename.
     QString getMacroIndex() const { return m_strMacroIndex; }
@@ -58,9 +60,7 @@ private:
     Ui::DMacroListItem *ui;
     QString m_strMacroIndex = QStringLiteral("-1");
     QString m_strMacroName;
-    char m_szXmlPath[256] = {};
+    char m_szXmlPath[DDataManager::PathBufferSize] = {};
     QPointer<ArrowWidget> m_pPopup;
-    QString m_strBorderColor;
-    QString m_strSelectedColor;
-    QString m_strHoverColor;
+    bool m_bSelected = false;
 };

@@ -17,8 +17,6 @@
 #include <QStandardPaths>
 #include <QTimer>
 
-#include <cstring>
-
 namespace {
 QString css(const QString &colour)
 {
@@ -123,9 +121,7 @@ DMacroPage::~DMacroPage()
 
 void DMacroPage::setXmlPath(const char *path)
 {
-    std::memset(m_pMacroXmlPath, 0, sizeof m_pMacroXmlPath);
-    if (path)
-        std::strncpy(m_pMacroXmlPath, path, sizeof m_pMacroXmlPath - 1);
+    DDataManager::copyPath(m_pMacroXmlPath, path);
 }
 
 int DMacroPage::nextMark() const

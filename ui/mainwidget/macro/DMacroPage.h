@@ -5,6 +5,7 @@
 // the macro file path before the event loop runs again: the list is loaded 200 ms after
 // construction. The dialog deletes itself when closed.
 
+#include "DDataManager.h"
 #include "HookEventTypes.h"
 #include "MacroRecords.h"
 #include "sdk/ZeblinSdkXml.h"
@@ -104,7 +105,7 @@ private:
     void toggleRecording();
 
     Ui::DMacroPage *ui;
-    char m_pMacroXmlPath[256] = {};
+    char m_pMacroXmlPath[DDataManager::PathBufferSize] = {};
     QString m_strExportDir;
     QVBoxLayout *m_pMacroListLayout = nullptr;
     QVBoxLayout *m_pEventListLayout = nullptr;

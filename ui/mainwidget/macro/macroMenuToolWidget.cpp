@@ -1,7 +1,7 @@
 #include "macroMenuToolWidget.h"
 #include "ui_macroMenuToolWidget.h"
 
-#include "DDataManager.h"
+#include "DProfileMenuToolWidget.h"
 
 #include <QEvent>
 
@@ -10,21 +10,14 @@ macroMenuToolWidget::macroMenuToolWidget(QWidget *parent)
     , ui(new Ui::macroMenuToolWidget)
 {
     ui->setupUi(this);
-    // Looked up in the general context, as the other menus' entries are.
+    // The entries are looked up in the general context.
     ui->label_Export->setText(QObject::tr("Export"));
     ui->label_Delete->setText(QObject::tr("Delete"));
     ui->label_ModifyNanme->setText(QObject::tr("Modify Name"));
     for (QLabel *label : {ui->label_Export, ui->label_Delete, ui->label_ModifyNanme})
         label->installEventFilter(this);
 
-    const ThemeColourRecord colours = DDataManager::getInstance()->getThemeColors();
-    const auto css = [](const QString &colour) { return ThemeColourRecord::styleColour(colour); };
-    setStyleSheet(QStringLiteral("QLabel{color: %1; font: 75 10pt \"%5\"; background-color: %2;}"
-                                 "QLabel:hover{background-color: %3;}"
-                                 "QLabel:pressed{background-color: %4;}")
-                      .arg(css(colours.MacroListItemTextColor), css(colours.MacroLeftBgColor),
-                           css(colours.MacroListItemHoverColor), css(colours.MacroListItemSelectedColor),
-                           colours.TextFont));
+    setStyleSheet(DProfileMenuToolWidget::themeSheet());
 }
 
 macroMenuToolWidget::~macroMenuToolWidget()
