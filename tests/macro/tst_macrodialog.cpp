@@ -5,7 +5,7 @@
 #include "DDataManager.h"
 #include "DFileChooser.h"
 #include "../widgets/WidgetShots.h"
-#include "download/RecordFields.h"
+#include "app/keyfunction/KeyRecord.h"
 #include "macro/DCatchKeyAndMouseItem.h"
 #include "macro/DMacroListItem.h"
 #include "macro/DMacroPage.h"
@@ -505,9 +505,9 @@ private slots:
         std::vector<MacroEventItem> imported;
         QVERIFY(CZeblinXML_SelectAllKeyOrMouseEvent(file.path(), "3", &imported));
         QCOMPARE(imported.size(), std::size_t(2));
-        QCOMPARE(QString::fromUtf8(RecordFields::text(imported[0].codeName)), QStringLiteral("Ö;"));
-        QCOMPARE(RecordFields::text(imported[1].delay), QByteArray("9"));
-        QCOMPARE(RecordFields::text(imported[1].mark), QByteArray("1"));
+        QCOMPARE(QString::fromUtf8(KeyRecord::text(imported[0].codeName)), QStringLiteral("Ö;"));
+        QCOMPARE(KeyRecord::text(imported[1].delay), QByteArray("9"));
+        QCOMPARE(KeyRecord::text(imported[1].mark), QByteArray("1"));
         // The list was rebuilt: four rows, the first macro current.
         QCOMPARE(page->macroRows().size(), 4);
         QCOMPARE(page->currentMacroIndex(), QStringLiteral("2"));

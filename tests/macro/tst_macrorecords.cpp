@@ -2,7 +2,7 @@
 // open-press table, the export document and the checks and normalisation of import files.
 #include "ZeblinTestMain.h"
 
-#include "download/RecordFields.h"
+#include "app/keyfunction/KeyRecord.h"
 #include "macro/MacroExportFile.h"
 #include "macro/MacroRecords.h"
 
@@ -18,10 +18,10 @@ QStringList describe(const std::vector<MacroEventItem> &events)
 {
     QStringList out;
     for (const MacroEventItem &e : events)
-        out << QStringList{QString::fromLatin1(RecordFields::text(e.mark)), QString::fromLatin1(RecordFields::text(e.delay)),
-                           QString::fromLatin1(RecordFields::text(e.type)), QString::fromLatin1(RecordFields::text(e.keyCode)),
-                           QString::fromUtf8(RecordFields::text(e.codeName)),
-                           QString::fromLatin1(RecordFields::text(e.operateExplain))}
+        out << QStringList{QString::fromLatin1(KeyRecord::text(e.mark)), QString::fromLatin1(KeyRecord::text(e.delay)),
+                           QString::fromLatin1(KeyRecord::text(e.type)), QString::fromLatin1(KeyRecord::text(e.keyCode)),
+                           QString::fromUtf8(KeyRecord::text(e.codeName)),
+                           QString::fromLatin1(KeyRecord::text(e.operateExplain))}
                    .join(QLatin1Char('|'));
     return out;
 }
@@ -52,12 +52,12 @@ private slots:
         // 62 ASCII bytes, then a two-byte character that does not fit before the terminator.
         const QString name = QString(62, QLatin1Char('a')) + QStringLiteral("\u00e9");
         const MacroEventItem e = MacroRecords::makeEvent("1", "0", "key", "4", name, "down");
-        QCOMPARE(RecordFields::text(e.codeName), QByteArray(62, 'a'));
+        QCOMPARE(KeyRecord::text(e.codeName), QByteArray(62, 'a'));
         const QString fits = QString(61, QLatin1Char('a')) + QStringLiteral("\u00e9");
-        QCOMPARE(QString::fromUtf8(RecordFields::text(MacroRecords::makeEvent("1", "0", "key", "4", fits, "down").codeName)), fits);
+        QCOMPARE(QString::fromUtf8(KeyRecord::text(MacroRecords::makeEvent("1", "0", "key", "4", fits, "down").codeName)), fits);
         // A mark of 70 digits keeps 63; the record is zero past every text.
         const MacroEventItem longMark = MacroRecords::makeEvent(QString(70, QLatin1Char('7')), "", "", "", "", "");
-        QCOMPARE(RecordFields::text(longMark.mark).size(), 63);
+        QCOMPARE(KeyRecord::text(longMark.mark).size(), 63);
         QCOMPARE(longMark.delay[0], '\0');
     }
 

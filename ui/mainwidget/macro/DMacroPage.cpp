@@ -4,7 +4,7 @@
 #include "DCatchKeyAndMouseItem.h"
 #include "DDataManager.h"
 #include "DMacroListItem.h"
-#include "download/RecordFields.h"
+#include "app/keyfunction/KeyRecord.h"
 #include "widgets/CbNotice.h"
 
 #include <QButtonGroup>
@@ -218,14 +218,14 @@ void DMacroPage::onMacroItemMouseClicked(QString strMacroIndex, QString strMacro
     if (CZeblinXML_SelectAllKeyOrMouseEvent(m_pMacroXmlPath, index.constData(), &events) && !events.empty()) {
         ui->stackedWidget_2->setCurrentWidget(ui->page_catchList);
         for (const MacroEventItem &event : events) {
-            const QString operate = QString::fromLatin1(RecordFields::text(event.operateExplain));
+            const QString operate = QString::fromLatin1(KeyRecord::text(event.operateExplain));
             if (operate == QLatin1String("down"))
                 ++m_nPressCount;
-            const int delay = RecordFields::number(event.delay);
+            const int delay = KeyRecord::number(event.delay);
             DCatchKeyAndMouseItem *item = makeEventRow(
-                QString::fromLatin1(RecordFields::text(event.mark)), delay,
-                QString::fromLatin1(RecordFields::text(event.type)), RecordFields::number(event.keyCode),
-                QString::fromUtf8(RecordFields::text(event.codeName)), operate);
+                QString::fromLatin1(KeyRecord::text(event.mark)), delay,
+                QString::fromLatin1(KeyRecord::text(event.type)), KeyRecord::number(event.keyCode),
+                QString::fromUtf8(KeyRecord::text(event.codeName)), operate);
             m_pEventListLayout->insertWidget(m_pEventListLayout->count() - 1, item);
             m_listEventItem.append(item);
             m_nTotalTime += delay;

@@ -1,8 +1,8 @@
 #include "MacroExportFile.h"
 
 #include "MacroRecords.h"
-#include "download/RecordFields.h"
-#include "zeblinsdk/store/StoreXml.h"
+#include "app/keyfunction/KeyRecord.h"
+#include "sdk/ZeblinSdkText.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -69,13 +69,13 @@ QByteArray write(const QString &index, const QString &name, const std::vector<Ma
     writer.writeAttribute(QStringLiteral("name"), name);
     for (const MacroEventItem &event : events) {
         writer.writeEmptyElement(QStringLiteral("item"));
-        writer.writeAttribute(QStringLiteral("mark"), QString::fromUtf8(RecordFields::text(event.mark)));
-        writer.writeAttribute(QStringLiteral("delay"), QString::fromUtf8(RecordFields::text(event.delay)));
-        writer.writeAttribute(QStringLiteral("type"), QString::fromUtf8(RecordFields::text(event.type)));
-        writer.writeAttribute(QStringLiteral("keyCode"), QString::fromUtf8(RecordFields::text(event.keyCode)));
-        writer.writeAttribute(QStringLiteral("codeName"), QString::fromUtf8(RecordFields::text(event.codeName)));
+        writer.writeAttribute(QStringLiteral("mark"), QString::fromUtf8(KeyRecord::text(event.mark)));
+        writer.writeAttribute(QStringLiteral("delay"), QString::fromUtf8(KeyRecord::text(event.delay)));
+        writer.writeAttribute(QStringLiteral("type"), QString::fromUtf8(KeyRecord::text(event.type)));
+        writer.writeAttribute(QStringLiteral("keyCode"), QString::fromUtf8(KeyRecord::text(event.keyCode)));
+        writer.writeAttribute(QStringLiteral("codeName"), QString::fromUtf8(KeyRecord::text(event.codeName)));
         writer.writeAttribute(QStringLiteral("operateExplain"),
-                              QString::fromUtf8(RecordFields::text(event.operateExplain)));
+                              QString::fromUtf8(KeyRecord::text(event.operateExplain)));
     }
     writer.writeEndElement();
     writer.writeEndDocument();
@@ -148,7 +148,7 @@ bool read(const QByteArray &bytes, std::vector<MacroEventItem> &events)
         int code = 0;
         if (!integer(e.keyCode, code))
             return false;
-        if (mouse ? !isMouseCode(code, down) : !(code == -1 || zeblin::store::isKnownKeyCode(code)))
+        if (mouse ? !isMouseCode(code, down) : !(code == -1 || ZeblinSdkText::isKnownKeyCode(code)))
             return false;
         QString delay;
         if (!normaliseDelay(e.delay, delay))
