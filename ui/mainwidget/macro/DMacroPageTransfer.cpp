@@ -61,7 +61,7 @@ void DMacroPage::on_pushButton_Import_clicked()
     CZeblinXML_SelectMacroAllNodes(m_pMacroXmlPath, &macros);
     int largest = 0;
     for (const IndexNamePair &pair : macros)
-        largest = std::max(largest, KeyFunctionNames::toNumber(QByteArray::fromStdString(pair.index)));
+        largest = std::max(largest, KeyRecord::toNumber(QByteArray::fromStdString(pair.index)));
     const QByteArray index = QByteArray::number(largest + 1);
     QString name = MacroExportFile::importName(path);
     if (name.isEmpty())
