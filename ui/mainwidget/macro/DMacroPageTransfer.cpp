@@ -3,6 +3,7 @@
 
 #include "DFileChooser.h"
 #include "MacroExportFile.h"
+#include "app/keyfunction/KeyRecord.h"
 #include "names/KeyFunctionNames.h"
 
 #include <QDebug>
