@@ -5,7 +5,12 @@
 #include "RegistryFixture.h"
 #include "ZeblinTestMain.h"
 
+#include "keyFunction/DCustomKeysPage.h"
+#include "widgets/CbNotice.h"
+
 #include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
 #include <QTimer>
 
 using namespace RegistryTest;
@@ -172,6 +177,38 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(removed.size(), 2, SettleMs);
         QVERIFY(!w.hasCurrent());
         QCOMPARE(w.lastTitle(), QStringLiteral("RGB"));
+        REGISTRY_VERIFY_INVARIANTS(w);
+    }
+
+    // The current keyboard is unplugged while its download runs: the download ends as
+    // failed, and the keyboard still plugged becomes current as soon as it is over, as it
+    // does after an unplug without a download (which it held back meanwhile).
+    void removingTheCurrentKeyboardDuringADownloadFallsBackAfterIt()
+    {
+        const DevicePtr first = hub().plug(QStringLiteral("ZK87"));
+        const DevicePtr second = hub().plug(QStringLiteral("ZK98S"));
+        Window w;
+        QVERIFY(w.waitEnumerated());
+        QCOMPARE(w.currentPath(), pathOf(first));
+        QTRY_VERIFY_WITH_TIMEOUT(!w.page->getProfileXmlPath().isEmpty() && w.page->getCurrentHidLink()->isReady(),
+                                 SettleMs);
+        QSignalSpy removed(w.page, &DDevicePage::sigIntoOrRemoveHidOver);
+        QObject gui;
+        first->setReceiveObserver([&, fired = false](const ZeblinEmu::Report &r) mutable {
+            if (r[1] == 0x17 && !fired) {
+                fired = true;
+                QMetaObject::invokeMethod(&gui, [&] { hub().unplug(first); }, Qt::QueuedConnection);
+            }
+        });
+        auto *download = w.page->customKeysPage()->findChild<QPushButton *>(QStringLiteral("pushButton_Download"));
+        QVERIFY(download);
+        download->click(); // returns when the download is over
+        first->setReceiveObserver(nullptr);
+        QCOMPARE(removed.size(), 1); // the unplug was handled while the download ran
+        QCOMPARE(w.page->pageNotice()->text(), QStringLiteral("Download config failed, Please try again"));
+        QTRY_COMPARE_WITH_TIMEOUT(w.currentPath(), pathOf(second), SettleMs);
+        auto *pages = w.page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_3"));
+        QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("page_HaveDevice"));
         REGISTRY_VERIFY_INVARIANTS(w);
     }
 

@@ -1,6 +1,7 @@
 // The on-board download of the device page: the key assignment's Download button runs it
 // for the keyboard that is current when it starts (download/OnboardDownload.h does the
-// work); the device list takes no clicks until it is over.
+// work); the device list takes no clicks until it is over, and a keyboard that becomes
+// current meanwhile is chosen when it ends.
 #include "DDevicePage.h"
 #include "ui_DDevicePage.h"
 
@@ -57,6 +58,10 @@ void DDevicePage::onTheKeyboardIntoDownloading()
     showPageNotice(result == OnboardDownload::Result::Succeeded
                        ? QObject::tr("Download config successful")
                        : QObject::tr("Download config failed, Please try again"));
+    // The current keyboard left while the download ran: the selection it held back is
+    // made now, as an unplug without a download makes it at once.
+    if (!hasCurrentHid() && !onlineHidMap.isEmpty())
+        selectFallbackHid();
 }
 
 void DDevicePage::onRuningOnboard0x19Cmd()
