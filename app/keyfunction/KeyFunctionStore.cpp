@@ -36,22 +36,23 @@ bool KeyFunctionStore::read(int keyDec, KeyOperateInfo *info, bool alsoType) con
     return KeyRecord::isPresent(*info) && (!alsoType || KeyRecord::type(*info) != -1);
 }
 
-void KeyFunctionStore::write(int keyDec, const QString &keyName, int type, int value1, int value2,
+bool KeyFunctionStore::write(int keyDec, const QString &keyName, int type, int value1, int value2,
                              const QByteArray &data) const
 {
-    remove(keyDec, keyName);
+    const bool removed = remove(keyDec, keyName);
     const QByteArray key = QByteArray::number(keyDec);
     const QByteArray name = keyName.toUtf8();
-    CZeblinXML_AddProFileMacroWithKeyInfoItem(m_path, m_profileIndex.constData(), key.constData(),
+    const bool added = CZeblinXML_AddProFileMacroWithKeyInfoItem(m_path, m_profileIndex.constData(), key.constData(),
                                               name.constData(), QByteArray::number(type).constData(),
                                               QByteArray::number(value1).constData(),
                                               QByteArray::number(value2).constData(), data.constData());
+    return removed && added;
 }
 
-void KeyFunctionStore::remove(int keyDec, const QString &keyName) const
+bool KeyFunctionStore::remove(int keyDec, const QString &keyName) const
 {
     const QByteArray key = QByteArray::number(keyDec);
     const QByteArray name = keyName.toUtf8();
-    CZeblinXML_DeleteProFileMacroWithKeyInfoItem(m_path, m_profileIndex.constData(), key.constData(),
+    return CZeblinXML_DeleteProFileMacroWithKeyInfoItem(m_path, m_profileIndex.constData(), key.constData(),
                                                  name.constData());
 }

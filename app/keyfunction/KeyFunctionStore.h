@@ -5,7 +5,8 @@
 //   KeyFunctionStore store = KeyFunctionStore::currentLayer();   // when a page is loaded
 //   KeyOperateInfo info;
 //   if (store.read(keyDec, &info) && KeyRecord::type(info) == KeyFunctionType::Macro) ...
-//   store.write(keyDec, keyName, KeyFunctionType::Macro, 1, 1, "3");   // delete, then add
+//   if (!store.write(keyDec, keyName, KeyFunctionType::Macro, 1, 1, "3"))   // delete, then add
+//       ...the store refused it: tell the user, the old record may stay
 //
 // Nothing here sends anything to the keyboard; the on-board download does that.
 
@@ -35,10 +36,12 @@ public:
     // tells whether the key has one.
     bool read(int keyDec, KeyOperateInfo *info, bool alsoType = false) const;
     // Replaces the key's record: removes any record of the key, then adds the new one.
-    void write(int keyDec, const QString &keyName, int type, int value1, int value2,
+    // True when the store took both steps (a full disk or a missing profile fails).
+    bool write(int keyDec, const QString &keyName, int type, int value1, int value2,
                const QByteArray &data) const;
-    // Returns the key to its default function.
-    void remove(int keyDec, const QString &keyName) const;
+    // Returns the key to its default function; true when the store took it (also when the
+    // key had no record).
+    bool remove(int keyDec, const QString &keyName) const;
 
 private:
     char m_path[PathBufferSize] = {};
