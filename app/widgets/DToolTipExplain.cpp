@@ -1,5 +1,7 @@
 #include "DToolTipExplain.h"
 
+#include "ArrowWidget.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -24,4 +26,18 @@ void DToolTipExplain::setText(QString text)
 QString DToolTipExplain::text() const
 {
     return m_label->text();
+}
+
+ArrowWidget *DToolTipExplain::showAbove(QWidget *button, const QString &text)
+{
+    auto *popup = new ArrowWidget(1, nullptr);
+    popup->setWidgetSize(250, 70);
+    popup->setArrowStartX(30);
+    auto *tip = new DToolTipExplain();
+    tip->setText(text);
+    popup->setCenterWidget(tip);
+    const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
+    popup->move(anchor - QPoint(38, button->height() + 74));
+    popup->show();
+    return popup;
 }

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+class ArrowWidget;
 class QLabel;
 
 class DToolTipExplain : public QWidget
@@ -13,6 +14,10 @@ public:
 
     void setText(QString text);
     QString text() const;
+
+    // A new 250 x 70 pop-up with this tip, its arrow on the bottom edge over the middle of
+    // button, placed just above the button and shown. The caller owns it.
+    static ArrowWidget *showAbove(QWidget *button, const QString &text);
 
 private:
     QLabel *m_label = nullptr;

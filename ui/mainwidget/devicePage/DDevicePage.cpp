@@ -265,17 +265,7 @@ void DDevicePage::showPageButtonTip(int buttonIndex)
 
     if (tipPopup)
         tipPopup->deleteLater();
-    tipPopup = new ArrowWidget(1, nullptr);
-    tipPopup->setWidgetSize(250, 70);
-    tipPopup->setArrowStartX(30);
-    auto *tip = new DToolTipExplain();
-    tip->setText(QObject::tr(texts[buttonIndex]));
-    tipPopup->setCenterWidget(tip);
-
-    QWidget *button = buttons[buttonIndex];
-    const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
-    tipPopup->move(anchor - QPoint(38, button->height() + 74));
-    tipPopup->show();
+    tipPopup = DToolTipExplain::showAbove(buttons[buttonIndex], QObject::tr(texts[buttonIndex]));
 }
 
 // ---------------------------------------------------------------------------------------

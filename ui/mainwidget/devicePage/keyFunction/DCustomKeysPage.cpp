@@ -1,51 +1,131 @@
-#include "DCustomKeysPage.h"
+// The key-function pages are registered in KeyFunctionPages.cpp; this page builds, connects
+// and drives them.
+#include "ui/mainwidget/devicePage/keyFunction/DCustomKeysPage.h"
+#include "ui_DCustomKeysPage.h"
 
-#include "DDataManager.h"
+#include "app/DDataManager.h"
+#include "app/widgets/ArrowWidget.h"
+#include "app/widgets/DToolTipExplain.h"
+#include "sdk/ZeblinSdkLight.h"
+#include "ui/mainwidget/devicePage/keyFunction/CapturedKeys.h"
+#include "ui/mainwidget/devicePage/keyFunction/KeyFunctionPages.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QButtonGroup>
+#include <QEvent>
+#include <QLayout>
 #include <QMovie>
-#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
 
 #include <cstring>
 
 DCustomKeysPage::DCustomKeysPage(QWidget *parent)
     : QWidget(parent)
+    , ui(new Ui::DCustomKeysPage)
 {
-    setObjectName(QStringLiteral("DCustomKeysPage"));
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(12, 12, 12, 12);
-    layout->addStretch();
+    ui->setupUi(this);
+    setCodeTexts();
 
-    m_pLoadingLabel = new QLabel(this);
-    m_pLoadingLabel->setObjectName(QStringLiteral("label_Loading"));
-    m_pLoadingLabel->setFixedSize(30, 30);
-    m_pLoadingLabel->setScaledContents(true);
-    m_pLoadingMovie = new QMovie(QStringLiteral(":/images/Loading.gif"), QByteArray(), this);
-    m_pLoadingLabel->setMovie(m_pLoadingMovie);
-    m_pLoadingLabel->hide();
-    layout->addWidget(m_pLoadingLabel);
-
-    m_pDownloadButton = new QPushButton(this);
-    m_pDownloadButton->setObjectName(QStringLiteral("pushButton_Download"));
-    m_pDownloadButton->setMinimumSize(140, 35);
-    layout->addWidget(m_pDownloadButton, 0, Qt::AlignBottom);
-
-    connect(DDataManager::getInstance(), &DDataManager::sigKeyButtonClickedReturnKeyCodeAndKeyChar, this,
+    DDataManager *data = DDataManager::getInstance();
+    connect(data, &DDataManager::sigKeyButtonClickedReturnKeyCodeAndKeyChar, this,
             &DCustomKeysPage::onKeyButtonClickedReturnKeyCodeAndKeyChar);
-    connect(DDataManager::getInstance(), &DDataManager::sigSeniorKeysListItemHaveChanged, this,
+    connect(&m_hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key, this,
+            &DCustomKeysPage::onKeyboardRecviveStream);
+    connect(data, &DDataManager::sigHookRuningStrtusCtrl_MacroRecord, this,
+            &DCustomKeysPage::onHookRuningStrtusCtrl_MacroRecord);
+    connect(data, &DDataManager::sigSeniorKeysListItemHaveChanged, this,
             &DCustomKeysPage::onSeniorKeysListItemHaveChanged);
-    QMetaObject::connectSlotsByName(this);
-    retranslatePage();
+
+    buildPages();
+
+    m_pKeyButtons = new QButtonGroup(this);
+    for (int i = 0; i < KeyFunctionPages::Count; ++i) {
+        const KeyFunctionPageRow &row = KeyFunctionPages::rows()[i];
+        auto *button = findChild<QToolButton *>(QLatin1String(row.button));
+        const QString picture = QStringLiteral(":/images/device/%1").arg(QLatin1String(row.picture));
+        button->setStyleSheet(QStringLiteral("QToolButton{border-image: url(%1Def.png);}"
+                                             "QToolButton:unchecked{border-image: url(%1Def.png);}"
+                                             "QToolButton:hover{border-image: url(%1Sel.png);}"
+                                             "QToolButton:pressed{border-image: url(%1Sel.png);}"
+                                             "QToolButton:checked{border-image: url(%1Sel.png);}")
+                                  .arg(picture));
+        m_pKeyButtons->addButton(button, row.buttonId);
+    }
+    ui->toolButton_Default->setChecked(true);
+    connect(m_pKeyButtons, &QButtonGroup::idClicked, this,
+            &DCustomKeysPage::onCurIndexChanged_Key);
+    // Switch Profile is reached only through a key whose stored function is a switch.
+    ui->toolButton_SwitchProfile->hide();
+
+    m_pLayerButtons = new QButtonGroup(this);
+    m_pLayerButtons->addButton(ui->pushButton_DefaultLayer, 0);
+    m_pLayerButtons->addButton(ui->pushButton_FnLayer, 1);
+    ui->pushButton_DefaultLayer->setChecked(true);
+    connect(m_pLayerButtons, &QButtonGroup::idClicked, this,
+            &DCustomKeysPage::onCurIndexChanged_Mode);
+
+    QTimer::singleShot(500, this, &DCustomKeysPage::onInstallEventFilterOpen);
+
+    m_pLoadingMovie = new QMovie(QStringLiteral(":/images/Loading.gif"), QByteArray(), this);
+    ui->label_Loading->setMovie(m_pLoadingMovie);
+    ui->label_Loading->hide();
 }
 
-DCustomKeysPage::~DCustomKeysPage() = default;
+DCustomKeysPage::~DCustomKeysPage()
+{
+    if (m_pTipPopup)
+        delete m_pTipPopup.data();
+    delete ui;
+}
+
+void DCustomKeysPage::buildPages()
+{
+    for (int i = 0; i < KeyFunctionPages::Count; ++i) {
+        const KeyFunctionPageRow &row = KeyFunctionPages::rows()[i];
+        auto *container = findChild<QWidget *>(QLatin1String(row.container));
+        KeyFunctionPage *page = KeyFunctionPages::create(row.pageCode, container);
+        m_pages[i] = page;
+        if (row.pageCode == KeyPageCode::Default)
+            connect(page, &KeyFunctionPage::sigShoudUpdateKeyboard, this, &DCustomKeysPage::onKeyboardAlreadyLoad);
+        else
+            connect(page, &KeyFunctionPage::sigShoudUpdateKeyboard, this, &DCustomKeysPage::onShoudUpdateKeyboard);
+        // The remap and combination pages save at every captured key: no tip for those.
+        if (row.pageCode != KeyPageCode::Remap && row.pageCode != KeyPageCode::Combination)
+            connect(page, &KeyFunctionPage::sigCustomKeyInfoSaveSuccessful, this,
+                    &DCustomKeysPage::onCustomKeyInfoSaveSuccessful);
+        connect(page, &KeyFunctionPage::sigCustomKeyInfoSaveFailed, this, &DCustomKeysPage::onCustomKeyInfoSaveFailed);
+        connect(page, &KeyFunctionPage::sigClickedCancel, this, &DCustomKeysPage::onClickedCancel);
+        connect(page, &KeyFunctionPage::sigMesgStartOrStopHook, this, &DCustomKeysPage::onMesgStartOrStopHook);
+        container->layout()->addWidget(page);
+    }
+}
+
+KeyFunctionPage *DCustomKeysPage::page(int pageCode) const
+{
+    for (int i = 0; i < KeyFunctionPages::Count; ++i) {
+        if (KeyFunctionPages::rows()[i].pageCode == pageCode)
+            return m_pages[i];
+    }
+    return nullptr;
+}
+
+void DCustomKeysPage::setCodeTexts()
+{
+    ui->pushButton_DefaultLayer->setText(QObject::tr("Default layer"));
+    ui->pushButton_FnLayer->setText(QObject::tr("FN layer"));
+    ui->pushButton_Download->setText(QObject::tr("Download"));
+    ui->label->setText(QObject::tr("Type:"));
+    ui->label_2->setText(QObject::tr("Function:"));
+    ui->label_3->setText(QObject::tr("Key"));
+}
 
 void DCustomKeysPage::setXmlPath(const char *path)
 {
     std::memset(m_profileXmlPath, 0, sizeof(m_profileXmlPath));
     if (path)
-        std::strncpy(m_profileXmlPath, path, sizeof(m_profileXmlPath) - 1);
+        qstrncpy(m_profileXmlPath, path, sizeof(m_profileXmlPath));
 }
 
 QString DCustomKeysPage::xmlPath() const
@@ -55,21 +135,283 @@ QString DCustomKeysPage::xmlPath() const
 
 void DCustomKeysPage::resetForDevice(int layer)
 {
+    DDataManager *data = DDataManager::getInstance();
     m_nLayer = layer;
-    DDataManager::getInstance()->clearClickedKey();
+    ui->toolButton_SideLightAbout->setVisible(data->isSideLightPresent());
+    for (keyboardButCustom *button : data->getKeyButtonList())
+        button->setLightColorVisible(false);
+    m_bDownloading = false;
+    ui->toolButton_Default->setChecked(true);
+    m_bForceShowPage = true;
+    onCurIndexChanged_Key(0);
+    m_bForceShowPage = false;
+    if (layer == 0) {
+        ui->pushButton_DefaultLayer->setChecked(true);
+        ui->pushButton_FnLayer->setChecked(false);
+    } else if (layer == 1) {
+        ui->pushButton_FnLayer->setChecked(true);
+        ui->pushButton_DefaultLayer->setChecked(false);
+    }
+    ui->label_KeyChar->setText(QStringLiteral("NULL"));
+    data->clearClickedKey();
+    page(KeyPageCode::Default)->clearKey();
 }
 
-void DCustomKeysPage::showDefaultPage() {}
+void DCustomKeysPage::showDefaultPage()
+{
+    DDataManager *data = DDataManager::getInstance();
+    m_nPageCode = KeyPageCode::Default;
+    ui->toolButton_Default->setChecked(true);
+    ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
+    page(KeyPageCode::Default)->loadKeyFunction();
+    const ThemeColourRecord colours = data->getThemeColors();
+    const bool heavyPress = data->isHeavyPressSupported();
+    ui->frame_Line->setStyleSheet(
+        QStringLiteral("#frame_Line{border: none; border-left: 1px solid %1;}")
+            .arg(ThemeColourRecord::styleColour(heavyPress ? colours.DeviceBorderColor : colours.DeviceRightBgColor)));
+    ui->toolButton_SeniorKeys->setVisible(heavyPress);
+}
 
 void DCustomKeysPage::updatePressLevelSelector(int layerIndex)
 {
     m_nPressLevelSelector = layerIndex;
+    for (int code : {int(KeyPageCode::Default), int(KeyPageCode::Remap), int(KeyPageCode::Combination)})
+        page(code)->setPressLevelSelectorVisible(layerIndex == 0);
 }
 
 void DCustomKeysPage::setInteractLightsHook(bool on, int unused)
 {
     Q_UNUSED(unused)
     m_bInteractLightsHook = on;
+    m_hook.removeHooks();
+    if (on) {
+        m_nHookMode = InteractLights;
+        m_hook.setHookMode(InteractLights);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// pages
+// ---------------------------------------------------------------------------------------
+
+void DCustomKeysPage::onCurIndexChanged_Key(int selIndex)
+{
+    if (DDataManager::getInstance()->getClickedKeyCode() == -1 && !m_bForceShowPage) {
+        emit sigSomeMessageTip_CustomKeysPage(QObject::tr("Please select one Key first"));
+        ui->toolButton_Default->setChecked(true);
+        ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
+        return;
+    }
+    showPageOf(selIndex);
+}
+
+void DCustomKeysPage::showPageOf(int buttonId)
+{
+    const KeyFunctionPageRow *row = KeyFunctionPages::rowOfButton(buttonId);
+    if (!row)
+        return;
+    m_nPageCode = row->pageCode;
+    m_pKeyButtons->button(buttonId)->setChecked(true);
+    ui->stackedWidget_Customize->setCurrentWidget(findChild<QWidget *>(QLatin1String(row->container)));
+    page(row->pageCode)->loadKeyFunction();
+}
+
+void DCustomKeysPage::onKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QString strChar)
+{
+    emit sigAutoIntoCustomKeysPage();
+    ui->label_KeyChar->setText(strChar);
+
+    KeyOperateInfo info;
+    KeyRecord::preset(&info);
+    bool found = KeyFunctionStore(m_profileXmlPath, m_nProfileIndex).read(keyCode, &info);
+    if (!found && DDataManager::getInstance()->isHeavyPressSupported()) {
+        KeyRecord::preset(&info);
+        found = KeyFunctionStore::heavyPress().read(keyCode, &info);
+    }
+    if (!found) {
+        onCurIndexChanged_Key(0);
+        return;
+    }
+    const int buttonId = KeyFunctionPages::buttonIdOfType(KeyRecord::type(info));
+    if (buttonId != -1)
+        onCurIndexChanged_Key(buttonId);
+}
+
+void DCustomKeysPage::onClickedCancel()
+{
+    ui->toolButton_Default->setChecked(true);
+    m_bForceShowPage = true;
+    onCurIndexChanged_Key(0);
+    m_bForceShowPage = false;
+}
+
+void DCustomKeysPage::onSeniorKeysListItemHaveChanged()
+{
+    if (m_nPageCode == KeyPageCode::SeniorKeys)
+        page(KeyPageCode::SeniorKeys)->loadKeyFunction();
+}
+
+// ---------------------------------------------------------------------------------------
+// assigned marks and tips
+// ---------------------------------------------------------------------------------------
+
+bool DCustomKeysPage::keyHasHeavyPressFunction(int keyDec) const
+{
+    const DDataManager *data = DDataManager::getInstance();
+    if (!data->isHeavyPressSupported() || !data->isHeavyPressEnabled())
+        return false;
+    KeyOperateInfo info;
+    return KeyFunctionStore::heavyPress().read(keyDec, &info, true);
+}
+
+bool DCustomKeysPage::keyHasRecordInProfile(int keyDec) const
+{
+    KeyOperateInfo info;
+    return KeyFunctionStore(m_profileXmlPath, m_nProfileIndex).read(keyDec, &info, true);
+}
+
+void DCustomKeysPage::paintMark(int keyDec, bool heavy, bool visible)
+{
+    DDataManager *data = DDataManager::getInstance();
+    keyboardButCustom *button = data->getKeyButtonMap().value(keyDec);
+    if (!button)
+        return;
+    const QColor colour = heavy ? data->getHeavyPressKeyColor()
+                                : ThemeColourRecord::colour(data->getThemeColors().TextCheckedColor);
+    button->setAssignedMarkFillColor(colour);
+    button->setAssignedMarkBorderColor(colour);
+    button->setAssignedMarkVisible(visible);
+}
+
+void DCustomKeysPage::onShoudUpdateKeyboard(int keyDec)
+{
+    paintMark(keyDec, keyHasHeavyPressFunction(keyDec), true);
+}
+
+void DCustomKeysPage::onKeyboardAlreadyLoad(int keyDec)
+{
+    const DDataManager *data = DDataManager::getInstance();
+    const bool heavy = keyHasHeavyPressFunction(keyDec);
+    const bool inProfile = data->isHeavyPressSupported() && data->isHeavyPressEnabled() && keyHasRecordInProfile(keyDec);
+    paintMark(keyDec, heavy, heavy || inProfile);
+}
+
+void DCustomKeysPage::onCustomKeyInfoSaveSuccessful()
+{
+    emit sigSomeMessageTip_CustomKeysPage(QObject::tr("Operate successful"));
+}
+
+void DCustomKeysPage::onCustomKeyInfoSaveFailed(int operateType, int errorIndex)
+{
+    if (errorIndex == KeyFunctionPage::StoreRefused) {
+        // The store did not take the save: the mark shows what it holds.
+        const int keyDec = DDataManager::getInstance()->getClickedKeyCode();
+        const bool heavy = keyHasHeavyPressFunction(keyDec);
+        paintMark(keyDec, heavy, heavy || keyHasRecordInProfile(keyDec));
+        emit sigSomeMessageTip_CustomKeysPage(QObject::tr("Operate failed"));
+        return;
+    }
+    if (operateType == KeyPageCode::Text && errorIndex == 0)
+        emit sigSomeMessageTip_CustomKeysPage(QObject::tr("Setting failed because the text is empty"));
+    else if (operateType == KeyPageCode::Default && errorIndex == 0)
+        emit sigSomeMessageTip_CustomKeysPage(QObject::tr("Please select one Key first"));
+    else
+        emit sigSomeMessageTip_CustomKeysPage(QObject::tr("Unknow"));
+}
+
+void DCustomKeysPage::onInstallEventFilterOpen()
+{
+    for (QAbstractButton *button : m_pKeyButtons->buttons())
+        button->installEventFilter(this);
+}
+
+bool DCustomKeysPage::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *button = qobject_cast<QAbstractButton *>(watched);
+    const int id = button ? m_pKeyButtons->id(button) : -1;
+    if (id != -1) {
+        if (event->type() == QEvent::Enter)
+            showButtonTip(id);
+        else if (event->type() == QEvent::Leave && m_pTipPopup)
+            m_pTipPopup->hide();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DCustomKeysPage::showButtonTip(int buttonId)
+{
+    const KeyFunctionPageRow *row = KeyFunctionPages::rowOfButton(buttonId);
+    if (!row)
+        return;
+    if (m_pTipPopup)
+        m_pTipPopup->deleteLater();
+    m_pTipPopup = DToolTipExplain::showAbove(m_pKeyButtons->button(buttonId), QObject::tr(row->tip));
+}
+
+// ---------------------------------------------------------------------------------------
+// hooks
+// ---------------------------------------------------------------------------------------
+
+void DCustomKeysPage::onHookRuningStrtusCtrl_MacroRecord(bool isStartHook)
+{
+    bool result;
+    if (isStartHook) {
+        m_hook.removeHooks();
+        m_nHookMode = MacroRecord;
+        result = m_hook.setHookMode(MacroRecord);
+    } else {
+        result = m_hook.removeHooks();
+    }
+    DDataManager::getInstance()->setMacroHookResult(result);
+}
+
+void DCustomKeysPage::onMesgStartOrStopHook(bool isStartHook)
+{
+    m_hook.removeHooks();
+    if (!isStartHook)
+        return;
+    if (m_nPageCode == KeyPageCode::Remap) {
+        m_nHookMode = RemapCapture;
+        m_hook.setHookMode(RemapCapture);
+    } else if (m_nPageCode == KeyPageCode::Combination) {
+        m_nHookMode = CombinationCapture;
+        m_hook.setHookMode(CombinationCapture);
+    }
+}
+
+void DCustomKeysPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag)
+{
+    Q_UNUSED(scCode)
+    const int vk = CapturedKeys::virtualKey(keyCode, flag, hookFlag);
+    if (vk == -1 || m_nHookMode == MacroRecord)
+        return;
+    DDataManager *data = DDataManager::getInstance();
+    const QMap<int, int> virtualKeys = data->getVirtualKeyMap();
+    const auto found = virtualKeys.constFind(vk);
+    if (found == virtualKeys.constEnd())
+        return;
+    if (m_nHookMode == InteractLights) {
+        if (keyboardButCustom *button = data->getKeyButtonMap().value(found.value())) {
+            const int indexX = button->getIndexX();
+            const int indexY = button->getIndexY();
+            CZeblinHid_keyClickedSendXY(indexX, indexY);
+            emit sigInteractLightsPointXY(indexX, indexY);
+        }
+        return;
+    }
+    if (m_nPageCode == KeyPageCode::Remap || m_nPageCode == KeyPageCode::Combination)
+        page(m_nPageCode)->applyCapturedKey(found.value());
+}
+
+// ---------------------------------------------------------------------------------------
+// layers, download, texts, theme
+// ---------------------------------------------------------------------------------------
+
+void DCustomKeysPage::onCurIndexChanged_Mode(int selIndex)
+{
+    ui->pushButton_DefaultLayer->setChecked(selIndex == 0);
+    ui->pushButton_FnLayer->setChecked(selIndex != 0);
+    emit sigDefaultLayerAndFnLayerSwitch(selIndex);
 }
 
 void DCustomKeysPage::on_pushButton_Download_clicked()
@@ -78,7 +420,7 @@ void DCustomKeysPage::on_pushButton_Download_clicked()
         return;
     m_bDownloading = true;
     m_pLoadingMovie->start();
-    m_pLoadingLabel->show();
+    ui->label_Loading->show();
     emit sigTheKeyboardIntoDownloading();
 }
 
@@ -86,36 +428,60 @@ void DCustomKeysPage::setDownloadFinished()
 {
     m_bDownloading = false;
     m_pLoadingMovie->stop();
-    m_pLoadingLabel->hide();
+    ui->label_Loading->hide();
 }
 
 void DCustomKeysPage::retranslatePage()
 {
-    m_pDownloadButton->setText(tr("Download"));
+    const QString keyChar = ui->label_KeyChar->text();
+    ui->retranslateUi(this);
+    setCodeTexts();
+    ui->label_KeyChar->setText(keyChar);
+    ui->label_Loading->setMovie(m_pLoadingMovie);
+    for (KeyFunctionPage *page : m_pages)
+        page->retranslatePage();
 }
 
 void DCustomKeysPage::applyTheme()
 {
-    const ThemeColourRecord colours = DDataManager::getInstance()->getThemeColors();
+    DDataManager *data = DDataManager::getInstance();
+    const ThemeColourRecord colours = data->getThemeColors();
     const auto css = [](const QString &colour) { return ThemeColourRecord::styleColour(colour); };
-    m_pDownloadButton->setStyleSheet(
+    QFont font12 = data->getThemeFont(1);
+    font12.setPointSize(12);
+    QFont font10 = font12;
+    font10.setPointSize(10);
+
+    ui->frame_Bg01->setStyleSheet(
+        QStringLiteral("#frame_Bg01{background-color: %1; border-radius: 0px;}").arg(css(colours.DeviceRightBgColor)));
+    for (QFrame *frame : {ui->frame_2, ui->frame_4})
+        frame->setStyleSheet(QStringLiteral("#%1{border: 3px solid %2; border-radius: 8px;}")
+                                 .arg(frame->objectName(), css(colours.DeviceBorderColor)));
+    for (QLabel *label : {ui->label, ui->label_2, ui->label_3}) {
+        label->setStyleSheet(QStringLiteral("QLabel{color: %1;}").arg(css(colours.TextDefaultColor)));
+        label->setFont(font12);
+    }
+    for (QPushButton *button : {ui->pushButton_DefaultLayer, ui->pushButton_FnLayer}) {
+        button->setStyleSheet(QStringLiteral("QPushButton{color: %1; border-radius: 8px; background: transparent;}"
+                                             "QPushButton:unchecked{color: %1;}"
+                                             "QPushButton:hover{color: %2;}"
+                                             "QPushButton:pressed{color: %2;}"
+                                             "QPushButton:checked{color: %2;}")
+                                  .arg(css(colours.TextDefaultColor), css(colours.TextCheckedColor)));
+        button->setFont(font10);
+    }
+    ui->label_KeyChar->setStyleSheet(QStringLiteral("QLabel{color: %1; border: 3px solid %2; border-radius: 8px;}")
+                                         .arg(css(colours.TextCheckedColor), css(colours.DeviceBorderColor)));
+    ui->label_KeyChar->setFont(font12);
+    ui->pushButton_Download->setStyleSheet(
         QStringLiteral("QPushButton{border-radius: 8px; border: 2px solid %1; background-color: %2; color: %3;}"
-                       "QPushButton:hover{border: 2px solid %4;}"
-                       "QPushButton:pressed{color: %4; border: 2px solid %4;}")
+                       "QPushButton:hover{background-color: %2; border: 2px solid %4;}"
+                       "QPushButton:pressed{color: %4; background-color: %2; border: 2px solid %4;}")
             .arg(css(colours.DeviceBorderColor), css(colours.DeviceRightBgColor), css(colours.TextDefaultColor),
                  css(colours.TextCheckedColor)));
-    m_pDownloadButton->setFont(DDataManager::getInstance()->getThemeFont(1));
+    ui->pushButton_Download->setFont(font12);
+    for (int i = 0; i < KeyFunctionPages::Count; ++i) {
+        if (KeyFunctionPages::rows()[i].pageCode != KeyPageCode::SwitchProfile)
+            m_pages[i]->applyTheme();
+    }
 }
-
-void DCustomKeysPage::onKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QString strChar)
-{
-    Q_UNUSED(keyCode) Q_UNUSED(strChar)
-}
-
-void DCustomKeysPage::onHookRuningStrtusCtrl_MacroRecord(bool isStartHook)
-{
-    Q_UNUSED(isStartHook)
-    DDataManager::getInstance()->setMacroHookResult(false);
-}
-
-void DCustomKeysPage::onSeniorKeysListItemHaveChanged() {}

@@ -1,16 +1,30 @@
 #pragma once
-// The key-assignment tab of the device page.
+// The key-assignment tab of the device page: a row of function buttons, a stack of the
+// key-function pages, the caption of the chosen key, the Default/FN layer buttons and the
+// Download button.
 //
-// This first version carries the tab's interface towards the device page and the
-// download button with its loading state; the key-function pages come with the key
-// assignment itself.
+// The pages are registered in KeyFunctionPages.cpp (KeyFunctionPages::create); this page
+// builds one per row of KeyFunctionPages::rows() into its stack container, connects its
+// signals and calls its load, retranslate and theme operations.
+//
+// It owns the one WindowsHookInterface: it switches the hooks for macro recording, key
+// capture on the remap and combination pages and interactive lights, and turns captured
+// virtual-key codes into key codes.
 
+#include "ui/mainwidget/devicePage/keyFunction/WindowsHookInterface.h"
+
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
-class QLabel;
+class ArrowWidget;
+class KeyFunctionPage;
+class QButtonGroup;
 class QMovie;
-class QPushButton;
+
+namespace Ui {
+class DCustomKeysPage;
+}
 
 class DCustomKeysPage : public QWidget
 {
@@ -24,12 +38,17 @@ public:
     int profileIndex() const { return m_nProfileIndex; }
     QString xmlPath() const;
 
-    // Back to the start state for layer 0 (Default) or 1 (FN).
+    // Back to the start state for layer 0 (Default) or 1 (FN): the Default page, no key.
     void resetForDevice(int layer);
+    // The Default page of a newly selected keyboard, with the advanced-key button on
+    // heavy-press boards only.
     void showDefaultPage();
+    // The light/heavy-press selector of the Default, remap and combination pages shows on
+    // layer 0 only (999: a board without press levels).
     void updatePressLevelSelector(int layerIndex);
-    // Removes the page's hook and, with on, installs it in the interactive-light mode.
+    // Removes the hooks and, with on, installs them in the interactive-light mode.
     void setInteractLightsHook(bool on, int unused = 0);
+    // Whether the device page asked for the interactive-light hook last.
     bool isInteractLightsHookOn() const { return m_bInteractLightsHook; }
 
     // Clears the downloading mark and the loading animation; called once at the end of
@@ -38,6 +57,12 @@ public:
     bool isDownloading() const { return m_bDownloading; }
     int currentLayer() const { return m_nLayer; }
     int pressLevelSelector() const { return m_nPressLevelSelector; }
+
+    // The code of the page shown (-1 before the first switch) and the page of a code.
+    int pageCode() const { return m_nPageCode; }
+    KeyFunctionPage *page(int pageCode) const;
+    int hookMode() const { return m_nHookMode; }
+    WindowsHookInterface &hook() { return m_hook; }
 
     void retranslatePage();
     void applyTheme();
@@ -50,21 +75,50 @@ signals:
     void sigInteractLightsPointXY(int indexX, int indexY);
 
 public slots:
+    void onInstallEventFilterOpen();
+    void onCurIndexChanged_Key(int selIndex);
+    void onCurIndexChanged_Mode(int selIndex);
     void onKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QString strChar);
+    void onKeyboardAlreadyLoad(int keyDec);
+    void onShoudUpdateKeyboard(int keyDec);
+    void onCustomKeyInfoSaveSuccessful();
+    void onClickedCancel();
+    void onCustomKeyInfoSaveFailed(int operateType, int errorIndex);
     void onHookRuningStrtusCtrl_MacroRecord(bool isStartHook);
     void onSeniorKeysListItemHaveChanged();
+    void onMesgStartOrStopHook(bool isStartHook);
+    void onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag);
 
 private slots:
     void on_pushButton_Download_clicked();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
-    QPushButton *m_pDownloadButton = nullptr;
-    QLabel *m_pLoadingLabel = nullptr;
+    void buildPages();
+    void setCodeTexts();
+    void showButtonTip(int buttonId);
+    void showPageOf(int buttonId);
+    bool keyHasHeavyPressFunction(int keyDec) const;
+    bool keyHasRecordInProfile(int keyDec) const;
+    // Paints the key's mark in the heavy-press green or the theme's checked colour.
+    void paintMark(int keyDec, bool heavy, bool visible);
+
+    Ui::DCustomKeysPage *ui;
+    WindowsHookInterface m_hook;
+    QButtonGroup *m_pKeyButtons = nullptr;
+    QButtonGroup *m_pLayerButtons = nullptr;
+    KeyFunctionPage *m_pages[15] = {};
+    QPointer<ArrowWidget> m_pTipPopup;
     QMovie *m_pLoadingMovie = nullptr;
     char m_profileXmlPath[256] = {};
     int m_nProfileIndex = 1;
+    int m_nHookMode = NoHook;
+    int m_nPageCode = -1;
     int m_nLayer = 0;
     int m_nPressLevelSelector = 999;
+    bool m_bForceShowPage = false;
     bool m_bDownloading = false;
     bool m_bInteractLightsHook = false;
 };

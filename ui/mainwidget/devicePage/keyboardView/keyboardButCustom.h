@@ -70,6 +70,7 @@ public:
     void setCurrentKeyBorderColor(const QColor &c);
     void setAssignedMarkFillColor(const QColor &c);
     void setAssignedMarkBorderColor(const QColor &c);
+    QColor assignedMarkBorderColor() const { return m_assignedMarkBorder; }
     // Hover, assigned-mark and highlight colours from the highlight colour, the current-key
     // colours from the current-key colour; repaints.
     void applyTheme(const QColor &currentKeyColour, const QColor &highlightColour);
