@@ -18,7 +18,7 @@ int carriers(const KeyFunctionStore &store, const QByteArray &data)
 
 bool make(const KeyFunctionStore &store, const char *macroXmlPath, int macroIndex)
 {
-    drop(store, macroIndex);
+    // The store's add replaces an older copy of the macro in one write.
     const QByteArray index = QByteArray::number(macroIndex);
     std::vector<MacroEventItem> events;
     CZeblinXML_SelectAllKeyOrMouseEvent(macroXmlPath, index.constData(), &events);
