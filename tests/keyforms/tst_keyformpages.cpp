@@ -12,7 +12,9 @@
 #include "devicePage/keyFunction/pages/DMacroCmdPage.h"
 #include "devicePage/keyFunction/pages/DResetDefaultPage.h"
 #include "devicePage/keyFunction/pages/KeyTextLimit.h"
+#include "ui/mainwidget/devicePage/keyFunction/DCustomKeysPage.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -521,6 +523,40 @@ private slots:
         page.loadKeyFunction();
         QCOMPARE(child<QComboBox>(&page, "comboBox_Profile")->count(), 0);
         QVERIFY(s.success.isEmpty() && s.failed.isEmpty());
+    }
+
+    // ---- in the key-assignment tab
+
+    void inTheHost()
+    {
+        Files files({QStringLiteral("One"), QStringLiteral("Two")});
+        files.setKey(kKey, {7, 1, 1, "2"});
+        DCustomKeysPage host;
+        host.setXmlPath(files.profile());
+        host.setProfileIndex(1);
+        QSignalSpy tips(&host, &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage);
+        const auto lastTip = [&] { return tips.isEmpty() ? QString() : tips.last().at(0).toString(); };
+
+        // A stored switch-profile key opens its page (its button stays hidden) on its profile.
+        chooseKey(kKey);
+        QCOMPARE(host.pageCode(), int(KeyPageCode::SwitchProfile));
+        QCOMPARE(child<QComboBox>(host.page(KeyPageCode::SwitchProfile), "comboBox_Profile")->currentIndex(), 1);
+
+        // The macro page with no macro to bind says so and stores nothing.
+        child<QAbstractButton>(&host, "toolButton_Macro")->click();
+        QCOMPARE(host.pageCode(), int(KeyPageCode::Macro));
+        child<QRadioButton>(host.page(KeyPageCode::Macro), "radioButton_playOne")->click();
+        QCOMPARE(lastTip(), QStringLiteral("Please select a macro first"));
+        QCOMPARE(files.key(kKey), (Record {7, 1, 1, "2"}));
+
+        child<QAbstractButton>(&host, "toolButton_Text")->click();
+        child<QPushButton>(host.page(KeyPageCode::Text), "pushButton_OK")->click();
+        QCOMPARE(lastTip(), QStringLiteral("Setting failed because the text is empty"));
+        child<QPushButton>(host.page(KeyPageCode::Text), "pushButton_Cancel")->click();
+        QCOMPARE(host.pageCode(), int(KeyPageCode::Default));
+        child<QPushButton>(host.page(KeyPageCode::Default), "pushButton_OK")->click();
+        QCOMPARE(lastTip(), QStringLiteral("Operate successful"));
+        QCOMPARE(files.key(kKey).type, -1);
     }
 
     // ---- pictures

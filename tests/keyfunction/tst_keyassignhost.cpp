@@ -2,6 +2,7 @@
 // and refused saves, the heavy-press second read, the download button and the hook events.
 
 #include <QAbstractButton>
+#include <QFrame>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -127,7 +128,9 @@ void KeyAssignHostTest::typeToPage()
     QCOMPARE(host.pageCode(), pageCode);
     auto *stack = host.findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Customize"));
     QCOMPARE(stack->currentWidget()->objectName(), container);
-    QCOMPARE(host.findChild<QLabel *>(QStringLiteral("label_KeyChar"))->text(), QStringLiteral("A"));
+    // The host's own caption (the Default page's form has one of the same name).
+    QLabel *caption = host.findChild<QFrame *>(QStringLiteral("frame_5"))->findChild<QLabel *>(QStringLiteral("label_KeyChar"));
+    QCOMPARE(caption->text(), QStringLiteral("A"));
     QVERIFY(host.findChild<QWidget *>(QStringLiteral("toolButton_SwitchProfile"))->isHidden());
 }
 
@@ -255,7 +258,8 @@ void KeyAssignHostTest::refusedSaveRepaintsFromStore()
     const struct { int page; int error; const char *tip; } cases[] = {
         {KeyPageCode::Text, 0, "Setting failed because the text is empty"},
         {KeyPageCode::Default, 0, "Please select one Key first"},
-        {KeyPageCode::Macro, 0, "Unknow"},
+        {KeyPageCode::Macro, 0, "Please select a macro first"},
+        {KeyPageCode::Text, 3, "Unknow"},
     };
     for (const auto &c : cases) {
         emit host.page(c.page)->sigCustomKeyInfoSaveFailed(c.page, c.error);

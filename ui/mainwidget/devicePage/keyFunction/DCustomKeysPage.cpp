@@ -315,6 +315,8 @@ void DCustomKeysPage::onCustomKeyInfoSaveFailed(int operateType, int errorIndex)
         emit sigSomeMessageTip_CustomKeysPage(QObject::tr("Setting failed because the text is empty"));
     else if (operateType == KeyPageCode::Default && errorIndex == 0)
         emit sigSomeMessageTip_CustomKeysPage(QObject::tr("Please select one Key first"));
+    else if (operateType == KeyPageCode::Macro && errorIndex == 0)
+        emit sigSomeMessageTip_CustomKeysPage(QObject::tr("Please select a macro first"));
     else
         emit sigSomeMessageTip_CustomKeysPage(QObject::tr("Unknow"));
 }

@@ -4,6 +4,11 @@
 #include "ui/mainwidget/devicePage/keyFunction/KeyFunctionPages.h"
 
 #include "app/keyfunction/KeyFunctionType.h"
+#include "ui/mainwidget/devicePage/keyFunction/pages/DChangProfilePage.h"
+#include "ui/mainwidget/devicePage/keyFunction/pages/DKeyWithAppPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/pages/DKeyWithTextPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/pages/DMacroCmdPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/pages/DResetDefaultPage.h"
 
 #include <QtGlobal>
 
@@ -87,11 +92,11 @@ KeyFunctionPage *create(int pageCode, QWidget *parent)
     switch (pageCode) {
     // Default: back to the key's own function
     case KeyPageCode::Default:
-        return new KeyFunctionShellPage(pageCode, parent);
+        return new DResetDefaultPage(parent);
 
     // Macro binding
     case KeyPageCode::Macro:
-        return new KeyFunctionShellPage(pageCode, parent);
+        return new DMacroCmdPage(parent);
 
     // Remap key
     case KeyPageCode::Remap:
@@ -103,7 +108,7 @@ KeyFunctionPage *create(int pageCode, QWidget *parent)
 
     // Text
     case KeyPageCode::Text:
-        return new KeyFunctionShellPage(pageCode, parent);
+        return new DKeyWithTextPage(parent);
 
     // Disable
     case KeyPageCode::Disable:
@@ -119,7 +124,7 @@ KeyFunctionPage *create(int pageCode, QWidget *parent)
 
     // Launch application
     case KeyPageCode::LaunchApplication:
-        return new KeyFunctionShellPage(pageCode, parent);
+        return new DKeyWithAppPage(parent);
 
     // Shortcuts
     case KeyPageCode::Shortcuts:
@@ -127,7 +132,7 @@ KeyFunctionPage *create(int pageCode, QWidget *parent)
 
     // Switch profile
     case KeyPageCode::SwitchProfile:
-        return new KeyFunctionShellPage(pageCode, parent);
+        return new DChangProfilePage(parent);
 
     // Keyboard light
     case KeyPageCode::KeyboardLight:
