@@ -1,5 +1,6 @@
 #include "DDeviceHidCmdSend.h"
 
+#include "device/reports/HallEffectReports.h"
 #include "MainHidInterFace.h"
 #include "device/reports/Report.h"
 
@@ -132,15 +133,18 @@ int DDeviceHidCmdSend::setLockWin(int win, int shiftTab, int altTab, int altF4)
 
 void DDeviceHidCmdSend::queryKeyboardSensitivity()
 {
-    sendFrame(ToKeyboard::HallEffect, {{5, 0x18}, {6, 0x04}}, kQuerySensitivityFailed);
+    HallEffectReports::Report r = HallEffectReports::queryTravelRange();
+    send(r.data(), kQuerySensitivityFailed);
 }
 
 void DDeviceHidCmdSend::queryKeyAntiShake()
 {
-    sendFrame(ToKeyboard::HallEffect, {{5, 0x18}, {6, 0x0A}}, kQuerySensitivityFailed);
+    HallEffectReports::Report r = HallEffectReports::queryAntiShake();
+    send(r.data(), kQuerySensitivityFailed);
 }
 
 void DDeviceHidCmdSend::queryKeyRateOfReturn()
 {
-    sendFrame(ToKeyboard::HallEffect, {{5, 0x18}, {6, 0x09}}, kQuerySensitivityFailed);
+    HallEffectReports::Report r = HallEffectReports::queryReportRate();
+    send(r.data(), kQuerySensitivityFailed);
 }

@@ -2,6 +2,7 @@
 
 #include "DDataManager.h"
 #include "DDeviceHidCmdSend.h"
+#include "device/reports/HallEffectReports.h"
 #include "MainHidInterFace.h"
 #include "device/reports/Report.h"
 #include "sdk/ZeblinModelCatalog.h"
@@ -446,39 +447,37 @@ void DDeviceKeyboardLink::onTextReport(const unsigned char *r)
 
 void DDeviceKeyboardLink::onHallEffectReply(const unsigned char *r)
 {
-    DDataManager *data = DDataManager::getInstance();
+    namespace H = HallEffectReports;
     switch (r[6]) {
-    case 4:
-        data->setTriggerLevelCount(r[7]);
+    case H::SubTravelRange:
+        m_hallValues.triggerLevelCount = r[7];
+        emit sigHallEffectValuesChanged();
         break;
-    case 1:
-        if (r[7] >= DReportParser::kGridRows || r[8] >= DReportParser::kGridColumns) {
+    case H::SubReportRate:
+        m_hallValues.keyRateOfReturnNum = r[7];
+        emit sigHallEffectValuesChanged();
+        break;
+    case H::SubAntiShake:
+        m_hallValues.keyAntiShakeNum = r[7];
+        emit sigHallEffectValuesChanged();
+        break;
+    case H::SubLiveTravel:
+        if (r[7] >= H::kRows || r[8] >= H::kColumns) {
             logDropped("key position out of range", r[1]);
             return;
         }
-        data->emitSensitivityNum(r[7], r[8], r[9]);
+        emit sigKeyTravel(r[7], r[8], r[9]);
         break;
-    case 5:
-        data->emitSensitivityBackInfo(r[7], r[8], r[9], r[10], r[11]);
+    case H::SubKeyConfig:
+        emit sigKeyConfigBack(r[7], r[8], r[9], r[10], r[11]);
         break;
-    case 9:
-        data->setKeyRateOfReturnNum(r[7]);
+    case H::SubCalibrateKey:
+        emit sigKeyCalibrationStatus(r[7]);
         break;
-    case 10:
-        data->setKeyAntiShakeNum(r[7]);
-        break;
-    case 7:
-        data->emitCalibrationStatus(r[7]);
-        break;
-    case 8: {
-        const int status = r[7];
-        QMap<int, int> columns;
-        if ((status == 0 || status == 1) && !DReportParser::parseCalibrationColumns(r, &columns)) {
-            logDropped("calibration row mask out of range", r[1]);
-            return;
-        }
-        m_mapCalibration = columns;
-        data->emitAllKeysCalibrationStatus(status);
+    case H::SubCalibrateAllKeys: {
+        const H::AllKeysCalibration reply = H::readAllKeysCalibration(r);
+        m_mapCalibration = reply.columns;
+        emit sigAllKeysCalibrationStatus(reply.status);
         break;
     }
     default:

@@ -57,6 +57,11 @@ public:
     LightTypeSupport getSideLightTypeSupport() const { return m_sideLightTypeSupport; }
     QList<FnKeyPosition> getFnKeyPositions() const { return m_listFnKeyPositions; }
     QMap<int, int> getAllKeysCalibrationMap() const { return m_mapCalibration; }
+    // This keyboard's Hall-effect values, as it reported them (or as a setting sent to it
+    // since changed them).
+    HallEffectValues getHallEffectValues() const { return m_hallValues; }
+    void setKeyAntiShakeNum(int value) { m_hallValues.keyAntiShakeNum = value; }
+    void setKeyRateOfReturnNum(int value) { m_hallValues.keyRateOfReturnNum = value; }
     // Whether the keyboard has reported the light setting of its keys (0) or side strip (1).
     bool hasLightConfig(int target) const { return target == 0 ? m_bKeyLightConfigValid : m_bSideLightConfigValid; }
     bool isLightConfigSaved() const { return m_bLightConfigSaved; }
@@ -104,6 +109,14 @@ signals:
     void sigLightConfigHaveChanged_HidSend(int hidType, int ledType);
     void sigCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
     void sigTheKeyboardModeChanged(int mode);
+    // Hall-effect answers (0x21) of this keyboard. Travel range, anti-shake and report
+    // rate only change the link's values and say so.
+    void sigHallEffectValuesChanged();
+    void sigKeyTravel(int indexX, int indexY, int sensitivityNum);
+    void sigKeyConfigBack(int type, int pressNum, int releaseNum, int quickPressNum, int quickReleaseNum);
+    void sigKeyCalibrationStatus(int keyCalibrationStatus);
+    // After the all-keys calibration map was refilled.
+    void sigAllKeysCalibrationStatus(int keyCalibrationStatus);
 
 private:
     void handleReport(const unsigned char *report);
@@ -162,4 +175,5 @@ private:
     int m_nLastKeyboardMode = -1;
     bool m_bLightConfigSaved = false;
     QMap<int, int> m_mapCalibration;
+    HallEffectValues m_hallValues;
 };

@@ -106,21 +106,6 @@ QString textReportField(const unsigned char *report)
     return fields.size() > 4 ? fields.at(4) : QString();
 }
 
-bool parseCalibrationColumns(const unsigned char *report, QMap<int, int> *columns)
-{
-    columns->clear();
-    QMap<int, int> found;
-    for (int i = 0; i < kGridColumns; ++i) {
-        const int mask = report[8 + i];
-        if (mask >> kGridRows)
-            return false;
-        if (mask)
-            found.insert(i, mask);
-    }
-    *columns = found;
-    return true;
-}
-
 int modifierBitToUsage(int bits)
 {
     for (int bit = 0; bit < 8; ++bit) {

@@ -53,10 +53,6 @@ SerialReply parseSerialReply(const unsigned char *report);
 // 6..63 (up to the first zero byte); empty when there are fewer fields.
 QString textReportField(const unsigned char *report);
 
-// All-keys calibration reply (0x21 sub-code 8). Columns whose byte is 0 are left out.
-// Returns false (and leaves `columns` empty) when a mask names a row outside 0..5.
-bool parseCalibrationColumns(const unsigned char *report, QMap<int, int> *columns);
-
 // 1, 2, 4, ... 128 -> 224 to 231; any other value -> -1.
 int modifierBitToUsage(int bits);
 

@@ -21,5 +21,14 @@ struct FnKeyPosition
     bool operator==(const FnKeyPosition &o) const { return row == o.row && column == o.column; }
 };
 
+// The Hall-effect values a keyboard reported through its start-up queries (0 until it
+// has answered), kept per keyboard.
+struct HallEffectValues
+{
+    int triggerLevelCount = 0; // travel range T
+    int keyAntiShakeNum = 0;
+    int keyRateOfReturnNum = 0; // report rate code
+};
+
 Q_DECLARE_METATYPE(LightTypeSupport)
 Q_DECLARE_METATYPE(FnKeyPosition)

@@ -54,6 +54,7 @@ struct ZEBLINSDK_CXX ModelEntry
     int speedMax = 0;
     int brightnessMax = 0;
     QList<int> fnKeyColumns;          // 22 row masks
+    QList<int> keyColumns;            // 22 row masks of the layout's keys (Hall-effect models)
     int hallTriggerLevels = 0;
     int hallAntiShake = 0;
     int hallReportRate = 0;

@@ -164,9 +164,9 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("trigger levels") << report({{1, 0x21}, {6, 4}, {7, 39}}) << "levels 39";
-        QTest::newRow("report rate") << report({{1, 0x21}, {6, 9}, {7, 8}}) << "rate 8";
-        QTest::newRow("debounce") << report({{1, 0x21}, {6, 10}, {7, 3}}) << "debounce 3";
+        QTest::newRow("trigger levels") << report({{1, 0x21}, {6, 4}, {7, 39}}) << "values;levels 39";
+        QTest::newRow("report rate") << report({{1, 0x21}, {6, 9}, {7, 8}}) << "values;rate 8";
+        QTest::newRow("debounce") << report({{1, 0x21}, {6, 10}, {7, 3}}) << "values;debounce 3";
         QTest::newRow("live travel") << report({{1, 0x21}, {6, 1}, {7, 5}, {8, 21}, {9, 17}}) << "travel 5,21,17";
         QTest::newRow("live travel row out of range") << report({{1, 0x21}, {6, 1}, {7, 6}, {8, 0}, {9, 17}}) << "";
         QTest::newRow("live travel column out of range") << report({{1, 0x21}, {6, 1}, {7, 0}, {8, 22}, {9, 17}}) << "";
@@ -176,9 +176,16 @@ private slots:
         QTest::newRow("all keys, status 0") << report({{1, 0x21}, {6, 8}, {7, 0}, {8, 0x01}, {29, 0x20}})
                                             << "all 0 {0:1,21:32}";
         QTest::newRow("all keys, status 2 empties") << report({{1, 0x21}, {6, 8}, {7, 2}, {8, 0x01}}) << "all 2 {}";
-        QTest::newRow("all keys, mask out of range") << report({{1, 0x21}, {6, 8}, {7, 1}, {8, 0x41}}) << "";
+        QTest::newRow("all keys, bits 6 and 7 are no rows") << report({{1, 0x21}, {6, 8}, {7, 1}, {8, 0x41}, {9, 0x80}})
+                                                            << "all 1 {0:1}";
+        QTest::newRow("all keys, final status with bit 7") << report({{1, 0x21}, {6, 8}, {7, 0}, {10, 0xA2}})
+                                                           << "all 0 {2:34}";
         QTest::newRow("unknown sub-code") << report({{1, 0x21}, {6, 3}, {7, 1}}) << "";
+        QTest::newRow("selection sub-code") << report({{1, 0x21}, {6, 2}, {7, 1}}) << "";
+        QTest::newRow("defaults sub-code") << report({{1, 0x21}, {6, 6}, {7, 1}}) << "";
     }
+    // The link keeps its keyboard's answers and says so; the data manager hears of them
+    // only through the current keyboard (the device page decides which one that is).
     void hallEffect()
     {
         QFETCH(QByteArray, bytes);
@@ -186,16 +193,19 @@ private slots:
         data->setTriggerLevelCount(0);
         data->setKeyRateOfReturnNum(0);
         data->setKeyAntiShakeNum(0);
+        QSignalSpy bus(data, &DDataManager::sigBackDynamicDisplaySensitivityNum);
+        QSignalSpy busCalibration(data, &DDataManager::sigTheMagneticKeyboardCalibrationStatusBack);
         QStringList seen;
-        QList<QMetaObject::Connection> c;
-        c << connect(data, &DDataManager::sigBackDynamicDisplaySensitivityNum, this,
-                     [&](int x, int y, int n) { seen << QString("travel %1,%2,%3").arg(x).arg(y).arg(n); });
-        c << connect(data, &DDataManager::sigTheMagneticKeyboardCalibrationStatusBack, this,
-                     [&](int s) { seen << QString("calibration %1").arg(s); });
-        c << connect(data, &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo, this,
-                     [&](int a, int b, int d, int e, int f) { seen << QString("back %1,%2,%3,%4,%5").arg(a).arg(b).arg(d).arg(e).arg(f); });
         DDeviceKeyboardLink link;
-        c << connect(data, &DDataManager::sigMagneticKeyboardAllKeysCalibrationStatusBack, this, [&](int s) {
+        connect(&link, &DDeviceKeyboardLink::sigHallEffectValuesChanged, this, [&] { seen << "values"; });
+        connect(&link, &DDeviceKeyboardLink::sigKeyTravel, this,
+                [&](int x, int y, int n) { seen << QString("travel %1,%2,%3").arg(x).arg(y).arg(n); });
+        connect(&link, &DDeviceKeyboardLink::sigKeyCalibrationStatus, this,
+                [&](int s) { seen << QString("calibration %1").arg(s); });
+        connect(&link, &DDeviceKeyboardLink::sigKeyConfigBack, this, [&](int a, int b, int d, int e, int f) {
+            seen << QString("back %1,%2,%3,%4,%5").arg(a).arg(b).arg(d).arg(e).arg(f);
+        });
+        connect(&link, &DDeviceKeyboardLink::sigAllKeysCalibrationStatus, this, [&](int s) {
             QStringList cols;
             const QMap<int, int> map = link.getAllKeysCalibrationMap();
             for (auto it = map.cbegin(); it != map.cend(); ++it)
@@ -203,15 +213,18 @@ private slots:
             seen << QString("all %1 {%2}").arg(s).arg(cols.join(','));
         });
         link.onHidDataArrived(bytes, 64, 0);
-        if (data->getTriggerLevelCount())
-            seen << QString("levels %1").arg(data->getTriggerLevelCount());
-        if (data->getKeyRateOfReturnNum())
-            seen << QString("rate %1").arg(data->getKeyRateOfReturnNum());
-        if (data->getKeyAntiShakeNum())
-            seen << QString("debounce %1").arg(data->getKeyAntiShakeNum());
-        for (const auto &conn : c)
-            disconnect(conn);
+        const HallEffectValues values = link.getHallEffectValues();
+        if (values.triggerLevelCount)
+            seen << QString("levels %1").arg(values.triggerLevelCount);
+        if (values.keyRateOfReturnNum)
+            seen << QString("rate %1").arg(values.keyRateOfReturnNum);
+        if (values.keyAntiShakeNum)
+            seen << QString("debounce %1").arg(values.keyAntiShakeNum);
         QTEST(seen.join(';'), "expected");
+        QCOMPARE(data->getTriggerLevelCount(), 0);
+        QCOMPARE(data->getKeyRateOfReturnNum(), 0);
+        QCOMPARE(data->getKeyAntiShakeNum(), 0);
+        QCOMPARE(bus.count() + busCalibration.count(), 0);
     }
 
     void firstLightSaveEmitsNothing()

@@ -1,5 +1,5 @@
 // The report layouts the keyboard link reads: light-mode lists, light settings,
-// special-key map, sleep times, text report, calibration reply and the key answer.
+// special-key map, sleep times, text report and the key answer.
 #include "ZeblinTestMain.h"
 
 #include "DReportParser.h"
@@ -111,28 +111,6 @@ private slots:
     {
         QFETCH(QByteArray, payload);
         QTEST(textReportField(bytes(report(0x0D, payload))), "field");
-    }
-
-    void calibration_data()
-    {
-        QTest::addColumn<QByteArray>("masks");
-        QTest::addColumn<bool>("accepted");
-        QTest::addColumn<int>("columns");
-        QByteArray ok(22, '\0');
-        ok[0] = char(0x3F);
-        ok[21] = char(0x01);
-        QTest::newRow("in range") << ok << true << 2;
-        QByteArray bad = ok;
-        bad[5] = char(0x40);
-        QTest::newRow("row 6 does not exist") << bad << false << 0;
-    }
-    void calibration()
-    {
-        QFETCH(QByteArray, masks);
-        QByteArray r = report(0x21, QByteArray::fromHex("0800") + masks);
-        QMap<int, int> columns { {3, 3} };
-        QTEST(parseCalibrationColumns(bytes(r), &columns), "accepted");
-        QTEST(columns.size(), "columns");
     }
 
     void modifierUsage()

@@ -108,6 +108,56 @@ void EmulatedKeyboard::inject(const Report &report)
     queueReply(report, 0);
 }
 
+void EmulatedKeyboard::schedule(const Report &report, int delayMs)
+{
+    auto l = lock();
+    const qint64 due = EmulatorHub::instance().nowNs() + qint64(qMax(0, delayMs)) * 1000000;
+    int at = m_scheduled.size();
+    while (at > 0 && m_scheduled.at(at - 1).dueNs > due)
+        --at;
+    m_scheduled.insert(at, Pending{due, report});
+}
+
+void EmulatedKeyboard::cancelScheduled()
+{
+    auto l = lock();
+    m_scheduled.clear();
+}
+
+void EmulatedKeyboard::startStream(std::function<bool(Report &)> next, qint64 periodNs)
+{
+    auto l = lock();
+    m_stream = std::move(next);
+    m_streamPeriodNs = qMax<qint64>(1, periodNs);
+    m_streamDueNs = EmulatorHub::instance().nowNs();
+    m_streamed = 0;
+    m_streamSkipped = 0;
+}
+
+void EmulatedKeyboard::stopStream()
+{
+    auto l = lock();
+    m_stream = nullptr;
+}
+
+bool EmulatedKeyboard::isStreaming() const
+{
+    auto l = lock();
+    return bool(m_stream);
+}
+
+int EmulatedKeyboard::streamedReports() const
+{
+    auto l = lock();
+    return m_streamed;
+}
+
+int EmulatedKeyboard::streamSkipped() const
+{
+    auto l = lock();
+    return m_streamSkipped;
+}
+
 void EmulatedKeyboard::reply(const Report &report)
 {
     auto l = lock();
@@ -156,13 +206,15 @@ void EmulatedKeyboard::clearWireLog()
 int EmulatedKeyboard::pendingReplies() const
 {
     auto l = lock();
-    return m_replies.size();
+    const bool streamDue = m_stream && m_streamDueNs <= EmulatorHub::instance().nowNs();
+    return m_replies.size() + m_scheduled.size() + (streamDue ? 1 : 0);
 }
 
-void EmulatedKeyboard::logEntry(Direction d, const Report &r)
+void EmulatedKeyboard::logEntry(Direction d, const Report &r, qint64 dueNs)
 {
     WireEntry e;
     e.timeNs = EmulatorHub::instance().nowNs();
+    e.dueNs = dueNs;
     e.path = m_path;
     e.direction = d;
     e.bytes = r;
@@ -185,10 +237,30 @@ void EmulatedKeyboard::receive(const Report &report)
 bool EmulatedKeyboard::takeReply(Report &out)
 {
     auto l = lock();
-    if (m_replies.isEmpty() || m_replies.first().dueNs > EmulatorHub::instance().nowNs())
+    const qint64 now = EmulatorHub::instance().nowNs();
+    qint64 due = now;
+    if (!m_replies.isEmpty() && m_replies.first().dueNs <= now) {
+        due = m_replies.first().dueNs;
+        out = m_replies.takeFirst().report;
+    } else if (!m_scheduled.isEmpty() && m_scheduled.first().dueNs <= now) {
+        due = m_scheduled.first().dueNs;
+        out = m_scheduled.takeFirst().report;
+    } else if (m_stream && m_streamDueNs <= now) {
+        const qint64 missed = (now - m_streamDueNs) / m_streamPeriodNs;
+        if (missed > 0) {
+            m_streamSkipped += int(qMin<qint64>(missed, 1 << 30));
+            m_streamDueNs += missed * m_streamPeriodNs;
+        }
+        due = m_streamDueNs;
+        m_streamDueNs += m_streamPeriodNs;
+        out = Report{};
+        if (!m_stream(out))
+            return false; // nothing to send this period
+        ++m_streamed;
+    } else {
         return false;
-    out = m_replies.takeFirst().report;
-    logEntry(Direction::Sent, out);
+    }
+    logEntry(Direction::Sent, out, due);
     return true;
 }
 

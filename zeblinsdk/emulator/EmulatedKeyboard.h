@@ -47,6 +47,7 @@ enum class Direction {
 struct ZEBLINSDK_CXX WireEntry
 {
     qint64 timeNs = 0; // since the emulator started
+    qint64 dueNs = 0;  // sent: when the device had it ready (answer delay, schedule, stream)
     QString path;
     Direction direction = Direction::Received;
     Report bytes{};
@@ -62,6 +63,7 @@ struct ZEBLINSDK_CXX LightBytes
 };
 
 class EmulatorHub;
+struct HallEffectState;
 
 class ZEBLINSDK_CXX EmulatedKeyboard
 {
@@ -95,6 +97,20 @@ public:
 
     // Queues an unasked report from the device (no delay, no filter).
     void inject(const Report &report);
+    // An unasked report handed out once delayMs have passed, beside the answers (a later
+    // answer is not held up by it). No filter.
+    void schedule(const Report &report, int delayMs);
+    void cancelScheduled();
+    // A report source read once per period while nothing else is due: next() fills the
+    // report and returns true, or false to send nothing this period. Runs on the reading
+    // thread with the device locked. Like a device that holds only its latest reading, a
+    // reader more than one period late gets the current period's report; the periods it
+    // missed are skipped (counted by streamSkipped).
+    void startStream(std::function<bool(Report &)> next, qint64 periodNs);
+    void stopStream();
+    bool isStreaming() const;
+    int streamedReports() const; // handed out since the stream started
+    int streamSkipped() const;
     // Queues an answer (handlers call this; delay, drops, garbling and filter apply).
     void reply(const Report &report);
 
@@ -125,6 +141,7 @@ public:
     int resetCount = 0;
     // Room for command handlers added elsewhere (macro slots, Hall-effect values, ...).
     QVariantHash extra;
+    std::shared_ptr<HallEffectState> hall; // Hall-effect models (HallEffectKeyboard.h)
 
     // Receivers: the keyboard comes or goes; queues a status report.
     void setKeyboardPresent(bool present);
@@ -135,7 +152,7 @@ private:
     friend class EmulatorHub;
     void receive(const Report &report);         // a write from the program
     bool takeReply(Report &out);                // a read by the program
-    void logEntry(Direction d, const Report &r); // under m_mutex
+    void logEntry(Direction d, const Report &r, qint64 dueNs = 0); // under m_mutex
     void queueReply(const Report &report, qint64 delayNs);
 
     ModelEntry m_model;
@@ -155,6 +172,12 @@ private:
     std::function<void(const Report &)> m_observer;
     struct Pending { qint64 dueNs; Report report; };
     QList<Pending> m_replies;
+    QList<Pending> m_scheduled; // by due time
+    std::function<bool(Report &)> m_stream;
+    qint64 m_streamPeriodNs = 0;
+    qint64 m_streamDueNs = 0;
+    int m_streamed = 0;
+    int m_streamSkipped = 0;
     QList<WireEntry> m_log;
 };
 

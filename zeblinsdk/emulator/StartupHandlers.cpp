@@ -1,6 +1,6 @@
 // The keyboard's answers to the link's start-up exchange and keyboard settings:
 // handshake, serial number, light settings and mode lists, special keys, sleep times,
-// resets and key locks, Hall-effect queries.
+// resets and key locks. (Hall-effect commands: HallEffectHandlers.cpp.)
 #include "EmulatedKeyboard.h"
 
 namespace ZeblinEmu {
@@ -140,23 +140,6 @@ void onSettings(EmulatedKeyboard &kb, const Report &req)
     kb.reply(r);
 }
 
-// 0x29 Hall-effect queries (answer 0x21 with the sub-code in byte 6).
-void onHallQuery(EmulatedKeyboard &kb, const Report &req)
-{
-    const ModelEntry &m = kb.modelEntry();
-    if (!m.hallEffect)
-        return;
-    int value = -1;
-    switch (req[6]) {
-    case 4: value = m.hallTriggerLevels; break;
-    case 9: value = m.hallReportRate; break;
-    case 10: value = m.hallAntiShake; break;
-    default: break;
-    }
-    if (value >= 0)
-        kb.reply(makeReport({{0, 0x01}, {1, 0x21}, {5, 0x18}, {6, req[6]}, {7, value}}));
-}
-
 } // namespace
 
 ZEBLIN_EMULATOR_HANDLER(0x00, onHandshake);
@@ -168,6 +151,5 @@ ZEBLIN_EMULATOR_HANDLER(0x09, onKeyModeList);
 ZEBLIN_EMULATOR_HANDLER(0x01, onSideModeList);
 ZEBLIN_EMULATOR_HANDLER(0x0D, onSpecialKeys);
 ZEBLIN_EMULATOR_HANDLER(0x13, onSettings);
-ZEBLIN_EMULATOR_HANDLER(0x29, onHallQuery);
 
 } // namespace ZeblinEmu

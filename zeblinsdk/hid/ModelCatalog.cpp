@@ -100,6 +100,9 @@ bool ModelCatalog::read(const QByteArray &json, QString *errorText)
         m.fnKeyColumns = intList(o.value("fnKeyColumns"));
         while (m.fnKeyColumns.size() < 22)
             m.fnKeyColumns << 0;
+        m.keyColumns = intList(o.value("keyColumns"));
+        while (m.keyColumns.size() < 22)
+            m.keyColumns << 0;
         m.hallTriggerLevels = o.value("hallTriggerLevels").toInt();
         m.hallAntiShake = o.value("hallAntiShake").toInt();
         m.hallReportRate = o.value("hallReportRate").toInt();

@@ -6,6 +6,7 @@
 #include "CbNotice.h"
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
+#include "HallEffectRouter.h"
 #include "deviceList/DDeviceListItem.h"
 #include "DPerformancePage.h"
 #include "DProfileMenuToolWidget.h"
@@ -170,6 +171,8 @@ DDevicePage::DDevicePage(QWidget *parent)
             &DDevicePage::onMacroListHaveChangedSendToDevice);
 
     // 13. Hall-effect replies
+    m_pHallRouter = new HallEffectRouter(this);
+    ui->widget_MoveTip->hide();
     DDataManager *data = DDataManager::getInstance();
     connect(data, &DDataManager::sigQueryDynamicDisplaySensitivityNum, this,
             &DDevicePage::onQueryDynamicDisplaySensitivityNum);
@@ -287,13 +290,8 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
         return;
     }
 
-    if (currentPage == PageTrigger && selIndex != PageTrigger && currentHidInterface) {
-        Report report = Reports::frame(ToKeyboard::HallEffect);
-        report[5] = 0x18;
-        report[6] = 3;
-        if (currentHidInterface->queueCommand(report.data()) < 0)
-            qDebug() << "USB serial port [Write Sensitivity-data] Failed ...";
-    }
+    if (currentPage == PageTrigger && selIndex != PageTrigger)
+        queueHallReport(HallEffectReports::leavePage());
 
     keyboardLightMode = -1;
     currentPage = selIndex;
@@ -398,6 +396,7 @@ keyboardButCustom *DDevicePage::keyAt(int row, int column) const
 
 void DDevicePage::deleteKeyboardView()
 {
+    m_calibratedKeys.clear();
     delete m_pHidDeviceJoinFrame;
     m_pHidDeviceJoinFrame = nullptr;
     delete m_pDragShowArea;

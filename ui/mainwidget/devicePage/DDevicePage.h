@@ -25,6 +25,7 @@
 
 #include <functional>
 
+#include "device/reports/HallEffectReports.h"
 #include "hidStructInfoAll.h"
 #include "sdk/ZeblinSdkXml.h"
 
@@ -39,11 +40,13 @@ class DDeviceKeyboardLink;
 class DLightsConfigPage;
 class DPerformancePage;
 class DTriggerSettingPage;
+class HallEffectRouter;
 class MainHidInterFace;
 class OnboardDownload;
 class dragShowArea;
 class hidDeviceJoinFrame;
 class keyboardButCustom;
+class keySelectFrame;
 class lightDealMain;
 
 namespace Ui {
@@ -98,6 +101,11 @@ public:
     CbNotice *pageNotice() const { return m_pNotice; }
     QButtonGroup *pageButtonGroup() const { return m_pPageButtonGroup; }
     keyboardButCustom *keyAt(int row, int column) const;
+    // The key chosen for one-key calibration (-1, -1 when none).
+    int calibrationKeyX() const { return calibrationPointX; }
+    int calibrationKeyY() const { return calibrationPointY; }
+    // The keys the last all-keys calibration answer named (marked on the picture).
+    QList<keyboardButCustom *> calibratedKeys() const { return m_calibratedKeys; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -285,6 +293,26 @@ private:
     // The key chosen for calibration on the trigger page; -1 when none.
     int calibrationPointX = -1;
     int calibrationPointY = -1;
+
+    // ---- Hall-effect members (DDevicePageTrigger.cpp) ----
+    QList<keyboardButCustom *> m_calibratedKeys;
+    HallEffectRouter *m_pHallRouter = nullptr;
+    // queueHallReport without a current keyboard: nothing was queued, nothing written.
+    enum { NoHallInterface = -2 };
+    // Queues a report on the current keyboard: its queue result, the failure line when
+    // negative; NoHallInterface without a keyboard.
+    int queueHallReport(const HallEffectReports::Report &report);
+    keySelectFrame *currentKeySelectFrame() const;
+    // The trigger page's ordinary picture: overlay on top with the rubber band, keys
+    // selectable, side lights and key light colours hidden.
+    void restoreSelectionPicture();
+    // The picture during a calibration: key buttons on top.
+    void showCalibrationPicture(bool keysSelectable);
+    void markCalibratedKeys(bool on);
+    // Ends a running calibration when the current keyboard changes or goes, as a failed
+    // answer would, without a toast.
+    void endCalibrationForDeviceChange();
+    // ---- end of Hall-effect members ----
 
     // ---- device registry members ----
     // (the current I/O object is read by the page switch; the registry sets it)

@@ -12,6 +12,7 @@
 #include "BatteryItem.h"
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
+#include "HallEffectRouter.h"
 #include "MainHidInterFace.h"
 #include "ZeblinSdkHid.h"
 #include "deviceList/DDeviceListItem.h"
@@ -118,7 +119,12 @@ MainHidInterFace *DDevicePage::getCurrentHidInterface() const
 
 void DDevicePage::setCurrentHid(DDeviceKeyboardLink *link)
 {
+    // A calibration belongs to the keyboard it was started on.
+    if (link != currentLink.data())
+        endCalibrationForDeviceChange();
     currentLink = link;
+    if (m_pHallRouter)
+        m_pHallRouter->setCurrentLink(link);
     currentHidInterface = link ? link->getHidInterface() : nullptr;
     // Everyone who writes to the keyboard holds the same I/O object, or none.
     if (m_pLightsConfigPage)
@@ -182,6 +188,7 @@ void DDevicePage::createHidLinks(hidStructInfoAll record)
         tearDownLink(old);
 
     auto *link = new DDeviceKeyboardLink();
+    m_pHallRouter->addLink(link);
     connectFromCurrentLink(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, &DDevicePage::onCustomEventChangProfile);
     connectFromCurrentLink(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, &DDevicePage::onRuningOnboard0x19Cmd);
     connectFromCurrentLink(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, &DDevicePage::onRuningOnboard0x18Cmd);

@@ -1,60 +1,330 @@
-// The device page's Hall-effect slots. The trigger settings fill in the 0x29 reports;
-// until then the page keeps only the key chosen for calibration.
+// The device page's Hall-effect slots: they turn the trigger page's requests and the key
+// picture's selection into 0x29 reports for the current keyboard, keep the calibration
+// state and show the keyboard's calibration answers as toasts and key marks. None of them
+// waits for an answer.
 #include "DDevicePage.h"
+#include "ui_DDevicePage.h"
+
+#include "CbNotice.h"
+#include "DDataManager.h"
+#include "DDeviceKeyboardLink.h"
+#include "device/reports/HallEffectReports.h"
+#include "HallEffectRouter.h"
+#include "MainHidInterFace.h"
+#include "TextMoveWidget.h"
+#include "keyboardView/dragShowArea.h"
+#include "keyboardView/hidDeviceJoinFrame.h"
+#include "keyboardView/keySelectFrame.h"
+#include "keyboardView/keyboardButCustom.h"
+#include "trigger/DTriggerSettingPage.h"
+
+#include <QDebug>
+
+namespace H = HallEffectReports;
+
+namespace {
+
+const char kWriteFailed[] = "USB serial port [Write Sensitivity-data] Failed ...";
+
+bool onGrid(int row, int column)
+{
+    return row >= 0 && row < H::kRows && column >= 0 && column < H::kColumns;
+}
+
+H::KeyMask maskOf(const QList<keyboardButCustom *> &keys)
+{
+    QList<QPair<int, int>> positions;
+    for (const keyboardButCustom *key : keys) {
+        if (key)
+            positions.append(qMakePair(key->getIndexX(), key->getIndexY()));
+    }
+    return H::keyMask(positions);
+}
+
+void writeAllKeysOver(const char *outcome)
+{
+    qDebug().noquote() << QStringLiteral("------------------------------- Calibration all keys over [%1] "
+                                         "------------------------------------")
+                              .arg(QLatin1String(outcome));
+}
+
+} // namespace
+
+int DDevicePage::queueHallReport(const HallEffectReports::Report &report)
+{
+    if (!currentHidInterface)
+        return NoHallInterface;
+    const int result = currentHidInterface->queueCommand(report.data());
+    if (result < 0)
+        qDebug() << kWriteFailed;
+    return result;
+}
+
+keySelectFrame *DDevicePage::currentKeySelectFrame() const
+{
+    if (m_pHidDeviceJoinFrame)
+        return m_pHidDeviceJoinFrame->getKeySelectFrame();
+    return DDataManager::getInstance()->getKeySelectFrame();
+}
+
+void DDevicePage::restoreSelectionPicture()
+{
+    if (m_pHidDeviceJoinFrame)
+        m_pHidDeviceJoinFrame->lower();
+    if (m_pDragShowArea) {
+        m_pDragShowArea->raise();
+        m_pDragShowArea->show();
+    }
+    if (m_pHidDeviceJoinFrame)
+        m_pHidDeviceJoinFrame->setSelectionMode(true);
+    keySelectFrame *keys = currentKeySelectFrame();
+    if (keys)
+        keys->setSideLightsVisible(false);
+    if (m_pDragShowArea)
+        m_pDragShowArea->setDragEnabled(true);
+    if (keys)
+        keys->setKeysHighlightEnabled(true);
+    for (keyboardButCustom *key : DDataManager::getInstance()->getKeyButtonList()) {
+        key->setLightColorVisible(false);
+        key->setShowLightColor(QColor(0, 0, 0, 0));
+    }
+}
+
+void DDevicePage::showCalibrationPicture(bool keysSelectable)
+{
+    raisePictureFrame();
+    if (m_pHidDeviceJoinFrame)
+        m_pHidDeviceJoinFrame->setSelectionMode(keysSelectable);
+    if (keySelectFrame *keys = currentKeySelectFrame()) {
+        keys->setSideLightsVisible(false);
+        keys->setKeysHighlightEnabled(keysSelectable);
+    }
+}
+
+void DDevicePage::markCalibratedKeys(bool on)
+{
+    for (keyboardButCustom *key : qAsConst(m_calibratedKeys))
+        key->setCurrentKey(on, true);
+}
+
+void DDevicePage::endCalibrationForDeviceChange()
+{
+    DDataManager *data = DDataManager::getInstance();
+    if (!data->isKeyCalibrationRunning())
+        return;
+    qDebug().noquote() << "------------------------------- Calibration ended: the keyboard changed "
+                          "------------------------------------";
+    ui->widget_MoveTip->hide();
+    markCalibratedKeys(false);
+    m_calibratedKeys.clear();
+    data->setKeyCalibrationRunning(false);
+    if (keySelectFrame *keys = currentKeySelectFrame())
+        keys->setCalibrationView(false);
+    calibrationPointX = -1;
+    calibrationPointY = -1;
+    restoreSelectionPicture();
+    m_pTriggerSettingPage->clearCalibrationMode();
+    m_pTriggerSettingPage->clearAllKeysCalibrationFlag();
+}
 
 void DDevicePage::onTheDragAreaHaveChanged(int operateType, int selectedStatus, int indexX, int indexY)
 {
-    Q_UNUSED(operateType) Q_UNUSED(selectedStatus) Q_UNUSED(indexX) Q_UNUSED(indexY)
+    Q_UNUSED(selectedStatus) // a key taken out of the selection is queried too
+    if (currentPage != PageTrigger)
+        return;
+    const QList<keyboardButCustom *> keys =
+        m_pHidDeviceJoinFrame ? m_pHidDeviceJoinFrame->getSelectedKeys() : QList<keyboardButCustom *>();
+    queueHallReport(H::selection(maskOf(keys)));
+    m_pTriggerSettingPage->clearDynamicDisplay();
+    if (operateType == 1)
+        DDataManager::getInstance()->querySensitivityNum(1, indexX, indexY);
 }
 
 void DDevicePage::onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int strengthNum_R,
                                            int strengthNum_QuickTrigger_L, int strengthNum_QuickTrigger_R)
 {
-    Q_UNUSED(selMode) Q_UNUSED(strengthNum_L) Q_UNUSED(strengthNum_R)
-    Q_UNUSED(strengthNum_QuickTrigger_L) Q_UNUSED(strengthNum_QuickTrigger_R)
+    if (!currentHidInterface)
+        return;
+    const QList<keyboardButCustom *> keys =
+        m_pHidDeviceJoinFrame ? m_pHidDeviceJoinFrame->getSelectedKeys() : QList<keyboardButCustom *>();
+    if (keys.isEmpty()) {
+        showPageNotice(QObject::tr("Please select one Key first"));
+        return;
+    }
+    // The mode is the report's sub-command: anything else would be another request.
+    if (!H::isSelMode(selMode))
+        return;
+    const int levels = qMax(1, DDataManager::getInstance()->getTriggerLevelCount());
+    auto travel = [levels](int value) { return qBound(1, value, levels); };
+    auto sensitivity = [](int value) { return qBound(H::kSensitivityMin, value, H::kSensitivityMax); };
+    const H::Report report = H::apply(selMode, maskOf(keys), travel(strengthNum_L), travel(strengthNum_R),
+                                      sensitivity(strengthNum_QuickTrigger_L), sensitivity(strengthNum_QuickTrigger_R));
+    if (queueHallReport(report) >= 0)
+        showPageNotice(QObject::tr("Operate successful"));
 }
 
-void DDevicePage::onMagnetsKeyboardDefaultSensitivity() {}
+void DDevicePage::onMagnetsKeyboardDefaultSensitivity()
+{
+    if (!currentHidInterface)
+        return;
+    queueHallReport(H::restoreDefaults());
+    m_pTriggerSettingPage->loadInitData();
+}
 
 void DDevicePage::onQueryDynamicDisplaySensitivityNum(int indexX, int indexY)
 {
-    Q_UNUSED(indexX) Q_UNUSED(indexY)
+    if (onGrid(indexX, indexY))
+        queueHallReport(H::queryKey(indexX, indexY));
 }
 
 void DDevicePage::onKeyAntiShakeCurrentNum(int KeyAntiShakeNum)
 {
-    Q_UNUSED(KeyAntiShakeNum)
+    if (!currentHidInterface)
+        return;
+    const int value = qBound(0, KeyAntiShakeNum, H::kAntiShakeMax);
+    if (queueHallReport(H::setAntiShake(value)) < 0)
+        return;
+    DDataManager::getInstance()->setKeyAntiShakeNum(value);
+    if (currentLink)
+        currentLink->setKeyAntiShakeNum(value);
+    showPageNotice(QObject::tr("Operate successful"));
 }
 
 void DDevicePage::onKeyRateOfReturnCurrentNum(int rateOfReturnNumDel)
 {
-    Q_UNUSED(rateOfReturnNumDel)
+    if (!currentHidInterface || !H::isReportRateCode(rateOfReturnNumDel))
+        return;
+    if (queueHallReport(H::setReportRate(rateOfReturnNumDel)) < 0)
+        return;
+    DDataManager::getInstance()->setKeyRateOfReturnNum(rateOfReturnNumDel);
+    if (currentLink)
+        currentLink->setKeyRateOfReturnNum(rateOfReturnNumDel);
+    showPageNotice(QObject::tr("Operate successful"));
 }
 
 void DDevicePage::onCalibrationMode(int selMode)
 {
-    Q_UNUSED(selMode)
+    const bool on = selMode != 0;
+    DDataManager::getInstance()->setKeyCalibrationRunning(on);
+    if (keySelectFrame *keys = currentKeySelectFrame())
+        keys->setCalibrationView(on);
+    calibrationPointX = -1;
+    calibrationPointY = -1;
+    if (on)
+        showCalibrationPicture(true);
+    else
+        restoreSelectionPicture();
+    queueHallReport(H::selection(H::KeyMask {}));
+    m_pTriggerSettingPage->clearDynamicDisplay();
 }
 
-void DDevicePage::onKeyCalibrationStartRuning() {}
+void DDevicePage::onKeyCalibrationStartRuning()
+{
+    if (!DDataManager::getInstance()->isKeyCalibrationRunning()) {
+        showPageNotice(QObject::tr("Please switch to key calibration mode first"));
+        return;
+    }
+    if (calibrationPointX == -1 || calibrationPointY == -1) {
+        showPageNotice(QObject::tr("Please select one Key first"));
+        return;
+    }
+    if (!currentHidInterface)
+        return;
+    if (queueHallReport(H::calibrateKey(calibrationPointX, calibrationPointY)) >= 0)
+        showPageNotice(QObject::tr("Operate successful"));
+}
 
 void DDevicePage::onTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPointY)
 {
+    // The mask has no place for a key outside the grid: such a point is not taken.
+    if (!onGrid(keyPointX, keyPointY))
+        return;
     calibrationPointX = keyPointX;
     calibrationPointY = keyPointY;
+    queueHallReport(H::selection(H::keyMask({qMakePair(keyPointX, keyPointY)})));
+    m_pTriggerSettingPage->clearDynamicDisplay();
 }
 
 void DDevicePage::onTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationStatus)
 {
-    Q_UNUSED(keyCalibrationStatus)
+    switch (keyCalibrationStatus) {
+    case H::CalibrationDone:
+        showPageNotice(QObject::tr("The key calibration successful"));
+        break;
+    case H::CalibrationRunning:
+        showPageNotice(QObject::tr("The key calibration runing"));
+        break;
+    case H::CalibrationFailed:
+        showPageNotice(QObject::tr("The key calibration failed"));
+        break;
+    default:
+        showPageNotice(QObject::tr("Unknow"));
+        break;
+    }
+    if (keyCalibrationStatus != H::CalibrationRunning)
+        DDataManager::getInstance()->setKeyCalibrationRunning(false);
 }
 
 void DDevicePage::onAllKeysCalibrationMode(int selMode)
 {
-    Q_UNUSED(selMode)
+    const bool start = selMode != 0;
+    if (start) {
+        ui->widget_MoveTip->show();
+        showPageNotice(QObject::tr("The key calibration runing"));
+    } else {
+        ui->widget_MoveTip->hide();
+    }
+    DDataManager::getInstance()->setKeyCalibrationRunning(start);
+    if (keySelectFrame *keys = currentKeySelectFrame())
+        keys->setCalibrationView(start);
+    calibrationPointX = -1;
+    calibrationPointY = -1;
+    if (start)
+        showCalibrationPicture(false);
+    else
+        restoreSelectionPicture();
+    queueHallReport(H::calibrateAllKeys(start));
 }
 
 void DDevicePage::onMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalibrationStatus)
 {
-    Q_UNUSED(keyCalibrationStatus)
+    DDataManager *data = DDataManager::getInstance();
+    if (keyCalibrationStatus == H::CalibrationDone || keyCalibrationStatus == H::CalibrationRunning) {
+        // Marks follow the latest answer: a key it no longer names is unmarked.
+        markCalibratedKeys(false);
+        m_calibratedKeys.clear();
+        const QMap<int, int> columns = currentLink ? currentLink->getAllKeysCalibrationMap() : QMap<int, int>();
+        for (auto it = columns.cbegin(); it != columns.cend(); ++it) {
+            for (int row = 0; row < H::kRows; ++row) {
+                if (!(it.value() & (1 << row)))
+                    continue;
+                if (keyboardButCustom *key = keyAt(row, it.key()))
+                    m_calibratedKeys.append(key);
+            }
+        }
+        markCalibratedKeys(true);
+    }
+
+    if (keyCalibrationStatus == H::CalibrationRunning)
+        return;
+
+    ui->widget_MoveTip->hide();
+    m_pTriggerSettingPage->clearAllKeysCalibrationFlag();
+    if (keyCalibrationStatus == H::CalibrationDone) {
+        data->setKeyCalibrationRunning(false);
+        writeAllKeysOver("Successful");
+    } else {
+        writeAllKeysOver(keyCalibrationStatus == H::CalibrationFailed ? "Failed" : "Error");
+    }
+    markCalibratedKeys(false);
+    showPageNotice(keyCalibrationStatus == H::CalibrationDone ? QObject::tr("The key calibration successful")
+                                                              : QObject::tr("The key calibration failed"));
+
+    m_calibratedKeys.clear();
+    data->setKeyCalibrationRunning(false);
+    if (keySelectFrame *keys = currentKeySelectFrame())
+        keys->setCalibrationView(false);
+    calibrationPointX = -1;
+    calibrationPointY = -1;
+    restoreSelectionPicture();
 }

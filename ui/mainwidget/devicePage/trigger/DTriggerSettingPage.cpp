@@ -15,15 +15,37 @@ DTriggerSettingPage::DTriggerSettingPage(QWidget *parent)
 void DTriggerSettingPage::loadInitData()
 {
     ++m_nLoadCount;
+    m_bAllKeysCalibrationOn = false;
 }
 
 void DTriggerSettingPage::clearCalibrationMode()
 {
     ++m_nClearCalibrationCount;
     DDataManager::getInstance()->setKeyCalibrationRunning(false);
+    m_bCalibrationModeChecked = false;
 }
 
-void DTriggerSettingPage::clearAllKeysCalibrationFlag() {}
+void DTriggerSettingPage::clearAllKeysCalibrationFlag()
+{
+    m_bAllKeysCalibrationOn = false;
+}
+
+void DTriggerSettingPage::clearDynamicDisplay()
+{
+    ++m_nClearDynamicDisplayCount;
+}
+
+void DTriggerSettingPage::clickCalibrationMode(bool checked)
+{
+    m_bCalibrationModeChecked = checked;
+    emit sigCalibrationMode(checked ? 1 : 0);
+}
+
+void DTriggerSettingPage::clickAllKeysCalibration()
+{
+    m_bAllKeysCalibrationOn = !m_bAllKeysCalibrationOn;
+    emit sigAllKeysCalibrationMode(m_bAllKeysCalibrationOn ? 1 : 0);
+}
 
 void DTriggerSettingPage::retranslatePage() {}
 

@@ -17,12 +17,23 @@ public:
     void loadInitData();
     // Clears the data manager's calibration flag and the tab's calibration box.
     void clearCalibrationMode();
+    // Clears the all-keys toggle: the next press of its button starts again.
     void clearAllKeysCalibrationFlag();
+    // Clears the live travel display.
+    void clearDynamicDisplay();
     void retranslatePage();
     void applyTheme();
 
     int loadCount() const { return m_nLoadCount; }
     int clearCalibrationCount() const { return m_nClearCalibrationCount; }
+    int clearDynamicDisplayCount() const { return m_nClearDynamicDisplayCount; }
+    // The calibration box and the all-keys toggle (until the form exists, set by whoever
+    // stands in for the user).
+    bool isCalibrationModeChecked() const { return m_bCalibrationModeChecked; }
+    bool isAllKeysCalibrationOn() const { return m_bAllKeysCalibrationOn; }
+    // What the calibration controls do when clicked.
+    void clickCalibrationMode(bool checked);
+    void clickAllKeysCalibration();
 
 signals:
     void sigMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int strengthNum_R,
@@ -42,4 +53,7 @@ public slots:
 private:
     int m_nLoadCount = 0;
     int m_nClearCalibrationCount = 0;
+    int m_nClearDynamicDisplayCount = 0;
+    bool m_bCalibrationModeChecked = false;
+    bool m_bAllKeysCalibrationOn = false;
 };
