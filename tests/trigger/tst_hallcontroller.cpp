@@ -308,7 +308,9 @@ void HallControllerTest::oneKeyStatuses_data()
 }
 
 // The keyboard's default script (running, then done) and every other status the tests
-// give it.
+// give it. The default script's "running" lasts 150 ms, less than the page may take to
+// handle its events on a loaded machine (both answers then come in one pass and the toast
+// is replaced at once), so that script is checked by the statuses the page was given.
 void HallControllerTest::oneKeyStatuses()
 {
     QFETCH(int, status);
@@ -317,11 +319,14 @@ void HallControllerTest::oneKeyStatuses()
     QVERIFY(page);
     DTriggerSettingPage *trigger = page->triggerSettingPage();
     showPage(*page, DDevicePage::PageTrigger);
+    QSignalSpy given(DDataManager::getInstance(), &DDataManager::sigTheMagneticKeyboardCalibrationStatusBack);
     trigger->clickCalibrationMode(true);
     page->keyAt(2, 5)->click();
     emit trigger->sigKeyCalibrationStartRuning();
-    QTRY_COMPARE(toast(*page), QStringLiteral("The key calibration runing"));
-    QTRY_COMPARE(toast(*page), QStringLiteral("The key calibration successful")); // the default script ends
+    QTRY_COMPARE(given.count(), 2);
+    QCOMPARE((QList<int> {given.at(0).at(0).toInt(), given.at(1).at(0).toInt()}), (QList<int> {1, 0}));
+    QCOMPARE(toast(*page), QStringLiteral("The key calibration successful")); // the default script ends
+    QVERIFY(!flagOn());
 
     ZeblinEmu::setOneKeyCalibrationScript(*kb, Steps {{0, status, {}}});
     trigger->clickCalibrationMode(true);
