@@ -308,6 +308,9 @@ private:
     void restoreSelectionPicture();
     // The picture during a calibration: key buttons on top.
     void showCalibrationPicture(bool keysSelectable);
+    // A calibration begins or ends: the shared flag, the keys' calibration view, no chosen
+    // key, and the calibration picture (keys selectable or not) or the ordinary one.
+    void setCalibrationState(bool on, bool keysSelectable);
     void markCalibratedKeys(bool on);
     // Ends a running calibration when the current keyboard changes or goes, as a failed
     // answer would, without a toast.

@@ -101,6 +101,19 @@ void DDevicePage::showCalibrationPicture(bool keysSelectable)
     }
 }
 
+void DDevicePage::setCalibrationState(bool on, bool keysSelectable)
+{
+    DDataManager::getInstance()->setKeyCalibrationRunning(on);
+    if (keySelectFrame *keys = currentKeySelectFrame())
+        keys->setCalibrationView(on);
+    calibrationPointX = -1;
+    calibrationPointY = -1;
+    if (on)
+        showCalibrationPicture(keysSelectable);
+    else
+        restoreSelectionPicture();
+}
+
 void DDevicePage::markCalibratedKeys(bool on)
 {
     for (keyboardButCustom *key : qAsConst(m_calibratedKeys))
@@ -117,12 +130,7 @@ void DDevicePage::endCalibrationForDeviceChange()
     ui->widget_MoveTip->hide();
     markCalibratedKeys(false);
     m_calibratedKeys.clear();
-    data->setKeyCalibrationRunning(false);
-    if (keySelectFrame *keys = currentKeySelectFrame())
-        keys->setCalibrationView(false);
-    calibrationPointX = -1;
-    calibrationPointY = -1;
-    restoreSelectionPicture();
+    setCalibrationState(false, false);
     m_pTriggerSettingPage->clearCalibrationMode();
     m_pTriggerSettingPage->clearAllKeysCalibrationFlag();
 }
@@ -204,16 +212,7 @@ void DDevicePage::onKeyRateOfReturnCurrentNum(int rateOfReturnNumDel)
 
 void DDevicePage::onCalibrationMode(int selMode)
 {
-    const bool on = selMode != 0;
-    DDataManager::getInstance()->setKeyCalibrationRunning(on);
-    if (keySelectFrame *keys = currentKeySelectFrame())
-        keys->setCalibrationView(on);
-    calibrationPointX = -1;
-    calibrationPointY = -1;
-    if (on)
-        showCalibrationPicture(true);
-    else
-        restoreSelectionPicture();
+    setCalibrationState(selMode != 0, true);
     queueHallReport(H::selection(H::KeyMask {}));
     m_pTriggerSettingPage->clearDynamicDisplay();
 }
@@ -274,15 +273,7 @@ void DDevicePage::onAllKeysCalibrationMode(int selMode)
     } else {
         ui->widget_MoveTip->hide();
     }
-    DDataManager::getInstance()->setKeyCalibrationRunning(start);
-    if (keySelectFrame *keys = currentKeySelectFrame())
-        keys->setCalibrationView(start);
-    calibrationPointX = -1;
-    calibrationPointY = -1;
-    if (start)
-        showCalibrationPicture(false);
-    else
-        restoreSelectionPicture();
+    setCalibrationState(start, false);
     queueHallReport(H::calibrateAllKeys(start));
 }
 
@@ -321,10 +312,5 @@ void DDevicePage::onMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalibrat
                                                               : QObject::tr("The key calibration failed"));
 
     m_calibratedKeys.clear();
-    data->setKeyCalibrationRunning(false);
-    if (keySelectFrame *keys = currentKeySelectFrame())
-        keys->setCalibrationView(false);
-    calibrationPointX = -1;
-    calibrationPointY = -1;
-    restoreSelectionPicture();
+    setCalibrationState(false, false);
 }
