@@ -12,6 +12,8 @@
 //   keyboard light    event type     value2 (-1 any)   data (-1 any)  action kind, data
 //   side light        event type     value2 (-1 any)   data (-1 any)  action kind, data
 
+#include <QByteArray>
+
 #include <array>
 #include <cstdint>
 
@@ -35,6 +37,9 @@ struct KeyOptionTable
     // The first row of the code whose options match (a row's -1 matches anything); null
     // when none does.
     const KeyOptionRow *find(int code, int option = -1, int option2 = -1) const;
+    bool holds(const KeyOptionRow *row) const { return row >= begin() && row < end(); }
+    // The row whose radio button in the family's page carries this object name; null when none.
+    const KeyOptionRow *byObjectName(const char *name) const;
 };
 
 namespace KeyFunctionTables {
@@ -45,5 +50,20 @@ const KeyOptionTable &mouse();
 const KeyOptionTable &keyConfig();
 const KeyOptionTable &keyboardLight();
 const KeyOptionTable &sideLight();
+
+// The family that holds a stored key function of this type: 9 shortcuts, 3 multimedia,
+// 4 mouse, 19 key configuration, 20-27 keyboard light, 30-34 side light; null for others.
+const KeyOptionTable *familyOf(int type);
+
+// The row a stored key function reads as, the one reading that the display names and the
+// key-function pages share (the on-board download reads the same fields the same way):
+//   shortcuts, multimedia, mouse   code = data
+//   key configuration              code = value2; function 11: option, option2 = the two
+//                                  numbers of data "a,b" (the second 0 without a comma),
+//                                  any other function: option = data
+//   keyboard and side light        code = type, option = value2, option2 = data
+// Numbers are read as KeyRecord::toNumber reads them. Null when the type has no family or
+// no row matches.
+const KeyOptionRow *rowOf(int type, int value2, const QByteArray &data);
 
 } // namespace KeyFunctionTables

@@ -22,6 +22,13 @@ int toNumber(const QByteArray &text)
     return int(negative ? -value : value);
 }
 
+void numberPair(const QByteArray &text, int *first, int *second)
+{
+    const int comma = text.indexOf(',');
+    *first = toNumber(comma < 0 ? text : text.left(comma));
+    *second = comma < 0 ? 0 : toNumber(text.mid(comma + 1));
+}
+
 void preset(KeyOperateInfo *info)
 {
     std::memset(info, 0, sizeof(*info));

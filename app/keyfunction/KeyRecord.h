@@ -33,6 +33,10 @@ QString utf8(const char (&field)[N])
     return QString::fromUtf8(text(field));
 }
 
+// The two numbers of a text "a,b" split at its first comma, each read as toNumber reads it;
+// without a comma the second is 0. Nothing past the text is read.
+void numberPair(const QByteArray &text, int *first, int *second);
+
 // The fields of a key record.
 inline bool isPresent(const KeyOperateInfo &info) { return number(info.present) != -1; }
 inline int type(const KeyOperateInfo &info) { return number(info.type); }

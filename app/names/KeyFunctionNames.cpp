@@ -63,53 +63,50 @@ QString combinationText(int mask, int keyCode, bool hasKey, const QMap<int, QStr
 
 namespace {
 
-// The caption of the table's row; "Unknow" without a row or for a row without a name.
-QString captionOf(const KeyOptionTable &table, int code, int option = -1, int option2 = -1)
+// The caption of the row a stored function reads as; "Unknow" without a row or for a row
+// without a name.
+QString captionOf(const KeyOptionRow *row)
 {
-    const KeyOptionRow *row = table.find(code, option, option2);
     if (!row || !row->caption)
         return unknown();
     return QObject::tr(row->caption);
+}
+
+QString captionOf(int type, int value2, const QByteArray &data)
+{
+    return captionOf(KeyFunctionTables::rowOf(type, value2, data));
 }
 
 } // namespace
 
 QString multimediaName(int function)
 {
-    return captionOf(KeyFunctionTables::multimedia(), function);
+    return captionOf(KeyFunctionType::Multimedia, 0, QByteArray::number(function));
 }
 
 QString mouseName(int function)
 {
-    return captionOf(KeyFunctionTables::mouse(), function);
+    return captionOf(KeyFunctionType::Mouse, 0, QByteArray::number(function));
 }
 
 QString shortcutName(int function)
 {
-    return captionOf(KeyFunctionTables::shortcuts(), function);
+    return captionOf(KeyFunctionType::Shortcuts, 0, QByteArray::number(function));
 }
 
 QString keyConfigName(int function, const QByteArray &parameter)
 {
-    int a = 0;
-    int b = -1;
-    if (function == 11) {
-        if (!splitPair(parameter, &a, &b))
-            b = -1;
-    } else {
-        a = toNumber(parameter);
-    }
-    return captionOf(KeyFunctionTables::keyConfig(), function, a, b);
+    return captionOf(KeyFunctionType::KeyConfig, function, parameter);
 }
 
 QString keyboardLightName(int type, int value2, int data)
 {
-    return captionOf(KeyFunctionTables::keyboardLight(), type, value2, data);
+    return captionOf(KeyFunctionType::isKeyboardLight(type) ? type : -1, value2, QByteArray::number(data));
 }
 
 QString sideLightName(int type, int value2, int data)
 {
-    return captionOf(KeyFunctionTables::sideLight(), type, value2, data);
+    return captionOf(KeyFunctionType::isSideLight(type) ? type : -1, value2, QByteArray::number(data));
 }
 
 // ---- value texts of a record ----

@@ -12,14 +12,6 @@
 namespace KeyAction {
 namespace {
 
-// The two numbers of "a,b" split at the first comma; the second is 0 without a comma.
-void splitPair(const QByteArray &text, int *first, int *second)
-{
-    const int comma = text.indexOf(',');
-    *first = KeyRecord::toNumber(comma < 0 ? text : text.left(comma));
-    *second = comma < 0 ? 0 : KeyRecord::toNumber(text.mid(comma + 1));
-}
-
 constexpr KeyActionCode code(int kind, int p1 = 0, int p2 = 0, int p3 = 0)
 {
     return KeyActionCode{uint8_t(kind), uint8_t(p1), uint8_t(p2), uint8_t(p3)};
@@ -100,7 +92,7 @@ Combination parseCombination(const char *text)
 {
     int mask = 0;
     int usage = 0;
-    splitPair(QByteArray(text ? text : ""), &mask, &usage);
+    KeyRecord::numberPair(QByteArray(text ? text : ""), &mask, &usage);
     Combination c;
     bool haveFirst = false;
     for (int bit = 0; bit < 8; ++bit) {
@@ -139,7 +131,7 @@ KeyActionCode keyConfigCode(int function, const char *data, int usage)
     case 11: {
         int first = 0;
         int second = 0;
-        splitPair(text, &first, &second);
+        KeyRecord::numberPair(text, &first, &second);
         return code(KindKeyConfig, 11, first, second);
     }
     default:

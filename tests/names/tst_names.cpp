@@ -95,7 +95,9 @@ void TestNames::describe_data()
     QTest::newRow("cfg 11 1,0") << QByteArray("19") << QByteArray("11") << QByteArray("1,0") << "Key Config"
                                 << "2.4G switching";
     QTest::newRow("cfg 11 2") << QByteArray("19") << QByteArray("11") << QByteArray("2") << "Key Config" << "USB switching";
-    QTest::newRow("cfg 11 0 no b") << QByteArray("19") << QByteArray("11") << QByteArray("0") << "Key Config" << "Unknow";
+    // Without a second number (or with one that is not a number) it reads as 0, as the download sends it.
+    QTest::newRow("cfg 11 0 no b") << QByteArray("19") << QByteArray("11") << QByteArray("0") << "Key Config" << "Bluetooth 1";
+    QTest::newRow("cfg 11 0,x") << QByteArray("19") << QByteArray("11") << QByteArray("0,x") << "Key Config" << "Bluetooth 1";
     QTest::newRow("cfg 11 0,3") << QByteArray("19") << QByteArray("11") << QByteArray("0,3") << "Key Config" << "Unknow";
     QTest::newRow("cfg 3") << QByteArray("19") << QByteArray("3") << QByteArray("0") << "Key Config" << "Unknow";
 
