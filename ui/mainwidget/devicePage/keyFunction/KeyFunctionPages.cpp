@@ -5,10 +5,18 @@
 
 #include "app/keyfunction/KeyFunctionType.h"
 #include "ui/mainwidget/devicePage/keyFunction/pages/DChangProfilePage.h"
+#include "ui/mainwidget/devicePage/keyFunction/pages/DHotKeyPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/pages/DKeyConfigFunctionPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/pages/DKeyDisablePage.h"
 #include "ui/mainwidget/devicePage/keyFunction/pages/DKeyWithAppPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/pages/DKeyWithTextPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/pages/DKeyboardLightCustomEventPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/pages/DMacroCmdPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/pages/DMouseKeyPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/pages/DMultimediaPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/pages/DResetDefaultPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/pages/DSeniorKeysBindingPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/pages/DSideLightCustomEventPage.h"
 
 #include <QtGlobal>
 
@@ -104,7 +112,7 @@ KeyFunctionPage *create(int pageCode, QWidget *parent)
 
     // Mouse
     case KeyPageCode::Mouse:
-        return new KeyFunctionShellPage(pageCode, parent);
+        return new DMouseKeyPage(parent);
 
     // Text
     case KeyPageCode::Text:
@@ -112,11 +120,11 @@ KeyFunctionPage *create(int pageCode, QWidget *parent)
 
     // Disable
     case KeyPageCode::Disable:
-        return new KeyFunctionShellPage(pageCode, parent);
+        return new DKeyDisablePage(parent);
 
     // Multimedia
     case KeyPageCode::Multimedia:
-        return new KeyFunctionShellPage(pageCode, parent);
+        return new DMultimediaPage(parent);
 
     // Key combination
     case KeyPageCode::Combination:
@@ -128,7 +136,7 @@ KeyFunctionPage *create(int pageCode, QWidget *parent)
 
     // Shortcuts
     case KeyPageCode::Shortcuts:
-        return new KeyFunctionShellPage(pageCode, parent);
+        return new DHotKeyPage(parent);
 
     // Switch profile
     case KeyPageCode::SwitchProfile:
@@ -136,19 +144,19 @@ KeyFunctionPage *create(int pageCode, QWidget *parent)
 
     // Keyboard light
     case KeyPageCode::KeyboardLight:
-        return new KeyFunctionShellPage(pageCode, parent);
+        return new DKeyboardLightCustomEventPage(parent);
 
     // Side light
     case KeyPageCode::SideLight:
-        return new KeyFunctionShellPage(pageCode, parent);
+        return new DSideLightCustomEventPage(parent);
 
     // Keyboard function
     case KeyPageCode::KeyConfig:
-        return new KeyFunctionShellPage(pageCode, parent);
+        return new DKeyConfigFunctionPage(parent);
 
     // Advanced key binding
     case KeyPageCode::SeniorKeys:
-        return new KeyFunctionShellPage(pageCode, parent);
+        return new DSeniorKeysBindingPage(parent);
 
     default:
         return nullptr;

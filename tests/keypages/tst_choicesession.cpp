@@ -1,0 +1,267 @@
+// The choice pages as a user meets them: the main window with an emulated keyboard, a key
+// clicked on the keyboard picture, a function button, a choice on the page, then the
+// Download button; asserted on the key actions the keyboard took. With ZEBLIN_SHOT_DIR
+// each page is saved as a picture.
+
+#include "ZeblinTestMain.h"
+
+#include "DDataManager.h"
+#include "DMainWidget.h"
+#include "devicePage/DDevicePage.h"
+#include "keyFunction/DCustomKeysPage.h"
+#include "keyboardView/keyboardButCustom.h"
+#include "sdk/ZeblinSdkXml.h"
+#include "ui/mainwidget/devicePage/keyFunction/KeyFunctionPage.h"
+#include "zeblinsdk/emulator/EmulatedKeyboard.h"
+#include "zeblinsdk/emulator/OnboardMemory.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+
+#include <cstring>
+#include <memory>
+
+using ZeblinEmu::DevicePtr;
+using ZeblinEmu::EmulatorHub;
+using ZeblinEmu::Report;
+
+namespace {
+
+const char *const kJlFailedLine = "-------------------- *** [ Load JL dll Failed ] *** -----------------------";
+
+struct Session
+{
+    DevicePtr kb;
+    std::unique_ptr<DMainWidget> window;
+    DDevicePage *page = nullptr;
+
+    explicit Session(const QString &model)
+    {
+        const QByteArray serial =
+            QCryptographicHash::hash(QByteArray(QTest::currentTestFunction()) + '/' + model.toLatin1(),
+                                     QCryptographicHash::Md5)
+                .toHex();
+        kb = EmulatorHub::instance().plug(model, serial);
+        QTest::ignoreMessage(QtDebugMsg, kJlFailedLine);
+        window = std::make_unique<DMainWidget>();
+        window->resize(1280, 860);
+        window->show();
+        page = window->devicePage();
+    }
+    ~Session()
+    {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EmulatorHub::instance().unplug(kb);
+    }
+    bool waitReady()
+    {
+        return QTest::qWaitFor([&] { return !page->getProfileXmlPath().isEmpty() && page->getCurrentHidLink()
+                                            && !DDataManager::getInstance()->getKeyButtonList().isEmpty(); },
+                               15000);
+    }
+    DCustomKeysPage *keys() const { return page->customKeysPage(); }
+
+    // A click on the key's button of the keyboard picture.
+    bool pickKey(int usage)
+    {
+        keyboardButCustom *button = DDataManager::getInstance()->getKeyButtonMap().value(usage);
+        if (!button)
+            return false;
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        return DDataManager::getInstance()->getClickedKeyCode() == usage;
+    }
+    void pressFunction(const char *button)
+    {
+        QAbstractButton *b = keys()->findChild<QAbstractButton *>(QLatin1String(button));
+        QVERIFY2(b && b->isVisible(), button);
+        b->click();
+    }
+    void choose(int pageCode, const char *radio)
+    {
+        KeyFunctionPage *p = keys()->page(pageCode);
+        QVERIFY(p);
+        QCOMPARE(keys()->pageCode(), pageCode);
+        QRadioButton *r = p->findChild<QRadioButton *>(QLatin1String(radio));
+        QVERIFY2(r && r->isVisible(), radio);
+        QTest::mouseClick(r, Qt::LeftButton, Qt::NoModifier, QPoint(8, r->height() / 2));
+        QVERIFY2(r->isChecked(), radio);
+    }
+    void download()
+    {
+        QPushButton *button = keys()->findChild<QPushButton *>(QStringLiteral("pushButton_Download"));
+        QVERIFY(button);
+        button->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!keys()->isDownloading(), 20000);
+    }
+    // The key action the keyboard holds for a key of the Default layer.
+    QByteArray action(int usage) const
+    {
+        const QList<keyboardButCustom *> buttons = DDataManager::getInstance()->getKeyButtonList();
+        int index = -1;
+        for (int i = 0; i < buttons.size(); ++i)
+            index = buttons.at(i) && buttons.at(i)->getKeyDec() == usage ? i : index;
+        return ZeblinEmu::onboardLayerCodes(*kb, 0).mid(4 * index, 4).toHex(' ');
+    }
+    void shoot(const QString &name) const
+    {
+        const QString dir = qEnvironmentVariable("ZEBLIN_SHOT_DIR");
+        if (dir.isEmpty())
+            return;
+        QDir().mkpath(dir);
+        QCoreApplication::processEvents();
+        keys()->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+    }
+};
+
+QByteArray code(int b0, int b1, int b2 = 0, int b3 = 0)
+{
+    const char c[4] = {char(b0), char(b1), char(b2), char(b3)};
+    return QByteArray(c, 4).toHex(' ');
+}
+
+} // namespace
+
+class TestChoiceSession : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { EmulatorHub::instance().unplugAll(); }
+    void assignedAndDownloaded();
+    void keyConfigOnEachKeyboard();
+    void seniorKeyDownloaded();
+};
+
+// Five keys given a function each, then one download: the key-layer packets carry them.
+void TestChoiceSession::assignedAndDownloaded()
+{
+    Session s(QStringLiteral("ZK75W"));
+    QVERIFY(s.waitReady());
+
+    QVERIFY(s.pickKey(4));
+    s.pressFunction("toolButton_KeyConfigFunction");
+    s.choose(KeyPageCode::KeyConfig, "radioButton_Pattern2");
+    s.shoot(QStringLiteral("keypage-keyconfig-ZK75W"));
+
+    QVERIFY(s.pickKey(5));
+    s.pressFunction("toolButton_Multimedia");
+    s.choose(KeyPageCode::Multimedia, "radioButton_volAdd");
+    s.shoot(QStringLiteral("keypage-multimedia"));
+
+    QVERIFY(s.pickKey(6));
+    s.pressFunction("toolButton_Mouse");
+    s.choose(KeyPageCode::Mouse, "radioButton_mouseScrollUp");
+    s.shoot(QStringLiteral("keypage-mouse"));
+
+    QVERIFY(s.pickKey(7));
+    s.pressFunction("toolButton_Disable");
+    QCOMPARE(s.keys()->pageCode(), int(KeyPageCode::Disable));
+    s.shoot(QStringLiteral("keypage-disable"));
+    s.keys()->page(KeyPageCode::Disable)->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
+
+    QVERIFY(s.pickKey(8));
+    s.pressFunction("toolButton_KBLightAbout");
+    s.choose(KeyPageCode::KeyboardLight, "radioButton_BrightnessUp");
+    s.shoot(QStringLiteral("keypage-keyboardlight"));
+
+    QVERIFY(s.pickKey(9));
+    s.pressFunction("toolButton_Shortcuts");
+    s.choose(KeyPageCode::Shortcuts, "radioButton_Copy");
+    s.shoot(QStringLiteral("keypage-shortcuts"));
+
+    // Picking an assigned key again shows its page with its choice.
+    QVERIFY(s.pickKey(5));
+    QCOMPARE(s.keys()->pageCode(), int(KeyPageCode::Multimedia));
+    QVERIFY(s.keys()->page(KeyPageCode::Multimedia)->findChild<QRadioButton *>(QStringLiteral("radioButton_volAdd"))->isChecked());
+
+    QVERIFY(s.kb->receivedReports().size() > 0);
+    s.download();
+    QCOMPARE(s.action(4), code(0x11, 0x0B, 0x00, 0x01)); // Bluetooth 2
+    QCOMPARE(s.action(5), code(0x07, 0x10));             // Volume +
+    QCOMPARE(s.action(6), code(0x12, 0x01, 0x01));       // Scroll Up
+    QCOMPARE(s.action(7), code(0x00, 0x00));             // disabled
+    QCOMPARE(s.action(8), code(0x03, 0x00));             // Brightness +
+    QCOMPARE(s.action(9), code(0x13, 0xE0, 0x06));       // Ctrl + C
+    QCOMPARE(s.action(10), code(0x00, 10));              // its own key
+}
+
+// The connection and power choices are offered on the wireless keyboard, not on the
+// Hall-effect one; the side-light page only where the keyboard has side lights.
+void TestChoiceSession::keyConfigOnEachKeyboard()
+{
+    for (const char *model : {"ZM68HE", "ZK75W", "ZK98S"}) {
+        Session s{QLatin1String(model)};
+        QVERIFY2(s.waitReady(), model);
+        QVERIFY(s.pickKey(4));
+        s.pressFunction("toolButton_KeyConfigFunction");
+        KeyFunctionPage *p = s.keys()->page(KeyPageCode::KeyConfig);
+        const bool connection = qstrcmp(model, "ZM68HE") != 0;
+        QVERIFY(p->findChild<QRadioButton *>(QStringLiteral("radioButton_LockKeyboard"))->isVisible());
+        QCOMPARE(p->findChild<QRadioButton *>(QStringLiteral("radioButton_USB"))->isVisible(), connection);
+        QCOMPARE(p->findChild<QRadioButton *>(QStringLiteral("radioButton_PowerQuery"))->isVisible(), connection);
+        s.shoot(QStringLiteral("keypage-keyconfig-%1").arg(QLatin1String(model)));
+        if (qstrcmp(model, "ZK98S") == 0) {
+            s.pressFunction("toolButton_SideLightAbout");
+            s.choose(KeyPageCode::SideLight, "radioButton_StopSideLight");
+            s.shoot(QStringLiteral("keypage-sidelight"));
+        }
+    }
+}
+
+// On the Hall-effect keyboard a key bound to an advanced key sends that advanced key in
+// its own packet and names it in the key layer.
+void TestChoiceSession::seniorKeyDownloaded()
+{
+    Session s(QStringLiteral("ZM68HE"));
+    QVERIFY(s.waitReady());
+    char path[256] = {};
+    DDataManager::getInstance()->getSeniorKeyXmlPath(path);
+    for (int id : {3, 1}) {
+        SeniorKeyInfo key;
+        std::memset(&key, 0, sizeof key);
+        key.id = id;
+        key.type = 1;
+        qsnprintf(key.name, sizeof key.name, "DKS%d", id);
+        qstrcpy(key.key[0], "4");
+        key.stroke[0] = 15;
+        key.stroke[1] = 36;
+        key.stroke[2] = 36;
+        key.stroke[3] = 15;
+        QVERIFY(CZeblinXML_SeniorKey_AddInfoItem(path, 1, key));
+    }
+    QVERIFY(s.pickKey(6));
+    s.pressFunction("toolButton_SeniorKeys");
+    QCOMPARE(s.keys()->pageCode(), int(KeyPageCode::SeniorKeys));
+    QComboBox *combo = s.keys()->page(KeyPageCode::SeniorKeys)->findChild<QComboBox *>(QStringLiteral("comboBox_SeniorKeys"));
+    QCOMPARE(combo->count(), 2);
+    QCOMPARE(combo->itemText(0), QStringLiteral("DKS1"));
+
+    // A new advanced key while the page is shown: the page lists it at once.
+    SeniorKeyInfo more;
+    std::memset(&more, 0, sizeof more);
+    more.id = 2;
+    more.type = 1;
+    qstrcpy(more.name, "DKS2");
+    qstrcpy(more.key[0], "5");
+    QVERIFY(CZeblinXML_SeniorKey_AddInfoItem(path, 1, more));
+    DDataManager::getInstance()->emitSeniorKeysListChanged();
+    QCOMPARE(combo->count(), 3);
+
+    combo->setCurrentIndex(2);
+    emit combo->activated(2);
+    s.shoot(QStringLiteral("keypage-seniorkeys"));
+    s.download();
+    int seniorPackets = 0;
+    for (const Report &r : s.kb->receivedReports())
+        seniorPackets += r[0] == 0x01 && r[1] == 0x2A ? 1 : 0;
+    QVERIFY(seniorPackets >= 1);
+    QCOMPARE(QByteArray::fromHex(s.action(6).replace(' ', QByteArray())).at(0), char(0x17));
+}
+
+ZEBLIN_TEST_MAIN(TestChoiceSession)
+#include "tst_choicesession.moc"
