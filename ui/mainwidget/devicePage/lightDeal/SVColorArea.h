@@ -1,0 +1,71 @@
+#pragma once
+// The lighting page's colour picker: a colour disc (a hue wheel that fades to white
+// towards its centre) inside a value ring with a knob. A press on the disc picks the colour
+// the picker shows under the pointer; a press or drag on the ring turns the knob
+// (0 at the top, growing counter-clockwise to 100), which the page uses to darken the
+// picked colour.
+
+#include <QColor>
+#include <QPixmap>
+#include <QPointF>
+#include <QWidget>
+
+class SVColorArea : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SVColorArea(QWidget *parent = nullptr);
+
+    // Puts the knob back to the top (ring value 0) and repaints.
+    void resetValueRing();
+
+    qreal ringValue() const { return m_ringValue; }
+    bool isDiscPressed() const { return m_bDiscPressed; }
+    int hue() const { return m_nHue; }
+    int saturation() const { return m_nSaturation; }
+    int value() const { return m_nValue; }
+
+    // The text of a colour as "#" and two upper-case hexadecimal digits per component.
+    static QString hexText(int r, int g, int b);
+
+signals:
+    void svChangedSignal(int hue, int saturation, int value);
+    void sigGetRGB(int R, int G, int B);
+    void sigGetHexRGB(QString strHexRGB);
+    // The ring value and the knob's rotation in degrees, at every repaint.
+    void sigMoveingStatus(int valueRotate, int degRotate);
+    // True at every press on the picker, false at every release.
+    void sigMouseIsPress(bool isPress);
+
+public slots:
+    void hueChangedSlot(int hue);
+    // The eyedropper: the colour the picker shows at the last press point.
+    void print2();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void buildDisc();
+    void setRingValueFromPoint(const QPointF &point);
+    qreal knobRotation() const;
+
+    int m_nHue = 0;
+    int m_nSaturation = 0;
+    int m_nValue = 0;
+    int m_nDiscDiameter = 80;
+    QPixmap m_discImage;
+    QColor m_knobColour1 = QColor(255, 49, 53);
+    QColor m_knobColour2 = QColor(250, 250, 250);
+    qreal m_ringValue = 0.0;
+    qreal m_ringMaximum = 100.0;
+    qreal m_ringMinimum = 0.0;
+    int m_nRingStartGap = 0;
+    int m_nRingEndGap = 0;
+    bool m_bDiscPressed = false;
+    QPointF m_pressPoint;
+    bool m_bSampling = false; // painting for the eyedropper: no status signal
+};
