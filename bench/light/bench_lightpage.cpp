@@ -1,16 +1,24 @@
 // How fast the lighting page's reports reach the keyboard through the real I/O thread and
 // the emulated keyboard:
 //  1. a mode click to its 0x06 on the wire;
-//  2. a custom light (eight 0x08 and the closing 0x06) to its ninth report.
+//  2. a custom light (eight 0x08 and the closing 0x06) to its ninth report;
+//  3. a preset checked into use to its ninth report (two store writes, then the light);
+//  4. a drag of the colour picker's value ring: the time of one move.
 // Beside each the protocol's floor: every report costs one write turn and one read turn
 // of 1 ms, and a custom light adds its 5 ms pause.
 #include "MainHidInterFace.h"
 #include "ZeblinTestMain.h"
 #include "sdk/ZeblinSdkXml.h"
+#include "ui/mainwidget/devicePage/lightDeal/DCustomLightListItem.h"
 #include "ui/mainwidget/devicePage/lightDeal/DLightsConfigPage.h"
+#include "ui/mainwidget/devicePage/lightDeal/SVColorArea.h"
+#include "ui/mainwidget/devicePage/profiles/DKeyboardProfiles.h"
 #include "zeblinsdk/emulator/EmulatedKeyboard.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -96,6 +104,8 @@ class BenchLightPage : public QObject
 private slots:
     void modeClickToReport();
     void customLightToNinthReport();
+    void presetCheckToNinthReport();
+    void pickerDrag();
 };
 
 void BenchLightPage::modeClickToReport()
@@ -135,6 +145,56 @@ void BenchLightPage::customLightToNinthReport()
         ms.push_back(double(on - start) / 1e6);
     }
     summary("custom light to its ninth report", ms, 9 * 2 * TurnMs + 5);
+}
+
+void BenchLightPage::presetCheckToNinthReport()
+{
+    Session s;
+    QVERIFY(DKeyboardProfiles::writeDefaultCustomLightNodes(s.path, 1, QStringLiteral("customLightDefaultConfig.xml")));
+    s.page.findChild<QAbstractButton *>("toolButton_CustomLed")->click();
+    QCOMPARE(s.page.customLightRows().size(), 5);
+    int packets = 0;
+    int closings = s.waitFor(0x06, 1) >= 0 ? 1 : 0;
+    std::vector<double> ms;
+    for (int i = 0; i < 50; ++i) {
+        QTest::qWait(3);
+        // Presets 2, 3 and 4 take slot 0 in turn from the one that holds it.
+        DCustomLightListItem *row = s.page.customLightRows().at(2 + i % 3);
+        const qint64 start = EmulatorHub::instance().nowNs();
+        QTest::mouseClick(row->findChild<QCheckBox *>("checkBox"), Qt::LeftButton);
+        packets += 8;
+        const qint64 on = s.waitFor(0x06, ++closings);
+        QVERIFY(on >= 0);
+        QCOMPARE(s.received(0x08).size(), packets);
+        ms.push_back(double(on - start) / 1e6);
+    }
+    summary("preset checked to its ninth report", ms, 9 * 2 * TurnMs + 5);
+}
+
+void BenchLightPage::pickerDrag()
+{
+    Session s;
+    s.page.findChild<QAbstractButton *>("toolButton_Wave")->click();
+    s.page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s.page));
+    SVColorArea *picker = s.page.colorPicker();
+    const auto send = [&](QEvent::Type type, QPointF at) {
+        QMouseEvent event(type, at, picker->mapToGlobal(at.toPoint()), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(picker, &event);
+    };
+    std::vector<double> ms;
+    send(QEvent::MouseButtonPress, QPointF(59, 109));
+    QElapsedTimer timer;
+    for (int i = 0; i < 500; ++i) {
+        const double a = double(i) * 2 * M_PI / 250.0;
+        timer.start();
+        send(QEvent::MouseMove, QPointF(59 + 50 * std::sin(a), 59 + 50 * std::cos(a)));
+        QCoreApplication::processEvents(); // the repaint and whatever follows it
+        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    send(QEvent::MouseButtonRelease, QPointF(59, 109));
+    summary("picker drag, one move", ms, 2.0);
 }
 
 ZEBLIN_TEST_MAIN(BenchLightPage)

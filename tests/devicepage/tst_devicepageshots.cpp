@@ -6,7 +6,9 @@
 #include "DDevicePage.h"
 #include "DevicePageFixture.h"
 #include "keyboardView/hidDeviceJoinFrame.h"
+#include "lightDeal/DCustomLightListItem.h"
 #include "lightDeal/DLightsConfigPage.h"
+#include "lightDeal/SVColorArea.h"
 
 #include <QAbstractButton>
 
@@ -108,15 +110,19 @@ void DevicePageShotsTest::pageWithoutKeyboard()
 void DevicePageShotsTest::lightingPage_data()
 {
     QTest::addColumn<bool>("sideView");
-    QTest::newRow("key") << false;
-    QTest::newRow("side") << true;
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("key") << false << QStringLiteral("toolButton_Wave");
+    QTest::newRow("side") << true << QString();
+    QTest::newRow("custom") << false << QStringLiteral("toolButton_CustomLed");
 }
 
 // The lighting tab with a keyboard that has side lights, in the key and the side view:
-// the whole page, and the lighting page at its form's size.
+// the whole page, and the lighting page at its form's size; Custom with its preset rows
+// and the colour picker.
 void DevicePageShotsTest::lightingPage()
 {
     QFETCH(bool, sideView);
+    QFETCH(QString, mode);
     QVERIFY(EmulatorHub::instance().plug(QStringLiteral("ZK98S")));
     auto page = showPage();
     QVERIFY(page);
@@ -126,15 +132,21 @@ void DevicePageShotsTest::lightingPage()
     if (sideView)
         lights->findChild<QAbstractButton *>(QStringLiteral("toolButton_LightSelectTypeChanged"))->click();
     else
-        lights->findChild<QAbstractButton *>(QStringLiteral("toolButton_Wave"))->click();
+        lights->findChild<QAbstractButton *>(mode)->click();
     QCOMPARE(lights->isKeyView(), !sideView);
     QTest::qWait(400); // the list's late style sheet
-    const QString name = sideView ? QStringLiteral("lights_side") : QStringLiteral("lights_key");
-    shoot(*page, name);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    shoot(*page, QStringLiteral("lights_") + tag);
     const QImage own = lights->grab(QRect(QPoint(0, 0), QSize(1098, 272))).toImage();
     const QString dir = qEnvironmentVariable("ZEBLIN_SHOT_DIR");
     if (!dir.isEmpty())
-        own.save(QStringLiteral("%1/lightspage_%2.png").arg(dir, sideView ? QStringLiteral("side") : QStringLiteral("key")));
+        own.save(QStringLiteral("%1/lightspage_%2.png").arg(dir, tag));
+    if (mode == QLatin1String("toolButton_CustomLed")) {
+        QCOMPARE(lights->customLightRows().size(), 5);
+        for (DCustomLightListItem *row : lights->customLightRows())
+            QVERIFY(row->isVisible());
+    }
+    QVERIFY(lights->colorPicker()->isVisible() || sideView);
     // Every control the view offers lies inside the page, none clipped.
     for (QWidget *w : lights->findChildren<QWidget *>()) {
         if (!w->isVisible() || w->width() == 0 || !w->parentWidget()->isVisible())

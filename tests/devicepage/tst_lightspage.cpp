@@ -1,7 +1,8 @@
 // The lighting page on a real profile file, with an emulated keyboard behind the real I/O
 // thread: entering the tab, choosing modes, the value controls, the view switch, what the
 // keyboard reports itself, the modes offered per keyboard, the custom light as the
-// keyboard keeps it, and the debug lines of refused reports.
+// keyboard keeps it, the debug lines of refused reports, colour editing, the hover tips,
+// the preset rows and the presets.
 #include "ZeblinTestMain.h"
 
 #include "DDataManager.h"
@@ -11,13 +12,21 @@
 #include "sliderCustomWidget.h"
 #include "tests/device/DeviceTestSupport.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "ThemeColourRecord.h"
+#include "ui/mainwidget/devicePage/lightDeal/DCustomLightListItem.h"
 #include "ui/mainwidget/devicePage/lightDeal/DLightsConfigPage.h"
+#include "ui/mainwidget/devicePage/lightDeal/SVColorArea.h"
+#include "widgets/ArrowWidget.h"
 #include "zeblinsdk/emulator/LinkReports.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QVBoxLayout>
 #include <QSignalSpy>
 #include <QStackedWidget>
 
@@ -134,6 +143,11 @@ private slots:
     void customLightBeforeAnyPicture();
     void refusedReportsWriteTheirLine();
     void keyboardReportsOnTheDevicePage();
+    void colourEditing();
+    void typedColourValues();
+    void hoverTips();
+    void customLightRow();
+    void presetsOnTheDevicePage();
 };
 
 // Active Aurora with an extra byte from the keyboard: its button is checked, only the two
@@ -541,6 +555,435 @@ void LightsPageTest::keyboardReportsOnTheDevicePage()
     QTRY_COMPARE(receivedWithCommand(kb, 0x08).size(), 8);
     auto l = kb->lock();
     QCOMPARE(kb->customLight[1], expected);
+}
+
+namespace {
+
+void pickerMouse(SVColorArea *picker, QEvent::Type type, QPointF at)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, picker->mapToGlobal(at.toPoint()), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(picker, &event);
+}
+
+QColor labelColour(const QWidget *w)
+{
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("rgb\\((\\d+), (\\d+), (\\d+)\\)")).match(w->styleSheet());
+    return m.hasMatch() ? QColor(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()) : QColor();
+}
+
+QColor fieldsColour(const LightsSession &s)
+{
+    return QColor(s.child<QLineEdit>("lineEdit_R")->text().toInt(), s.child<QLineEdit>("lineEdit_G")->text().toInt(),
+                  s.child<QLineEdit>("lineEdit_B")->text().toInt());
+}
+
+QColor topOf(const colorInfoData &r) { return QColor(r.topColorR, r.topColorG, r.topColorB); }
+QColor bottomOf(const colorInfoData &r) { return QColor(r.bottomColorR, r.bottomColorG, r.bottomColorB); }
+
+// The node of a preset as the profile holds it.
+CustomLightNode storedNode(const char *path, const char *index)
+{
+    std::vector<CustomLightNode> nodes;
+    CZeblinXML_SelectProFileCustomLightAllNodes(path, "1", &nodes);
+    for (const CustomLightNode &n : nodes) {
+        if (qstrcmp(n.index, index) == 0)
+            return n;
+    }
+    return CustomLightNode{};
+}
+
+} // namespace
+
+// The picker, the colour buttons, the swatches and the fields in step: a drag shows and
+// sends nothing, its release stores and sends once.
+void LightsPageTest::colourEditing()
+{
+    LightsSession s;
+    QVERIFY(s.keyboard.waitForSerialRequest());
+    colorInfoData breath = lightRecord(0, 1);
+    breath.topColorR = 10, breath.topColorG = 20, breath.topColorB = 30;
+    breath.bottomColorR = 40, breath.bottomColorG = 50, breath.bottomColorB = 60;
+    s.addRecord(breath, true);
+    s.page.loadLightConfig();
+    QVERIFY(s.waitFor(0x06, 1));
+    QSignalSpy changed(&s.page, &DLightsConfigPage::sigLightConfigHaveChanged);
+    SVColorArea *picker = s.page.colorPicker();
+    auto *top = s.child<QAbstractButton>("pushButton_TopColor");
+    auto *bottom = s.child<QAbstractButton>("pushButton_BottomColor");
+    const QImage shown = picker->grab().toImage();
+    colorInfoData r{};
+
+    // A drag on the disc: the colour the picker shows is on the button, the fields and the
+    // colour label; nothing stored or sent until the release.
+    pickerMouse(picker, QEvent::MouseButtonPress, QPointF(30, 62));
+    pickerMouse(picker, QEvent::MouseMove, QPointF(80, 50));
+    const QColor picked = shown.pixelColor(30, 62);
+    QCOMPARE(fieldsColour(s), picked);
+    QCOMPARE(labelColour(s.child("label_ColorShow")), picked);
+    QCOMPARE(labelColour(top), picked);
+    QVERIFY(s.stored(0, 1, &r));
+    QCOMPARE(topOf(r), QColor(10, 20, 30));
+    QVERIFY(s.settle());
+    QCOMPARE(s.lightReports(0x06).size(), 1);
+    QCOMPARE(changed.size(), 0);
+    pickerMouse(picker, QEvent::MouseButtonRelease, QPointF(80, 50));
+    QCOMPARE(changed.size(), 1);
+    QVERIFY(s.stored(0, 1, &r));
+    QCOMPARE(topOf(r), picked);
+    QCOMPARE(bottomOf(r), QColor(40, 50, 60));
+    QVERIFY(s.waitFor(0x06, 2));
+    const Report sent = s.lightReports(0x06).last();
+    QCOMPARE(QColor(sent[9], sent[10], sent[11]), picked);
+
+    // The value ring darkens the picked colour at the next repaint: 100 is black, 0 changes
+    // nothing; a press and release on the ring commits what the ring shows.
+    pickerMouse(picker, QEvent::MouseButtonPress, QPointF(59, 9));
+    QCOMPARE(int(picker->ringValue()), 100);
+    picker->grab();
+    QCOMPARE(fieldsColour(s), QColor(0, 0, 0));
+    pickerMouse(picker, QEvent::MouseButtonRelease, QPointF(59, 9));
+    QVERIFY(s.stored(0, 1, &r));
+    QCOMPARE(topOf(r), QColor(0, 0, 0));
+    picker->resetValueRing();
+    picker->grab();
+    QCOMPARE(fieldsColour(s), QColor(0, 0, 0));
+    QCOMPARE(changed.size(), 2);
+
+    // The bottom button shows the bottom colour without storing; a swatch then commits it.
+    bottom->click();
+    QCOMPARE(fieldsColour(s), QColor(40, 50, 60));
+    QCOMPARE(labelColour(s.child("label_ColorShow")), QColor(40, 50, 60));
+    QCOMPARE(changed.size(), 2);
+    QVERIFY(QMetaObject::invokeMethod(&s.page, "onInstallEventFilterOpen"));
+    const std::pair<const char *, QColor> swatches[] = {{"label_Color19", QColor(0, 0, 0)},
+                                                        {"label_Color20", QColor(255, 255, 255)},
+                                                        {"label_Color02", QColor(255, 85, 0)}};
+    for (const auto &swatch : swatches) {
+        QTest::mousePress(s.child(swatch.first), Qt::LeftButton);
+        QVERIFY(s.stored(0, 1, &r));
+        QCOMPARE(bottomOf(r), swatch.second);
+        QCOMPARE(topOf(r), QColor(0, 0, 0));
+        QCOMPARE(labelColour(bottom), swatch.second);
+    }
+    QCOMPARE(changed.size(), 5);
+    QVERIFY(s.waitFor(0x06, 6));
+    QCOMPARE(QColor(s.lightReports(0x06).last()[12], s.lightReports(0x06).last()[13], s.lightReports(0x06).last()[14]),
+             QColor(255, 85, 0));
+}
+
+// Typed values act only in the focused field; above 255 and below 0 the last accepted
+// value comes back, text that is no number is 0; a language change keeps the colour.
+void LightsPageTest::typedColourValues()
+{
+    LightsSession s;
+    QVERIFY(s.keyboard.waitForSerialRequest());
+    colorInfoData wave = lightRecord(0, 2);
+    wave.topColorR = 100, wave.topColorG = 110, wave.topColorB = 120;
+    s.addRecord(wave, true);
+    s.page.show();
+    QApplication::setActiveWindow(&s.page);
+    s.page.loadLightConfig();
+    QVERIFY(s.waitFor(0x06, 1));
+    QSignalSpy changed(&s.page, &DLightsConfigPage::sigLightConfigHaveChanged);
+    auto *red = s.child<QLineEdit>("lineEdit_R");
+    auto *green = s.child<QLineEdit>("lineEdit_G");
+    colorInfoData r{};
+
+    red->setText(QStringLiteral("7")); // no focus: nothing follows
+    QCOMPARE(changed.size(), 0);
+    green->setFocus();
+    QTRY_VERIFY(green->hasFocus());
+    green->setText(QStringLiteral("12"));
+    QVERIFY(s.stored(0, 2, &r));
+    QCOMPARE(topOf(r), QColor(7, 12, 120));
+    QCOMPARE(changed.size(), 1);
+
+    red->setFocus();
+    QTRY_VERIFY(red->hasFocus());
+    for (const char *bad : {"300", "-5", "256"}) {
+        red->setText(QLatin1String(bad));
+        QCOMPARE(red->text(), QStringLiteral("12"));
+    }
+    QCOMPARE(changed.size(), 1);
+    red->setText(QStringLiteral("x"));
+    QVERIFY(s.stored(0, 2, &r));
+    QCOMPARE(topOf(r), QColor(0, 12, 120));
+    QCOMPARE(changed.size(), 2);
+    QVERIFY(s.waitFor(0x06, 3));
+
+    s.child<QWidget>("toolButton_Static")->setFocus(); // the fields lose the focus
+    s.page.retranslatePage();
+    QCOMPARE(fieldsColour(s), QColor(0, 12, 120));
+    QVERIFY(s.stored(0, 2, &r));
+    QCOMPARE(topOf(r), QColor(0, 12, 120));
+    QCOMPARE(changed.size(), 2);
+}
+
+// Hovering a mode button, a side button or the view switch names it in the one tip.
+void LightsPageTest::hoverTips()
+{
+    LightsSession s;
+    s.page.show();
+    QVERIFY(QMetaObject::invokeMethod(&s.page, "onInstallEventFilterOpen"));
+    QVERIFY(!s.page.tipPopup());
+    const std::pair<const char *, QString> buttons[] = {{"toolButton_Breath", "Breath"},
+                                                        {"toolButton_SideCollision", "Collision"},
+                                                        {"toolButton_LightSelectTypeChanged", "Keyboard/Ambient"}};
+    ArrowWidget *popup = nullptr;
+    for (const auto &b : buttons) {
+        QWidget *button = s.child(b.first);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(button, &enter);
+        QVERIFY(s.page.tipPopup());
+        if (!popup)
+            popup = s.page.tipPopup();
+        QCOMPARE(s.page.tipPopup(), popup);
+        QVERIFY(popup->isVisible());
+        QCOMPARE(s.page.tipText(), b.second);
+        QCOMPARE(popup->size(), QSize(250, 70));
+        QCOMPARE(popup->arrowSide(), 1);
+        QCOMPARE(popup->arrowStartX(), 30);
+        QCOMPARE(popup->pos(), button->mapToGlobal(QPoint(button->width() / 2, button->height()))
+                                   - QPoint(38, button->height() + 74));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(button, &leave);
+        QVERIFY(!popup->isVisible());
+    }
+}
+
+// One preset row alone: its first look, the check box that only switches into use,
+// renaming in place, and the theme.
+void LightsPageTest::customLightRow()
+{
+    ProfileStore store;
+    CZeblinXML_AddProFileCustomLightNode(store.path.constData(), "1", "2", "Custom 2", "UnUsing", -1);
+    DDataManager *data = DDataManager::getInstance();
+    data->setProfileXmlPath(store.path.constData());
+    data->setProfileIndex(1);
+    DCustomLightListItem row;
+    auto *box = row.findChild<QCheckBox *>("checkBox");
+    auto *label = row.findChild<QLabel *>("label_CustomItemName");
+    auto *edit = row.findChild<QLineEdit *>("lineEdit_CustomItemName");
+    QCOMPARE(row.getItemIndex(), QStringLiteral("-1"));
+    QCOMPARE(label->text(), QStringLiteral("Custom Light Item"));
+    QVERIFY(!box->isChecked());
+    QCOMPARE(row.size(), QSize(367, 33));
+    QVERIFY(row.findChild<QWidget *>("pushButton_CustomOperate")->isHidden());
+
+    QSignalSpy clicked(&row, &DCustomLightListItem::sigCustomLightItemMouseClicked);
+    QSignalSpy using_(&row, &DCustomLightListItem::sigCustomLightUsingStatus);
+    QSignalSpy empty(&row, &DCustomLightListItem::sigModifyCustomLightItemNameIsEmpty);
+    QSignalSpy renamed(&row, &DCustomLightListItem::sigModifyCustomLightItemNameSuccess);
+    for (const char *status : {"UnUsing", "using", ""}) {
+        row.setCustomLightInfo("2", "Custom 2", QLatin1String(status), -1);
+        QVERIFY(!box->isChecked());
+    }
+    row.setCustomLightInfo("2", "Custom 2", "Using", 0);
+    QVERIFY(box->isChecked());
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(box->isChecked());
+    QCOMPARE(using_.size(), 0);
+    row.setUsingChecked(false);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(box->isChecked());
+    QCOMPARE(using_.size(), 1);
+    QCOMPARE(using_.at(0).at(0).toBool(), true);
+
+    row.show();
+    QTest::mouseClick(label, Qt::LeftButton);
+    QCOMPARE(clicked.size(), 1);
+    QCOMPARE(clicked.last(), (QList<QVariant>{"2", "Custom 2"}));
+    QTest::mouseDClick(label, Qt::LeftButton);
+    QVERIFY(row.isEditingName());
+    edit->setText(QStringLiteral("Abandoned"));
+    QTest::mouseClick(row.findChild<QWidget *>("pushButton_Cancel"), Qt::LeftButton);
+    QVERIFY(!row.isEditingName());
+    QCOMPARE(label->text(), QStringLiteral("Custom 2"));
+    QTest::mouseDClick(label, Qt::LeftButton);
+    QCOMPARE(edit->text(), QStringLiteral("Custom 2"));
+
+    edit->clear();
+    QTest::mouseClick(row.findChild<QWidget *>("pushButton_Save"), Qt::LeftButton);
+    QCOMPARE(empty.size(), 1);
+    QVERIFY(row.isEditingName());
+    QCOMPARE(QByteArray(storedNode(store.path.constData(), "2").name), QByteArray("Custom 2"));
+    // Blanks are a name; a long one is kept as the store keeps it, cut at a character.
+    const QString long_ = QString(30, QChar(0x00E9)) + QStringLiteral("xyz"); // 60 + 3 bytes, then more
+    const std::pair<QString, QString> names[] = {{"  ", "  "}, {long_ + "\u00E9", long_}};
+    for (const auto &n : names) {
+        QTest::mouseDClick(label, Qt::LeftButton);
+        edit->setText(n.first);
+        QTest::mouseClick(row.findChild<QWidget *>("pushButton_Save"), Qt::LeftButton);
+        QVERIFY(!row.isEditingName());
+        QCOMPARE(label->text(), n.second);
+        QCOMPARE(row.getItemName(), n.second);
+        QCOMPARE(QString::fromUtf8(storedNode(store.path.constData(), "2").name), n.second);
+    }
+    QCOMPARE(renamed.size(), 2);
+    // A preset the profile does not hold is not renamed, and no success is told.
+    row.setCustomLightInfo("7", "Gone", "UnUsing", -1);
+    QTest::mouseDClick(label, Qt::LeftButton);
+    edit->setText(QStringLiteral("New"));
+    QTest::mouseClick(row.findChild<QWidget *>("pushButton_Save"), Qt::LeftButton);
+    QVERIFY(row.isEditingName());
+    QCOMPARE(renamed.size(), 2);
+    QCOMPARE(label->text(), QStringLiteral("Gone"));
+
+    // The selected look survives a theme change, in the new theme's colours.
+    auto *frame = row.findChild<QWidget *>("frame_5");
+    row.setSelectedStyle(true);
+    row.applyTheme();
+    const ThemeColourRecord before = data->getThemeColors();
+    QVERIFY(frame->styleSheet().contains(before.MacroListItemSelectedColor.section(',', 0, 2)));
+    data->loadTheme(2);
+    row.applyTheme();
+    const ThemeColourRecord after = data->getThemeColors();
+    QVERIFY(row.isSelectedStyle());
+    QVERIFY(!frame->styleSheet().contains(":hover"));
+    QVERIFY(frame->styleSheet().contains(after.MacroListItemSelectedColor.section(',', 0, 2)));
+    QVERIFY(label->styleSheet().contains(after.TextCheckedColor.section(',', 0, 2)));
+    data->loadTheme(0);
+    row.setSelectedStyle(false);
+    QVERIFY(frame->styleSheet().contains(":hover"));
+}
+
+// The presets on the device page with the profile made from the default presets: Custom,
+// the keyboard choosing a slot, clicks, putting presets into use, renaming, and a damaged
+// profile.
+void LightsPageTest::presetsOnTheDevicePage()
+{
+    const ZeblinEmu::DevicePtr kb = ZeblinEmu::EmulatorHub::instance().plug(QStringLiteral("ZK98S"));
+    DDevicePage page;
+    page.resize(1280, 700);
+    QVERIFY(QTest::qWaitFor([&] { return page.getCurrentHidInterface() && page.keyboardFrame(); }, 10000));
+    DLightsConfigPage *lights = page.lightsConfigPage();
+    page.findChild<QAbstractButton *>(QStringLiteral("toolButton_LightConfig"))->click();
+    QTRY_VERIFY(!receivedWithCommand(kb, 0x06).isEmpty());
+    const QByteArray path = QFile::encodeName(page.getProfileXmlPath());
+    const char *p = path.constData();
+
+    QStringList log;
+    connect(lights, &DLightsConfigPage::sigCustomLightItemHaveChanged, lights,
+            [&](int slot, QString index, QString name) { log << QStringLiteral("item %1 %2 %3").arg(slot).arg(index, name); });
+    connect(lights, &DLightsConfigPage::sigSelectCurrentLightTypeIndex_KB, lights,
+            [&](int mode) { log << QStringLiteral("mode %1").arg(mode); });
+    QSignalSpy changed(lights, &DLightsConfigPage::sigLightConfigHaveChanged);
+    QSignalSpy tips(lights, &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage);
+    auto rows = [&] { return lights->customLightRows(); };
+    auto selectedIndex = [&] { return lights->selectedCustomLightRow() ? lights->selectedCustomLightRow()->getItemIndex() : QString(); };
+
+    const int modeReports = receivedWithCommand(kb, 0x06).size();
+    lights->findChild<QAbstractButton *>("toolButton_CustomLed")->click();
+    QCOMPARE(log, (QStringList{"item 0 0 Alphabets", "item 0 0 Alphabets", "mode 10"}));
+    QTRY_COMPARE(receivedWithCommand(kb, 0x06).size(), modeReports + 1);
+    QCOMPARE(rows().size(), 5);
+    auto *list = lights->findChild<QVBoxLayout *>("verticalLayout_39");
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(rows()[i]->getItemIndex(), QString::number(i));
+        QCOMPARE(list->itemAt(i)->widget(), rows()[i]);
+    }
+    QVERIFY(list->itemAt(5)->spacerItem());
+    QCOMPARE(selectedIndex(), QStringLiteral("0"));
+    QVERIFY(rows()[0]->isSelectedStyle() && !rows()[1]->isSelectedStyle());
+    QCOMPARE(lights->currentCustomLightIndex(), 0);
+
+    // The keyboard switches to slot 1 itself.
+    log.clear();
+    const int sixes = receivedWithCommand(kb, 0x06).size();
+    ZeblinEmu::chooseCustomLightOnKeyboard(*kb, 1);
+    QTRY_COMPARE(selectedIndex(), QStringLiteral("1"));
+    QCOMPARE(lights->usingCustomSlot(), 1);
+    QVERIFY(lights->findChild<QAbstractButton *>("toolButton_CustomLed")->isChecked());
+    QVERIFY(lights->findChild<QWidget *>("frame_D")->isVisibleTo(lights));
+    QCOMPARE(changed.last().at(0).toInt(), -1);
+    QCOMPARE(log.first(), QStringLiteral("item 1 1 WASD+Arrows"));
+    QTRY_COMPARE(receivedWithCommand(kb, 0x06).size(), sixes + 1);
+    QCOMPARE(int(receivedWithCommand(kb, 0x06).last()[6]), 10);
+
+    // Clicks: a preset in use takes its slot, one not in use leaves none; the selected one
+    // again tells nothing.
+    log.clear();
+    QTest::mouseClick(rows()[0], Qt::LeftButton);
+    QCOMPARE(lights->usingCustomSlot(), 0);
+    QCOMPARE(log, (QStringList{"item 0 0 Alphabets"}));
+    QTest::mouseClick(rows()[0], Qt::LeftButton);
+    QCOMPARE(log.size(), 1);
+
+    // Checking preset 3 (given a coloured key first) puts it into slot 0 in place of preset 0.
+    CustomLightItem q{};
+    qstrcpy(q.keyCode, "20");
+    qstrcpy(q.codeName, "Q");
+    q.indexX = 2, q.indexY = 1, q.colorR = 1, q.colorG = 2, q.colorB = 3, q.transparentNum = 128;
+    QVERIFY(CZeblinXML_AddProFileCustomLightDataInfo(p, "1", "3", q));
+    const int eights = receivedWithCommand(kb, 0x08).size();
+    const int closings = receivedWithCommand(kb, 0x06).size();
+    log.clear();
+    QTest::mouseClick(rows()[3]->findChild<QCheckBox *>("checkBox"), Qt::LeftButton);
+    QCOMPARE(QByteArray(storedNode(p, "0").isUsing), QByteArray("UnUsing"));
+    QCOMPARE(storedNode(p, "0").usingFlagIndex, -1);
+    QCOMPARE(QByteArray(storedNode(p, "3").isUsing), QByteArray("Using"));
+    QCOMPARE(storedNode(p, "3").usingFlagIndex, 0);
+    QVERIFY(!rows()[0]->isUsingChecked());
+    QCOMPARE(rows()[0]->getUsingStatus(), QStringLiteral("UnUsing"));
+    QCOMPARE(rows()[3]->getUsingFlagIndex(), 0);
+    QCOMPARE(selectedIndex(), QStringLiteral("3"));
+    QCOMPARE(log, (QStringList{"item 0 3 CustomLight"}));
+    QTRY_COMPARE(receivedWithCommand(kb, 0x06).size(), closings + 1);
+    const QList<Report> packets = receivedWithCommand(kb, 0x08).mid(eights);
+    QCOMPARE(packets.size(), 8);
+    for (const Report &packet : packets)
+        QCOMPARE(int(packet[2]), 0);
+    std::array<uint8_t, 396> expected{};
+    expected[3 * 45] = 1, expected[3 * 45 + 1] = 2, expected[3 * 45 + 2] = 3;
+    {
+        auto l = kb->lock();
+        QCOMPARE(kb->customLight[0], expected);
+    }
+
+    // Preset 4 is not in use: a click leaves no slot, its box then takes slot 0.
+    QTest::mouseClick(rows()[4], Qt::LeftButton);
+    QCOMPARE(lights->usingCustomSlot(), -1);
+    QTest::mouseClick(rows()[4]->findChild<QCheckBox *>("checkBox"), Qt::LeftButton);
+    QCOMPARE(lights->usingCustomSlot(), 0);
+    QCOMPARE(storedNode(p, "4").usingFlagIndex, 0);
+    QCOMPARE(storedNode(p, "3").usingFlagIndex, -1);
+
+    // Renaming tells its outcome as a toast.
+    auto *label = rows()[4]->findChild<QLabel *>("label_CustomItemName");
+    QTest::mouseDClick(label, Qt::LeftButton);
+    rows()[4]->findChild<QLineEdit *>("lineEdit_CustomItemName")->clear();
+    QTest::mouseClick(rows()[4]->findChild<QWidget *>("pushButton_Save"), Qt::LeftButton);
+    rows()[4]->findChild<QLineEdit *>("lineEdit_CustomItemName")->setText(QStringLiteral("Mine"));
+    QTest::mouseClick(rows()[4]->findChild<QWidget *>("pushButton_Save"), Qt::LeftButton);
+    QCOMPARE(tips.size(), 2);
+    QCOMPARE(tips.at(0).at(0).toString(), QStringLiteral("Custom light name can't be empty"));
+    QCOMPARE(tips.at(1).at(0).toString(), QStringLiteral("Modify custom light name successful"));
+    QCOMPARE(QByteArray(storedNode(p, "4").name), QByteArray("Mine"));
+
+    // A damaged profile with three presets in use: the box goes back, nothing is stored or sent.
+    CZeblinXML_ModifyProFileCustomLightNodeUsingStatus(p, "1", "2", "Using", 1);
+    lights->findChild<QAbstractButton *>("toolButton_Static")->click();
+    lights->findChild<QAbstractButton *>("toolButton_CustomLed")->click();
+    QCOMPARE(selectedIndex(), QStringLiteral("4"));
+    QCOMPARE(rows()[1]->getUsingFlagIndex(), 1);
+    const int eightsBefore = receivedWithCommand(kb, 0x08).size();
+    QTest::mouseClick(rows()[0]->findChild<QCheckBox *>("checkBox"), Qt::LeftButton);
+    QVERIFY(!rows()[0]->isUsingChecked());
+    QCOMPARE(storedNode(p, "0").usingFlagIndex, -1);
+    QCOMPARE(storedNode(p, "4").usingFlagIndex, 0);
+    QCOMPARE(selectedIndex(), QStringLiteral("0"));
+    QCOMPARE(lights->currentCustomLightIndex(), 0);
+    QTest::qWait(0);
+    QCOMPARE(receivedWithCommand(kb, 0x08).size(), eightsBefore);
+    // The keyboard's slot 1 is held twice: the first in store order is selected.
+    lights->selectCustomLightFromDevice(0, 10, 1);
+    QCOMPARE(selectedIndex(), QStringLiteral("1"));
+    // A slot no preset holds selects none; painting then rewrites no preset.
+    lights->selectCustomLightFromDevice(0, 10, 7);
+    QVERIFY(!lights->selectedCustomLightRow());
+    QCOMPARE(lights->currentCustomLightIndex(), -1);
 }
 
 ZEBLIN_TEST_MAIN(LightsPageTest)

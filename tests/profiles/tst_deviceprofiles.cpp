@@ -268,18 +268,31 @@ private slots:
     }
 
     // The selected custom light is rewritten from the key colours; black keys are left out.
+    // Before a preset is selected nothing is rewritten.
     void customLightFromTheKeys()
     {
         Session s("ZK87", "keys0000000000000000000000000000");
         QVERIFY(s.waitProfiles());
-        const int node = s.page->lightsConfigPage()->currentCustomLightIndex();
-        const QByteArray nodeText = QByteArray::number(node);
+        DLightsConfigPage *lights = s.page->lightsConfigPage();
+        QByteArray nodeText = "0";
         auto items = [&] {
             std::vector<CustomLightItem> out;
             CZeblinXML_ProFileCustomLightInfoSelectAll(s.path().constData(), "1", nodeText.constData(), &out);
             return out;
         };
-        QVERIFY(!items().empty()); // the default preset
+        const size_t preset = items().size();
+        QVERIFY(preset > 0); // the default preset
+        QCOMPARE(lights->currentCustomLightIndex(), -1);
+        s.page->saveCustomLightFromKeys();
+        QCOMPARE(items().size(), preset);
+
+        // Custom selects the preset of use slot 0 and shows it on the keys.
+        lights->findChild<QAbstractButton *>(QStringLiteral("toolButton_CustomLed"))->click();
+        const int node = lights->currentCustomLightIndex();
+        QCOMPARE(node, 0);
+        nodeText = QByteArray::number(node);
+        for (keyboardButCustom *key : DDataManager::getInstance()->getKeyButtonList())
+            key->setKeyLightColor(QColor(0, 0, 0));
         s.page->saveCustomLightFromKeys();
         QVERIFY(items().empty());
 

@@ -286,7 +286,8 @@ void DDevicePage::writeDefaultCustomLightData(int index, int node)
 
 void DDevicePage::saveCustomLightFromKeys()
 {
-    if (!profileXmlPath[0] || !m_pLightsConfigPage)
+    // Nothing to rewrite while no preset is selected.
+    if (!profileXmlPath[0] || !m_pLightsConfigPage || m_pLightsConfigPage->currentCustomLightIndex() < 0)
         return;
     const QByteArray idx = indexText(profileIndex);
     const QByteArray node = indexText(m_pLightsConfigPage->currentCustomLightIndex());

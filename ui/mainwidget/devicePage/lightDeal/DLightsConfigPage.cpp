@@ -7,10 +7,15 @@
 #include "device/reports/LightReports.h"
 #include "sliderCustomWidget.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/lightDeal/DCustomLightListItem.h"
+#include "ui/mainwidget/devicePage/lightDeal/SVColorArea.h"
+#include "widgets/ArrowWidget.h"
+#include "widgets/DToolTipExplain.h"
 
 #include <QButtonGroup>
 #include <QDateTime>
 #include <QDebug>
+#include <QEvent>
 #include <QThread>
 #include <QTimer>
 
@@ -29,6 +34,20 @@ constexpr int SliderHeight = 40;
 constexpr int SliderMargin = 6;
 constexpr int SliderSteps = 5;
 constexpr int CustomLightPauseMs = 5;
+constexpr int SwatchCount = 20;
+constexpr int EventFilterDelayMs = 500;
+constexpr int TipWidth = 250;
+constexpr int TipHeight = 70;
+constexpr int TipArrowX = 30;
+
+const char UsingText[] = "Using";
+const char UnUsingText[] = "UnUsing";
+
+// The swatches' colours, swatch 1 first.
+const char *const PaletteColours[SwatchCount] = {
+    "255,0,0",   "255,85,0",  "255,170,0", "255,255,0",   "170,255,170", "85,255,85",   "0,255,0",
+    "0,255,85",  "0,255,170", "0,255,255", "0,170,255",   "0,85,255",    "0,0,255",     "85,0,255",
+    "170,0,255", "255,0,255", "255,85,255", "255,170,255", "0,0,0",      "255,255,255"};
 
 QString css(const QString &colour) { return ThemeColourRecord::styleColour(colour); }
 
@@ -39,6 +58,9 @@ DLightsConfigPage::DLightsConfigPage(QWidget *parent)
 {
     qRegisterMetaType<colorInfoData>("colorInfoData");
     ui->setupUi(this);
+    for (int n = 1; n <= SwatchCount; ++n)
+        m_swatches << findChild<QLabel *>(QStringLiteral("label_Color%1").arg(n, 2, 10, QLatin1Char('0')));
+    initColorPalette();
     applyTexts();
 
     for (QWidget *w : {ui->pushButton_Left, ui->pushButton_Right, ui->pushButton_Up, ui->pushButton_Down,
@@ -47,6 +69,12 @@ DLightsConfigPage::DLightsConfigPage(QWidget *parent)
     ui->pushButton_CW->hide();
     ui->pushButton_UnCW->hide();
     ui->horizontalLayout_12->setSpacing(8);
+
+    m_pColorArea = new SVColorArea(ui->frame_Color);
+    ui->frame_Color->layout()->addWidget(m_pColorArea);
+    connect(m_pColorArea, &SVColorArea::sigGetRGB, this, &DLightsConfigPage::onGetRGB);
+    connect(m_pColorArea, &SVColorArea::sigMoveingStatus, this, &DLightsConfigPage::onMoveingStatus);
+    connect(m_pColorArea, &SVColorArea::sigMouseIsPress, this, &DLightsConfigPage::onSVColorAreaMouseIsPress);
 
     const ThemeColourRecord theme = DDataManager::getInstance()->getThemeColors();
     const auto makeSlider = [&](QWidget *frame, int position) {
@@ -97,16 +125,20 @@ DLightsConfigPage::DLightsConfigPage(QWidget *parent)
             &DLightsConfigPage::onCurIndexChanged_KB_LightMode);
     connect(m_pSideModeGroup, &QButtonGroup::idClicked, this,
             &DLightsConfigPage::onCurIndexChanged_Side_LightMode);
+    connect(m_pColourGroup, &QButtonGroup::idClicked, this,
+            &DLightsConfigPage::onCurIndexChanged_LightTopOrBottomColor);
     connect(m_pDirectionGroup, &QButtonGroup::idClicked, this,
             &DLightsConfigPage::onCurIndexChanged_LedDirection);
     ui->toolButton_Static->setChecked(true);
     ui->toolButton_SideStatic->setChecked(true);
     ui->pushButton_TopColor->setChecked(true);
     ui->pushButton_Left->setChecked(true);
+    QTimer::singleShot(EventFilterDelayMs, this, &DLightsConfigPage::onInstallEventFilterOpen);
 }
 
 DLightsConfigPage::~DLightsConfigPage()
 {
+    delete m_pTipPopup;
     delete ui;
 }
 
@@ -130,6 +162,8 @@ void DLightsConfigPage::retranslatePage()
     ui->retranslateUi(this);
     applyTexts();
     ui->label_LightMode->setText(m_bKeyView ? keyModeName(m_nKeyMode) : sideModeName(m_nSideMode));
+    // The form's texts put the fields back to 0; they show the picked colour again.
+    showInFields(m_pickedColour[0], m_pickedColour[1], m_pickedColour[2]);
 }
 
 void DLightsConfigPage::applyTheme()
@@ -167,6 +201,9 @@ void DLightsConfigPage::applyTheme()
                  css(c.DeviceBorderColor));
     for (QLineEdit *edit : {ui->lineEdit_R, ui->lineEdit_G, ui->lineEdit_B})
         edit->setStyleSheet(editSheet);
+    initColorPalette();
+    for (DCustomLightListItem *row : m_customLightRows)
+        row->applyTheme();
     ui->scrollAreaWidgetContents_3->setStyleSheet(
         QStringLiteral("QWidget#scrollAreaWidgetContents_3{background-color: %1;}").arg(css(c.DeviceRightBgColor)));
 
@@ -291,8 +328,14 @@ void DLightsConfigPage::onCurIndexChanged_KB_LightMode(int indexSel)
     }
     m_strModeName = choice.name;
     ui->label_LightMode->setText(m_strModeName);
+    if (indexSel == CustomButtonId)
+        reloadCustomLightList();
     loadModeRecord(KeyTarget);
     updateKeyboardModeControls(m_nKeyMode);
+    if (m_nKeyMode == LightCustom && m_pSelectedCustomLightRow)
+        emit sigCustomLightItemHaveChanged(m_pSelectedCustomLightRow->getUsingFlagIndex(),
+                                           m_pSelectedCustomLightRow->getItemIndex(),
+                                           m_pSelectedCustomLightRow->getItemName());
     emit sigSelectCurrentLightTypeIndex_KB(m_nKeyMode, m_currentRecord);
     if (m_currentRecord.hidType == KeyTarget)
         sendKeyboardLightReport(m_currentRecord);
@@ -327,19 +370,13 @@ void DLightsConfigPage::loadModeRecord(int target)
     const int colours[6] = {r.topColorR, r.topColorG, r.topColorB, r.bottomColorR, r.bottomColorG, r.bottomColorB};
     std::memcpy(m_pendingColours, colours, sizeof colours);
     ui->checkBox_FullColorMode->setChecked(r.fullColorMode == 1);
+    m_pColorArea->resetValueRing();
 
     m_pickedColour[0] = r.topColorR;
     m_pickedColour[1] = r.topColorG;
     m_pickedColour[2] = r.topColorB;
-    QLineEdit *edits[] = {ui->lineEdit_R, ui->lineEdit_G, ui->lineEdit_B};
-    for (int i = 0; i < 3; ++i) {
-        const QSignalBlocker block(edits[i]);
-        edits[i]->setText(QString::number(m_pickedColour[i]));
-    }
-    ui->label_ColorShow->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3); border-radius: 4px;")
-                                           .arg(m_pickedColour[0] & 0xFF)
-                                           .arg(m_pickedColour[1] & 0xFF)
-                                           .arg(m_pickedColour[2] & 0xFF));
+    showInFields(r.topColorR, r.topColorG, r.topColorB);
+    showInColourLabel(r.topColorR, r.topColorG, r.topColorB);
     setColourButton(ui->pushButton_TopColor, r.topColorR, r.topColorG, r.topColorB);
     setColourButton(ui->pushButton_BottomColor, r.bottomColorR, r.bottomColorG, r.bottomColorB);
     ui->pushButton_TopColor->setChecked(true);
@@ -455,10 +492,219 @@ void DLightsConfigPage::on_checkBox_FullColorMode_clicked()
     commitLightChange(1);
 }
 
-void DLightsConfigPage::on_lineEdit_R_textChanged(QString text) { Q_UNUSED(text) }
-void DLightsConfigPage::on_lineEdit_G_textChanged(QString text) { Q_UNUSED(text) }
-void DLightsConfigPage::on_lineEdit_B_textChanged(QString text) { Q_UNUSED(text) }
+// ---------------------------------------------------------------- colour editing
 
+void DLightsConfigPage::initColorPalette()
+{
+    m_palette.clear();
+    for (const char *colour : PaletteColours)
+        m_palette << QLatin1String(colour);
+    const QString accent = css(m_strAccentColor);
+    for (int n = 0; n < m_swatches.size(); ++n) {
+        if (!m_swatches[n])
+            continue;
+        m_swatches[n]->setStyleSheet(QStringLiteral("QLabel{background-color: rgb(%1); border-radius: 7px;}"
+                                                    "QLabel:hover{border: 2px solid %2; border-radius: 7px;}")
+                                         .arg(m_palette.at(n), accent));
+    }
+}
+
+void DLightsConfigPage::showInFields(int r, int g, int b)
+{
+    const int values[3] = {r, g, b};
+    QLineEdit *edits[] = {ui->lineEdit_R, ui->lineEdit_G, ui->lineEdit_B};
+    for (int i = 0; i < 3; ++i) {
+        const QSignalBlocker block(edits[i]);
+        edits[i]->setText(QString::number(values[i]));
+    }
+}
+
+void DLightsConfigPage::showInColourLabel(int r, int g, int b)
+{
+    ui->label_ColorShow->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3); border-radius: 4px;")
+                                           .arg(r & 0xFF)
+                                           .arg(g & 0xFF)
+                                           .arg(b & 0xFF));
+}
+
+void DLightsConfigPage::showColour(const QColor &colour)
+{
+    const int r = colour.red(), g = colour.green(), b = colour.blue();
+    showInFields(r, g, b);
+    showInColourLabel(r, g, b);
+    const bool bottom = ui->pushButton_BottomColor->isChecked();
+    setColourButton(bottom ? ui->pushButton_BottomColor : ui->pushButton_TopColor, r, g, b);
+    int *pending = m_pendingColours + (bottom ? 3 : 0);
+    pending[0] = r;
+    pending[1] = g;
+    pending[2] = b;
+}
+
+void DLightsConfigPage::onCurIndexChanged_LightTopOrBottomColor(int selIndex)
+{
+    const colorInfoData &r = m_currentRecord;
+    const bool bottom = selIndex == 1;
+    m_pickedColour[0] = bottom ? r.bottomColorR : r.topColorR;
+    m_pickedColour[1] = bottom ? r.bottomColorG : r.topColorG;
+    m_pickedColour[2] = bottom ? r.bottomColorB : r.topColorB;
+    showInFields(m_pickedColour[0], m_pickedColour[1], m_pickedColour[2]);
+    showInColourLabel(m_pickedColour[0], m_pickedColour[1], m_pickedColour[2]);
+    m_pColorArea->resetValueRing();
+}
+
+void DLightsConfigPage::onGetRGB(int r, int g, int b)
+{
+    m_pickedColour[0] = r;
+    m_pickedColour[1] = g;
+    m_pickedColour[2] = b;
+    showColour(QColor(r, g, b));
+}
+
+void DLightsConfigPage::onMoveingStatus(int valueRotate, int degRotate)
+{
+    Q_UNUSED(degRotate)
+    if (valueRotate == 0)
+        return;
+    const int value = int((100 - valueRotate) * 2.55);
+    const QColor picked = QColor(qBound(0, m_pickedColour[0], 255), qBound(0, m_pickedColour[1], 255),
+                                 qBound(0, m_pickedColour[2], 255)).toHsv();
+    showColour(QColor::fromHsv(picked.hsvHue(), picked.hsvSaturation(), qBound(0, value, 255)));
+}
+
+void DLightsConfigPage::onSVColorAreaMouseIsPress(bool isMousePress)
+{
+    m_bPickerPressed = isMousePress;
+    commitLightChange(0);
+}
+
+void DLightsConfigPage::onColorItemSelcSignal(QColor colour)
+{
+    if (m_bPickerPressed)
+        return;
+    m_pickedColour[0] = colour.red();
+    m_pickedColour[1] = colour.green();
+    m_pickedColour[2] = colour.blue();
+    showColour(colour);
+    commitLightChange(0);
+}
+
+void DLightsConfigPage::pickPaletteColor(int swatch)
+{
+    if (swatch < 1 || swatch > m_palette.size())
+        return;
+    m_pColorArea->resetValueRing();
+    const QStringList parts = m_palette.at(swatch - 1).split(QLatin1Char(','));
+    onColorItemSelcSignal(QColor(parts.value(0).toInt(), parts.value(1).toInt(), parts.value(2).toInt(), 255));
+}
+
+// A typed value: text that is no number counts as 0; one outside 0..255 puts the last
+// accepted value back and changes nothing.
+void DLightsConfigPage::editField(QLineEdit *field, int component, const QString &text)
+{
+    if (!field->hasFocus())
+        return;
+    const int value = text.toInt();
+    if (value > 255 || value < 0) {
+        const QSignalBlocker block(field);
+        field->setText(QString::number(m_nLastAcceptedValue));
+        return;
+    }
+    m_nLastAcceptedValue = value;
+    switch (component) {
+    case 0: setColorFromEditR(value); break;
+    case 1: setColorFromEditG(value); break;
+    default: setColorFromEditB(value); break;
+    }
+}
+
+namespace {
+int fieldValue(const QLineEdit *field) { return qBound(0, field->text().toInt(), 255); }
+} // namespace
+
+void DLightsConfigPage::setColorFromEditR(int value)
+{
+    onColorItemSelcSignal(QColor(value, fieldValue(ui->lineEdit_G), fieldValue(ui->lineEdit_B)));
+}
+
+void DLightsConfigPage::setColorFromEditG(int value)
+{
+    onColorItemSelcSignal(QColor(fieldValue(ui->lineEdit_R), value, fieldValue(ui->lineEdit_B)));
+}
+
+void DLightsConfigPage::setColorFromEditB(int value)
+{
+    onColorItemSelcSignal(QColor(fieldValue(ui->lineEdit_R), fieldValue(ui->lineEdit_G), value));
+}
+
+void DLightsConfigPage::on_lineEdit_R_textChanged(QString text) { editField(ui->lineEdit_R, 0, text); }
+void DLightsConfigPage::on_lineEdit_G_textChanged(QString text) { editField(ui->lineEdit_G, 1, text); }
+void DLightsConfigPage::on_lineEdit_B_textChanged(QString text) { editField(ui->lineEdit_B, 2, text); }
+
+// ---------------------------------------------------------------- hover tips and swatches
+
+void DLightsConfigPage::onInstallEventFilterOpen()
+{
+    for (QAbstractButton *button : m_pKeyModeGroup->buttons())
+        button->installEventFilter(this);
+    for (QAbstractButton *button : m_pSideModeGroup->buttons())
+        button->installEventFilter(this);
+    for (QLabel *swatch : m_swatches) {
+        if (swatch)
+            swatch->installEventFilter(this);
+    }
+    ui->toolButton_LightSelectTypeChanged->installEventFilter(this);
+}
+
+bool DLightsConfigPage::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Enter || type == QEvent::Leave) {
+        auto *button = qobject_cast<QAbstractButton *>(watched);
+        int id = -1;
+        if (button == ui->toolButton_LightSelectTypeChanged)
+            id = SwitchTipId;
+        else if (button && m_pKeyModeGroup->id(button) >= 0)
+            id = m_pKeyModeGroup->id(button);
+        else if (button && m_pSideModeGroup->id(button) >= 0)
+            id = m_pSideModeGroup->id(button);
+        if (id >= 0) {
+            if (type == QEvent::Enter)
+                showModeTip(id);
+            else if (m_pTipPopup)
+                m_pTipPopup->hide();
+        }
+    } else if (type == QEvent::MouseButtonPress) {
+        const int swatch = m_swatches.indexOf(qobject_cast<QLabel *>(watched));
+        if (swatch >= 0)
+            pickPaletteColor(swatch + 1);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DLightsConfigPage::showModeTip(int id)
+{
+    QAbstractButton *button = id == SwitchTipId ? ui->toolButton_LightSelectTypeChanged
+                              : id >= SideButtonFirstId ? m_pSideModeGroup->button(id)
+                                                        : m_pKeyModeGroup->button(id);
+    if (!button)
+        return;
+    if (!m_pTipPopup) {
+        m_pTipPopup = new ArrowWidget(1, nullptr);
+        m_pTipPopup->setWidgetSize(TipWidth, TipHeight);
+        m_pTipPopup->setArrowStartX(TipArrowX);
+        m_pTipText = new DToolTipExplain(m_pTipPopup);
+        m_pTipPopup->setCenterWidget(m_pTipText);
+    }
+    m_pTipText->setText(buttonName(id));
+    const QPoint bottomCentre = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
+    m_pTipPopup->move(bottomCentre - QPoint(38, button->height() + 74));
+    m_pTipPopup->show();
+}
+
+QString DLightsConfigPage::tipText() const
+{
+    return m_pTipText ? m_pTipText->text() : QString();
+}
 // ---------------------------------------------------------------- the two views
 
 void DLightsConfigPage::on_toolButton_LightSelectTypeChanged_clicked()
@@ -500,12 +746,158 @@ void DLightsConfigPage::switchLightTypeFromDevice(int hidType, int ledType)
 
 // ---------------------------------------------------------------- custom light
 
+int DLightsConfigPage::currentCustomLightIndex() const
+{
+    if (!m_pSelectedCustomLightRow)
+        return -1;
+    bool ok = false;
+    const int index = m_pSelectedCustomLightRow->getItemIndex().toInt(&ok);
+    return ok ? index : -1;
+}
+
+void DLightsConfigPage::clearCustomLightList()
+{
+    // The rows go later: one of them may be inside its own event handling.
+    QLayout *list = ui->verticalLayout_39;
+    while (list->count() > 1) {
+        QLayoutItem *item = list->takeAt(0);
+        if (QWidget *row = item->widget()) {
+            row->hide();
+            row->deleteLater();
+        }
+        delete item;
+    }
+    m_customLightRows.clear();
+    m_pSelectedCustomLightRow = nullptr;
+}
+
+void DLightsConfigPage::reloadCustomLightList()
+{
+    clearCustomLightList();
+    if (!profileApplied())
+        return;
+    std::vector<CustomLightNode> nodes;
+    CZeblinXML_SelectProFileCustomLightAllNodes(m_profileXmlPath, indexText().constData(), &nodes);
+    for (const CustomLightNode &node : nodes) {
+        auto *row = new DCustomLightListItem(ui->scrollAreaWidgetContents_3);
+        connect(row, &DCustomLightListItem::sigCustomLightItemMouseClicked, this,
+                &DLightsConfigPage::onCustomLightItemMouseClicked);
+        connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameIsEmpty, this,
+                &DLightsConfigPage::onModifyCustomLightItemNameIsEmpty);
+        connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameSuccess, this,
+                &DLightsConfigPage::onModifyCustomLightItemNameSuccess);
+        connect(row, &DCustomLightListItem::sigCustomLightUsingStatus, this,
+                &DLightsConfigPage::onCustomLightUsingStatus);
+        row->setCustomLightInfo(QString::fromUtf8(node.index, int(qstrnlen(node.index, sizeof node.index))),
+                                QString::fromUtf8(node.name, int(qstrnlen(node.name, sizeof node.name))),
+                                QString::fromUtf8(node.isUsing, int(qstrnlen(node.isUsing, sizeof node.isUsing))),
+                                node.usingFlagIndex);
+        ui->verticalLayout_39->insertWidget(ui->verticalLayout_39->count() - 1, row);
+        row->applyTheme();
+        m_customLightRows << row;
+    }
+    if (m_nUsingCustomSlot != -1) {
+        for (DCustomLightListItem *row : m_customLightRows) {
+            if (row->getUsingStatus() == QLatin1String(UsingText) && row->getUsingFlagIndex() == m_nUsingCustomSlot) {
+                m_pSelectedCustomLightRow = row;
+                break;
+            }
+        }
+    }
+    showOnlySelected(m_pSelectedCustomLightRow);
+    if (m_pSelectedCustomLightRow)
+        emit sigCustomLightItemHaveChanged(m_nUsingCustomSlot, m_pSelectedCustomLightRow->getItemIndex(),
+                                           m_pSelectedCustomLightRow->getItemName());
+}
+
+void DLightsConfigPage::showOnlySelected(DCustomLightListItem *selected)
+{
+    m_pSelectedCustomLightRow = selected;
+    for (DCustomLightListItem *row : m_customLightRows)
+        row->setSelectedStyle(row == selected);
+}
+
+void DLightsConfigPage::onCustomLightItemMouseClicked(QString strCustomLightIndex, QString strCustomLightName)
+{
+    auto *row = qobject_cast<DCustomLightListItem *>(sender());
+    if (!row)
+        return;
+    m_nUsingCustomSlot = row->getUsingFlagIndex();
+    if (row == m_pSelectedCustomLightRow)
+        return;
+    showOnlySelected(row);
+    emit sigCustomLightItemHaveChanged(row->getUsingFlagIndex(), strCustomLightIndex, strCustomLightName);
+}
+
+void DLightsConfigPage::onModifyCustomLightItemNameIsEmpty()
+{
+    emit sigSomeMessageTip_LightsConfigPage(tr("Custom light name can't be empty"));
+}
+
+void DLightsConfigPage::onModifyCustomLightItemNameSuccess()
+{
+    emit sigSomeMessageTip_LightsConfigPage(tr("Modify custom light name successful"));
+}
+
+// The user checked a preset's box: it takes the use slot from the preset that holds it.
+void DLightsConfigPage::onCustomLightUsingStatus(bool isUsing)
+{
+    auto *sender = qobject_cast<DCustomLightListItem *>(this->sender());
+    if (!sender)
+        return;
+    showOnlySelected(sender);
+    if (!isUsing)
+        return;
+    QList<DCustomLightListItem *> inUse;
+    for (DCustomLightListItem *row : m_customLightRows) {
+        if (row->getUsingStatus() == QLatin1String(UsingText))
+            inUse << row;
+    }
+    if (m_nUsingCustomSlot == -1)
+        m_nUsingCustomSlot = 0;
+    DCustomLightListItem *holder = nullptr;
+    for (DCustomLightListItem *row : inUse) {
+        if (row->getUsingFlagIndex() == m_nUsingCustomSlot) {
+            holder = row;
+            break;
+        }
+    }
+    // Only a profile with its two presets in use, one holding the slot, changes hands;
+    // otherwise the box goes back, so it never shows a use the profile does not hold.
+    if (inUse.size() != 2 || !holder || holder == sender) {
+        sender->setUsingChecked(false);
+        return;
+    }
+    const QByteArray index = indexText();
+    const QByteArray holderNode = holder->getItemIndex().toUtf8();
+    CZeblinXML_ModifyProFileCustomLightNodeUsingStatus(m_profileXmlPath, index.constData(), holderNode.constData(),
+                                                       UnUsingText, -1);
+    holder->setUsingChecked(false);
+    holder->setUsingFlagIndex(-1);
+    holder->setUsingStatus(QLatin1String(UnUsingText));
+
+    const QByteArray senderNode = sender->getItemIndex().toUtf8();
+    CZeblinXML_ModifyProFileCustomLightNodeUsingStatus(m_profileXmlPath, index.constData(), senderNode.constData(),
+                                                       UsingText, m_nUsingCustomSlot);
+    sender->setUsingChecked(true);
+    sender->setUsingFlagIndex(m_nUsingCustomSlot);
+    sender->setUsingStatus(QLatin1String(UsingText));
+
+    emit sigCustomLightItemHaveChanged(m_nUsingCustomSlot, sender->getItemIndex(), QStringLiteral("CustomLight"));
+    sendCustomLight(m_nUsingCustomSlot);
+}
+
+// The keyboard switched to the custom light of a use slot with its own keys.
 void DLightsConfigPage::selectCustomLightFromDevice(int hidType, int ledType, int usingCustomIndex)
 {
     Q_UNUSED(hidType) Q_UNUSED(ledType)
-    m_nCustomLightIndex = usingCustomIndex;
+    m_nUsingCustomSlot = usingCustomIndex;
+    ui->frame_D->show();
+    m_bResetUsingSlot = false;
+    onCurIndexChanged_KB_LightMode(CustomButtonId);
+    m_bResetUsingSlot = true;
+    emit sigLightConfigHaveChanged(-1, m_currentRecord);
 }
-
 void DLightsConfigPage::resendCustomLight()
 {
     if (m_nUsingCustomSlot != -1)

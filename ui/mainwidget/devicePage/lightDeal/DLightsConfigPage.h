@@ -1,15 +1,20 @@
 #pragma once
 // The lighting tab of the device page. It shows the key-matrix view or the side-strip
 // view; in each the user picks a mode and, as far as the mode allows, brightness, speed,
-// direction and full colour. Every change is stored in the current profile, announced to
+// direction, full colour and the top and bottom colours (picker, palette and R, G, B
+// fields kept in step). Every change is stored in the current profile, announced to
 // the device page and sent to the keyboard at once (0x06 for the keys, 0x07 for the side
 // strip, eight 0x08 and a closing 0x06 for a custom light); the page also follows the
-// light changes the keyboard reports.
+// light changes the keyboard reports. In the Custom mode it lists the profile's five
+// custom-light presets; two of them are in the keyboard's use slots 0 and 1.
 //
 // Nothing is stored or sent before the device page has applied a profile.
 
 #include <QByteArray>
+#include <QColor>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -18,9 +23,15 @@
 #include "sdk/ZeblinSdkXml.h"
 #include "ui/mainwidget/devicePage/lightDeal/LightSettings.h"
 
+class ArrowWidget;
+class DCustomLightListItem;
+class DToolTipExplain;
 class MainHidInterFace;
 class QAbstractButton;
 class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class SVColorArea;
 class sliderCustomWidget;
 
 namespace Ui {
@@ -50,7 +61,10 @@ public:
     void switchLightTypeFromDevice(int hidType, int ledType);
     void selectCustomLightFromDevice(int hidType, int ledType, int usingCustomIndex);
     void resendCustomLight();
-    int currentCustomLightIndex() const { return m_nCustomLightIndex; }
+    // The selected preset's number; -1 while no preset is selected.
+    int currentCustomLightIndex() const;
+    // Rebuilds the preset rows from the profile and selects the preset of the use slot.
+    void reloadCustomLightList();
 
     // Reports built from a record (or, for a custom light, from the colours the keys show
     // on the keyboard picture) and queued on the device link.
@@ -67,6 +81,17 @@ public:
     bool isKeyView() const { return m_bKeyView; }
     int keyMode() const { return m_nKeyMode; }
     int sideMode() const { return m_nSideMode; }
+    int usingCustomSlot() const { return m_nUsingCustomSlot; }
+    QList<DCustomLightListItem *> customLightRows() const { return m_customLightRows; }
+    DCustomLightListItem *selectedCustomLightRow() const { return m_pSelectedCustomLightRow; }
+    SVColorArea *colorPicker() const { return m_pColorArea; }
+    // The hover tip over the mode buttons; null until the first hover.
+    ArrowWidget *tipPopup() const { return m_pTipPopup; }
+    QString tipText() const;
+    QStringList palette() const { return m_palette; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
     void sigSomeMessageTip_LightsConfigPage(QString strTip);
@@ -77,13 +102,23 @@ signals:
     void sigLightConfigHaveChanged_Custom(int from, colorInfoData data);
 
 private slots:
+    void onInstallEventFilterOpen();
     void onBackCurrentPositionNum_Brightness(int currPositionIndex);
     void onBackCurrentPositionNum_Speed(int currPositionIndex);
     void onScrollSheetSet();
+    void onGetRGB(int r, int g, int b);
+    void onMoveingStatus(int valueRotate, int degRotate);
+    void onSVColorAreaMouseIsPress(bool isMousePress);
+    void onColorItemSelcSignal(QColor colour);
     void onCurIndexChanged_KB_LightMode(int indexSel);
     void onCurIndexChanged_Side_LightMode(int indexSel);
+    void onCurIndexChanged_LightTopOrBottomColor(int selIndex);
     void onCurIndexChanged_LedDirection(int selIndex);
-    // Typed colour values: the colour editing acts on these.
+    void onCustomLightItemMouseClicked(QString strCustomLightIndex, QString strCustomLightName);
+    void onModifyCustomLightItemNameIsEmpty();
+    void onModifyCustomLightItemNameSuccess();
+    void onCustomLightUsingStatus(bool isUsing);
+    // Typed colour values, acted on only while the field has the focus.
     void on_lineEdit_R_textChanged(QString text);
     void on_lineEdit_G_textChanged(QString text);
     void on_lineEdit_B_textChanged(QString text);
@@ -105,6 +140,21 @@ private:
     void setColourButton(QAbstractButton *button, int r, int g, int b);
     void queueReport(const unsigned char *report, const char *failureLine);
 
+    void initColorPalette();
+    void pickPaletteColor(int swatch);
+    void showModeTip(int id);
+    // Shows a colour in the fields, label_ColorShow and the checked colour button, and makes
+    // it the pending top or bottom colour.
+    void showColour(const QColor &colour);
+    void showInFields(int r, int g, int b);
+    void showInColourLabel(int r, int g, int b);
+    void editField(QLineEdit *field, int component, const QString &text);
+    void setColorFromEditR(int value);
+    void setColorFromEditG(int value);
+    void setColorFromEditB(int value);
+    void clearCustomLightList();
+    void showOnlySelected(DCustomLightListItem *row);
+
     Ui::DLightsConfigPage *ui;
     MainHidInterFace *m_pHidInterface = nullptr;
     char m_profileXmlPath[256] = {};
@@ -112,8 +162,14 @@ private:
     QString m_strBorderColor = QStringLiteral("52, 52, 86");
     QString m_strAccentColor = QStringLiteral("255, 143, 31");
     QString m_strModeName;
+    ArrowWidget *m_pTipPopup = nullptr; // no parent: deleted with the page
+    DToolTipExplain *m_pTipText = nullptr;
+    SVColorArea *m_pColorArea = nullptr;
     int m_pickedColour[3] = {0, 0, 0};
     bool m_bPickerPressed = false;
+    int m_nLastAcceptedValue = 0;
+    QStringList m_palette;
+    QList<QLabel *> m_swatches;
     bool m_bKeyView = true;
     sliderCustomWidget *m_pBrightnessSlider = nullptr;
     sliderCustomWidget *m_pSpeedSlider = nullptr;
@@ -125,7 +181,8 @@ private:
     int m_nSideMode = -1;
     int m_nUsingCustomSlot = -1;
     bool m_bResetUsingSlot = true;
-    int m_nCustomLightIndex = 0;
+    QList<DCustomLightListItem *> m_customLightRows;
+    DCustomLightListItem *m_pSelectedCustomLightRow = nullptr;
     QString m_strScrollSheet;
     QButtonGroup *m_pKeyModeGroup = nullptr;
     QButtonGroup *m_pSideModeGroup = nullptr;
