@@ -16,6 +16,7 @@
 #include "ui/mainwidget/devicePage/lightDeal/DCustomLightListItem.h"
 #include "ui/mainwidget/devicePage/lightDeal/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/lightDeal/SVColorArea.h"
+#include "ui/mainwidget/devicePage/profiles/DKeyboardProfiles.h"
 #include "widgets/ArrowWidget.h"
 #include "zeblinsdk/emulator/LinkReports.h"
 
@@ -148,6 +149,7 @@ private slots:
     void hoverTips();
     void customLightRow();
     void presetsOnTheDevicePage();
+    void presetRefusedByTheProfile();
 };
 
 // Active Aurora with an extra byte from the keyboard: its button is checked, only the two
@@ -874,6 +876,13 @@ void LightsPageTest::presetsOnTheDevicePage()
     auto rows = [&] { return lights->customLightRows(); };
     auto selectedIndex = [&] { return lights->selectedCustomLightRow() ? lights->selectedCustomLightRow()->getItemIndex() : QString(); };
 
+    // A marker behind what is queued: once the keyboard has it, all before it is out.
+    const auto settle = [&] {
+        const int markers = receivedWithCommand(kb, 0x13).size();
+        page.getCurrentHidInterface()->queueCommand(ZeblinEmu::makeReport({{0, 0x01}, {1, 0x13}, {2, 0x07}}).data());
+        return QTest::qWaitFor([&] { return receivedWithCommand(kb, 0x13).size() > markers; }, 5000);
+    };
+    QVERIFY(settle());
     const int modeReports = receivedWithCommand(kb, 0x06).size();
     lights->findChild<QAbstractButton *>("toolButton_CustomLed")->click();
     QCOMPARE(log, (QStringList{"item 0 0 Alphabets", "item 0 0 Alphabets", "mode 10"}));
@@ -900,6 +909,8 @@ void LightsPageTest::presetsOnTheDevicePage()
     QCOMPARE(changed.last().at(0).toInt(), -1);
     QCOMPARE(log.first(), QStringLiteral("item 1 1 WASD+Arrows"));
     QTRY_COMPARE(receivedWithCommand(kb, 0x06).size(), sixes + 1);
+    QVERIFY(settle());
+    QCOMPARE(receivedWithCommand(kb, 0x06).size(), sixes + 1);
     QCOMPARE(int(receivedWithCommand(kb, 0x06).last()[6]), 10);
 
     // Clicks: a preset in use takes its slot, one not in use leaves none; the selected one
@@ -975,7 +986,7 @@ void LightsPageTest::presetsOnTheDevicePage()
     QCOMPARE(storedNode(p, "4").usingFlagIndex, 0);
     QCOMPARE(selectedIndex(), QStringLiteral("0"));
     QCOMPARE(lights->currentCustomLightIndex(), 0);
-    QTest::qWait(0);
+    QVERIFY(settle());
     QCOMPARE(receivedWithCommand(kb, 0x08).size(), eightsBefore);
     // The keyboard's slot 1 is held twice: the first in store order is selected.
     lights->selectCustomLightFromDevice(0, 10, 1);
@@ -984,6 +995,34 @@ void LightsPageTest::presetsOnTheDevicePage()
     lights->selectCustomLightFromDevice(0, 10, 7);
     QVERIFY(!lights->selectedCustomLightRow());
     QCOMPARE(lights->currentCustomLightIndex(), -1);
+}
+
+// The light of a checked preset goes out before the profile is written; a profile that
+// does not take the change gets the rows shown as it holds them, not as the click made them.
+void LightsPageTest::presetRefusedByTheProfile()
+{
+    LightsSession s;
+    QVERIFY(s.keyboard.waitForSerialRequest());
+    QVERIFY(DKeyboardProfiles::writeDefaultCustomLightNodes(s.store.path, 1, QStringLiteral("customLightDefaultConfig.xml")));
+    s.addRecord(lightRecord(0, 2), true);
+    s.page.loadLightConfig();
+    s.child<QAbstractButton>("toolButton_CustomLed")->click();
+    QCOMPARE(s.page.currentCustomLightIndex(), 0);
+    // The profile loses preset 0 behind the page's back.
+    QVERIFY(QFile::remove(QFile::decodeName(s.store.path)));
+    CZeblinXML_CreateXMLFile(s.path());
+    CZeblinXML_CreateProFileXmlParentNode(s.path(), "1", "Profile1", 0);
+    CZeblinXML_AddProFileCustomLightNode(s.path(), "1", "1", "Kept", "Using", 1);
+    CZeblinXML_AddProFileCustomLightNode(s.path(), "1", "3", "Three", "UnUsing", -1);
+    const QList<DCustomLightListItem *> rows = s.page.customLightRows();
+    QTest::ignoreMessage(QtDebugMsg, "---------- [Custom light] the profile did not take the preset in use ----------");
+    QTest::mouseClick(rows[3]->findChild<QCheckBox *>("checkBox"), Qt::LeftButton);
+    QVERIFY(s.waitFor(0x08, 8));
+    QVERIFY(!rows[3]->isUsingChecked());
+    QCOMPARE(rows[3]->getUsingStatus(), QStringLiteral("UnUsing"));
+    QVERIFY(!rows[0]->isUsingChecked());
+    QVERIFY(rows[1]->isUsingChecked());
+    QCOMPARE(rows[1]->getUsingFlagIndex(), 1);
 }
 
 ZEBLIN_TEST_MAIN(LightsPageTest)

@@ -330,7 +330,7 @@ void DLightsConfigPage::onCurIndexChanged_KB_LightMode(int indexSel)
     ui->label_LightMode->setText(m_strModeName);
     if (indexSel == CustomButtonId)
         reloadCustomLightList();
-    loadModeRecord(KeyTarget);
+    loadModeRecord(KeyTarget, false);
     updateKeyboardModeControls(m_nKeyMode);
     if (m_nKeyMode == LightCustom && m_pSelectedCustomLightRow)
         emit sigCustomLightItemHaveChanged(m_pSelectedCustomLightRow->getUsingFlagIndex(),
@@ -339,6 +339,7 @@ void DLightsConfigPage::onCurIndexChanged_KB_LightMode(int indexSel)
     emit sigSelectCurrentLightTypeIndex_KB(m_nKeyMode, m_currentRecord);
     if (m_currentRecord.hidType == KeyTarget)
         sendKeyboardLightReport(m_currentRecord);
+    writeModeChoice();
 }
 
 void DLightsConfigPage::onCurIndexChanged_Side_LightMode(int indexSel)
@@ -347,24 +348,30 @@ void DLightsConfigPage::onCurIndexChanged_Side_LightMode(int indexSel)
     m_nSideMode = choice.mode;
     m_strModeName = choice.name;
     ui->label_LightMode->setText(m_strModeName);
-    loadModeRecord(SideTarget);
+    loadModeRecord(SideTarget, false);
     updateSideModeControls(m_nSideMode);
     emit sigSelectCurrentLightTypeIndex_Side(m_nSideMode, m_currentRecord);
     if (m_currentRecord.hidType == SideTarget)
         sendSideLightReport(m_currentRecord);
+    writeModeChoice();
 }
 
-void DLightsConfigPage::loadModeRecord(int target)
+void DLightsConfigPage::loadModeRecord(int target, bool writeNow)
 {
     const int mode = target == KeyTarget ? m_nKeyMode : m_nSideMode;
     const QByteArray index = indexText();
     colorInfoData record{};
+    m_modeWrite = ModeWrite();
+    if (profileApplied()) {
+        m_modeWrite.pending = true;
+        m_modeWrite.target = target;
+        m_modeWrite.mode = mode;
+    }
     if (profileApplied() && CZeblinXML_SelectProfileColorDataInfo(m_profileXmlPath, index.constData(), target, mode, &record)) {
         m_currentRecord = record;
     } else {
         m_currentRecord = defaultRecord(target, mode);
-        if (profileApplied())
-            CZeblinXML_AddProFileLightInfoItem(m_profileXmlPath, index.constData(), m_currentRecord);
+        m_modeWrite.addRecord = m_modeWrite.pending;
     }
     const colorInfoData &r = m_currentRecord;
     const int colours[6] = {r.topColorR, r.topColorG, r.topColorB, r.bottomColorR, r.bottomColorG, r.bottomColorB};
@@ -386,9 +393,28 @@ void DLightsConfigPage::loadModeRecord(int target)
     m_pSpeedSlider->setCurrentPosition(qBound(0, r.ledSpeed - 1, m_pSpeedSlider->steps()));
     m_pBrightnessSlider->setCurrentPosition(qBound(0, r.ledBrightness - 1, m_pBrightnessSlider->steps()));
 
-    if (profileApplied())
-        CZeblinXML_ModifyProFileMouseLightUsingIndex(m_profileXmlPath, index.constData(), target, mode);
+    if (writeNow)
+        writeModeChoice();
     restoreModeButtons(target);
+}
+
+// The profile takes the mode's record (when it had none) and the mode as the target's active
+// one. A mode click writes this after its report is out: the write costs more than the
+// report's way to the keyboard.
+void DLightsConfigPage::writeModeChoice()
+{
+    if (!m_modeWrite.pending)
+        return;
+    const ModeWrite w = m_modeWrite;
+    m_modeWrite = ModeWrite();
+    const QByteArray index = indexText();
+    bool stored = true;
+    if (w.addRecord)
+        stored = CZeblinXML_AddProFileLightInfoItem(m_profileXmlPath, index.constData(), m_currentRecord) & 0xFF;
+    stored = (CZeblinXML_ModifyProFileMouseLightUsingIndex(m_profileXmlPath, index.constData(), w.target, w.mode) & 0xFF)
+             && stored;
+    if (!stored)
+        qDebug() << "---------- [Light] the profile did not take the light mode" << w.target << w.mode << "----------";
 }
 
 void DLightsConfigPage::checkDirection(int direction)
@@ -868,23 +894,50 @@ void DLightsConfigPage::onCustomLightUsingStatus(bool isUsing)
         sender->setUsingChecked(false);
         return;
     }
-    const QByteArray index = indexText();
-    const QByteArray holderNode = holder->getItemIndex().toUtf8();
-    CZeblinXML_ModifyProFileCustomLightNodeUsingStatus(m_profileXmlPath, index.constData(), holderNode.constData(),
-                                                       UnUsingText, -1);
     holder->setUsingChecked(false);
     holder->setUsingFlagIndex(-1);
     holder->setUsingStatus(QLatin1String(UnUsingText));
-
-    const QByteArray senderNode = sender->getItemIndex().toUtf8();
-    CZeblinXML_ModifyProFileCustomLightNodeUsingStatus(m_profileXmlPath, index.constData(), senderNode.constData(),
-                                                       UsingText, m_nUsingCustomSlot);
     sender->setUsingChecked(true);
     sender->setUsingFlagIndex(m_nUsingCustomSlot);
     sender->setUsingStatus(QLatin1String(UsingText));
-
     emit sigCustomLightItemHaveChanged(m_nUsingCustomSlot, sender->getItemIndex(), QStringLiteral("CustomLight"));
     sendCustomLight(m_nUsingCustomSlot);
+
+    // The profile follows once the light is on its way (its writes cost more than the nine
+    // reports). Should it refuse, the rows show again what it holds.
+    const QByteArray index = indexText();
+    const QByteArray holderNode = holder->getItemIndex().toUtf8();
+    const QByteArray senderNode = sender->getItemIndex().toUtf8();
+    const bool stored =
+        (CZeblinXML_ModifyProFileCustomLightNodeUsingStatus(m_profileXmlPath, index.constData(), holderNode.constData(),
+                                                            UnUsingText, -1) & 0xFF)
+        && (CZeblinXML_ModifyProFileCustomLightNodeUsingStatus(m_profileXmlPath, index.constData(),
+                                                               senderNode.constData(), UsingText, m_nUsingCustomSlot) & 0xFF);
+    if (!stored) {
+        qDebug() << "---------- [Custom light] the profile did not take the preset in use ----------";
+        showUseFromProfile();
+    }
+}
+
+// Puts each row's use status, slot and box back as the profile holds them.
+void DLightsConfigPage::showUseFromProfile()
+{
+    std::vector<CustomLightNode> nodes;
+    CZeblinXML_SelectProFileCustomLightAllNodes(m_profileXmlPath, indexText().constData(), &nodes);
+    for (DCustomLightListItem *row : m_customLightRows) {
+        QString status = QLatin1String(UnUsingText);
+        int slot = -1;
+        for (const CustomLightNode &node : nodes) {
+            if (QString::fromUtf8(node.index, int(qstrnlen(node.index, sizeof node.index))) == row->getItemIndex()) {
+                status = QString::fromUtf8(node.isUsing, int(qstrnlen(node.isUsing, sizeof node.isUsing)));
+                slot = node.usingFlagIndex;
+                break;
+            }
+        }
+        row->setUsingStatus(status);
+        row->setUsingFlagIndex(slot);
+        row->setUsingChecked(status == QLatin1String(UsingText));
+    }
 }
 
 // The keyboard switched to the custom light of a use slot with its own keys.

@@ -129,7 +129,11 @@ private:
     bool profileApplied() const { return m_profileXmlPath[0] != 0; }
     QByteArray indexText() const { return QByteArray::number(m_nProfileIndex); }
     void applyTexts();
-    void loadModeRecord(int target);
+    // Reads (or makes) the record of the target's current mode and shows it; the profile
+    // takes it at once, or with writeModeChoice when writeNow is false.
+    void loadModeRecord(int target, bool writeNow = true);
+    void writeModeChoice();
+    void showUseFromProfile();
     void restoreModeButtons(int target);
     void commitLightChange(int lightConfigChangedFrom);
     void updateKeyboardModeControls(int mode);
@@ -181,6 +185,14 @@ private:
     int m_nSideMode = -1;
     int m_nUsingCustomSlot = -1;
     bool m_bResetUsingSlot = true;
+    struct ModeWrite
+    {
+        bool pending = false;
+        bool addRecord = false;
+        int target = 0;
+        int mode = 0;
+    };
+    ModeWrite m_modeWrite;
     QList<DCustomLightListItem *> m_customLightRows;
     DCustomLightListItem *m_pSelectedCustomLightRow = nullptr;
     QString m_strScrollSheet;
