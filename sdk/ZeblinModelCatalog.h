@@ -46,7 +46,12 @@ struct ZEBLINSDK_CXX ModelEntry
     bool prohibitSleep = false;       // offers "Prohibit Sleep"
     QSize picture;
     QString customLightVariant;       // empty: the file chosen by layout number
-    int musicColumns = 22;
+    // Music mode's rows that a model's layout number does not settle: the key columns of a
+    // layout-68 model (17 or 18; 0 keeps the layout's 16), one column per band, and the
+    // band colour table ("PrimaryFirst"; empty for the rainbow table).
+    int musicColumns = 0;
+    bool musicColumnPerBand = false;
+    QString musicBandTable;
     QString firmwareKind;             // "UfwImage", "BinImage512K", "BinImage256K" or empty
     QStringList firmware;             // 13 texts, text 6 the version
     QList<int> keyLightModes;

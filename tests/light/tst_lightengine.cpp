@@ -51,6 +51,8 @@ class LightEngineTest : public QObject
 {
     Q_OBJECT
 private slots:
+    // Music mode here runs without a sound server (the capture itself is tested with one).
+    void initTestCase() { qputenv("PULSE_SERVER", "unix:/nonexistent/zeblin-no-server"); }
     void init() { CZeblinLight_Init(); }
     void speedPicksTheTable();
     void brightnessSteps();
@@ -231,7 +233,7 @@ void LightEngineTest::musicModeSwitchesTheCapture()
     engine.selectKeyboardLightMode(record(0, 100));
     QVERIFY(engine.isMusicOn());
     QCOMPARE(capture->startCount(), 1);
-    QVERIFY(!capture->isCaptureRunning()); // no capture yet: the start fails
+    QVERIFY(!capture->isCaptureRunning()); // no server: the start fails
     QCOMPARE(engine.keyPreview(7), QColor(0, 0, 0, 128));
     engine.selectKeyboardLightMode(record(0, 2));
     QVERIFY(!engine.isMusicOn());

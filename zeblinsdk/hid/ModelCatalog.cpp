@@ -90,7 +90,9 @@ bool ModelCatalog::read(const QByteArray &json, QString *errorText)
         const QJsonObject pic = o.value("picture").toObject();
         m.picture = QSize(pic.value("width").toInt(), pic.value("height").toInt());
         m.customLightVariant = o.value("customLightVariant").toString();
-        m.musicColumns = o.value("musicColumns").toInt(22);
+        m.musicColumns = o.value("musicColumns").toInt(0);
+        m.musicColumnPerBand = o.value("musicColumnPerBand").toBool();
+        m.musicBandTable = o.value("musicBandTable").toString();
         m.firmwareKind = o.value("firmwareKind").toString();
         m.firmware = firmwareTexts(o.value("firmware"));
         m.keyLightModes = intList(o.value("keyLightModes"));

@@ -1,35 +1,58 @@
 #pragma once
-// Capture of what the default output device plays, for the music light mode.
+// Capture of what the default output device plays, for the music light mode: the monitor
+// of the sound server's default sink, as interleaved 16-bit signed little-endian stereo
+// at 44100 Hz (the server converts), in packets of about 10 ms.
 //
-// This version has the capture's interface only: no sound is captured yet, so a start
-// fails (-1) and leaves nothing running.
+// Packets are emitted on the capture's own thread; receivers in the GUI thread get them
+// queued, each with its own copy of the bytes. A capture that ends by itself (server gone,
+// sink removed) is noticed on the GUI thread: it is released and isCaptureRunning() turns
+// false, so that the caller can start it again.
 
 #include <QByteArray>
 #include <QObject>
+#include <QString>
+
+#include <memory>
+
+class SoundOutputCapture;
 
 class DSoundCardAudioCapture : public QObject
 {
     Q_OBJECT
 public:
-    explicit DSoundCardAudioCapture(QObject *parent = nullptr) : QObject(parent) {}
+    // How long a start may wait for the server before it gives up.
+    static constexpr int StartBoundMs = 1000;
 
-    // 0 when the capture runs, -1 on any failure (nothing stays acquired).
+    explicit DSoundCardAudioCapture(QObject *parent = nullptr);
+    ~DSoundCardAudioCapture() override;
+
+    // 0 once the stream records, -1 on any failure (nothing stays acquired). A failure is
+    // written as one warning line; further failures stay quiet until a start succeeds.
     int startCapture();
-    // Stops and releases everything; always 0.
+    // Stops the stream, joins the capture thread and releases everything; always 0.
+    // Packets emitted before it still reach their receivers.
     int stopCapture();
     bool isCaptureRunning() const { return m_bRunning; }
+
+    // The name of the default output device (the server's default sink), asked within
+    // boundMs; false when no server answers. Used to notice a change of output device.
+    static bool defaultOutputName(QString *name, int boundMs);
 
     // How often a start or a stop was asked for (read by tests).
     int startCount() const { return m_nStarts; }
     int stopCount() const { return m_nStops; }
 
 signals:
-    // One captured packet: interleaved 16-bit signed little-endian samples; the receiver
-    // owns the copy.
+    // One captured packet; the receiver owns the copy.
     void sigSendCaptureAudioData(QByteArray data, int dataSize);
 
 private:
+    void onCaptureEnded(int session, const QString &reason);
+
+    std::unique_ptr<SoundOutputCapture> m_pStream;
     bool m_bRunning = false;
+    bool m_bFailureTold = false;
+    int m_nSession = 0;
     int m_nStarts = 0;
     int m_nStops = 0;
 };

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -101,6 +102,14 @@ lightDealMain::lightDealMain(QObject *parent)
     connect(m_pSendTicker, &sendLightUpdataThread::sigDviceUpdateAllKeyColorSendKeyboardHid, this,
             &lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid);
 
+    m_analysisFormat.setSampleRate(44100);
+    m_analysisFormat.setChannelCount(2);
+    m_analysisFormat.setSampleSize(16);
+    m_analysisFormat.setCodec(QStringLiteral("audio/pcm"));
+    m_analysisFormat.setByteOrder(QAudioFormat::LittleEndian);
+    m_analysisFormat.setSampleType(QAudioFormat::SignedInt);
+    m_audioBuffer.reserve(2 * AudioBlockBytes);
+    connect(&m_analyser, &SpectrumAnalyser::spectrumChanged, this, &lightDealMain::onSpectrumChanged);
     m_pCapture = new DSoundCardAudioCapture(nullptr);
     connect(m_pCapture, &DSoundCardAudioCapture::sigSendCaptureAudioData, this, &lightDealMain::onSendCaptureAudioData);
     m_pOutputDeviceWatcher = new QTimer(this);
@@ -326,7 +335,7 @@ void lightDealMain::setLightSyncRunning(bool on)
 void lightDealMain::onDviceUpdateAllKeyColor()
 {
     if (m_keyboardSettings.ledType == MusicMode)
-        musicStep();
+        stepMusicFrame();
     else
         CZeblinHid_keyboardLightColorRuning(keyboardLightFrameCallback);
 }
@@ -392,22 +401,83 @@ void lightDealMain::writeCustomLed(int from, int flagIndex)
 
 void lightDealMain::initMusicalRhythm(int layoutNumber, int bandCount, double lowHz, double highHz)
 {
-    Q_UNUSED(bandCount) Q_UNUSED(lowHz) Q_UNUSED(highHz)
-    m_nMusicLayout = layoutNumber;
+    m_music.initMusicalRhythm(layoutNumber, bandCount, lowHz, highHz, DDataManager::getInstance()->getCurrentHidName());
 }
 
-// The band colours and the music frames come with the spectrum analysis.
-void lightDealMain::initMusicColours() {}
+void lightDealMain::initMusicColours()
+{
+    m_music.initMusicColours(m_keyFrame, m_keyPreview, m_appliedKeyboard.fullColour, m_appliedKeyboard.top);
+    for (int row = 0; row < GridRows; ++row) {
+        for (int column = 0; column < GridColumns; ++column) {
+            if (keyboardButCustom *key = keyButtons[row][column]) {
+                QColor shown = m_keyPreview[row * GridColumns + column];
+                shown.setAlpha(180);
+                key->setShowLightColor(shown);
+            }
+        }
+    }
+}
 
-void lightDealMain::musicStep() {}
+void lightDealMain::stepMusicFrame()
+{
+    m_music.stepMusicFrame(m_keyFrame, m_keyPreview, m_appliedKeyboard.bottom,
+                           darkerFactor(0, m_appliedKeyboard.brightness));
+}
 
 void lightDealMain::onSendCaptureAudioData(QByteArray data, int dataSize)
 {
-    Q_UNUSED(dataSize)
-    m_audioBuffer.append(data);
+    if (!m_bMusicOn)
+        return;
+    // The buffer counts bytes; a packet that ends inside a frame is simply continued by
+    // the next one.
+    m_audioBuffer.append(data.constData(), std::clamp(dataSize, 0, int(data.size())));
+    if (m_audioBuffer.size() <= AudioBlockBytes)
+        return;
+    if (m_nBlockCounter == 0) {
+        const QByteArray block = m_audioBuffer.left(AudioBlockBytes);
+        m_audioBuffer.resize(0);
+        m_analyser.calculate(block, m_analysisFormat);
+        std::fputs("-------------------------*** onSendCaptureAudioData [Runing Deal] ***-------------------------\n",
+                   stdout);
+    }
+    m_nBlockCounter = (m_nBlockCounter + 1) % 10;
 }
 
-void lightDealMain::onAudioOutputDevListChanging() {}
+void lightDealMain::onSpectrumChanged(FrequencySpectrum spectrum)
+{
+    if (!m_bMusicOn)
+        return;
+    m_spectrum = spectrum;
+    m_music.takeSpectrum(m_spectrum, m_keyFrame);
+}
+
+bool lightDealMain::isOutputDeviceWatcherRunning() const { return m_pOutputDeviceWatcher->isActive(); }
+
+void lightDealMain::startMusicCapture()
+{
+    m_analyser.abortAnalysis();
+    m_pCapture->startCapture();
+}
+
+void lightDealMain::onAudioOutputDevListChanging()
+{
+    QString name;
+    bool restarted = false;
+    if (DSoundCardAudioCapture::defaultOutputName(&name, OutputDeviceQueryBoundMs) && !name.isEmpty()
+        && !name.startsWith(QChar(0xFFFD))) {
+        m_bOutputDeviceChanged = !m_strOutputDevice.isEmpty() && m_strOutputDevice != name;
+        if (m_bOutputDeviceChanged) {
+            m_pCapture->stopCapture();
+            startMusicCapture();
+            restarted = true;
+        }
+        m_strOutputDevice = name;
+    }
+    // A capture that ended by itself (or never started) is tried again while music mode
+    // is on.
+    if (m_bMusicOn && !restarted && !m_pCapture->isCaptureRunning())
+        startMusicCapture();
+}
 
 void lightDealMain::setMusicCaptureRunning(bool on)
 {
@@ -418,33 +488,18 @@ void lightDealMain::setMusicCaptureRunning(bool on)
         m_strOutputDevice.clear();
         m_pOutputDeviceWatcher->start();
         resetKeyPreview(QColor(0, 0, 0, 128));
-        m_pCapture->startCapture();
+        startMusicCapture();
         return;
     }
     m_pOutputDeviceWatcher->stop();
     if (m_pCapture->isCaptureRunning()) {
         m_pCapture->stopCapture();
+        m_analyser.abortAnalysis();
         resetKeyPreview(QColor(0, 0, 0, 128));
     }
 }
 
 quint8 lightDealMain::stepFade(int &value, quint8 step, quint8 direction)
 {
-    if (direction == 1) {
-        if (value + step > 255) {
-            value = 255;
-            return 1;
-        }
-        value += step;
-        return 0;
-    }
-    if (direction == 2) {
-        if (step > value) {
-            value = 0;
-            return 2;
-        }
-        value -= step;
-        return 0;
-    }
-    return 0;
+    return MusicLevels::stepFade(value, step, direction);
 }

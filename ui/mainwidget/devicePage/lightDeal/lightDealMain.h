@@ -7,6 +7,7 @@
 // engine's key or side frame. Everything runs on the GUI thread except the ticker loops,
 // which only emit queued ticks.
 
+#include <QAudioFormat>
 #include <QByteArray>
 #include <QColor>
 #include <QList>
@@ -16,6 +17,9 @@
 #include <list>
 
 #include "DeviceLinkTypes.h"
+#include "MusicalRhythmAbout/FrequencySpectrum.h"
+#include "MusicalRhythmAbout/MusicLevels.h"
+#include "MusicalRhythmAbout/SpectrumAnalyser.h"
 #include "hidStructInfoAll.h"
 #include "sdk/ZeblinSdkLight.h"
 #include "sdk/ZeblinSdkXml.h"
@@ -39,6 +43,10 @@ public:
     static constexpr int SideZones = ZeblinLightSideRecords;
     static constexpr int MusicMode = 100;
     static constexpr int CustomMode = 10;
+    // Music mode analyses one block of this many bytes (4096 stereo frames).
+    static constexpr int AudioBlockBytes = 0x4000;
+    // How long the output-device watcher may wait for the sound server.
+    static constexpr int OutputDeviceQueryBoundMs = 250;
 
     // What the preview works from, taken from a settings record by applyLightConfig.
     struct AppliedLight
@@ -74,6 +82,8 @@ public:
     void writeCustomLed(int from, int flagIndex);
     void initMusicalRhythm(int layoutNumber, int bandCount, double lowHz, double highHz);
     void setMusicCaptureRunning(bool on);
+    // One music frame (the key tick in mode 100): the bars fall, the preview follows.
+    void stepMusicFrame();
     // The fade of the music step: moves value by step in the direction (1 up, 2 down);
     // the result tells that the end was reached (1 at 255, 2 at 0), else 0.
     static quint8 stepFade(int &value, quint8 step, quint8 direction);
@@ -107,6 +117,13 @@ public:
     updateLightMainThreadSide *sideTicker() const { return m_pSideTicker; }
     updateLightMainThreadUI *previewTicker() const { return m_pPreviewTicker; }
     sendLightUpdataThread *sendTicker() const { return m_pSendTicker; }
+    const MusicLevels &musicLevels() const { return m_music; }
+    SpectrumAnalyser *spectrumAnalyser() { return &m_analyser; }
+    const FrequencySpectrum &lastSpectrum() const { return m_spectrum; }
+    int audioBufferSize() const { return m_audioBuffer.size(); }
+    int audioBlockCounter() const { return m_nBlockCounter; }
+    QString lastOutputDevice() const { return m_strOutputDevice; }
+    bool isOutputDeviceWatcherRunning() const;
     int lastCustomLedSource() const { return m_nCustomLedSource; }
     int lastCustomLedSlot() const { return m_nCustomLedSlot; }
 
@@ -122,6 +139,7 @@ private slots:
     void onDviceUpdateAllSideLightColorUI();
     void onDviceUpdateAllKeyColorSendKeyboardHid();
     void onSendCaptureAudioData(QByteArray data, int dataSize);
+    void onSpectrumChanged(FrequencySpectrum spectrum);
     void onAudioOutputDevListChanging();
 
 private:
@@ -131,7 +149,7 @@ private:
     void resetKeyPreview(const QColor &colour);
     void resetSidePreview(const QColor &colour);
     void initMusicColours();
-    void musicStep();
+    void startMusicCapture();
 
     // Device and profile
     MainHidInterFace *m_pHidInterface = nullptr;
@@ -182,9 +200,14 @@ private:
     // Music mode
     bool m_bMusicOn = false;
     DSoundCardAudioCapture *m_pCapture = nullptr;
+    SpectrumAnalyser m_analyser;
+    QAudioFormat m_analysisFormat;
     QByteArray m_audioBuffer;
+    int m_nBlockCounter = 0;
+    MusicLevels m_music;
+    FrequencySpectrum m_spectrum;
     QString m_strOutputDevice;
-    int m_nMusicLayout = 0;
+    bool m_bOutputDeviceChanged = false;
 
     int m_nCustomLedSource = -1;
     int m_nCustomLedSlot = -2;

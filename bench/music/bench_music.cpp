@@ -1,0 +1,236 @@
+// Speed of music mode: one block analysis (window, FFT, 2047 logarithms), one music frame,
+// the CPU the capture takes while sound plays, and the time from a tone's first sample
+// written into the default sink to its band's columns lit on the key widgets (20 onsets).
+// Prints each figure beside its target. Run it where a sound server runs (./test.sh
+// starts one for the tests; `pulseaudio` with a null sink will do).
+
+#include "MusicTestSupport.h"
+
+#include "keyboardView/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/MusicalRhythmAbout/DSoundCardAudioCapture.h"
+#include "ui/mainwidget/devicePage/MusicalRhythmAbout/MusicLevels.h"
+#include "ui/mainwidget/devicePage/MusicalRhythmAbout/SpectrumAnalyser.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTimer>
+#include <QtTest>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msBetween(Clock::time_point a, Clock::time_point b)
+{
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+template <typename F>
+double meanMs(int calls, F &&call)
+{
+    double worst = 0;
+    for (int round = 0; round < 5; ++round) {
+        const auto start = Clock::now();
+        for (int i = 0; i < calls; ++i)
+            call(i);
+        worst = std::max(worst, msBetween(start, Clock::now()) / calls);
+    }
+    return worst;
+}
+
+double cpuSeconds()
+{
+    rusage u {};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+void analysis()
+{
+    SpectrumAnalyser analyser;
+    QAudioFormat format;
+    format.setSampleRate(44100);
+    format.setChannelCount(2);
+    format.setSampleSize(16);
+    const QByteArray block = MusicTest::sine(MusicTest::binFrequency(37), 0.5, MusicTest::Points);
+    volatile double sink = 0;
+    QObject::connect(&analyser, &SpectrumAnalyser::spectrumChanged, [&](FrequencySpectrum s) { sink = sink + s[37].amplitude; });
+    const double ms = meanMs(200, [&](int) { analyser.calculate(block, format); });
+    std::printf("analysis (window, FFT, logarithms): %.4f ms   target < 0.5 ms\n", ms);
+}
+
+void musicFrame()
+{
+    MusicLevels levels;
+    levels.initMusicalRhythm(104, 11, 30.0, 930.0, QString());
+    MusicLevels::Cells cells = {};
+    static QColor preview[132];
+    levels.initMusicColours(cells, preview, true, LightRgb{0, 0, 0});
+    const double ms = meanMs(5000, [&](int i) {
+        if (i % 12 == 0)
+            for (int band = 0; band < 11; ++band)
+                levels.fillColumnLevels(cells, (i / 12 + band) % 6, band * 2, 2);
+        levels.stepMusicFrame(cells, preview, LightRgb{0, 0, 40}, 140);
+    });
+    std::printf("music frame: %.5f ms   target < 0.1 ms\n", ms);
+}
+
+bool haveServer(QString *sink)
+{
+    return DSoundCardAudioCapture::defaultOutputName(sink, 2000) && !sink->isEmpty();
+}
+
+void captureCpu(const QString &sink)
+{
+    MusicTest::Tone tone(sink, MusicTest::binFrequency(37), 0.5, 20);
+    DSoundCardAudioCapture capture;
+    int packets = 0;
+    QObject::connect(&capture, &DSoundCardAudioCapture::sigSendCaptureAudioData, [&](QByteArray, int) { ++packets; });
+    if (capture.startCapture() != 0) {
+        std::printf("capture CPU: no capture\n");
+        return;
+    }
+    if (!QTest::qWaitFor([&] { return packets > 10; }, 10000)) {
+        std::printf("capture CPU: no packets\n");
+        return;
+    }
+    const double cpu0 = cpuSeconds();
+    const auto wall0 = Clock::now();
+    const int packets0 = packets;
+    QTest::qWait(5000);
+    const double share = (cpuSeconds() - cpu0) / (msBetween(wall0, Clock::now()) / 1000.0) * 100.0;
+    capture.stopCapture();
+    std::printf("capture CPU (packets to an empty slot, whole process): %.2f %% of a core, %d packets in 5 s   "
+                "target < 1 %%\n",
+                share, packets - packets0);
+}
+
+// Feeds pacat 10 ms of sound every 10 ms: silence or the tone.
+class Feeder
+{
+public:
+    explicit Feeder(const QString &sink)
+    {
+        m_process.setProgram(QStringLiteral("pacat"));
+        m_process.setArguments({QStringLiteral("--playback"), QStringLiteral("--device=") + sink,
+                                QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
+                                QStringLiteral("--channels=2"), QStringLiteral("--raw"),
+                                QStringLiteral("--latency-msec=20")});
+        m_process.start();
+        m_process.waitForStarted(5000);
+        m_clock.start();
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { feed(); });
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.start(5);
+    }
+    ~Feeder()
+    {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    void setTone(bool on) { m_bTone = on; }
+    // When the first tone sample was written (ms on the feeder's clock), -1 before.
+    qint64 toneWrittenAt() const { return m_toneAt; }
+    void resetOnset() { m_toneAt = -1; }
+    const QElapsedTimer &clock() const { return m_clock; }
+
+private:
+    void feed()
+    {
+        // Keep the written sound level with the wall clock.
+        const qint64 due = m_clock.elapsed() * 441 / 10;
+        while (m_frames < due) {
+            const int n = 441;
+            const QByteArray chunk = MusicTest::sine(MusicTest::binFrequency(37), m_bTone ? 0.5 : 0.0, n, m_frames);
+            if (m_bTone && m_toneAt < 0)
+                m_toneAt = m_clock.elapsed();
+            m_process.write(chunk);
+            m_frames += n;
+        }
+    }
+    QProcess m_process;
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_frames = 0;
+    qint64 m_toneAt = -1;
+    bool m_bTone = false;
+};
+
+void toneToLit(const QString &sink)
+{
+    auto owner = MusicTest::musicEngine();
+    lightDealMain &engine = *owner;
+    std::vector<std::unique_ptr<keyboardButCustom>> keys;
+    for (int row = 0; row < 6; ++row) {
+        for (int column = 0; column < 22; ++column) {
+            keys.emplace_back(new keyboardButCustom);
+            keys.back()->setLightColorVisible(true);
+            engine.keyButtons[row][column] = keys.back().get();
+        }
+    }
+    engine.initMusicalRhythm(104, 11, 30.0, 930.0); // after the key buttons are in place
+    engine.selectKeyboardLightMode(MusicTest::musicRecord(100));
+    engine.setPreviewEnabled(true);
+    engine.setFrameThreadsRunning(true);
+    if (!engine.soundCapture()->isCaptureRunning()) {
+        std::printf("tone to lit: no capture\n");
+        return;
+    }
+    keyboardButCustom *band4 = engine.keyButtons[5][8];
+    Feeder feeder(sink);
+    QTest::qWait(3000); // a fresh monitor takes about 2 s to deliver
+    std::vector<double> latencies;
+    for (int onset = 0; onset < 20; ++onset) {
+        (void)QTest::qWaitFor([&] { return band4->getShowLightColor().alpha() == 0; }, 3000);
+        QTest::qWait(300);
+        feeder.resetOnset();
+        feeder.setTone(true);
+        QElapsedTimer limit;
+        limit.start();
+        while (band4->getShowLightColor().alpha() == 0 && limit.elapsed() < 3000)
+            QTest::qWait(1);
+        const qint64 at = feeder.clock().elapsed();
+        if (feeder.toneWrittenAt() >= 0 && band4->getShowLightColor().alpha() > 0)
+            latencies.push_back(double(at - feeder.toneWrittenAt()));
+        QTest::qWait(400);
+        feeder.setTone(false);
+    }
+    engine.setFrameThreadsRunning(false);
+    if (latencies.empty()) {
+        std::printf("tone to lit: never lit\n");
+        return;
+    }
+    std::sort(latencies.begin(), latencies.end());
+    std::printf("tone to lit over %zu onsets: median %.0f ms, worst %.0f ms, best %.0f ms   targets median < 300, "
+                "worst < 400 ms\n",
+                latencies.size(), latencies[latencies.size() / 2], latencies.back(), latencies.front());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    analysis();
+    musicFrame();
+    QString sink;
+    if (!haveServer(&sink)) {
+        std::printf("no sound server: capture CPU and tone to lit not measured\n");
+        return 0;
+    }
+    captureCpu(sink);
+    toneToLit(sink);
+    return 0;
+}

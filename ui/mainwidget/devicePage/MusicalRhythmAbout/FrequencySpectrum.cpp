@@ -1,0 +1,7 @@
+#include "FrequencySpectrum.h"
+
+void registerSpectrumMetaTypes()
+{
+    qRegisterMetaType<FrequencySpectrum>("FrequencySpectrum");
+    qRegisterMetaType<WindowFunction>("WindowFunction");
+}
