@@ -1,24 +1,13 @@
 #include "KeyboardLayout.h"
 
-#include <cjson/cJSON.h>
+#include "ui/mainwidget/devicePage/keyboardView/JsonReading.h"
 
 #include <memory>
 
 namespace {
 
-struct JsonDeleter
-{
-    void operator()(cJSON *item) const { cJSON_Delete(item); }
-};
-
-bool readInt(const cJSON *object, const char *name, int *out)
-{
-    const cJSON *item = cJSON_GetObjectItem(object, name);
-    if (!cJSON_IsNumber(item))
-        return false;
-    *out = item->valueint;
-    return true;
-}
+using JsonDeleter = JsonReading::Deleter;
+using JsonReading::readInt;
 
 // The shown text of a key: its caption, except that the apostrophe key shows both of its
 // characters.

@@ -1,0 +1,389 @@
+// The on-screen keyboard (its table and the two key maps, marking in combination mode) and
+// the remap and key combination pages: what each pick stores, what a load shows, the
+// pop-up and the press-level selector.
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "DDataManager.h"
+#include "ZeblinTestMain.h"
+#include "app/keyfunction/KeyFunctionStore.h"
+#include "app/widgets/ArrowWidget.h"
+#include "ui/mainwidget/devicePage/keyFunction/pages/DChangeKeyPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/pages/DKeyCombinationPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/pages/KeyCombination.h"
+#include "ui/mainwidget/devicePage/keyFunction/softKeyboard/DSoftKeyboardPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/softKeyboard/DVirtualKeyboardTool.h"
+#include "ui/mainwidget/devicePage/keyFunction/softKeyboard/SoftKeyTable.h"
+#include "ui/mainwidget/devicePage/keyboardView/SoftKeyboardButCustom.h"
+
+namespace {
+
+struct Stored
+{
+    bool present = false;
+    int type = -1;
+    int value1 = -1;
+    int value2 = -1;
+    QString data;
+};
+
+Stored stored(const KeyFunctionStore &store, int keyDec)
+{
+    KeyOperateInfo info;
+    Stored s;
+    s.present = store.read(keyDec, &info, true);
+    if (s.present) {
+        s.type = KeyRecord::type(info);
+        s.value1 = KeyRecord::value1(info);
+        s.value2 = KeyRecord::value2(info);
+        s.data = KeyRecord::dataText(info);
+    }
+    return s;
+}
+
+} // namespace
+
+class KeyCapturePagesTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void keyTable();
+    void badTables_data();
+    void badTables();
+    void marking();
+    void remapPicks();
+    void remapLoad();
+    void combinationSequences_data();
+    void combinationSequences();
+    void combinationLoad_data();
+    void combinationLoad();
+    void combinationPartialEntry();
+    void heavyPressSelector();
+
+private:
+    void pick(int keyDec, const QString &caption) { DDataManager::getInstance()->setClickedKey(keyDec, caption); }
+    QTemporaryDir m_dir;
+    QByteArray m_profile;
+    QByteArray m_heavy;
+};
+
+void KeyCapturePagesTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_profile = QFile::encodeName(m_dir.filePath(QStringLiteral("profile.xml")));
+    m_heavy = QFile::encodeName(m_dir.filePath(QStringLiteral("heavy.xml")));
+    for (const QByteArray &path : {m_profile, m_heavy}) {
+        QVERIFY(CZeblinXML_CreateXMLFile(path.constData()) & 0xFF);
+        QVERIFY(CZeblinXML_CreateProFileXmlParentNode(path.constData(), "1", "Profile1", 0) & 0xFF);
+    }
+    DDataManager *data = DDataManager::getInstance();
+    data->setProfileXmlPath(m_profile.constData());
+    data->setHeavyPressXmlPath(m_heavy.constData());
+    data->setProfileIndex(1);
+}
+
+void KeyCapturePagesTest::init()
+{
+    DDataManager *data = DDataManager::getInstance();
+    data->setHeavyPressSupported(false);
+    for (const QByteArray &path : {m_profile, m_heavy})
+        KeyFunctionStore(path.constData(), 1).remove(4, QString());
+    pick(4, QStringLiteral("A"));
+}
+
+void KeyCapturePagesTest::keyTable()
+{
+    DDataManager *data = DDataManager::getInstance();
+    data->setKeyNameMap({});
+    data->setVirtualKeyMap({});
+    DSoftKeyboardPage keyboard;
+    QCOMPARE(keyboard.size(), QSize(1000, 245));
+    keyboard.loadKeyboard(QStringLiteral("ZK87"));
+    QCOMPARE(keyboard.buttonCount(), 112);
+    const QMap<int, QString> names = data->getKeyNameMap();
+    const QMap<int, int> virtualKeys = data->getVirtualKeyMap();
+    QCOMPARE(names.size(), 112);
+    QCOMPARE(virtualKeys.size(), 112);
+    QCOMPARE(virtualKeys.value(999), 40);
+    QCOMPARE(virtualKeys.value(998), 88);
+    QCOMPARE(virtualKeys.value(-1), -10);
+    QCOMPARE(virtualKeys.value(65), 4);
+    QCOMPARE(virtualKeys.value(103), 95);
+    QCOMPARE(virtualKeys.value(36), 74);
+    const struct { int code; const char *caption; } captions[] = {
+        {-10, "Fn"}, {49, "\\|"}, {52, "' \""}, {144, "Korean/English"}, {145, "Chinese"}, {137, "K14"},
+        {100, "K45"}, {135, "K56"}, {139, "K131"}, {138, "K132"}, {136, "K133"}, {53, "`~"}, {51, "; :"},
+        {40, "Enter"}, {88, "Ent"}, {44, "Space"}, {4, "A"},
+    };
+    for (const auto &c : captions)
+        QCOMPARE(names.value(c.code), QString::fromUtf8(c.caption));
+    QVERIFY(!names.contains(401));
+    QVERIFY(!names.contains(502));
+    QVERIFY(!keyboard.button(401));
+    // a key's place and size come from the table
+    QCOMPARE(keyboard.button(87)->geometry(), QRect(951, 89, 30, 73));
+    QCOMPARE(keyboard.button(43)->geometry(), QRect(19, 89, 52, 33));
+
+    // a second load replaces the first load's buttons
+    SoftKeyboardButCustom *first = keyboard.button(4);
+    QPointer<SoftKeyboardButCustom> old(first);
+    keyboard.loadKeyboard(QStringLiteral("ZK87"));
+    QVERIFY(keyboard.button(4) != first);
+    QTRY_VERIFY(old.isNull());
+    QCOMPARE(keyboard.findChildren<SoftKeyboardButCustom *>().size(), 112);
+    // no national table is shipped: nothing loads it
+    QVERIFY(!QFile::exists(SoftKeyTables::resourcePath(91)));
+}
+
+void KeyCapturePagesTest::badTables_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("parsed");
+    QTest::addColumn<int>("keys");
+    QTest::newRow("not JSON") << QByteArray("{\"EveryKeyInfo_Row01\": [") << false << 0;
+    QTest::newRow("array root") << QByteArray("[1, 2]") << false << 0;
+    QTest::newRow("no rows") << QByteArray("{}") << true << 0;
+    QTest::newRow("member missing is skipped")
+        << QByteArray("{\"EveryKeyInfo_Row02\": [{\"PosX\": 1, \"PosY\": 1, \"Width\": 30, \"Height\": 33, \"Dec\": 4, "
+                      "\"Character\": \"A\"}, {\"PosX\": 1, \"PosY\": 1, \"Width\": 30, \"Height\": 33, \"Dec\": 5, "
+                      "\"qtDec\": 66, \"Character\": \"B\"}]}")
+        << true << 1;
+}
+
+void KeyCapturePagesTest::badTables()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, parsed);
+    QFETCH(int, keys);
+    SoftKeyTable table;
+    QCOMPARE(SoftKeyTables::parse(text, &table), parsed);
+    QCOMPARE(table.keys.size(), keys);
+    if (parsed)
+        QCOMPARE(table.keyNames.value(-10), QStringLiteral("Fn"));
+}
+
+void KeyCapturePagesTest::marking()
+{
+    DSoftKeyboardPage keyboard;
+    keyboard.loadKeyboard(QStringLiteral("ZK87"));
+    QSignalSpy clicks(&keyboard, &DSoftKeyboardPage::sigSoftKeyboardClicked);
+    keyboard.setKeyboardMode(DSoftKeyboardPage::RemapMode);
+    keyboard.setCombinationActive(true);
+    keyboard.button(224)->click();
+    QVERIFY(keyboard.markedKeys().isEmpty()); // remap mode marks nothing
+
+    keyboard.setKeyboardMode(DSoftKeyboardPage::CombinationMode);
+    for (int code : {224, 225, 226})
+        keyboard.button(code)->click();
+    QCOMPARE(clicks.count(), 4);
+    QCOMPARE(clicks.last().at(0).toInt(), 226);
+    QCOMPARE(clicks.last().at(1).toString(), QStringLiteral("Alt"));
+    QCOMPARE(keyboard.markedKeys(), (QList<SoftKeyboardButCustom *>{keyboard.button(224), keyboard.button(225)}));
+    keyboard.button(4)->click(); // ordinary keys are always marked
+    QCOMPARE(keyboard.markedKeys().size(), 3);
+    keyboard.unmarkKey(4);       // already in the list: nothing
+    keyboard.unmarkKey(999);     // no such button: nothing
+    keyboard.unmarkKey(5);
+    QCOMPARE(keyboard.markedKeys().size(), 4);
+    keyboard.clearSelection();
+    QVERIFY(keyboard.markedKeys().isEmpty());
+    keyboard.setCombinationActive(false);
+    keyboard.button(4)->click();
+    QVERIFY(keyboard.markedKeys().isEmpty());
+}
+
+void KeyCapturePagesTest::remapPicks()
+{
+    DChangeKeyPage page;
+    page.loadKeyFunction();
+    QSignalSpy update(&page, &KeyFunctionPage::sigShoudUpdateKeyboard);
+    QSignalSpy ok(&page, &KeyFunctionPage::sigCustomKeyInfoSaveSuccessful);
+    const KeyFunctionStore store = KeyFunctionStore::currentLayer();
+
+    // Fn on the on-screen keyboard, then the same key twice: each pick is stored
+    page.keyboardTool()->keyboard()->button(-10)->click();
+    Stored s = stored(store, 4);
+    QVERIFY(s.present);
+    QCOMPARE(s.type, 0);
+    QCOMPARE(s.value1, 1);
+    QCOMPARE(s.value2, 1);
+    QCOMPARE(s.data, QStringLiteral("-10"));
+    QCOMPARE(page.field()->text(), QStringLiteral("Fn"));
+    page.applyCapturedKey(40);
+    page.applyCapturedKey(40);
+    QCOMPARE(stored(store, 4).data, QStringLiteral("40"));
+    QCOMPARE(update.count(), 3);
+    QCOMPARE(ok.count(), 3);
+    QCOMPARE(page.field()->text(), QStringLiteral("Enter"));
+    QCOMPARE(page.field()->maxLength(), 5);
+
+    // a key the table lacks is ignored
+    page.applyCapturedKey(401);
+    QCOMPARE(update.count(), 3);
+    QCOMPARE(stored(store, 4).data, QStringLiteral("40"));
+}
+
+void KeyCapturePagesTest::remapLoad()
+{
+    DChangeKeyPage page;
+    const KeyFunctionStore store = KeyFunctionStore::currentLayer();
+    store.write(4, QStringLiteral("A"), KeyFunctionType::Remap, 1, 1, "5");
+    page.loadKeyFunction();
+    QCOMPARE(page.field()->text(), QStringLiteral("B"));
+    QVERIFY(page.isRecordFound());
+
+    // a short name, then a long one: the field holds it whole
+    store.write(4, QStringLiteral("A"), KeyFunctionType::Remap, 1, 1, "40");
+    page.loadKeyFunction();
+    QCOMPARE(page.field()->text(), QStringLiteral("Enter"));
+
+    // a target without a name: empty field, yet a record
+    store.write(4, QStringLiteral("A"), KeyFunctionType::Remap, 1, 1, "777");
+    page.loadKeyFunction();
+    QVERIFY(page.field()->text().isEmpty());
+    QVERIFY(page.isRecordFound());
+
+    // another type: empty field; the first pick replaces it
+    store.write(4, QStringLiteral("A"), KeyFunctionType::Text, 0, 0, "hello");
+    page.loadKeyFunction();
+    QVERIFY(page.field()->text().isEmpty());
+    QVERIFY(!page.isRecordFound());
+    page.applyCapturedKey(6);
+    QCOMPARE(stored(store, 4).type, 0);
+    QCOMPARE(stored(store, 4).data, QStringLiteral("6"));
+}
+
+void KeyCapturePagesTest::combinationSequences_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("data");     // stored data; empty: nothing stored
+    QTest::addColumn<QString>("entered");  // the field after the keys
+    QTest::addColumn<QString>("loaded");   // the field after a load
+    QTest::newRow("Ctrl A") << QList<int>{224, 4} << "1,4" << "L_CTRL+A" << "L_CTRL+A";
+    QTest::newRow("Ctrl Shift A") << QList<int>{224, 225, 4} << "3,4" << "L_CTRL+L_SHIFT+A" << "L_CTRL+L_SHIFT+A";
+    QTest::newRow("R-Alt L-Shift F1") << QList<int>{230, 225, 58} << "66,58" << "R_ALT+L_SHIFT+F1"
+                                      << "L_SHIFT+R_ALT+F1";
+    QTest::newRow("third modifier dropped") << QList<int>{224, 225, 226, 4} << "3,4" << "L_CTRL+L_SHIFT+A"
+                                            << "L_CTRL+L_SHIFT+A";
+    QTest::newRow("Ctrl twice") << QList<int>{224, 224, 4} << "1,4" << "L_CTRL+A" << "L_CTRL+A";
+    QTest::newRow("A alone") << QList<int>{4} << "" << "" << "";
+    QTest::newRow("A after a combination") << QList<int>{224, 5, 4} << "1,5" << "L_CTRL+B" << "L_CTRL+B";
+    QTest::newRow("key without a name") << QList<int>{224, 401} << "" << "L_CTRL" << "";
+    QTest::newRow("Fn as the key") << QList<int>{231, -10} << "128,-10" << "R_WIN+Fn" << "R_WIN+Fn";
+}
+
+void KeyCapturePagesTest::combinationSequences()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, data);
+    QFETCH(QString, entered);
+    QFETCH(QString, loaded);
+    DKeyCombinationPage page;
+    page.loadKeyFunction();
+    QSignalSpy update(&page, &KeyFunctionPage::sigShoudUpdateKeyboard);
+    for (int key : keys)
+        page.applyCapturedKey(key);
+    QCOMPARE(page.field()->text(), entered);
+    const Stored s = stored(KeyFunctionStore::currentLayer(), 4);
+    QCOMPARE(s.present, !data.isEmpty());
+    QCOMPARE(update.count(), data.isEmpty() ? 0 : 1);
+    if (s.present) {
+        QCOMPARE(s.type, 2);
+        QCOMPARE(s.value1, 1);
+        QCOMPARE(s.value2, 1);
+        QCOMPARE(s.data, data);
+    }
+    page.loadKeyFunction();
+    QCOMPARE(page.field()->text(), loaded);
+}
+
+void KeyCapturePagesTest::combinationLoad_data()
+{
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("5,4") << "5,4" << "L_CTRL+L_ALT+A";
+    QTest::newRow("no comma: mask alone") << "3" << "L_CTRL+L_SHIFT";
+    QTest::newRow("mask above 255: low bits") << "257,4" << "L_CTRL+A";
+    QTest::newRow("unknown key") << "1,777" << "L_CTRL";
+}
+
+void KeyCapturePagesTest::combinationLoad()
+{
+    QFETCH(QString, data);
+    QFETCH(QString, shown);
+    KeyFunctionStore::currentLayer().write(4, QStringLiteral("A"), KeyFunctionType::Combination, 1, 1, data.toUtf8());
+    DKeyCombinationPage page;
+    page.loadKeyFunction();
+    QCOMPARE(page.field()->text(), shown);
+    QVERIFY(page.isRecordFound());
+}
+
+void KeyCapturePagesTest::combinationPartialEntry()
+{
+    DKeyCombinationPage page;
+    page.show();
+    page.loadKeyFunction();
+    DSoftKeyboardPage *keyboard = page.keyboardTool()->keyboard();
+    // the pop-up opens on focus and marks clicked keys while it is open
+    QSignalSpy hook(&page, &KeyFunctionPage::sigMesgStartOrStopHook);
+    QFocusEvent focusIn(QEvent::FocusIn);
+    QApplication::sendEvent(page.field(), &focusIn);
+    QVERIFY(page.popup()->isPopupShown());
+    QCOMPARE(hook.count(), 1);
+    QCOMPARE(hook.last().at(0).toBool(), true);
+    QApplication::sendEvent(page.field(), &focusIn);
+    QCOMPARE(hook.count(), 1); // a second focus-in while open sends nothing
+    keyboard->button(224)->click();
+    QCOMPARE(keyboard->markedKeys().size(), 1);
+
+    // closing keeps the partial combination; reopening continues it
+    page.onArrowWidgetHide();
+    QCOMPARE(hook.last().at(0).toBool(), false);
+    QVERIFY(!page.popup()->isPopupShown());
+    QVERIFY(!keyboard->isCombinationActive());
+    page.applyCapturedKey(4);
+    QCOMPARE(stored(KeyFunctionStore::currentLayer(), 4).data, QStringLiteral("1,4"));
+    QVERIFY(keyboard->markedKeys().isEmpty());
+
+    // a load drops a partial combination without storing it
+    page.applyCapturedKey(225);
+    page.loadKeyFunction();
+    page.applyCapturedKey(5);
+    QCOMPARE(stored(KeyFunctionStore::currentLayer(), 4).data, QStringLiteral("1,4"));
+}
+
+void KeyCapturePagesTest::heavyPressSelector()
+{
+    DDataManager *data = DDataManager::getInstance();
+    data->setHeavyPressSupported(true);
+    data->setProfileIndex(1);
+    const KeyFunctionStore heavy = KeyFunctionStore::heavyPress();
+    heavy.write(4, QStringLiteral("A"), KeyFunctionType::Remap, 1, 1, "5");
+    DChangeKeyPage page;
+    page.show();
+    page.loadKeyFunction();
+    // no light-press record: the heavy-press one is shown and the next pick goes there
+    auto *selector = page.findChild<QWidget *>(QStringLiteral("frame_Top2"));
+    QVERIFY(selector->isVisible());
+    QCOMPARE(page.field()->text(), QStringLiteral("B"));
+    page.applyCapturedKey(6);
+    QCOMPARE(stored(heavy, 4).data, QStringLiteral("6"));
+    QVERIFY(!stored(KeyFunctionStore::currentLayer(), 4).present);
+
+    // once a device is selected the selector stays hidden: light press only
+    page.setPressLevelSelectorVisible(true);
+    page.loadKeyFunction();
+    QVERIFY(!selector->isVisible());
+    QVERIFY(page.field()->text().isEmpty());
+    page.applyCapturedKey(7);
+    QCOMPARE(stored(KeyFunctionStore::currentLayer(), 4).data, QStringLiteral("7"));
+    heavy.remove(4, QString());
+}
+
+ZEBLIN_TEST_MAIN(KeyCapturePagesTest)
+#include "tst_keycapturepages.moc"

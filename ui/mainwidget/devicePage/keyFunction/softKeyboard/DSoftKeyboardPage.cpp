@@ -1,0 +1,133 @@
+#include "ui/mainwidget/devicePage/keyFunction/softKeyboard/DSoftKeyboardPage.h"
+
+#include "app/DDataManager.h"
+#include "ui/mainwidget/devicePage/keyFunction/softKeyboard/SoftKeyTable.h"
+#include "ui/mainwidget/devicePage/keyboardView/SoftKeyboardButCustom.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QHBoxLayout>
+
+namespace {
+
+bool isModifier(int keyDec)
+{
+    return keyDec >= 224 && keyDec <= 231;
+}
+
+} // namespace
+
+DSoftKeyboardPage::DSoftKeyboardPage(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("DSoftKeyboardPage"));
+    auto *layout = new QHBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_pFrameBg = new QFrame(this);
+    m_pFrameBg->setObjectName(QStringLiteral("frame_bg"));
+    auto *inner = new QHBoxLayout(m_pFrameBg);
+    inner->setSpacing(2);
+    inner->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(m_pFrameBg);
+    setFixedSize(1000, 245);
+    applyTheme();
+}
+
+DSoftKeyboardPage::~DSoftKeyboardPage() = default;
+
+void DSoftKeyboardPage::loadKeyboard(const QString &modelName)
+{
+    for (SoftKeyboardButCustom *button : qAsConst(m_buttons))
+        button->deleteLater();
+    m_buttons.clear();
+    m_keyNames.clear();
+    m_listMarkedKeys.clear();
+    m_nMarkedModifiers = 0;
+    m_nLayoutId = DDataManager::getInstance()->getSoftKeyboardLayoutId(modelName);
+    // Read straight from the resource bundle.
+    QFile file(SoftKeyTables::resourcePath(m_nLayoutId));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug("------------------------ Softkeyboard loadKeyboardInfo => fp == NULL -------------------------");
+        return;
+    }
+    buildKeys(file.readAll());
+}
+
+bool DSoftKeyboardPage::buildKeys(const QByteArray &text)
+{
+    SoftKeyTable table;
+    if (!SoftKeyTables::parse(text, &table))
+        return false;
+    for (const SoftKeyEntry &key : qAsConst(table.keys)) {
+        auto *button = new SoftKeyboardButCustom(0, this);
+        button->setKeySize(key.width, key.height);
+        button->setGeometry(key.x, key.y, key.width, key.height);
+        button->setKeyInfo(key.keyDec, key.caption);
+        m_buttons.insert(key.keyDec, button);
+        connect(button, &SoftKeyboardButCustom::clicked, this, &DSoftKeyboardPage::onKeyButtonClicked);
+        button->show();
+    }
+    m_keyNames = table.keyNames;
+    m_virtualKeys = table.virtualKeys;
+    for (SoftKeyboardButCustom *button : qAsConst(m_buttons))
+        button->applyTheme(m_strTextColour, m_strSelectedColour, m_strBackgroundColour);
+    DDataManager::getInstance()->setKeyNameMap(m_keyNames);
+    DDataManager::getInstance()->setVirtualKeyMap(m_virtualKeys);
+    emit sigSoftKeyboardAlreadyLoad();
+    return true;
+}
+
+void DSoftKeyboardPage::onKeyButtonClicked()
+{
+    auto *button = qobject_cast<SoftKeyboardButCustom *>(sender());
+    if (!button)
+        return;
+    if (m_nKeyboardMode == CombinationMode && m_bCombinationActive) {
+        bool mark = true;
+        if (isModifier(button->keyDec())) {
+            if (++m_nMarkedModifiers == 3) {
+                m_nMarkedModifiers = 2;
+                mark = false;
+            }
+        }
+        if (mark) {
+            button->setRestoreOnLeave(false);
+            button->setKeyStatus(1);
+            m_listMarkedKeys.append(button);
+        }
+    }
+    emit sigSoftKeyboardClicked(button->keyDec(), button->keyCharacter());
+}
+
+void DSoftKeyboardPage::clearSelection()
+{
+    for (SoftKeyboardButCustom *button : qAsConst(m_listMarkedKeys)) {
+        button->setRestoreOnLeave(true);
+        button->setKeyStatus(0);
+    }
+    m_listMarkedKeys.clear();
+    m_nMarkedModifiers = 0;
+}
+
+void DSoftKeyboardPage::unmarkKey(int keyDec)
+{
+    if (m_nKeyboardMode != CombinationMode || !m_bCombinationActive)
+        return;
+    SoftKeyboardButCustom *button = m_buttons.value(keyDec);
+    if (!button || m_listMarkedKeys.contains(button))
+        return;
+    button->setRestoreOnLeave(true);
+    button->setKeyStatus(0);
+    m_listMarkedKeys.append(button);
+}
+
+void DSoftKeyboardPage::applyTheme()
+{
+    const ThemeColourRecord colours = DDataManager::getInstance()->getThemeColors();
+    m_strTextColour = colours.DeviceSoftkeyboardButDefaultTextColor;
+    m_strSelectedColour = colours.TextCheckedColor;
+    m_strBackgroundColour = colours.DeviceSoftkeyboardButColor;
+    for (SoftKeyboardButCustom *button : qAsConst(m_buttons))
+        button->applyTheme(m_strTextColour, m_strSelectedColour, m_strBackgroundColour);
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The on-screen keyboard: a fixed 1000 x 245 widget with one key button per key of the key
+// table (SoftKeyTable). Loading the table also hands the key-name and virtual-key maps to
+// DDataManager. In combination mode (1) clicked keys stay marked while marking is active,
+// with at most two modifiers.
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QWidget>
+
+class QFrame;
+class SoftKeyboardButCustom;
+
+class DSoftKeyboardPage : public QWidget
+{
+    Q_OBJECT
+public:
+    enum Mode { RemapMode = 0, CombinationMode = 1 };
+
+    explicit DSoftKeyboardPage(QWidget *parent = nullptr);
+    ~DSoftKeyboardPage() override;
+
+    // Builds the keys from the table of the model's layout (the US table for every model).
+    void loadKeyboard(const QString &modelName);
+    void setKeyboardMode(int mode) { m_nKeyboardMode = mode; }
+    int keyboardMode() const { return m_nKeyboardMode; }
+    void setCombinationActive(bool active) { m_bCombinationActive = active; }
+    bool isCombinationActive() const { return m_bCombinationActive; }
+    // Unmarks every marked key (and every key registered by unmarkKey).
+    void clearSelection();
+    // In combination mode with marking active: shows the key unmarked and registers it for
+    // the next clearSelection.
+    void unmarkKey(int keyDec);
+    void applyTheme();
+
+    SoftKeyboardButCustom *button(int keyDec) const { return m_buttons.value(keyDec); }
+    int buttonCount() const { return m_buttons.size(); }
+    QList<SoftKeyboardButCustom *> markedKeys() const { return m_listMarkedKeys; }
+
+signals:
+    void sigSoftKeyboardClicked(int keyDec, QString keyCharacter);
+    void sigSoftKeyboardAlreadyLoad();
+
+public slots:
+    void onKeyButtonClicked();
+
+private:
+    // Builds the keys of a table text; false when it is not a table.
+    bool buildKeys(const QByteArray &text);
+
+    QFrame *m_pFrameBg = nullptr;
+    int m_nKeyboardMode = -1;
+    bool m_bCombinationActive = false;
+    QMap<int, QString> m_keyNames;
+    QMap<int, int> m_virtualKeys;
+    QMap<int, SoftKeyboardButCustom *> m_buttons;
+    QList<SoftKeyboardButCustom *> m_listMarkedKeys;
+    int m_nMarkedModifiers = 0;
+    QString m_strTextColour;
+    QString m_strSelectedColour;
+    QString m_strBackgroundColour;
+    int m_nLayoutId = 31;
+};
