@@ -5,7 +5,9 @@
 
 #include "app/keyfunction/KeyFunctionType.h"
 #include "ui/mainwidget/devicePage/keyFunction/pages/DChangProfilePage.h"
+#include "ui/mainwidget/devicePage/keyFunction/pages/DChangeKeyPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/pages/DHotKeyPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/pages/DKeyCombinationPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/pages/DKeyConfigFunctionPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/pages/DKeyDisablePage.h"
 #include "ui/mainwidget/devicePage/keyFunction/pages/DKeyWithAppPage.h"
@@ -108,7 +110,7 @@ KeyFunctionPage *create(int pageCode, QWidget *parent)
 
     // Remap key
     case KeyPageCode::Remap:
-        return new KeyFunctionShellPage(pageCode, parent);
+        return new DChangeKeyPage(parent);
 
     // Mouse
     case KeyPageCode::Mouse:
@@ -128,7 +130,7 @@ KeyFunctionPage *create(int pageCode, QWidget *parent)
 
     // Key combination
     case KeyPageCode::Combination:
-        return new KeyFunctionShellPage(pageCode, parent);
+        return new DKeyCombinationPage(parent);
 
     // Launch application
     case KeyPageCode::LaunchApplication:

@@ -1,0 +1,196 @@
+#include "ui/mainwidget/devicePage/keyFunction/pages/KeyCapturePage.h"
+
+#include "app/DDataManager.h"
+#include "app/widgets/ArrowWidget.h"
+#include "ui/mainwidget/devicePage/keyFunction/softKeyboard/DVirtualKeyboardTool.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QFrame *centredRow(const char *frameName, QWidget *content, QWidget *parent)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(QLatin1String(frameName));
+    auto *layout = new QHBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addStretch();
+    content->setParent(frame);
+    layout->addWidget(content);
+    layout->addStretch();
+    return frame;
+}
+
+} // namespace
+
+KeyCapturePage::KeyCapturePage(int pageCode, int keyboardMode, const FormNames &names, QWidget *parent)
+    : KeyFunctionPage(pageCode, parent)
+{
+    resize(463, 177);
+    auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(9);
+    layout->setContentsMargins(3, 3, 3, 3);
+
+    m_pSelectorFrame = new QFrame(this);
+    m_pSelectorFrame->setObjectName(QStringLiteral("frame_Top2"));
+    auto *selector = new QHBoxLayout(m_pSelectorFrame);
+    selector->setContentsMargins(0, 0, 0, 0);
+    selector->addStretch();
+    m_pLightPress = new QRadioButton(m_pSelectorFrame);
+    m_pLightPress->setObjectName(QStringLiteral("radioButton_LightPress"));
+    m_pHeavyPress = new QRadioButton(m_pSelectorFrame);
+    m_pHeavyPress->setObjectName(QStringLiteral("radioButton_HeavyPress"));
+    selector->addWidget(m_pLightPress);
+    selector->addWidget(m_pHeavyPress);
+    layout->addWidget(m_pSelectorFrame);
+
+    m_pTitle = new QLabel;
+    m_pTitle->setObjectName(QLatin1String(names.titleLabel));
+    m_pTitle->setMinimumHeight(30);
+    m_pTitle->setAlignment(Qt::AlignCenter);
+    layout->addWidget(centredRow(names.titleFrame, m_pTitle, this));
+
+    m_pField = new QLineEdit;
+    m_pField->setObjectName(QLatin1String(names.field));
+    m_pField->setMinimumSize(200, 26);
+    m_pField->setAlignment(Qt::AlignCenter);
+    layout->addWidget(centredRow(names.fieldFrame, m_pField, this));
+    layout->addStretch();
+
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    m_pField->installEventFilter(this);
+
+    m_pKeyboardTool = new DVirtualKeyboardTool(keyboardMode, this);
+    connect(m_pKeyboardTool, &DVirtualKeyboardTool::sigSoftKeyboardClicked_VirtualKB, this,
+            &KeyCapturePage::onSoftKeyboardClicked_VirtualKB);
+    m_pKeyboardTool->setWindowOpacity(1.0);
+
+    m_pPopup = new ArrowWidget(1, this);
+    connect(m_pPopup, &ArrowWidget::sigArrowWidgetHide, this, &KeyCapturePage::onArrowWidgetHide);
+    m_pPopup->setWindowOpacity(1.0);
+    m_pPopup->setWidgetSize(1050, 345);
+    m_pPopup->setArrowStartX(350);
+    m_pPopup->setCenterWidget(m_pKeyboardTool);
+
+    m_pPressLevels = new QButtonGroup(this);
+    m_pPressLevels->addButton(m_pLightPress, 0);
+    m_pPressLevels->addButton(m_pHeavyPress, 1);
+    m_pLightPress->setChecked(true);
+    connect(m_pPressLevels, &QButtonGroup::idClicked, this,
+            &KeyCapturePage::onCurIndexChanged_ModeSel);
+}
+
+KeyCapturePage::~KeyCapturePage() = default;
+
+void KeyCapturePage::loadKeyFunction()
+{
+    KeyFunctionPage::loadKeyFunction();
+    m_keyNames = DDataManager::getInstance()->getKeyNameMap();
+    m_bRecordFound = false;
+    m_pLightPress->setChecked(true);
+    onCurIndexChanged_ModeSel(0);
+    if (!DDataManager::getInstance()->isHeavyPressSupported() || !m_bPressLevelSelectorShown) {
+        m_pSelectorFrame->hide();
+        return;
+    }
+    m_pSelectorFrame->show();
+    if (!m_bRecordFound) {
+        m_pHeavyPress->setChecked(true);
+        onCurIndexChanged_ModeSel(1);
+    }
+    if (!m_bRecordFound) {
+        m_pLightPress->setChecked(true);
+        onCurIndexChanged_ModeSel(0);
+    }
+}
+
+void KeyCapturePage::onCurIndexChanged_ModeSel(int selIndex)
+{
+    usePressLevel(selIndex != 0);
+    clearEntry();
+    m_pField->clear();
+    KeyOperateInfo info;
+    if (readRecord(&info) && showRecord(info))
+        m_bRecordFound = true;
+}
+
+void KeyCapturePage::showText(const QString &text)
+{
+    m_pField->clear();
+    m_pField->setMaxLength(qMax(1, text.size()));
+    m_pField->setText(text);
+}
+
+void KeyCapturePage::setPressLevelSelectorVisible(bool visible)
+{
+    Q_UNUSED(visible)
+    m_pSelectorFrame->hide();
+    m_bPressLevelSelectorShown = false;
+}
+
+bool KeyCapturePage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_pField && event->type() == QEvent::FocusIn && !m_pPopup->isPopupShown()) {
+        m_pPopup->setPopupShown(true);
+        popupOpened();
+        focusNextChild();
+        const QPoint anchor = m_pField->mapToGlobal(QPoint(m_pField->width() / 2, m_pField->height()));
+        m_pPopup->move(anchor - QPoint(357, 375));
+        m_pPopup->show();
+        m_pPopup->activateWindow();
+        emit sigMesgStartOrStopHook(true);
+    }
+    return KeyFunctionPage::eventFilter(watched, event);
+}
+
+void KeyCapturePage::onArrowWidgetHide()
+{
+    emit sigMesgStartOrStopHook(false);
+    popupClosed();
+    m_pPopup->setPopupShown(false);
+    m_pPopup->hide();
+}
+
+void KeyCapturePage::retranslatePage()
+{
+    m_pKeyboardTool->retranslatePage();
+    m_pTitle->setText(titleText());
+    m_pField->setPlaceholderText(placeholderText());
+    m_pLightPress->setText(QObject::tr("Light Press"));
+    m_pHeavyPress->setText(QObject::tr("Heavy Press"));
+}
+
+void KeyCapturePage::applyTheme()
+{
+    DDataManager *data = DDataManager::getInstance();
+    const ThemeColourRecord colours = data->getThemeColors();
+    const auto css = [](const QString &colour) { return ThemeColourRecord::styleColour(colour); };
+    QFont font = data->getThemeFont(1);
+    font.setPointSize(12);
+    m_pTitle->setStyleSheet(QStringLiteral("QLabel{color: %1;}").arg(css(colours.TextDefaultColor)));
+    m_pTitle->setFont(font);
+    m_pField->setStyleSheet(QStringLiteral("QLineEdit{color: %1; background-color: %2; border: 1px solid %3; "
+                                           "border-radius: 4px;}"
+                                           "QLineEdit:hover{border: 1px solid %4;}"
+                                           "QLineEdit:focus{border: 1px solid %4;}")
+                                .arg(css(colours.TextDefaultColor), css(colours.DeviceRightBgColor),
+                                     css(colours.DeviceBorderColor), css(colours.TextCheckedColor)));
+    font.setPointSize(11);
+    m_pField->setFont(font);
+    const QColor background = ThemeColourRecord::colour(colours.AllBgColor);
+    m_pPopup->setBackgroundColor(background.red(), background.green(), background.blue());
+    m_pKeyboardTool->applyTheme();
+    m_pSelectorFrame->setStyleSheet(
+        QStringLiteral("QRadioButton{color: %1; font: bold 10pt \"%3\";}"
+                       "QRadioButton:checked{color: %2;}"
+                       "QRadioButton::indicator:checked{background-color: %2; border: 2px solid %2; border-radius: 6px;}")
+            .arg(css(colours.TextDefaultColor), css(colours.TextCheckedColor), colours.TextFont));
+}
