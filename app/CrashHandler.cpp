@@ -1,5 +1,7 @@
 #include "CrashHandler.h"
 
+#include "platform/ZeblinLog.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -307,7 +309,7 @@ int showCrashNotice()
                     QStringLiteral("<FONT size=3><div><b>%1</b></div>").arg(text), QMessageBox::Ok);
     if (qgetenv("ZEBLIN_TEST") == "1") {
         // Tests read the message and let it go by itself.
-        qDebug().noquote() << QStringLiteral("--------------- crash notice: %1 -----------------").arg(text);
+        qCDebug(zeblinLog).noquote() << QStringLiteral("--------------- crash notice: %1 -----------------").arg(text);
         QTimer::singleShot(200, &box, &QMessageBox::accept);
     }
     box.exec();

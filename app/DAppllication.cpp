@@ -7,6 +7,7 @@
 #include "platform/StaleSaveFiles.h"
 
 #include "QtLinguist.h"
+#include "platform/ZeblinLog.h"
 
 #include <QDebug>
 #include <QDir>
@@ -30,7 +31,7 @@ constexpr int kStartingInstanceProbes = 10;
 
 void logFramed(const QString &text)
 {
-    qDebug().noquote() << text;
+    qCDebug(zeblinLog).noquote() << text;
 }
 
 MainWindowFactory &mainWindowFactory()
@@ -196,7 +197,7 @@ void DAppllication::removeStaleSaveFiles()
     // by a killed copy, and its file is complete as it stands.
     const QStringList removed = StaleSaveFiles::removeStale(DDataManager::getInstance()->getUserConfigPath());
     for (const QString &path : removed)
-        qDebug().noquote() << "---------- *** [Store] stale save file removed:" << path << "*** ----------";
+        qCDebug(zeblinLog).noquote() << "---------- *** [Store] stale save file removed:" << path << "*** ----------";
 }
 
 void DAppllication::releaseWindows()

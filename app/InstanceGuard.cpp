@@ -1,5 +1,7 @@
 #include "InstanceGuard.h"
 
+#include "platform/ZeblinLog.h"
+
 #include <QDebug>
 #include <QSharedMemory>
 
@@ -42,7 +44,7 @@ bool recoverStaleKey(QSharedMemory &memory)
         memory.detach();
     if (!takeKey(memory))
         return false;
-    qDebug() << "--------------- stale instance key cleared -----------------";
+    qCDebug(zeblinLog) << "--------------- stale instance key cleared -----------------";
     return true;
 }
 

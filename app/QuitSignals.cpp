@@ -1,5 +1,7 @@
 #include "app/QuitSignals.h"
 
+#include "platform/ZeblinLog.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QSocketNotifier>
@@ -40,7 +42,7 @@ bool install(QObject *parent)
         unsigned char byte = 0;
         while (::read(fd, &byte, 1) == 1) {
         }
-        qDebug().noquote() << QStringLiteral("------------------------- *** App Exit (signal %1) *** -------------------------")
+        qCDebug(zeblinLog).noquote() << QStringLiteral("------------------------- *** App Exit (signal %1) *** -------------------------")
                                   .arg(int(byte));
         QCoreApplication::exit(0);
     });

@@ -3,6 +3,7 @@
 #include "device/reports/HallEffectReports.h"
 #include "MainHidInterFace.h"
 #include "device/reports/Report.h"
+#include "platform/ZeblinLog.h"
 
 #include <QDebug>
 #include <QUuid>
@@ -26,7 +27,7 @@ int DDeviceHidCmdSend::send(unsigned char *report, const char *failureLine)
 {
     const int result = m_pHidInterFace ? m_pHidInterFace->queueCommand(report) : -1;
     if (result < 0)
-        qDebug() << failureLine;
+        qCDebug(zeblinLog) << failureLine;
     return result;
 }
 

@@ -6,6 +6,7 @@
 #include "MainHidInterFace.h"
 #include "device/reports/Report.h"
 #include "sdk/ZeblinModelCatalog.h"
+#include "platform/ZeblinLog.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -43,7 +44,7 @@ colorInfoData toColorInfo(const std::array<int, 14> &values)
 
 void logDropped(const char *what, int command)
 {
-    qWarning().noquote() << QStringLiteral("---------- *** [Hid 0x%1] %2, report dropped *** ----------")
+    qCWarning(zeblinLog).noquote() << QStringLiteral("---------- *** [Hid 0x%1] %2, report dropped *** ----------")
                                 .arg(command, 2, 16, QLatin1Char('0'))
                                 .arg(QLatin1String(what));
 }
@@ -121,7 +122,7 @@ void DDeviceKeyboardLink::openHid(int threadIndex, hidStructInfoAll info)
         connect(m_pSerialRetryTimer, &QTimer::timeout, this, &DDeviceKeyboardLink::onSerialRetryTimeout);
         m_pSerialRetryTimer->start();
     } else {
-        qDebug() << "Open the device-failed";
+        qCDebug(zeblinLog) << "Open the device-failed";
     }
 }
 
@@ -196,7 +197,7 @@ void DDeviceKeyboardLink::onHidWriteErrorInfo(QString errorInfo)
 bool DDeviceKeyboardLink::askSerialAgain()
 {
     if (!m_pHidInterFace || m_nSerialRequests >= SerialRequestTries) {
-        qWarning() << "---------- *** [Hid 0x15] no usable serial number from" << m_strHidName << "*** ----------";
+        qCWarning(zeblinLog) << "---------- *** [Hid 0x15] no usable serial number from" << m_strHidName << "*** ----------";
         m_bSerialAsked = false;
         if (m_pSerialRetryTimer)
             m_pSerialRetryTimer->stop();
@@ -377,7 +378,7 @@ void DDeviceKeyboardLink::onKeyReport(const unsigned char *r)
 void DDeviceKeyboardLink::storeKeyLightTypeList(const LightTypeSupport &support)
 {
     m_keyLightTypeSupport = support;
-    qDebug().noquote() << "-------------[Keyboard] hidName:" << m_strHidName << "size:" << support.lightTypeList.size()
+    qCDebug(zeblinLog).noquote() << "-------------[Keyboard] hidName:" << m_strHidName << "size:" << support.lightTypeList.size()
                        << "speedMax:" << support.speedMax << "brightnessMax:" << support.brightnessMax;
     if (m_pCmdSend)
         m_pCmdSend->inquireSideLightMode();
@@ -386,7 +387,7 @@ void DDeviceKeyboardLink::storeKeyLightTypeList(const LightTypeSupport &support)
 void DDeviceKeyboardLink::storeSideLightTypeList(const LightTypeSupport &support)
 {
     m_sideLightTypeSupport = support;
-    qDebug().noquote() << "-------------[Side] hidName:" << m_strHidName << "size:" << support.lightTypeList.size()
+    qCDebug(zeblinLog).noquote() << "-------------[Side] hidName:" << m_strHidName << "size:" << support.lightTypeList.size()
                        << "speedMax:" << support.speedMax << "brightnessMax:" << support.brightnessMax;
     DDataManager::getInstance()->setSideLightPresent(!support.lightTypeList.isEmpty());
     m_bReady = true;
@@ -398,7 +399,7 @@ void DDeviceKeyboardLink::onKeyLightConfigReport(const unsigned char *r)
 {
     m_keyLightConfig = toColorInfo(DReportParser::parseLightConfig(r, 0));
     m_bKeyLightConfigValid = true;
-    qDebug().noquote() << "-------------------------->>>>>>>>>>>>>>>>>>>>>> *** [Hid 0x07 return] ledBrightness:"
+    qCDebug(zeblinLog).noquote() << "-------------------------->>>>>>>>>>>>>>>>>>>>>> *** [Hid 0x07 return] ledBrightness:"
                        << m_keyLightConfig.ledBrightness << " ledSpeed:" << m_keyLightConfig.ledSpeed
                        << " ledType:" << m_keyLightConfig.ledType;
     if (m_bLightSyncArmed)

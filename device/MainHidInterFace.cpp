@@ -3,6 +3,7 @@
 #include "app/CrashHandler.h"
 #include "device/reports/ReportCommands.h"
 #include "sdk/ZeblinModelCatalog.h"
+#include "platform/ZeblinLog.h"
 
 #include <QDebug>
 #include <QMutexLocker>
@@ -39,7 +40,7 @@ MainHidInterFace::~MainHidInterFace()
 {
     // A running loop must end before the thread object goes away.
     closeDevice();
-    qDebug() << "________________________ MainHidInterFace::~MainHidInterFace() ........";
+    qCDebug(zeblinLog) << "________________________ MainHidInterFace::~MainHidInterFace() ........";
 }
 
 int MainHidInterFace::openDevice(QString path)
@@ -51,10 +52,10 @@ int MainHidInterFace::openDevice(QString path)
     m_hidPathLatin1 = path.toLatin1();
     const int handle = CZeblinHid_OpenPath(m_hidPathLatin1.constData());
     if (handle == 0) {
-        qDebug() << "Unable to open device\n";
+        qCDebug(zeblinLog) << "Unable to open device\n";
         return -1;
     }
-    qDebug() << "Open device success";
+    qCDebug(zeblinLog) << "Open device success";
     m_nHidHandle = handle;
     m_bHidOpen = true;
     requestSerialNumber();
@@ -153,7 +154,7 @@ void MainHidInterFace::run()
             if (takeNextReport(report, isCommand)) {
                 const int written = CZeblinHid_HidWriteBuff(m_nHidHandle, report.data(), m_hidPathLatin1.constData());
                 if (written == -1 && isCommand)
-                    qDebug() << "-----------------------------------------****************** Send error, Cmd:"
+                    qCDebug(zeblinLog) << "-----------------------------------------****************** Send error, Cmd:"
                              << int(report[1]);
             }
             m_bReadTurn = true;

@@ -1,5 +1,7 @@
 #include "platform/DApplicationLauncher.h"
 
+#include "platform/ZeblinLog.h"
+
 #include <QDebug>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -12,7 +14,7 @@ DApplicationLauncher::Result DApplicationLauncher::launch(const QString &path)
         return Result::NotAFile;
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile()) {
-        qDebug() << "---------- *** [Launch] not an existing file:" << path << "*** ----------";
+        qCDebug(zeblinLog) << "---------- *** [Launch] not an existing file:" << path << "*** ----------";
         return Result::NotAFile;
     }
     // The absolute path keeps QProcess from looking the name up in PATH.
@@ -23,6 +25,6 @@ DApplicationLauncher::Result DApplicationLauncher::launch(const QString &path)
     } else if (QDesktopServices::openUrl(QUrl::fromLocalFile(file))) {
         return Result::Opened;
     }
-    qDebug() << "---------- *** [Launch] failed:" << file << "*** ----------";
+    qCDebug(zeblinLog) << "---------- *** [Launch] failed:" << file << "*** ----------";
     return Result::Failed;
 }

@@ -1,5 +1,7 @@
 #include "platform/DXTestKeySender.h"
 
+#include "platform/ZeblinLog.h"
+
 #include <QDebug>
 
 #include <X11/Xlib.h>
@@ -10,12 +12,12 @@ bool DXTestKeySender::sendCtrlV()
 {
     Display *display = XOpenDisplay(nullptr);
     if (!display) {
-        qDebug() << "---------- *** [Paste] no X display, Ctrl+V not sent *** ----------";
+        qCDebug(zeblinLog) << "---------- *** [Paste] no X display, Ctrl+V not sent *** ----------";
         return false;
     }
     int eventBase = 0, errorBase = 0, major = 0, minor = 0;
     if (!XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor)) {
-        qDebug() << "---------- *** [Paste] X server has no XTest, Ctrl+V not sent *** ----------";
+        qCDebug(zeblinLog) << "---------- *** [Paste] X server has no XTest, Ctrl+V not sent *** ----------";
         XCloseDisplay(display);
         return false;
     }

@@ -7,6 +7,7 @@
 #include "app/DAppllication.h"
 #include "app/InstanceGuard.h"
 #include "app/QuitSignals.h"
+#include "platform/ZeblinLog.h"
 #include "ui/mainwidget/DMainWidget.h"
 
 #include <QAction>
@@ -100,6 +101,9 @@ int zeblinMain(int argc, char **argv)
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Zeblin"));
     QCoreApplication::setApplicationName(QStringLiteral("ZeblinKeyboard"));
+    // The lines of our logging category as they are, without the category's name before them.
+    if (qEnvironmentVariableIsEmpty("QT_MESSAGE_PATTERN"))
+        qSetMessagePattern(QStringLiteral("%{message}"));
 
     // The message after a crash comes from a fresh process that bypasses the guard.
     if (hasArgument(argc, argv, CrashHandler::noticeSwitch())) {
@@ -116,7 +120,7 @@ int zeblinMain(int argc, char **argv)
     instanceKey.setKey(InstanceGuard::sharedMemoryKey());
     bool alreadyRunning = false;
     if (!InstanceGuard::takeKey(instanceKey)) {
-        qDebug().noquote() << "--------------- EXE already runing -----------------";
+        qCDebug(zeblinLog).noquote() << "--------------- EXE already runing -----------------";
         alreadyRunning = true;
     }
 

@@ -1,6 +1,8 @@
 #include "ArrowWidget.h"
 
 #include "DDataManager.h"
+#include "app/widgets/ThemedDialogs.h"
+#include "platform/TranslucentWindows.h"
 
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
@@ -11,7 +13,6 @@ ArrowWidget::ArrowWidget(int arrowSide, QWidget *parent)
     : QDialog(parent)
     , m_arrowSide(arrowSide)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint | Qt::ToolTip);
     setWindowOpacity(0.9);
 
@@ -23,7 +24,8 @@ ArrowWidget::ArrowWidget(int arrowSide, QWidget *parent)
 
     installEventFilter(this);
 
-    m_backgroundColour = ThemeColourRecord::colour(DDataManager::getInstance()->getThemeColors().AllBgColor);
+    m_backgroundColour = ThemedDialogs::windowFill();
+    TranslucentWindows::apply(this, m_backgroundColour);
 }
 
 void ArrowWidget::setWidgetSize(int w, int h)

@@ -1,6 +1,15 @@
 #include "CbNotice.h"
 
+#include "app/widgets/ThemedDialogs.h"
+#include "platform/TranslucentWindows.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -22,7 +31,7 @@ CbNotice::CbNotice(QWidget *parent)
                               + screen->virtualGeometry().topLeft();
         }
         setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-        setAttribute(Qt::WA_TranslucentBackground);
+        TranslucentWindows::apply(this, ThemedDialogs::windowFill());
     }
 
     m_effect = new QGraphicsOpacityEffect(this);
@@ -80,11 +89,48 @@ void CbNotice::showNoticeText(QString text)
     showNotice(text, QPoint());
 }
 
+QSize CbNotice::sizeFor(const QString &text) const
+{
+    return QSize(fontMetrics().horizontalAdvance(text) + 36, m_height);
+}
+
+QPoint CbNotice::freeCentre(const QWidget *area, const QSize &size, const QPoint &preferred)
+{
+    QVector<QRect> controls;
+    const QList<QWidget *> children = area->findChildren<QWidget *>();
+    for (const QWidget *child : children) {
+        const bool control = qobject_cast<const QAbstractButton *>(child) || qobject_cast<const QComboBox *>(child)
+            || qobject_cast<const QLineEdit *>(child) || qobject_cast<const QAbstractSlider *>(child)
+            || qobject_cast<const QAbstractSpinBox *>(child) || qobject_cast<const QAbstractItemView *>(child);
+        if (control && child->isVisibleTo(area) && !child->isWindow())
+            controls << QRect(child->mapTo(area, QPoint(0, 0)), child->size());
+    }
+    const QRect bounds = area->rect();
+    auto isFree = [&](const QPoint &centre) {
+        const QRect toast(centre - QPoint(size.width() / 2, size.height() / 2), size);
+        if (!bounds.contains(toast))
+            return false;
+        for (const QRect &control : controls) {
+            if (control.intersects(toast))
+                return false;
+        }
+        return true;
+    };
+    for (int offset = 0; offset <= bounds.height(); offset += 2) {
+        for (int sign : {-1, 1}) {
+            const QPoint centre(preferred.x(), preferred.y() + sign * offset);
+            if (isFree(centre))
+                return centre;
+        }
+    }
+    return preferred;
+}
+
 void CbNotice::showNotice(QString text, QPoint centre)
 {
     hide();
     m_text = text;
-    setFixedSize(textWidth() + 36, m_height);
+    setFixedSize(sizeFor(text));
     const QPoint c = centre.isNull() ? m_defaultCentre : centre;
     move(c.x() - width() / 2, c.y() - height() / 2);
     startFade();

@@ -29,6 +29,16 @@ public:
 
     QString text() const { return m_text; }
     QPoint defaultCentre() const { return m_defaultCentre; }
+    // How long a toast stays fully visible before it fades (1300 ms).
+    void setHoldMs(int ms) { m_holdMs = ms; }
+
+    // The size a toast of the text takes.
+    QSize sizeFor(const QString &text) const;
+    // A centre, in the area's own coordinates, for a toast of the given size that covers
+    // none of the area's visible controls (buttons, lists, fields, sliders): the preferred
+    // centre when that is free, else the nearest free one straight above or below it
+    // inside the area; the preferred centre when there is no free one.
+    static QPoint freeCentre(const QWidget *area, const QSize &size, const QPoint &preferred);
 
 public slots:
     void showNoticeAgain() override;

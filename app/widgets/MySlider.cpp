@@ -1,5 +1,7 @@
 #include "MySlider.h"
 
+#include "platform/ZeblinLog.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QMouseEvent>
@@ -28,14 +30,14 @@ void MySlider::mousePressEvent(QMouseEvent *event)
 {
     const int handle = handlePosition();
     const int x = event->pos().x();
-    qDebug() << "--------------- currentPosX:" << handle << " currentX:" << x << " width():" << width()
+    qCDebug(zeblinLog) << "--------------- currentPosX:" << handle << " currentX:" << x << " width():" << width()
              << " maximum():" << maximum();
     if (x < handle - m_hitZoneLeft || x > handle + m_hitZoneRight) {
-        qDebug() << "--------------- return ---------------";
+        qCDebug(zeblinLog) << "--------------- return ---------------";
         event->accept();
         return;
     }
-    qDebug() << "--------------- goon ---------------";
+    qCDebug(zeblinLog) << "--------------- goon ---------------";
     const int before = value();
     QSlider::mousePressEvent(event);
     setValue(before);

@@ -21,6 +21,7 @@
 #include "trigger/DTriggerSettingPage.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QRegularExpression>
@@ -56,6 +57,7 @@ private slots:
     void customLightPaintsListedKeys();
     void customLightWithoutKeyboard();
     void themeColoursBandAndKeys();
+    void accessibleNamesAreEnglish();
 
 private:
     // A page that found an emulated keyboard of this model and made it current.
@@ -533,4 +535,29 @@ void DevicePageTest::themeColoursBandAndKeys()
 }
 
 ZEBLIN_TEST_MAIN(DevicePageTest)
+
+// A screen reader reads every widget of the page, with a keyboard shown, by an English
+// name: no placeholder text of the form in another script.
+void DevicePageTest::accessibleNamesAreEnglish()
+{
+    const auto page = pageWithKeyboard("ZK75W");
+    QVERIFY(page);
+    page->show();
+    int named = 0;
+    const QList<QWidget *> widgets = page->findChildren<QWidget *>();
+    for (QWidget *w : widgets) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
+        if (!face)
+            continue;
+        const QString name = face->text(QAccessible::Name);
+        if (!name.isEmpty())
+            ++named;
+        for (const QChar c : name)
+            QVERIFY2(c.unicode() < 0x2E80, qPrintable(w->objectName() + ": " + name));
+    }
+    QVERIFY(named > 10);
+    auto *battery = child<QWidget>(*page, "label_ElectricityNum");
+    QCOMPARE(QAccessible::queryAccessibleInterface(battery)->text(QAccessible::Name), QStringLiteral("Battery level"));
+}
+
 #include "tst_devicepage.moc"

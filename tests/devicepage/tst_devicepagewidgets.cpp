@@ -9,6 +9,7 @@
 #include "DevicePageFixture.h"
 #include "sdk/ZeblinModelCatalog.h"
 #include "KeyboardPropertiesLauncher.h"
+#include "tests/widgets/WidgetShots.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -37,6 +38,7 @@ private slots:
     void batteryColourAndFill();
     void batteryChargingLook();
     void batteryShowPercentAloneDoesNotRepaint();
+    void batteryFullTextIsWhole();
 
     void profileMenuClosesThenActs_data();
     void profileMenuClosesThenActs();
@@ -129,6 +131,29 @@ void DevicePageWidgetsTest::batteryChargingLook()
     // No text: the inside right of the fill is the background, nothing else.
     for (int x = 6; x < 27; ++x)
         QVERIFY(!sameColour(image.pixelColor(x, 7), QColor(235, 245, 245)));
+}
+
+// "100%" is wider than the symbol's box at the base size; drawn clipped, its "1" lost its
+// left half ("l00%"). The text's ink stays off the box's clip edges.
+void DevicePageWidgetsTest::batteryFullTextIsWhole()
+{
+    BatteryItem battery;
+    battery.setLevel(100);
+    const QImage image = render(battery);
+    WidgetShots::save(image.scaled(image.size() * 8), QStringLiteral("battery-100"));
+    auto light = [](const QColor &c) { return c.red() > 170 && c.green() > 170 && c.blue() > 170; };
+    int first = -1, last = -1;
+    for (int x = 2; x <= 26; ++x) {
+        for (int y = 3; y <= 12; ++y) {
+            if (light(image.pixelColor(x, y))) {
+                if (first < 0)
+                    first = x;
+                last = x;
+            }
+        }
+    }
+    QVERIFY2(first > 2 && last < 26, qPrintable(QStringLiteral("text ink from x %1 to %2").arg(first).arg(last)));
+    QVERIFY2(last - first >= 12, "four characters drawn");
 }
 
 void DevicePageWidgetsTest::batteryShowPercentAloneDoesNotRepaint()

@@ -26,7 +26,7 @@ using ZeblinEmu::Report;
 
 namespace {
 
-const char *const kJlFailedLine = "-------------------- *** [ Load JL dll Failed ] *** -----------------------";
+const char *const kUfwFailedLine = "-------------------- *** [ Load UFW dll Failed ] *** -----------------------";
 
 QList<Report> received(const DevicePtr &kb, int command, int byte2 = -1)
 {
@@ -58,7 +58,7 @@ struct Session
         // The profile starts with the keyboard's own times: 120 s and 15 min.
         kb->lightSleepSeconds = 120;
         kb->keyboardSleepSeconds = 900;
-        QTest::ignoreMessage(QtDebugMsg, kJlFailedLine);
+        QTest::ignoreMessage(QtDebugMsg, kUfwFailedLine);
         window = std::make_unique<DMainWidget>();
         page = window->devicePage();
     }

@@ -21,7 +21,7 @@ class TestMainTray : public QObject
 
     std::unique_ptr<DMainWidget> makeWindow()
     {
-        QTest::ignoreMessage(QtDebugMsg, "-------------------- *** [ Load JL dll Failed ] *** -----------------------");
+        QTest::ignoreMessage(QtDebugMsg, "-------------------- *** [ Load UFW dll Failed ] *** -----------------------");
         return std::make_unique<DMainWidget>();
     }
     QAction *trayAction(DMainWidget *w, int index) { return w->trayMenu()->actions().at(index); }

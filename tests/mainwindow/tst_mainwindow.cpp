@@ -28,7 +28,7 @@
 
 namespace {
 
-const char *const JlFailedLine = "-------------------- *** [ Load JL dll Failed ] *** -----------------------";
+const char *const UfwFailedLine = "-------------------- *** [ Load UFW dll Failed ] *** -----------------------";
 
 QString userConfigFile()
 {
@@ -74,7 +74,7 @@ class TestMainWindow : public QObject
 
     std::unique_ptr<DMainWidget> makeWindow()
     {
-        QTest::ignoreMessage(QtDebugMsg, JlFailedLine);
+        QTest::ignoreMessage(QtDebugMsg, UfwFailedLine);
         auto w = std::make_unique<DMainWidget>();
         return w;
     }
@@ -152,9 +152,9 @@ private slots:
             w->omUpdataAllUI(); // the version survives a language change
             QCOMPARE(w->sdkVersionText(), QString::fromUtf8(version));
             // No vendor library here: all five entry points stay null.
-            const ChipVendorLibrary &jl = w->chipVendorLibrary();
-            QVERIFY(!jl.JL_loadUfwData && !jl.JL_getUfwCrc && !jl.JL_getUfwPidVid && !jl.JL_upgradeDevice
-                    && !jl.JL_queryDevicePidVid);
+            const ChipVendorLibrary &ufw = w->chipVendorLibrary();
+            QVERIFY(!ufw.UFW_loadUfwData && !ufw.UFW_getUfwCrc && !ufw.UFW_getUfwPidVid && !ufw.UFW_upgradeDevice
+                    && !ufw.UFW_queryDevicePidVid);
             std::list<SupportInfo> expected;
             CZeblinHid_GetSupportInfoList(expected);
             QCOMPARE(w->supportList().size(), expected.size());

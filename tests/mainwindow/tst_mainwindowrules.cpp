@@ -316,16 +316,16 @@ private slots:
         ChipVendorLibrary lib;
         if (!complete)
             QTest::ignoreMessage(QtDebugMsg,
-                                 "-------------------- *** [ Load JL dll Failed ] *** -----------------------");
+                                 "-------------------- *** [ Load UFW dll Failed ] *** -----------------------");
         QCOMPARE(lib.load(library), complete);
         QCOMPARE(lib.isComplete(), complete);
-        QCOMPARE(lib.JL_queryDevicePidVid != nullptr, complete);
+        QCOMPARE(lib.UFW_queryDevicePidVid != nullptr, complete);
         if (complete) // still loaded after load() returned
-            QCOMPARE(reinterpret_cast<int (*)()>(lib.JL_queryDevicePidVid)(), 0);
+            QCOMPARE(reinterpret_cast<int (*)()>(lib.UFW_queryDevicePidVid)(), 0);
         if (library.endsWith("partial.so"))
-            QVERIFY(lib.JL_loadUfwData && lib.JL_upgradeDevice);
+            QVERIFY(lib.UFW_loadUfwData && lib.UFW_upgradeDevice);
         else if (!complete)
-            QVERIFY(!lib.JL_loadUfwData && !lib.JL_getUfwCrc && !lib.JL_getUfwPidVid && !lib.JL_upgradeDevice);
+            QVERIFY(!lib.UFW_loadUfwData && !lib.UFW_getUfwCrc && !lib.UFW_getUfwPidVid && !lib.UFW_upgradeDevice);
     }
 };
 

@@ -32,7 +32,7 @@ using ZeblinEmu::EmulatorHub;
 namespace {
 
 const QByteArray kSerial = "fedcba9876543210fedcba9876543210";
-const char *const kJlFailedLine = "-------------------- *** [ Load JL dll Failed ] *** -----------------------";
+const char *const kUfwFailedLine = "-------------------- *** [ Load UFW dll Failed ] *** -----------------------";
 
 QStringList comboTexts(QComboBox *combo)
 {
@@ -62,7 +62,7 @@ struct Session
             kb->setReplyDelayMs(replyDelayMs);
         if (kb && prepare)
             prepare(*kb);
-        QTest::ignoreMessage(QtDebugMsg, kJlFailedLine);
+        QTest::ignoreMessage(QtDebugMsg, kUfwFailedLine);
         window = std::make_unique<DMainWidget>();
         page = window->devicePage();
     }

@@ -23,7 +23,7 @@
 
 namespace RegistryTest {
 
-inline const char *const JlFailedLine = "-------------------- *** [ Load JL dll Failed ] *** -----------------------";
+inline const char *const UfwFailedLine = "-------------------- *** [ Load UFW dll Failed ] *** -----------------------";
 
 inline ZeblinEmu::EmulatorHub &hub()
 {
@@ -53,7 +53,7 @@ struct Window
 
     Window()
     {
-        QTest::ignoreMessage(QtDebugMsg, JlFailedLine);
+        QTest::ignoreMessage(QtDebugMsg, UfwFailedLine);
         window = std::make_unique<DMainWidget>();
         page = window->devicePage();
         titles = std::make_unique<QSignalSpy>(page, &DDevicePage::sigReturnHidLikeName);

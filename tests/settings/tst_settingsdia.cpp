@@ -11,6 +11,7 @@
 #include "firmware/DFirwareInfoShow.h"
 #include "settings/DSettingsDia.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -479,9 +480,14 @@ void TestSettingsDia::firmwareButtonsAndLogo()
     QCOMPARE(check.count(), 1);
     dialog->showNoUpgradeableDevicesNotice();
     QCOMPARE(noticeText(dialog), QStringLiteral("No upgradeable devices found"));
+    // In the middle of the dialog's width, over none of its buttons.
     CbNotice *notice = dialog->findChild<CbNotice *>();
     QCOMPARE(notice->x() + notice->width() / 2, dialog->rect().center().x());
-    QCOMPARE(notice->y() + notice->height() / 2, dialog->rect().center().y());
+    for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
+        if (button->isVisibleTo(dialog))
+            QVERIFY2(!QRect(button->mapTo(dialog, QPoint(0, 0)), button->size()).intersects(notice->geometry()),
+                     qPrintable(button->objectName()));
+    }
 
     QWidget *logo = child<QWidget>(dialog, "frame_LogoSet");
     QStringList opened;

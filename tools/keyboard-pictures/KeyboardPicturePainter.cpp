@@ -205,11 +205,13 @@ void drawBrand(QPainter &p, const QRectF &area, const QString &text, const QColo
 
 } // namespace
 
-QImage paintKeyboardPicture(const KeyboardLayoutDocument &layout, const PictureModel &model, PictureVariant variant)
+QImage paintKeyboardPicture(const KeyboardLayoutDocument &layout, const PictureModel &model, PictureVariant variant,
+                            int scale)
 {
-    QImage image(model.size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(model.size * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
 

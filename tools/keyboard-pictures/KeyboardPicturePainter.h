@@ -24,4 +24,6 @@ struct PictureModel
     int enterNotchY = 30;
 };
 
-QImage paintKeyboardPicture(const KeyboardLayoutDocument &layout, const PictureModel &model, PictureVariant variant);
+// scale 2 draws the same picture at twice the pixels, for screens scaled above 1.
+QImage paintKeyboardPicture(const KeyboardLayoutDocument &layout, const PictureModel &model, PictureVariant variant,
+                            int scale = 1);

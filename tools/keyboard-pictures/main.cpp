@@ -1,6 +1,7 @@
 // Draws the keyboard pictures of every model of the model table that has a layout
 // description:  zeblin-keyboard-pictures <models.json> <layout folder> <output folder>
-// Writes Keyboard_<model>.png and Keyboard_<model>_0/_1/_2.png; exits non-zero when a
+// Writes Keyboard_<model>.png and Keyboard_<model>_0/_1/_2.png, each also at twice the
+// pixels as <name>@2x.png; exits non-zero when a
 // layout cannot be read or a picture cannot be written.
 
 #include "sdk/ZeblinModelCatalog.h"
@@ -58,10 +59,14 @@ int main(int argc, char **argv)
         } variants[] = {{"", PictureVariant::Plain}, {"_0", PictureVariant::Windows},
                         {"_1", PictureVariant::Mac}, {"_2", PictureVariant::Game}};
         for (const auto &v : variants) {
-            const QString path = out.filePath(QStringLiteral("Keyboard_%1%2.png").arg(modelName, QLatin1String(v.suffix)));
-            if (!paintKeyboardPicture(layout, model, v.variant).save(path, "PNG")) {
-                err << "cannot write " << path << "\n";
-                ++failures;
+            for (int scale : {1, 2}) {
+                const QString path = out.filePath(QStringLiteral("Keyboard_%1%2%3.png")
+                                                      .arg(modelName, QLatin1String(v.suffix),
+                                                           scale == 1 ? QString() : QStringLiteral("@2x")));
+                if (!paintKeyboardPicture(layout, model, v.variant, scale).save(path, "PNG")) {
+                    err << "cannot write " << path << "\n";
+                    ++failures;
+                }
             }
         }
     }

@@ -1,5 +1,7 @@
 #include "ChipVendorLibrary.h"
 
+#include "platform/ZeblinLog.h"
+
 #include <QDebug>
 #include <QLibrary>
 
@@ -10,19 +12,19 @@ QString ChipVendorLibrary::defaultLibraryName()
 
 bool ChipVendorLibrary::load(const QString &libraryName)
 {
-    JL_loadUfwData = JL_getUfwCrc = JL_getUfwPidVid = JL_upgradeDevice = JL_queryDevicePidVid = nullptr;
+    UFW_loadUfwData = UFW_getUfwCrc = UFW_getUfwPidVid = UFW_upgradeDevice = UFW_queryDevicePidVid = nullptr;
     // Never unloaded: a QLibrary that goes away without unload() leaves the library loaded
     // until the process ends.
     QLibrary library(libraryName);
     if (library.load()) {
-        JL_loadUfwData = library.resolve("JL_loadUfwData");
-        JL_getUfwCrc = library.resolve("JL_getUfwCrc");
-        JL_getUfwPidVid = library.resolve("JL_getUfwPidVid");
-        JL_upgradeDevice = library.resolve("JL_upgradeDevice");
-        JL_queryDevicePidVid = library.resolve("JL_queryDevicePidVid");
+        UFW_loadUfwData = library.resolve("UFW_loadUfwData");
+        UFW_getUfwCrc = library.resolve("UFW_getUfwCrc");
+        UFW_getUfwPidVid = library.resolve("UFW_getUfwPidVid");
+        UFW_upgradeDevice = library.resolve("UFW_upgradeDevice");
+        UFW_queryDevicePidVid = library.resolve("UFW_queryDevicePidVid");
     }
     if (!isComplete()) {
-        qDebug().noquote() << "-------------------- *** [ Load JL dll Failed ] *** -----------------------";
+        qCDebug(zeblinLog).noquote() << "-------------------- *** [ Load UFW dll Failed ] *** -----------------------";
         return false;
     }
     return true;
@@ -30,5 +32,5 @@ bool ChipVendorLibrary::load(const QString &libraryName)
 
 bool ChipVendorLibrary::isComplete() const
 {
-    return JL_loadUfwData && JL_getUfwCrc && JL_getUfwPidVid && JL_upgradeDevice && JL_queryDevicePidVid;
+    return UFW_loadUfwData && UFW_getUfwCrc && UFW_getUfwPidVid && UFW_upgradeDevice && UFW_queryDevicePidVid;
 }

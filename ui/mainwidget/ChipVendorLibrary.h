@@ -19,9 +19,9 @@ public:
     bool load(const QString &libraryName = defaultLibraryName());
     bool isComplete() const;
 
-    QFunctionPointer JL_loadUfwData = nullptr;
-    QFunctionPointer JL_getUfwCrc = nullptr;
-    QFunctionPointer JL_getUfwPidVid = nullptr;
-    QFunctionPointer JL_upgradeDevice = nullptr;
-    QFunctionPointer JL_queryDevicePidVid = nullptr;
+    QFunctionPointer UFW_loadUfwData = nullptr;
+    QFunctionPointer UFW_getUfwCrc = nullptr;
+    QFunctionPointer UFW_getUfwPidVid = nullptr;
+    QFunctionPointer UFW_upgradeDevice = nullptr;
+    QFunctionPointer UFW_queryDevicePidVid = nullptr;
 };

@@ -14,6 +14,8 @@
 #include "sdk/ZeblinSdkCore.h"
 #include "sdk/ZeblinSdkHid.h"
 #include "sdk/ZeblinSdkXml.h"
+#include "app/widgets/ThemedDialogs.h"
+#include "platform/ZeblinLog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -97,7 +99,7 @@ void storePath(char (&buffer)[256], const QString &path)
     std::memset(buffer, 0, sizeof buffer);
     const QByteArray bytes = path.toLocal8Bit();
     if (bytes.size() >= int(sizeof buffer)) {
-        qDebug().noquote() << "-------------------- *** [ Path too long ] ***" << path
+        qCDebug(zeblinLog).noquote() << "-------------------- *** [ Path too long ] ***" << path
                            << "-----------------------";
         return;
     }
@@ -205,7 +207,7 @@ void DMainWidget::writeMissingUserSettings()
     if (!local.contains(QStringLiteral("AutoStart/isAutoStart"))) {
         writeTrue(QStringLiteral("AutoStart"), QStringLiteral("isAutoStart"));
         if (!XdgAutostartEntry::write())
-            qDebug().noquote() << "-------------------- *** [ Autostart entry not written ] *** -----------------------";
+            qCDebug(zeblinLog).noquote() << "-------------------- *** [ Autostart entry not written ] *** -----------------------";
     }
     if (!local.contains(QStringLiteral("MinimizeToTray/isMinimizeToTray")))
         writeTrue(QStringLiteral("MinimizeToTray"), QStringLiteral("isMinimizeToTray"));
@@ -233,6 +235,9 @@ void DMainWidget::createTrayMenu()
     m_pTrayMenu->addAction(m_pActionRestore);
     m_pTrayMenu->addSeparator();
     m_pTrayMenu->addAction(m_pActionQuit);
+    // In the theme of the moment each time it opens.
+    ThemedDialogs::apply(m_pTrayMenu);
+    connect(m_pTrayMenu, &QMenu::aboutToShow, this, [this] { ThemedDialogs::apply(m_pTrayMenu); });
 }
 
 void DMainWidget::createTrayIcon()
@@ -291,7 +296,7 @@ void DMainWidget::on_pushButton_Close_clicked()
         hideToTray();
         return;
     }
-    qDebug().noquote() << "------------------------- *** App Exit (Normal) *** ------------------------------ \n";
+    qCDebug(zeblinLog).noquote() << "------------------------- *** App Exit (Normal) *** ------------------------------ \n";
     endProcess(0);
 }
 
@@ -490,7 +495,7 @@ void DMainWidget::registerDeviceNotify()
 {
     m_pDeviceChangeSource = new UdevDeviceChangeSource(this);
     if (!m_pDeviceChangeSource->start())
-        qDebug().noquote() << "Device notification registration failed, error:"
+        qCDebug(zeblinLog).noquote() << "Device notification registration failed, error:"
                            << m_pDeviceChangeSource->errorString();
     m_pDeviceChangeSource->followEmulatedDevices();
     connect(m_pDeviceChangeSource, &DeviceChangeSource::sigDeviceInterfaceChanged, this,

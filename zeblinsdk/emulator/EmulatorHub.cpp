@@ -1,5 +1,7 @@
 #include "EmulatedKeyboard.h"
 
+#include "core/SdkLog.h"
+
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QElapsedTimer>
@@ -61,7 +63,7 @@ EmulatorHub::EmulatorHub()
         m_logFile.reset(new LogFile);
         m_logFile->file.setFileName(logPath);
         if (!m_logFile->file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
-            qWarning() << "---------- *** [Emulator] cannot open log" << logPath << "*** ----------";
+            qCWarning(zeblinSdkLog) << "---------- *** [Emulator] cannot open log" << logPath << "*** ----------";
             m_logFile.reset();
         }
     }
@@ -85,7 +87,7 @@ EmulatorHub &EmulatorHub::instance()
                 model.chop(int(qstrlen("@receiver")));
             }
             if (!h->plug(model, colon < 0 ? QByteArray() : serial, receiver))
-                qWarning() << "---------- *** [Emulator] unknown model or model without a receiver" << token << "*** ----------";
+                qCWarning(zeblinSdkLog) << "---------- *** [Emulator] unknown model or model without a receiver" << token << "*** ----------";
         }
         return h;
     }();

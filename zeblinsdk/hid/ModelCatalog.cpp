@@ -1,5 +1,7 @@
 #include "sdk/ZeblinModelCatalog.h"
 
+#include "core/SdkLog.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QJsonArray>
@@ -128,12 +130,12 @@ const ModelCatalog &ModelCatalog::instance()
         ModelCatalog c;
         QFile file(QStringLiteral(":/zeblinsdk/hid/models.json"));
         if (!file.open(QIODevice::ReadOnly)) {
-            qWarning() << "---------- *** [Model catalogue] missing *** ----------";
+            qCWarning(zeblinSdkLog) << "---------- *** [Model catalogue] missing *** ----------";
             return c;
         }
         QString error;
         if (!c.read(file.readAll(), &error))
-            qWarning() << "---------- *** [Model catalogue] unreadable:" << error << "*** ----------";
+            qCWarning(zeblinSdkLog) << "---------- *** [Model catalogue] unreadable:" << error << "*** ----------";
         return c;
     }();
     return catalog;

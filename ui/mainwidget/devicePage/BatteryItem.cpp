@@ -1,6 +1,7 @@
 #include "BatteryItem.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 
 BatteryItem::BatteryItem(QWidget *parent)
@@ -24,6 +25,7 @@ void BatteryItem::setLevel(int level)
     m_fillColor = colorForLevel(level, m_bShowPercent);
     m_nLevel = level;
     m_nFillWidth = level / 4;
+    setAccessibleDescription(QString::number(level) + QLatin1Char('%'));
     update();
 }
 
@@ -54,8 +56,17 @@ void BatteryItem::paintEvent(QPaintEvent *event)
         font.setWeight(75);
         font.setItalic(true);
         font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+        // "100%" is wider than the box at this size: the size shrinks until the whole text,
+        // with the slant of its italic, fits inside.
+        const QRect box(2, 2, 25, 11);
+        const QString text = QString::number(m_nLevel) + QLatin1Char('%');
+        for (qreal size = font.pointSizeF(); size > 3; size -= 0.5) {
+            font.setPointSizeF(size);
+            if (QFontMetrics(font, this).boundingRect(box, Qt::AlignCenter, text).width() + 2 <= box.width())
+                break;
+        }
         painter.setFont(font);
         painter.setPen(QColor(235, 245, 245));
-        painter.drawText(QRect(2, 2, 25, 11), Qt::AlignCenter, QString::number(m_nLevel) + QLatin1Char('%'));
+        painter.drawText(box, Qt::AlignCenter, text);
     }
 }

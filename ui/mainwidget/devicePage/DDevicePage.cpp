@@ -2,6 +2,7 @@
 #include "ui_DDevicePage.h"
 
 #include "ArrowWidget.h"
+#include "DFileChooser.h"
 #include "BatteryItem.h"
 #include "CbNotice.h"
 #include "DDataManager.h"
@@ -23,6 +24,7 @@
 #include "trigger/DTriggerSettingPage.h"
 #include "app/LightModes.h"
 #include "device/reports/Report.h"
+#include "platform/ZeblinLog.h"
 
 #include <QButtonGroup>
 #include <QDebug>
@@ -57,9 +59,13 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->pushButton_ChangModeTest->hide();
     ui->label_ChangModeTest->hide();
     ui->label_Multiple->hide();
+    // The form's placeholder texts are no names to read out.
+    ui->label_ElectricityNum->setAccessibleName(QObject::tr("Battery level"));
+    ui->pushButton_Test->setAccessibleName(QStringLiteral("Test keys"));
+    ui->pushButton_ChangModeTest->setAccessibleName(QStringLiteral("Switch main mode"));
 
     // 2. texts
-    exportFolder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    exportFolder = DFileChooser::defaultFolder();
     ui->label->setText(QObject::tr("Device List"));
     ui->label_Tip->setText(QObject::tr("Device not connected"));
     ui->pushButton_Reset->setText(QObject::tr("Reset"));

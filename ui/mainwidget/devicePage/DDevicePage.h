@@ -23,7 +23,10 @@
 #include <QString>
 #include <QWidget>
 
+class QMessageBox;
+
 #include <functional>
+#include <memory>
 
 #include "device/reports/HallEffectReports.h"
 #include "hidStructInfoAll.h"
@@ -387,6 +390,8 @@ public:
     // with a message box.
     using ResetQuestion = std::function<bool(QWidget *parent)>;
     void setResetQuestion(ResetQuestion question) { m_resetQuestion = std::move(question); }
+    // The message box of that question, in the theme ("Yes" is its default button).
+    static std::unique_ptr<QMessageBox> resetQuestionBox(QWidget *parent);
 
 private:
     bool askResetQuestion();

@@ -14,6 +14,8 @@
 #include "keyboardView/keySelectFrame.h"
 #include "keyboardView/keyboardButCustom.h"
 #include "lightDeal/DLightsConfigPage.h"
+#include "app/widgets/ThemedDialogs.h"
+#include "platform/ZeblinLog.h"
 
 #include <QDebug>
 #include <QMessageBox>
@@ -64,17 +66,19 @@ void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex)
 
 // ---------------------------------------------------------------- reset
 
+std::unique_ptr<QMessageBox> DDevicePage::resetQuestionBox(QWidget *parent)
+{
+    return ThemedDialogs::question(parent, QObject::tr("Tip"), QObject::tr("Whether to reset the current profile?"),
+                                   QObject::tr("Yes"), QObject::tr("No"));
+}
+
 bool DDevicePage::askResetQuestion()
 {
     if (m_resetQuestion)
         return m_resetQuestion(this);
-    QMessageBox box(QMessageBox::Question, QObject::tr("Tip"), QObject::tr("Whether to reset the current profile?"),
-                    QMessageBox::NoButton, this);
-    QPushButton *yes = box.addButton(QObject::tr("Yes"), QMessageBox::YesRole);
-    box.addButton(QObject::tr("No"), QMessageBox::NoRole);
-    box.setDefaultButton(yes);
-    box.exec();
-    return box.clickedButton() == yes;
+    const auto box = resetQuestionBox(this);
+    box->exec();
+    return box->clickedButton() == box->defaultButton();
 }
 
 bool DDevicePage::readCurrentProfileName(QByteArray *name) const
@@ -94,7 +98,7 @@ void DDevicePage::on_pushButton_Reset_clicked()
     QByteArray name;
     if (!readCurrentProfileName(&name)) {
         // Nothing is reset: neither the travel settings nor the profile nor the keyboard.
-        qDebug() << "---------- *** [Reset] the current profile cannot be read, nothing reset *** ----------";
+        qCDebug(zeblinLog) << "---------- *** [Reset] the current profile cannot be read, nothing reset *** ----------";
         return;
     }
     if (DDataManager::getInstance()->getHidDeviceType() == HallEffectDeviceType) {
@@ -110,7 +114,7 @@ void DDevicePage::onResetoreCurrentProfile()
     // as it is (deleting it would lose the profile).
     QByteArray name;
     if (!readCurrentProfileName(&name)) {
-        qDebug() << "---------- *** [Reset] the current profile cannot be read, nothing reset *** ----------";
+        qCDebug(zeblinLog) << "---------- *** [Reset] the current profile cannot be read, nothing reset *** ----------";
         return;
     }
     const QByteArray index = QByteArray::number(profileIndex);
@@ -175,7 +179,7 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
     // The keyboard's number is applied only when the profile file has that profile.
     const QByteArray index = QByteArray::number(changeProfileIndex);
     if (!profileXmlPath[0] || !(CZeblinXML_IsExistenceSelectProfileNode(profileXmlPath, index.constData()) & 0xFF)) {
-        qDebug() << "---------- *** [Switch profile] no profile" << changeProfileIndex << "in the profile file *** ----------";
+        qCDebug(zeblinLog) << "---------- *** [Switch profile] no profile" << changeProfileIndex << "in the profile file *** ----------";
         return;
     }
     profileIndex = changeProfileIndex;

@@ -16,6 +16,7 @@
 #include "DFileChooser.h"
 #include "widgets/CbNotice.h"
 #include "app/BoundedWait.h"
+#include "platform/ZeblinLog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -74,7 +75,7 @@ void DDevicePage::loadDeviceProfiles(const hidStructInfoAll &record)
             connect(m_pSerialWaitTimer, &QTimer::timeout, this, &DDevicePage::onSerialNumberWaitTick);
         }
         m_pSerialWaitTimer->start();
-        qDebug() << "---------- *** [Profiles] waiting for the serial number of" << device.modelName << "*** ----------";
+        qCDebug(zeblinLog) << "---------- *** [Profiles] waiting for the serial number of" << device.modelName << "*** ----------";
         return;
     }
     openProfileFolder();

@@ -21,6 +21,7 @@
 #include "lightDeal/DLightsConfigPage.h"
 #include "lightDeal/lightDealMain.h"
 #include "app/BoundedWait.h"
+#include "platform/ZeblinLog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -82,7 +83,7 @@ QString firstKeyMissingFrom(const QMap<QString, hidStructInfoAll> &keys, const Q
 
 void writeBanner(const char *text)
 {
-    qDebug().noquote() << QStringLiteral("-------------------- *** [%1] *** --------------------")
+    qCDebug(zeblinLog).noquote() << QStringLiteral("-------------------- *** [%1] *** --------------------")
                               .arg(QLatin1String(text));
 }
 
@@ -349,7 +350,7 @@ void DDevicePage::hidDeviceConnectChanging(int changeCode, QString path)
     }
     if (handled) {
         reorderHidList();
-        qDebug().noquote() << "-------------------- *** [Update hid list] End *** -------------------";
+        qCDebug(zeblinLog).noquote() << "-------------------- *** [Update hid list] End *** -------------------";
         if (removed)
             emit sigIntoOrRemoveHidOver();
     }
@@ -391,7 +392,7 @@ bool DDevicePage::handleHidArrival(const QMap<QString, hidStructInfoAll> &fresh)
         onHidItemMouseClicked(record);
     if (!hasCurrentHid())
         showNoCurrentHid();
-    qDebug().noquote() << "-------------------- *** [Insert end] *** --------------------";
+    qCDebug(zeblinLog).noquote() << "-------------------- *** [Insert end] *** --------------------";
     return true;
 }
 
@@ -426,7 +427,7 @@ bool DDevicePage::handleHidRemoval(const QMap<QString, hidStructInfoAll> &fresh)
     } else {
         tearDownLink(link);
     }
-    qDebug().noquote() << "-------------------- *** [OutPut end] *** --------------------";
+    qCDebug(zeblinLog).noquote() << "-------------------- *** [OutPut end] *** --------------------";
     return true;
 }
 
@@ -649,7 +650,7 @@ void DDevicePage::onUpdateDeviceListShow()
         entry->deleteLater();
 
     markCurrentHidItem(hadCurrent ? hidItemMap.value(currentPath) : nullptr);
-    qDebug().noquote() << "-------------------- *** [ 2.4G loading hid list over ] *** -------------------";
+    qCDebug(zeblinLog).noquote() << "-------------------- *** [ 2.4G loading hid list over ] *** -------------------";
 }
 
 // ---------------------------------------------------------------- status slots

@@ -1,5 +1,6 @@
 #include "DFirwareInfoShow.h"
 
+#include "app/widgets/ThemedDialogs.h"
 #include "sdk/ZeblinSdkHid.h"
 
 #include <QListWidget>
@@ -22,9 +23,16 @@ DFirwareInfoShow::DFirwareInfoShow(QWidget *parent)
 {
     setWindowTitle(tr("Firmware Info"));
     setFixedSize(350, 370);
+    ThemedDialogs::apply(this);
     auto *layout = new QVBoxLayout(this);
     m_pList = new QListWidget(this);
     m_pList->setObjectName(QStringLiteral("listWidget_FirmwareInfo"));
+    // Long rows wrap inside the list's width instead of running off to the side.
+    m_pList->setWordWrap(true);
+    m_pList->setTextElideMode(Qt::ElideNone);
+    m_pList->setResizeMode(QListView::Adjust);
+    m_pList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pList->setSpacing(2);
     layout->addWidget(m_pList);
     QTimer::singleShot(200, this, &DFirwareInfoShow::onLoadingFirmwareInfo);
 }

@@ -3,9 +3,14 @@
 
 #include "DCatchKeyAndMouseItem.h"
 #include "DDataManager.h"
+#include "DFileChooser.h"
 #include "DMacroListItem.h"
 #include "app/keyfunction/KeyRecord.h"
 #include "widgets/CbNotice.h"
+#include "app/widgets/ThemedDialogs.h"
+#include "platform/TranslucentWindows.h"
+
+#include "platform/ZeblinLog.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -14,7 +19,6 @@
 #include <QRegExpValidator>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTimer>
 
 namespace {
@@ -57,11 +61,11 @@ DMacroPage::DMacroPage(QWidget *parent)
 
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_TranslucentBackground);
+    TranslucentWindows::apply(this, ThemedDialogs::windowFill());
     setFixedSize(1050, 690);
     ui->radioButton_Delay->hide();
 
-    m_strExportDir = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    m_strExportDir = DFileChooser::defaultFolder();
     m_pNotice = new CbNotice(this);
     m_pNotice->setFontPixelSize(14);
 
@@ -299,7 +303,7 @@ void DMacroPage::resizeEvent(QResizeEvent *event)
 
 void DMacroPage::closeEvent(QCloseEvent *event)
 {
-    qDebug() << "------------------------- *** [DMacroPage] closeEvent *** -------------------------";
+    qCDebug(zeblinLog) << "------------------------- *** [DMacroPage] closeEvent *** -------------------------";
     event->accept();
 }
 

@@ -6,6 +6,8 @@
 #include "app/keyfunction/KeyRecord.h"
 #include "names/KeyFunctionNames.h"
 
+#include "platform/ZeblinLog.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -28,7 +30,7 @@ void DMacroPage::onExportMacroChildList(QString strMacroIndex, QString strMacroN
     QSaveFile file(QDir(folder).filePath(MacroExportFile::exportFileName(strMacroName, strMacroIndex)));
     const QByteArray bytes = MacroExportFile::write(strMacroIndex, strMacroName, events);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        qDebug() << "macro export: cannot write" << file.fileName() << file.errorString();
+        qCDebug(zeblinLog) << "macro export: cannot write" << file.fileName() << file.errorString();
         showNotice(tr("Export macro failed"));
         return;
     }
@@ -47,7 +49,7 @@ void DMacroPage::on_pushButton_Import_clicked()
     QFile file(path);
     bool ok = file.open(QIODevice::ReadOnly);
     if (!ok)
-        qDebug() << "Error: cannot open file";
+        qCDebug(zeblinLog) << "Error: cannot open file";
     if (ok) {
         const QByteArray bytes = file.read(MacroExportFile::maxImportBytes + 1);
         ok = file.error() == QFileDevice::NoError && MacroExportFile::read(bytes, events);

@@ -4,6 +4,8 @@
 #include "app/keyfunction/KeyRecord.h"
 #include "sdk/ZeblinSdkText.h"
 
+#include "platform/ZeblinLog.h"
+
 #include <QDebug>
 #include <QFileInfo>
 #include <QTextCodec>
@@ -109,15 +111,15 @@ bool read(const QByteArray &bytes, std::vector<MacroEventItem> &events)
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::StartDocument) {
-            qDebug() << "macro import: version" << reader.documentVersion() << "encoding"
+            qCDebug(zeblinLog) << "macro import: version" << reader.documentVersion() << "encoding"
                      << reader.documentEncoding();
         } else if (token == QXmlStreamReader::DTD) {
-            qDebug() << "macro import: a file with a DTD is refused";
+            qCDebug(zeblinLog) << "macro import: a file with a DTD is refused";
             return false;
         } else if (token == QXmlStreamReader::StartElement) {
             const QXmlStreamAttributes a = reader.attributes();
             if (a.hasAttribute(QLatin1String("index")) && a.hasAttribute(QLatin1String("name")))
-                qDebug() << "macro import: name" << a.value(QLatin1String("name"))
+                qCDebug(zeblinLog) << "macro import: name" << a.value(QLatin1String("name"))
                          << "index" << a.value(QLatin1String("index"));
             if (a.hasAttribute(QLatin1String("mark")) && a.hasAttribute(QLatin1String("type"))) {
                 if (raw.size() >= std::size_t(MacroRecords::maxEvents) * 4)
@@ -130,7 +132,7 @@ bool read(const QByteArray &bytes, std::vector<MacroEventItem> &events)
         }
     }
     if (reader.hasError()) {
-        qDebug().noquote() << QStringLiteral("error: ") + reader.errorString();
+        qCDebug(zeblinLog).noquote() << QStringLiteral("error: ") + reader.errorString();
         return false;
     }
 

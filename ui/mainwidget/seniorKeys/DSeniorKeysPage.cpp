@@ -1,12 +1,15 @@
 #include "DSeniorKeysPage.h"
 
+#include "app/widgets/ThemedDialogs.h"
+#include "platform/TranslucentWindows.h"
+
 #include <QPushButton>
 #include <QVBoxLayout>
 
 DSeniorKeysPage::DSeniorKeysPage(QWidget *parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    TranslucentWindows::apply(this, ThemedDialogs::windowFill());
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(930, 590);
     auto *layout = new QVBoxLayout(this);

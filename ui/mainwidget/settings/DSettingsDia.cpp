@@ -1,4 +1,7 @@
 #include "DSettingsDia.h"
+
+#include "app/widgets/ThemedDialogs.h"
+#include "platform/TranslucentWindows.h"
 #include "ui_DSettingsDia.h"
 
 #include "CbNotice.h"
@@ -7,6 +10,7 @@
 #include "XdgAutostartEntry.h"
 #include "ZeblinSettings.h"
 #include "firmware/DFirwareInfoShow.h"
+#include "platform/ZeblinLog.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -32,7 +36,7 @@ DSettingsDia::DSettingsDia(QWidget *parent)
 
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_TranslucentBackground);
+    TranslucentWindows::apply(this, ThemedDialogs::windowFill());
     setFixedSize(700, 500);
 
     setFixedTexts();
@@ -197,7 +201,7 @@ bool DSettingsDia::writeUserValue(const QString &group, const QString &key, cons
     m_pUserSettings->sync();
     if (m_pUserSettings->status() == QSettings::NoError)
         return true;
-    qWarning().noquote() << "------------------------- *** [DSettingsDia] cannot write" << m_strUserConfigFile
+    qCWarning(zeblinLog).noquote() << "------------------------- *** [DSettingsDia] cannot write" << m_strUserConfigFile
                          << "*** -------------------------";
     return false;
 }
@@ -240,7 +244,8 @@ QString DSettingsDia::linkText() const
 
 void DSettingsDia::showNotice(const QString &text)
 {
-    m_pNotice->showNotice(text, rect().center());
+    // Over a free part of the dialog, never over its buttons.
+    m_pNotice->showNotice(text, CbNotice::freeCentre(this, m_pNotice->sizeFor(text), rect().center()));
 }
 
 void DSettingsDia::showNoUpgradeableDevicesNotice()
@@ -278,7 +283,7 @@ void DSettingsDia::reject()
 
 void DSettingsDia::closeEvent(QCloseEvent *event)
 {
-    qDebug().noquote() << "------------------------- *** [DSettingsDia] closeEvent *** -------------------------";
+    qCDebug(zeblinLog).noquote() << "------------------------- *** [DSettingsDia] closeEvent *** -------------------------";
     // Accepted here: QDialog's own handling would reject() and so announce the close a
     // second time.
     event->accept();

@@ -4,6 +4,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "MainHidInterFace.h"
 #include "app/keyfunction/KeyRecord.h"
+#include "platform/ZeblinLog.h"
 
 #include <QDebug>
 #include <QFile>
@@ -28,7 +29,7 @@ const LayerPass kPasses[] = {
 
 void logLine(const char *line)
 {
-    qDebug().noquote() << line;
+    qCDebug(zeblinLog).noquote() << line;
 }
 
 } // namespace
@@ -121,7 +122,7 @@ bool OnboardDownload::runLayerPass(int keyLayer)
     const QByteArray path = QFile::encodeName(m_target.profileFolder + QLatin1String(pass.fileName));
     const int index = keyLayer == 2 ? 1 : CZeblinXML_GetCreateXMLFileProfileIndex(path.constData());
     if (index == -1) {
-        qDebug().noquote() << "---------- *** [Onboard download] profile index unreadable:" << path << "*** ----------";
+        qCDebug(zeblinLog).noquote() << "---------- *** [Onboard download] profile index unreadable:" << path << "*** ----------";
         return false;
     }
     m_nLayerProfileIndex = index;
@@ -193,7 +194,7 @@ int OnboardDownload::sendSeniorKeyPacket(const KeyOperateInfo &record)
     if (queue(packet) < 0)
         logLine("USB serial port [Write SeniorKes-data] Failed ...");
     else
-        qDebug().noquote() << QStringLiteral("USB serial port [Write SeniorKes-data] Successful ...  storeIndex: %1")
+        qCDebug(zeblinLog).noquote() << QStringLiteral("USB serial port [Write SeniorKes-data] Successful ...  storeIndex: %1")
                                   .arg(m_nSeniorKeySlot);
     return m_nSeniorKeySlot;
 }
@@ -246,7 +247,7 @@ void OnboardDownload::clearUnusedSlots()
         if (queue(OnboardPackets::seniorKeyPacket(i, nullptr)) < 0)
             logLine("USB serial port [Write ADD SeniorKes-data] Failed ...");
         else
-            qDebug().noquote() << QStringLiteral("USB serial port ADD [Write SeniorKes-data] Successful ...  ADD storeIndex: %1")
+            qCDebug(zeblinLog).noquote() << QStringLiteral("USB serial port ADD [Write SeniorKes-data] Successful ...  ADD storeIndex: %1")
                                       .arg(i);
     }
     logLine("-------------------------- *** End Onboard Download [ SeniorKey download over ] *** "

@@ -3,6 +3,8 @@
 #include "DDataManager.h"
 #include "HookObjectRegistry.h"
 
+#include "platform/ZeblinLog.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 
@@ -67,7 +69,7 @@ bool WindowsHookInterface::setHookMode(int mode)
     if (keyboardHookInstalled()) {
         const long error = inputLayer()->setSwallowing(mode != InteractLights);
         if (error) {
-            qDebug("Set keyboard Hook error, error code=%ld", error);
+            qCDebug(zeblinLog, "Set keyboard Hook error, error code=%ld", error);
             removeHooks();
             return false;
         }
@@ -82,14 +84,14 @@ bool WindowsHookInterface::installHooks()
     InputHookLayer *layer = inputLayer();
     long error = layer->hookKeyboard(&WindowsHookInterface::keyboardHookProc, m_mode != InteractLights);
     if (error) {
-        qDebug("Set keyboard Hook error, error code=%ld", error);
+        qCDebug(zeblinLog, "Set keyboard Hook error, error code=%ld", error);
         return false;
     }
     if (m_mode != MacroRecord)
         return true;
     error = layer->hookMouse(&WindowsHookInterface::mouseHookProc);
     if (error) {
-        qDebug("Set mouse Hook error, error code=%ld", error);
+        qCDebug(zeblinLog, "Set mouse Hook error, error code=%ld", error);
         return false;
     }
     return true;

@@ -8,6 +8,7 @@
 #include "app/keyfunction/KeyFunctionStore.h"
 #include "keyboardButCustom.h"
 #include "sideLightButtonCustom.h"
+#include "platform/ZeblinLog.h"
 
 #include <QDebug>
 #include <QFile>
@@ -56,7 +57,7 @@ void keySelectFrame::loadKeyboardInfo(const QString &modelName)
         }
     }
     if (!opened) {
-        qDebug() << "------------------------ NormalKeyboard loadKeyboardInfo => fp == NULL -------------------------";
+        qCDebug(zeblinLog) << "------------------------ NormalKeyboard loadKeyboardInfo => fp == NULL -------------------------";
         return;
     }
     parseKeyboardInfo(text);
@@ -83,7 +84,7 @@ bool keySelectFrame::parseKeyboardInfo(const QByteArray &text)
     KeyboardLayoutDocument doc;
     QString error;
     if (!KeyboardLayout::parse(text, &doc, &error)) {
-        qDebug().noquote() << "------------------------ NormalKeyboard parseKeyboardInfo => layout refused:" << error
+        qCDebug(zeblinLog).noquote() << "------------------------ NormalKeyboard parseKeyboardInfo => layout refused:" << error
                            << "-------------------------";
         return false;
     }
@@ -308,7 +309,7 @@ void keySelectFrame::closeTip()
 
 void keySelectFrame::onQueryDynamicDisplaySensitivityNum_BackInfo(int type, int pressNum, int releaseNum)
 {
-    qDebug().nospace().noquote() << "----------------------------------- BackInfo type:" << type
+    qCDebug(zeblinLog).nospace().noquote() << "----------------------------------- BackInfo type:" << type
                                  << "  pressNum:" << pressNum << " releaseNum:" << releaseNum;
 }
 

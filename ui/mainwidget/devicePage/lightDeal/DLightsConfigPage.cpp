@@ -12,6 +12,8 @@
 #include "widgets/ArrowWidget.h"
 #include "widgets/DToolTipExplain.h"
 
+#include "platform/ZeblinLog.h"
+
 #include <QButtonGroup>
 #include <QDateTime>
 #include <QDebug>
@@ -967,7 +969,7 @@ void DLightsConfigPage::setReportClock(std::function<qint64()> clock)
 void DLightsConfigPage::queueReport(const unsigned char *report, const char *failureLine)
 {
     if (m_pHidInterface->queueCommand(report) < 0)
-        qDebug() << failureLine;
+        qCDebug(zeblinLog) << failureLine;
 }
 
 void DLightsConfigPage::sendKeyboardLightReport(colorInfoData record)

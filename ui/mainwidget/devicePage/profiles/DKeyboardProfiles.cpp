@@ -2,6 +2,7 @@
 
 #include "DDeviceKeyboardLink.h"
 #include "sdk/ZeblinModelCatalog.h"
+#include "platform/ZeblinLog.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -123,13 +124,13 @@ QStringList DKeyboardProfiles::createMissingFiles(const QString &folder, bool he
     QStringList created;
     bool good = !folder.isEmpty() && QDir().mkpath(folder);
     if (!good)
-        qDebug() << "---------- *** [Profile folder] cannot be created:" << folder << "*** ----------";
+        qCDebug(zeblinLog) << "---------- *** [Profile folder] cannot be created:" << folder << "*** ----------";
     const int layers = heavyPress ? 3 : 2;
     for (int layer = 0; good && layer < layers; ++layer) {
         const QString file = folder + layerFileName(layer);
         const QByteArray path = storePath(file);
         if (path.isEmpty()) {
-            qDebug() << "---------- *** [Profile path] longer than" << MaxPathBytes << "bytes:" << file << "*** ----------";
+            qCDebug(zeblinLog) << "---------- *** [Profile path] longer than" << MaxPathBytes << "bytes:" << file << "*** ----------";
             good = false;
             break;
         }
@@ -141,16 +142,16 @@ QStringList DKeyboardProfiles::createMissingFiles(const QString &folder, bool he
             // keyboard gets a new one as on a first start.
             const QString kept = keepAside(file);
             if (kept.isEmpty()) {
-                qDebug() << "---------- *** [Profile file] unreadable and cannot be kept aside:" << file << "*** ----------";
+                qCDebug(zeblinLog) << "---------- *** [Profile file] unreadable and cannot be kept aside:" << file << "*** ----------";
                 good = false;
                 break;
             }
-            qDebug() << "---------- *** [Profile file] unreadable, kept as" << kept << "*** ----------";
+            qCDebug(zeblinLog) << "---------- *** [Profile file] unreadable, kept as" << kept << "*** ----------";
             if (keptAside)
                 *keptAside << kept;
         }
         if (!createLayerFile(path, layer, customLightResource, lightSynchronize)) {
-            qDebug() << "---------- *** [Profile file] cannot be created:" << file << "*** ----------";
+            qCDebug(zeblinLog) << "---------- *** [Profile file] cannot be created:" << file << "*** ----------";
             good = false;
         }
         created << file;
@@ -236,7 +237,7 @@ bool DKeyboardProfiles::writeDefaultCustomLightData(const QByteArray &path, int 
             file.clear();
     }
     if (file.isEmpty()) {
-        qDebug() << "---------- *** [Custom light preset] cannot be read:" << resource << "*** ----------";
+        qCDebug(zeblinLog) << "---------- *** [Custom light preset] cannot be read:" << resource << "*** ----------";
         return false;
     }
     std::vector<CustomLightItem> items;
