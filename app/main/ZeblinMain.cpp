@@ -3,6 +3,7 @@
 // of ui/ is handed to the application core as a factory.
 #include "app/main/ZeblinMain.h"
 
+#include "app/CommandLine.h"
 #include "app/CrashHandler.h"
 #include "app/DAppllication.h"
 #include "app/InstanceGuard.h"
@@ -11,6 +12,7 @@
 #include "ui/mainwidget/DMainWidget.h"
 
 #include <QAction>
+#include <QByteArrayList>
 #include <QDebug>
 #include <QDir>
 #include <QMenu>
@@ -22,8 +24,12 @@
 
 #include <climits>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -95,6 +101,84 @@ void armTestInput(QObject *parent)
     });
 }
 
+// The platform the toolkit will start: -platform on the command line, else
+// QT_QPA_PLATFORM, else the default (xcb).
+QByteArray requestedPlatform(int argc, char **argv)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return QByteArray(argv[i + 1]);
+    }
+    return qgetenv("QT_QPA_PLATFORM");
+}
+
+bool needsDisplay(const QByteArray &platform)
+{
+    if (platform.isEmpty())
+        return true;
+    // "xcb", "wayland", "wayland-egl", "xcb:wayland" ...: each wants a display server.
+    for (const QByteArray &name : platform.split(';')) {
+        if (!name.startsWith("xcb") && !name.startsWith("wayland"))
+            return false;
+    }
+    return true;
+}
+
+void printLine(FILE *stream, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+constexpr const char *kNoDisplayLine =
+    "zeblin-keyboard: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n";
+constexpr const char *kDisplayRefusedLine = "zeblin-keyboard: cannot connect to the display %s\n";
+
+QSharedMemory *g_instanceKey = nullptr;
+
+// While the application object connects to the display: the platform plugin's messages
+// are held back, and its fatal message when no display can be reached becomes one line
+// and exit status 1 (instead of an abort, which would leave a crash report). The held
+// back messages go out when the start succeeds.
+struct DisplayStartGuard
+{
+    static QtMessageHandler previous;
+    static QList<std::tuple<QtMsgType, QByteArray, QString>> &held()
+    {
+        static QList<std::tuple<QtMsgType, QByteArray, QString>> messages;
+        return messages;
+    }
+    static void handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type == QtFatalMsg && message.contains(QLatin1String("platform plugin"))) {
+            const QByteArray display = qgetenv("DISPLAY");
+            std::fprintf(stderr, kDisplayRefusedLine,
+                         display.isEmpty() ? qgetenv("WAYLAND_DISPLAY").constData() : display.constData());
+            std::fflush(stderr);
+            if (g_instanceKey)
+                g_instanceKey->detach();
+            std::_Exit(1);
+        }
+        if (context.category && std::strncmp(context.category, "qt.qpa", 6) == 0) {
+            held().append(std::make_tuple(type, QByteArray(context.category), message));
+            return;
+        }
+        previous(type, context, message);
+    }
+    DisplayStartGuard() { previous = qInstallMessageHandler(handler); }
+    ~DisplayStartGuard()
+    {
+        qInstallMessageHandler(previous);
+        for (const auto &message : qAsConst(held())) {
+            const QByteArray category = std::get<1>(message);
+            const QMessageLogContext context(nullptr, 0, nullptr, category.constData());
+            previous(std::get<0>(message), context, std::get<2>(message));
+        }
+        held().clear();
+    }
+};
+QtMessageHandler DisplayStartGuard::previous = nullptr;
+
 } // namespace
 
 int zeblinMain(int argc, char **argv)
@@ -104,6 +188,28 @@ int zeblinMain(int argc, char **argv)
     // The lines of our logging category as they are, without the category's name before them.
     if (qEnvironmentVariableIsEmpty("QT_MESSAGE_PATTERN"))
         qSetMessagePattern(QStringLiteral("%{message}"));
+
+    // What the command line asks for that needs no window, before anything starts (so a
+    // running copy is not raised by it).
+    const CommandLine::Parsed command = CommandLine::parse(argc, argv);
+    switch (command.action) {
+    case CommandLine::Action::Help:
+        printLine(stdout, CommandLine::helpText());
+        return 0;
+    case CommandLine::Action::Version:
+        printLine(stdout, CommandLine::versionText());
+        return 0;
+    case CommandLine::Action::Unknown:
+        printLine(stderr, CommandLine::unknownText(command.unknownSwitch) + CommandLine::helpText());
+        return 2;
+    case CommandLine::Action::Run:
+        break;
+    }
+    if (needsDisplay(requestedPlatform(argc, argv)) && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::fputs(kNoDisplayLine, stderr);
+        return 1;
+    }
 
     // The message after a crash comes from a fresh process that bypasses the guard.
     if (hasArgument(argc, argv, CrashHandler::noticeSwitch())) {
@@ -130,7 +236,10 @@ int zeblinMain(int argc, char **argv)
 
     int result = 1;
     {
+        g_instanceKey = &instanceKey;
+        auto displayGuard = std::make_unique<DisplayStartGuard>();
         DAppllication app(InstanceGuard::baseKey(), argc, argv, alreadyRunning, &instanceKey);
+        displayGuard.reset();
         if (app.isRunning())
             return 1;
 

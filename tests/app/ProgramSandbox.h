@@ -74,6 +74,7 @@ public:
     QString userIni() const { return appData() + "/UserConfig/ZeblinConfig.ini"; }
     QString dumpDir() const { return appData() + "/dump"; }
     void setEnv(const QString &name, const QString &value) { m_env.insert(name, value); }
+    void unsetEnv(const QString &name) { m_env.remove(name); }
 
     void writeSetting(const QString &key, const QVariant &value)
     {

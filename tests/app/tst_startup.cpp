@@ -54,6 +54,95 @@ private slots:
         QCOMPARE(first->state(), QProcess::Running);
     }
 
+    // --help, --version and an unknown switch answer on the spot: no window, and a running
+    // copy is not raised by them.
+    void switchesThatStartNothing_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArrayList>("expected");
+        QTest::newRow("--help") << QStringList{"--help"} << 0
+                                << QByteArrayList{"Usage: zeblin-keyboard", "--AutoUp", "--version"};
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << QByteArrayList{"zeblin-keyboard 1.0.0\n"};
+        QTest::newRow("--version after a word") << QStringList{"one", "--version"} << 0
+                                                << QByteArrayList{"zeblin-keyboard 1.0.0\n"};
+        QTest::newRow("unknown switch") << QStringList{"--frobnicate"} << 2
+                                        << QByteArrayList{"unknown switch --frobnicate", "Usage: zeblin-keyboard"};
+        QTest::newRow("--AutoUp with an unknown one") << QStringList{"--AutoUp", "-x"} << 2
+                                                      << QByteArrayList{"unknown switch -x", "--AutoUp"};
+    }
+    void switchesThatStartNothing()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArrayList, expected);
+        UserSandbox user;
+        user.writeSetting("AutoStart/isAutoStart", true);
+        QProcess *running = user.start({"--AutoUp"});
+        QByteArray runningLog;
+        QVERIFY2(waitForOutput(running, runningLog, "Main window hidden"), runningLog.constData());
+
+        QProcess *p = user.start(args);
+        QVERIFY(p->waitForFinished(30000));
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p->exitCode(), exitCode);
+        const QByteArray log = p->readAll();
+        for (const QByteArray &text : expected)
+            QVERIFY2(log.contains(text), log.constData());
+        QVERIFY2(!log.contains("EXE already runing"), log.constData());
+        QVERIFY(!waitForOutput(running, runningLog, "Main window raised", 1500));
+        QCOMPARE(running->state(), QProcess::Running);
+    }
+
+    // Without a display: one line that says so, exit status 1, no crash report.
+    void startWithoutADisplay_data()
+    {
+        QTest::addColumn<QString>("display"); // empty: none set
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("neither DISPLAY nor WAYLAND_DISPLAY") << QString() << QByteArray("no display to show the window on");
+        QTest::newRow("a display nobody serves") << QStringLiteral(":917") << QByteArray("cannot connect to the display :917");
+    }
+    void startWithoutADisplay()
+    {
+        QFETCH(QString, display);
+        QFETCH(QByteArray, expected);
+        UserSandbox user;
+        user.unsetEnv("QT_QPA_PLATFORM");
+        user.unsetEnv("WAYLAND_DISPLAY");
+        if (display.isEmpty())
+            user.unsetEnv("DISPLAY");
+        else
+            user.setEnv("DISPLAY", display);
+        QProcess *p = user.start();
+        QVERIFY(p->waitForFinished(30000));
+        const QByteArray log = p->readAll();
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p->exitCode(), 1);
+        QCOMPARE(log.count('\n'), 1);
+        QVERIFY2(log.endsWith('\n') && log.contains(expected), log.constData());
+        QVERIFY2(QDir(user.dumpDir()).entryList({"*.dmp"}, QDir::Files).isEmpty(), log.constData());
+        // The instance key was given back: the next start (with a display) runs.
+        user.setEnv("QT_QPA_PLATFORM", "offscreen");
+        QProcess *next = user.start();
+        QByteArray nextLog;
+        QVERIFY2(waitForOutput(next, nextLog, "Main window shown"), nextLog.constData());
+        QVERIFY2(!nextLog.contains("stale instance key"), nextLog.constData());
+    }
+
+    // A wrong ZEBLIN_EMULATE entry names the models it takes.
+    void wrongEmulatedModelListsTheModels()
+    {
+        UserSandbox user;
+        user.setEnv("ZEBLIN_EMULATE", "zk87,ZK87");
+        QProcess *p = user.start();
+        QByteArray log;
+        QVERIFY2(waitForOutput(p, log, "Main window shown"), log.constData());
+        QVERIFY2(waitForOutput(p, log, "(models, case-sensitive: ZK87, ZK75W, ZK75W@receiver, ZM68HE, ZK98S)"),
+                 log.constData());
+        QVERIFY2(log.contains("unknown model or model without a receiver: zk87 "), log.constData());
+        QCOMPARE(log.count("unknown model"), 1);
+    }
+
     void startsAfterTheFirstWasKilled()
     {
         UserSandbox user;
@@ -194,8 +283,9 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("autostart, --AutoUp") << QVariant(true) << QStringList{"--AutoUp"} << QByteArray("hidden");
-        QTest::newRow("autostart, lower case") << QVariant(true) << QStringList{"--autoup"} << QByteArray("shown");
-        QTest::newRow("autostart, upper case") << QVariant(true) << QStringList{"--AUTOUP"} << QByteArray("shown");
+        // The marker is case-sensitive (a switch in another case is unknown: exit 2).
+        QTest::newRow("autostart, lower case") << QVariant(true) << QStringList{"autoup"} << QByteArray("shown");
+        QTest::newRow("autostart, upper case") << QVariant(true) << QStringList{"AUTOUP"} << QByteArray("shown");
         QTest::newRow("autostart, no marker") << QVariant(true) << QStringList{} << QByteArray("shown");
         QTest::newRow("autostart off, --AutoUp") << QVariant(false) << QStringList{"--AutoUp"} << QByteArray("shown");
         QTest::newRow("autostart not a bool") << QVariant("sometimes") << QStringList{"--AutoUp"} << QByteArray("shown");
