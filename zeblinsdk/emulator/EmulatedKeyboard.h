@@ -23,6 +23,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <array>
@@ -192,6 +193,9 @@ public:
     // The hub of the process; created on first use, plugging the devices that
     // ZEBLIN_EMULATE lists.
     static EmulatorHub &instance();
+    // The entries ZEBLIN_EMULATE takes: every catalogue model, and <model>@receiver for
+    // those with a receiver (case-sensitive).
+    static QStringList emulatedModelNames();
 
     // Creates and plugs a device of a catalogue model; null for an unknown model (or a
     // receiver of a model without one). serial: null QByteArray = a default 32-digit one.

@@ -55,6 +55,17 @@ struct EmulatorHub::LogFile
     QFile file;
 };
 
+QStringList EmulatorHub::emulatedModelNames()
+{
+    QStringList names;
+    for (const ModelEntry &entry : ModelCatalog::instance().models()) {
+        names << entry.name;
+        if (entry.hasReceiver)
+            names << entry.name + QStringLiteral("@receiver");
+    }
+    return names;
+}
+
 EmulatorHub::EmulatorHub()
 {
     clock();
@@ -86,8 +97,12 @@ EmulatorHub &EmulatorHub::instance()
                 receiver = true;
                 model.chop(int(qstrlen("@receiver")));
             }
-            if (!h->plug(model, colon < 0 ? QByteArray() : serial, receiver))
-                qCWarning(zeblinSdkLog) << "---------- *** [Emulator] unknown model or model without a receiver" << token << "*** ----------";
+            if (!h->plug(model, colon < 0 ? QByteArray() : serial, receiver)) {
+                qCWarning(zeblinSdkLog).noquote()
+                    << QStringLiteral("---------- *** [Emulator] unknown model or model without a receiver: %1"
+                                      " (models, case-sensitive: %2) *** ----------")
+                           .arg(token, emulatedModelNames().join(QLatin1String(", ")));
+            }
         }
         return h;
     }();
