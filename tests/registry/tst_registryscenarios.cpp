@@ -2,6 +2,7 @@
 // the device-change source, exactly as real ones do, and every scenario ends with the
 // registry's invariants.
 
+#include "FakeHidrawTree.h"
 #include "RegistryFixture.h"
 #include "ZeblinTestMain.h"
 
@@ -49,6 +50,7 @@ private slots:
     }
     void cleanup()
     {
+        HidrawAccess::setRoots(HidrawAccess::Roots());
         hub().unplugAll();
         flushDeletes();
     }
@@ -71,6 +73,38 @@ private slots:
     // A receiver without its keyboard is listed hidden; its keyboard coming makes it
     // current ("(2.4G)"), its keyboard going leaves nothing current, and coming back
     // makes it current again.
+    // No keyboard is current although one of ours is there as a hidraw node this user may
+    // not open: the empty page points to the udev rule. Nodes that open bring no hint.
+    void emptyPagePointsToTheUdevRule_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("node refuses this user") << true;
+        QTest::newRow("node opens") << false;
+    }
+    void emptyPagePointsToTheUdevRule()
+    {
+        QFETCH(bool, refused);
+        FakeHidrawTree tree;
+        QVERIFY(tree.add("hidraw0", "0003:00001209:00000004"));
+        HidrawAccess::Roots roots = tree.roots();
+        roots.canOpen = [refused](const QString &) { return !refused; };
+        HidrawAccess::setRoots(roots);
+        Window w;
+        QVERIFY(w.waitEnumerated());
+        auto *pages = w.page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_3"));
+        auto *hint = w.page->findChild<QLabel *>(QStringLiteral("label_UdevHint"));
+        QVERIFY(pages && hint);
+        QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("page_TipShow"));
+        QCOMPARE(hint->isVisibleTo(w.page), refused);
+        QVERIFY(hint->text().contains(QLatin1String("70-zeblin-keyboard.rules")));
+
+        // A keyboard that opens takes the page; the hint goes with the empty page.
+        const DevicePtr kb = hub().plug(QStringLiteral("ZK87"));
+        QTRY_VERIFY_WITH_TIMEOUT(w.hasCurrent(), SettleMs);
+        QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("page_HaveDevice"));
+        REGISTRY_VERIFY_INVARIANTS(w);
+    }
+
     void receiverKeyboardGoesAndComes()
     {
         const DevicePtr receiver = hub().plug(QStringLiteral("ZK75W"), QByteArray(), true);

@@ -1,8 +1,10 @@
-// What an event of the libudev monitor means to the device-change source, and which
-// monitor source is taken with and without a udev daemon.
+// What an event of the libudev monitor means to the device-change source, which monitor
+// source is taken with and without a udev daemon, and which hidraw nodes of our keyboards
+// this user may not open.
 
 #include "platform/UdevDeviceChangeSource.h"
 #include "ZeblinTestMain.h"
+#include "FakeHidrawTree.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -92,6 +94,35 @@ private slots:
         if (!source.start())
             QSKIP("no netlink socket here");
         QCOMPARE(source.monitorSource(), UdevDeviceChangeSource::monitorSourceFor());
+    }
+
+    // Only nodes of our USB ids (keyboards and receivers) that refuse to open count; other
+    // devices, uevents without or with a garbled HID_ID and missing nodes do not.
+    void hidrawNodesThatRefuseThisUser()
+    {
+        FakeHidrawTree tree;
+        QVERIFY(tree.add("hidraw0", "0003:00001209:00000001"));   // ZK87
+        QVERIFY(tree.add("hidraw1", "0003:0000046D:0000C52B"));   // someone else's
+        QVERIFY(tree.add("hidraw2", "0003:00001209:00000003"));   // ZK75W receiver
+        QVERIFY(tree.add("hidraw3", ""));                         // no HID_ID
+        QVERIFY(tree.add("hidraw4", "0003:00001209"));            // cut short
+        QVERIFY(tree.add("hidraw5", "0003:00001209:0000zz05"));   // not hex
+        QVERIFY(tree.add("hidraw6", "0003:00001209:00000005", false)); // no node in /dev
+        HidrawAccess::Roots roots = tree.roots();
+        QStringList asked;
+        roots.canOpen = [&](const QString &node) {
+            asked << QFileInfo(node).fileName();
+            return false;
+        };
+        QCOMPARE(HidrawAccess::unopenableNodes(roots),
+                 QStringList({roots.devDir + "/hidraw0", roots.devDir + "/hidraw2"}));
+        QCOMPARE(asked, QStringList({"hidraw0", "hidraw2"}));
+        roots.canOpen = [](const QString &node) { return !node.endsWith("hidraw2"); };
+        QCOMPARE(HidrawAccess::unopenableNodes(roots), QStringList({roots.devDir + "/hidraw2"}));
+        roots.canOpen = nullptr; // access(2): our own files open
+        QVERIFY(HidrawAccess::unopenableNodes(roots).isEmpty());
+        roots.classDir = tree.dir.filePath("missing");
+        QVERIFY(HidrawAccess::unopenableNodes(roots).isEmpty());
     }
 };
 

@@ -68,6 +68,14 @@ DDevicePage::DDevicePage(QWidget *parent)
     exportFolder = DFileChooser::defaultFolder();
     ui->label->setText(QObject::tr("Device List"));
     ui->label_Tip->setText(QObject::tr("Device not connected"));
+    // Under it, when a keyboard is there but may not be opened: where the fix is.
+    m_pUdevHint = new QLabel(ui->frame_28);
+    m_pUdevHint->setObjectName(QStringLiteral("label_UdevHint"));
+    m_pUdevHint->setAlignment(Qt::AlignCenter);
+    m_pUdevHint->setWordWrap(true);
+    m_pUdevHint->setText(udevHintText());
+    m_pUdevHint->hide();
+    ui->verticalLayout_6->insertWidget(ui->verticalLayout_6->indexOf(ui->label_Tip) + 1, m_pUdevHint);
     ui->pushButton_Reset->setText(QObject::tr("Reset"));
 
     // 3. company link
@@ -832,6 +840,8 @@ void DDevicePage::applyTheme()
     // 8: labels and the bottom divider
     ui->label_Tip->setStyleSheet(QStringLiteral("QLabel#label_Tip{ color: %1;}").arg(css(c.TextCheckedColor)));
     ui->label_Tip->setFont(sized(bold, 20));
+    m_pUdevHint->setStyleSheet(QStringLiteral("QLabel#label_UdevHint{ color: %1;}").arg(css(c.TextDefaultColor)));
+    m_pUdevHint->setFont(sized(normal, 11));
     ui->label_Mode->setStyleSheet(QStringLiteral("QLabel#label_Mode{ color: %1;}").arg(css(c.TextCheckedColor)));
     ui->label_Mode->setFont(sized(normal, 13));
     ui->widget_RightBottom->setStyleSheet(
@@ -861,12 +871,19 @@ void DDevicePage::applyTheme()
     }
 }
 
+QString DDevicePage::udevHintText()
+{
+    return QObject::tr("A keyboard is connected but this user may not open it: install the udev rule "
+                       "70-zeblin-keyboard.rules (see the README)");
+}
+
 void DDevicePage::retranslatePage()
 {
     ui->retranslateUi(this);
     rebuildLinkLabel(DDataManager::getInstance()->getThemeColors().TextCheckedColor);
     ui->label->setText(QObject::tr("Device List"));
     ui->label_Tip->setText(QObject::tr("Device not connected"));
+    m_pUdevHint->setText(udevHintText());
     ui->pushButton_Reset->setText(QObject::tr("Reset"));
     ui->widget_MoveTip->setText(QObject::tr("All keys calibration in progress ..."));
     if (currentHidItem) {

@@ -23,6 +23,7 @@
 #include <QString>
 #include <QWidget>
 
+class QLabel;
 class QMessageBox;
 
 #include <functional>
@@ -256,6 +257,7 @@ private:
 
     void showPageButtonTip(int buttonIndex);
     void rebuildLinkLabel(const QString &colour);
+    static QString udevHintText();
     void setPictureScale(float scale);
     void deleteKeyboardView();
     void raisePictureFrame();
@@ -266,6 +268,7 @@ private:
     Ui::DDevicePage *ui = nullptr;
     QString exportFolder;
     CbNotice *m_pNotice = nullptr;
+    QLabel *m_pUdevHint = nullptr; // on the empty page: the udev rule is missing
     QElapsedTimer busyWaitTimer;
     int currentPage = -1;
     int keyboardLightMode = -1;

@@ -21,6 +21,7 @@
 #include "lightDeal/DLightsConfigPage.h"
 #include "lightDeal/lightDealMain.h"
 #include "app/BoundedWait.h"
+#include "platform/HidrawAccess.h"
 #include "platform/ZeblinLog.h"
 
 #include <QCoreApplication>
@@ -158,6 +159,8 @@ void DDevicePage::markCurrentHidItem(DDeviceListItem *entry)
 
 void DDevicePage::showNoCurrentHid()
 {
+    // No keyboard is current; if one of ours is there, its node refuses this user.
+    m_pUdevHint->setVisible(!HidrawAccess::unopenableNodes().isEmpty());
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
     emit sigReturnHidLikeName(QStringLiteral("HID"), QStringLiteral("RGB"));
 }
