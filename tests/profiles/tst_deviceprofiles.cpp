@@ -196,6 +196,52 @@ private slots:
         QCOMPARE(s.page->getCurrentPage(), int(DDevicePage::PageCustomKeys));
     }
 
+    // The export and import choosers start in the desktop folder the user's desktop names
+    // (XDG_DESKTOP_DIR, or user-dirs.dirs) when it exists, else in the home folder.
+    void choosersStartInAnExistingDesktopFolder_data()
+    {
+        QTest::addColumn<QString>("environment"); // relative to home; empty: not set
+        QTest::addColumn<QString>("userDirs");    // the user-dirs.dirs entry; empty: none
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("XDG_DESKTOP_DIR") << "Schreibtisch" << "" << "Schreibtisch";
+        QTest::newRow("XDG_DESKTOP_DIR missing, user-dirs.dirs") << "Gone" << "Bureau" << "Bureau";
+        QTest::newRow("user-dirs.dirs") << "" << "Bureau" << "Bureau";
+        QTest::newRow("nothing there") << "Gone" << "" << "";
+    }
+    void choosersStartInAnExistingDesktopFolder()
+    {
+        QFETCH(QString, environment);
+        QFETCH(QString, userDirs);
+        QFETCH(QString, expected);
+        const QString home = QDir::homePath();
+        QVERIFY(QDir().mkpath(home + "/Schreibtisch") && QDir().mkpath(home + "/Bureau"));
+        const QString dirsFile = QStandardPaths::writableLocation(QStandardPaths::ConfigLocation) + "/user-dirs.dirs";
+        QFile::remove(dirsFile);
+        if (!userDirs.isEmpty()) {
+            QDir().mkpath(QFileInfo(dirsFile).absolutePath());
+            QFile f(dirsFile);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QStringLiteral("XDG_DESKTOP_DIR=\"$HOME/%1\"\n").arg(userDirs).toUtf8());
+        }
+        if (environment.isEmpty())
+            qunsetenv("XDG_DESKTOP_DIR");
+        else
+            qputenv("XDG_DESKTOP_DIR", QFile::encodeName(home + "/" + environment));
+        QString seenStart;
+        DFileChooser::setFolderChooser([&](QWidget *, const QString &, const QString &start) {
+            seenStart = start;
+            return QString();
+        });
+        {
+            Session s("ZK87", "desk0000000000000000000000desk00");
+            QVERIFY(s.waitProfiles());
+            s.run("onProfileExport");
+        }
+        qunsetenv("XDG_DESKTOP_DIR");
+        QFile::remove(dirsFile);
+        QCOMPARE(seenStart, expected.isEmpty() ? home : home + "/" + expected);
+    }
+
     void renameExportAndImportThroughTheMenu()
     {
         Session s("ZK87", "menu00000000000000000000menu0000");
@@ -241,7 +287,7 @@ private slots:
         s.run("onProfileImport");
         QCOMPARE(s.toast(), QString("Please select import file first"));
         QCOMPARE(seenFilter, QString("Profile files(*.xml)"));
-        QCOMPARE(seenStart, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+        QCOMPARE(seenStart, QDir::homePath()); // this user has no desktop folder
         DFileChooser::setFileChooser([&](QWidget *, const QString &, const QString &, const QString &) { return file; });
         s.run("onProfileImport");
         QCOMPARE(s.toast(), QString("Import profile successful"));
