@@ -1,6 +1,9 @@
 #include "platform/TranslucentWindows.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QWidget>
 #include <QX11Info>
@@ -13,6 +16,37 @@ bool available()
         return QX11Info::isCompositingManagerRunning();
     return true;
 }
+
+namespace {
+
+// Fills the window before it paints itself. A palette alone does not hold: a style sheet on
+// the window (or set later) replaces its palette.
+class OpaqueFill : public QObject
+{
+public:
+    OpaqueFill(QWidget *window, const QColor &fill)
+        : QObject(window)
+        , m_fill(fill)
+    {
+        m_fill.setAlpha(255);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto *window = static_cast<QWidget *>(watched);
+            QPainter painter(window);
+            painter.fillRect(static_cast<QPaintEvent *>(event)->rect(), m_fill);
+        }
+        return false;
+    }
+
+private:
+    QColor m_fill;
+};
+
+} // namespace
 
 void apply(QWidget *window, const QColor &fill)
 {
@@ -28,6 +62,7 @@ void apply(QWidget *window, const QColor &fill)
     palette.setColor(QPalette::Window, opaque);
     window->setPalette(palette);
     window->setAutoFillBackground(true);
+    window->installEventFilter(new OpaqueFill(window, fill));
 }
 
 } // namespace TranslucentWindows
