@@ -18,6 +18,8 @@
 #include "keyboardView/keyboardButCustom.h"
 #include "trigger/DTriggerSettingPage.h"
 
+#include "platform/ZeblinLog.h"
+
 #include <QDebug>
 
 namespace H = HallEffectReports;
@@ -43,7 +45,7 @@ H::KeyMask maskOf(const QList<keyboardButCustom *> &keys)
 
 void writeAllKeysOver(const char *outcome)
 {
-    qDebug().noquote() << QStringLiteral("------------------------------- Calibration all keys over [%1] "
+    qCDebug(zeblinLog).noquote() << QStringLiteral("------------------------------- Calibration all keys over [%1] "
                                          "------------------------------------")
                               .arg(QLatin1String(outcome));
 }
@@ -56,7 +58,7 @@ int DDevicePage::queueHallReport(const HallEffectReports::Report &report)
         return NoHallInterface;
     const int result = currentHidInterface->queueCommand(report.data());
     if (result < 0)
-        qDebug() << kWriteFailed;
+        qCDebug(zeblinLog) << kWriteFailed;
     return result;
 }
 
@@ -125,7 +127,7 @@ void DDevicePage::endCalibrationForDeviceChange()
     DDataManager *data = DDataManager::getInstance();
     if (!data->isKeyCalibrationRunning())
         return;
-    qDebug().noquote() << "------------------------------- Calibration ended: the keyboard changed "
+    qCDebug(zeblinLog).noquote() << "------------------------------- Calibration ended: the keyboard changed "
                           "------------------------------------";
     ui->widget_MoveTip->hide();
     markCalibratedKeys(false);
