@@ -32,7 +32,7 @@ using ZeblinEmu::Report;
 
 namespace {
 
-const char *const kJlFailedLine = "-------------------- *** [ Load JL dll Failed ] *** -----------------------";
+const char *const kUfwFailedLine = "-------------------- *** [ Load UFW dll Failed ] *** -----------------------";
 
 struct Session
 {
@@ -47,7 +47,7 @@ struct Session
                                      QCryptographicHash::Md5)
                 .toHex();
         kb = EmulatorHub::instance().plug(model, serial);
-        QTest::ignoreMessage(QtDebugMsg, kJlFailedLine);
+        QTest::ignoreMessage(QtDebugMsg, kUfwFailedLine);
         window = std::make_unique<DMainWidget>();
         window->resize(1280, 860);
         window->show();
