@@ -55,7 +55,7 @@ private slots:
 void KeyAssignWireTest::assignThenDownload()
 {
     DevicePtr kb = EmulatorHub::instance().plug(QStringLiteral("ZK87"), QByteArray("keyassign-wire"));
-    QTest::ignoreMessage(QtDebugMsg, "-------------------- *** [ Load JL dll Failed ] *** -----------------------");
+    QTest::ignoreMessage(QtDebugMsg, "-------------------- *** [ Load UFW dll Failed ] *** -----------------------");
     auto window = std::make_unique<DMainWidget>();
     DDevicePage *page = window->devicePage();
     QVERIFY(QTest::qWaitFor([&] { return !page->getProfileXmlPath().isEmpty() && page->getCurrentHidLink(); }, 15000));
