@@ -5,28 +5,21 @@
 
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
-#include "DMainWidget.h"
-#include "devicePage/DDevicePage.h"
 #include "download/OnboardDownload.h"
 #include "keyFunction/DCustomKeysPage.h"
 #include "keyboardView/keyboardButCustom.h"
-#include "widgets/CbNotice.h"
-#include "zeblinsdk/emulator/EmulatedKeyboard.h"
 #include "zeblinsdk/emulator/LinkReports.h"
 
-#include <QCryptographicHash>
+#include "WindowSession.h"
+
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <memory>
 
 using ZeblinEmu::DevicePtr;
 using ZeblinEmu::EmulatorHub;
 using ZeblinEmu::Report;
 
 namespace {
-
-const char *const kUfwFailedLine = "-------------------- *** [ Load UFW dll Failed ] *** -----------------------";
 
 QList<Report> received(const DevicePtr &kb, int command, int byte2 = -1)
 {
@@ -40,49 +33,28 @@ QList<Report> received(const DevicePtr &kb, int command, int byte2 = -1)
 
 bool isReset(const Report &r) { return r[0] == 0x01 && r[1] == 0x13 && r[2] == 0 && r[5] == 1 && r[6] == 1; }
 
-// The main window with one emulated keyboard (plugged before it starts) whose profiles
-// are loaded.
-struct Session
+// The main window with one emulated keyboard whose profiles are loaded. Each test row gets
+// a keyboard of its own serial number, so its own profile folder.
+struct Session : ZeblinTest::WindowSession
 {
-    DevicePtr kb;
-    std::unique_ptr<DMainWidget> window;
-    DDevicePage *page = nullptr;
-
-    // Each test row gets a keyboard of its own serial number, so its own profile folder.
     explicit Session(const QString &model)
+        : WindowSession(model, ZeblinTest::serialOfTest(QTest::currentDataTag()), [](ZeblinEmu::EmulatedKeyboard &kb) {
+            // The profile starts with the keyboard's own times: 120 s and 15 min.
+            kb.lightSleepSeconds = 120;
+            kb.keyboardSleepSeconds = 900;
+        })
     {
-        const QByteArray serial = QCryptographicHash::hash(QByteArray(QTest::currentTestFunction()) + '/'
-                                                               + QTest::currentDataTag(),
-                                                           QCryptographicHash::Md5).toHex();
-        kb = EmulatorHub::instance().plug(model, serial);
-        // The profile starts with the keyboard's own times: 120 s and 15 min.
-        kb->lightSleepSeconds = 120;
-        kb->keyboardSleepSeconds = 900;
-        QTest::ignoreMessage(QtDebugMsg, kUfwFailedLine);
-        window = std::make_unique<DMainWidget>();
-        page = window->devicePage();
-    }
-    ~Session()
-    {
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EmulatorHub::instance().unplug(kb);
     }
     bool waitReady()
     {
-        return QTest::qWaitFor([&] { return !page->getProfileXmlPath().isEmpty() && page->getCurrentHidLink(); }, 15000)
-            && QTest::qWaitFor([&] { return storedSleep() == QList<int>({120, 15}); }, 5000);
+        return waitLinked() && QTest::qWaitFor([&] { return storedSleep() == QList<int>({120, 15}); }, 5000);
     }
-    QByteArray path() const { return QFile::encodeName(page->getProfileXmlPath()); }
-    QByteArray index() const { return QByteArray::number(page->getProfileIndex()); }
-    QString toast() const { return page->pageNotice()->text(); }
     QList<int> storedSleep() const
     {
         int times[2] = {-1, -1};
         CZeblinXML_GetProFileIntoSleepTimeInfo(path().constData(), index().constData(), times);
         return {times[0], times[1]};
     }
-    void invoke(const char *slot) { QVERIFY(QMetaObject::invokeMethod(page, slot)); }
 };
 
 } // namespace

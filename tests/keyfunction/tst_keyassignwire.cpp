@@ -4,21 +4,17 @@
 #include "ZeblinTestMain.h"
 
 #include "DDataManager.h"
-#include "DMainWidget.h"
-#include "devicePage/DDevicePage.h"
 #include "keyFunction/DCustomKeysPage.h"
 #include "keyFunction/KeyFunctionPage.h"
 #include "keyboardView/keyboardButCustom.h"
-#include "zeblinsdk/emulator/EmulatedKeyboard.h"
 #include "zeblinsdk/emulator/OnboardMemory.h"
+
+#include "WindowSession.h"
 
 #include <QAbstractButton>
 #include <QtTest>
 
-#include <memory>
-
 using ZeblinEmu::DevicePtr;
-using ZeblinEmu::EmulatorHub;
 using ZeblinEmu::Report;
 
 namespace {
@@ -54,11 +50,10 @@ private slots:
 
 void KeyAssignWireTest::assignThenDownload()
 {
-    DevicePtr kb = EmulatorHub::instance().plug(QStringLiteral("ZK87"), QByteArray("keyassign-wire"));
-    QTest::ignoreMessage(QtDebugMsg, "-------------------- *** [ Load UFW dll Failed ] *** -----------------------");
-    auto window = std::make_unique<DMainWidget>();
-    DDevicePage *page = window->devicePage();
-    QVERIFY(QTest::qWaitFor([&] { return !page->getProfileXmlPath().isEmpty() && page->getCurrentHidLink(); }, 15000));
+    ZeblinTest::WindowSession session(QStringLiteral("ZK87"), QByteArray("keyassign-wire"));
+    const DevicePtr &kb = session.kb;
+    DDevicePage *page = session.page;
+    QVERIFY(session.waitLinked());
     DCustomKeysPage *keys = page->customKeysPage();
     const QList<keyboardButCustom *> buttons = DDataManager::getInstance()->getKeyButtonList();
     int remapped = -1;
@@ -95,10 +90,6 @@ void KeyAssignWireTest::assignThenDownload()
     const QByteArray layer0 = ZeblinEmu::onboardLayerCodes(*kb, 0);
     QCOMPARE(codeAt(layer0, remapped), code(0x00, 5));
     QCOMPARE(codeAt(layer0, combined), code(0x13, 0xE0, 0x04));
-
-    window.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EmulatorHub::instance().unplug(kb);
 }
 
 ZEBLIN_TEST_MAIN(KeyAssignWireTest)

@@ -6,58 +6,35 @@
 #include "ZeblinTestMain.h"
 
 #include "DDataManager.h"
-#include "DMainWidget.h"
-#include "devicePage/DDevicePage.h"
 #include "keyFunction/DCustomKeysPage.h"
 #include "keyboardView/keyboardButCustom.h"
 #include "sdk/ZeblinSdkXml.h"
 #include "ui/mainwidget/devicePage/keyFunction/KeyFunctionPage.h"
-#include "zeblinsdk/emulator/EmulatedKeyboard.h"
 #include "zeblinsdk/emulator/OnboardMemory.h"
+
+#include "WindowSession.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 
 #include <cstring>
-#include <memory>
 
-using ZeblinEmu::DevicePtr;
 using ZeblinEmu::EmulatorHub;
 using ZeblinEmu::Report;
 
 namespace {
 
-const char *const kUfwFailedLine = "-------------------- *** [ Load UFW dll Failed ] *** -----------------------";
-
-struct Session
+// The main window, shown, with one emulated keyboard of a serial number of its own.
+struct Session : ZeblinTest::WindowSession
 {
-    DevicePtr kb;
-    std::unique_ptr<DMainWidget> window;
-    DDevicePage *page = nullptr;
-
-    explicit Session(const QString &model)
+    explicit Session(const QString &model) : WindowSession(model, ZeblinTest::serialOfTest(model.toLatin1()))
     {
-        const QByteArray serial =
-            QCryptographicHash::hash(QByteArray(QTest::currentTestFunction()) + '/' + model.toLatin1(),
-                                     QCryptographicHash::Md5)
-                .toHex();
-        kb = EmulatorHub::instance().plug(model, serial);
-        QTest::ignoreMessage(QtDebugMsg, kUfwFailedLine);
-        window = std::make_unique<DMainWidget>();
         window->resize(1280, 860);
         window->show();
-        page = window->devicePage();
-    }
-    ~Session()
-    {
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EmulatorHub::instance().unplug(kb);
     }
     bool waitReady()
     {

@@ -5,16 +5,13 @@
 
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
-#include "DMainWidget.h"
-#include "devicePage/DDevicePage.h"
 #include "devicePage/keyboardView/keyboardButCustom.h"
 #include "devicePage/lightDeal/DLightsConfigPage.h"
 #include "profiles/DKeyboardProfiles.h"
 #include "DFileChooser.h"
-#include "widgets/CbNotice.h"
-#include "zeblinsdk/emulator/EmulatedKeyboard.h"
 
 #include "SmallFilesystem.h"
+#include "WindowSession.h"
 
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -26,13 +23,9 @@
 #include <functional>
 #include <memory>
 
-using ZeblinEmu::DevicePtr;
-using ZeblinEmu::EmulatorHub;
-
 namespace {
 
 const QByteArray kSerial = "fedcba9876543210fedcba9876543210";
-const char *const kUfwFailedLine = "-------------------- *** [ Load UFW dll Failed ] *** -----------------------";
 
 QStringList comboTexts(QComboBox *combo)
 {
@@ -47,40 +40,21 @@ QString modelFolder(const QString &model)
     return DDataManager::getInstance()->getUserConfigPath() + QLatin1Char('/') + model;
 }
 
-// The main window with one emulated keyboard plugged before it starts.
-struct Session
+// The main window with one emulated keyboard plugged before it starts, answering after
+// replyDelayMs.
+struct Session : ZeblinTest::WindowSession
 {
-    DevicePtr kb;
-    std::unique_ptr<DMainWidget> window;
-    DDevicePage *page = nullptr;
-
     Session(const QString &model, const QByteArray &serial, int replyDelayMs = 0,
             const std::function<void(ZeblinEmu::EmulatedKeyboard &)> &prepare = {})
+        : WindowSession(model, serial, [&](ZeblinEmu::EmulatedKeyboard &kb) {
+            if (replyDelayMs)
+                kb.setReplyDelayMs(replyDelayMs);
+            if (prepare)
+                prepare(kb);
+        })
     {
-        kb = EmulatorHub::instance().plug(model, serial);
-        if (kb && replyDelayMs)
-            kb->setReplyDelayMs(replyDelayMs);
-        if (kb && prepare)
-            prepare(*kb);
-        QTest::ignoreMessage(QtDebugMsg, kUfwFailedLine);
-        window = std::make_unique<DMainWidget>();
-        page = window->devicePage();
-    }
-    ~Session()
-    {
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (kb)
-            EmulatorHub::instance().unplug(kb);
-    }
-    bool waitProfiles(int ms = 15000)
-    {
-        return QTest::qWaitFor([&] { return !page->getProfileXmlPath().isEmpty(); }, ms);
     }
     QComboBox *combo() const { return page->findChild<QComboBox *>(QStringLiteral("comboBox_profileList")); }
-    QString toast() const { return page->pageNotice()->text(); }
-    QByteArray path() const { return QFile::encodeName(page->getProfileXmlPath()); }
-    void run(const char *slot) { QVERIFY(QMetaObject::invokeMethod(page, slot)); }
 };
 
 } // namespace
@@ -137,7 +111,7 @@ private slots:
             QVERIFY(CZeblinXML_IsProFileAlreadyHaveLightInfo(s.path().constData(), "1", 2, 2));
 
             // Make profile 2 current, then select the keyboard again.
-            s.run("onProfileCreate");
+            s.invoke("onProfileCreate");
             QCOMPARE(s.toast(), QString("Create profile successful"));
             QCOMPARE(comboTexts(s.combo()), (QStringList { "Profile1", "Profile2" }));
             QCOMPARE(s.page->getProfileIndex(), 1); // creating does not switch
@@ -170,25 +144,25 @@ private slots:
     {
         Session s("ZK98S", "limits0000000000limits0000000000");
         QVERIFY(s.waitProfiles());
-        s.run("onProfileDelete");
+        s.invoke("onProfileDelete");
         QCOMPARE(s.toast(), QString("Need keep at least one profile"));
         QCOMPARE(s.combo()->count(), 1);
         for (int i = 2; i <= 10; ++i)
-            s.run("onProfileCreate");
+            s.invoke("onProfileCreate");
         QCOMPARE(s.combo()->count(), 10);
-        s.run("onProfileCreate");
+        s.invoke("onProfileCreate");
         QCOMPARE(s.toast(), QString("The number of profile has reached the maximum"));
         QCOMPARE(s.combo()->count(), 10);
         DFileChooser::setFileChooser([&](QWidget *, const QString &, const QString &, const QString &) {
             return s.page->getProfileFolder() + "/appProfile_FN.xml";
         });
-        s.run("onProfileImport");
+        s.invoke("onProfileImport");
         QCOMPARE(s.toast(), QString("The number of profile has reached the maximum"));
 
         // Deleting the current profile makes the first listed one current.
         s.combo()->setCurrentIndex(4);
         QCOMPARE(s.page->getProfileIndex(), 5);
-        s.run("onProfileDelete");
+        s.invoke("onProfileDelete");
         QCOMPARE(s.toast(), QString("Delete profile successful"));
         QCOMPARE(s.combo()->count(), 9);
         QCOMPARE(s.page->getProfileIndex(), 1);
@@ -235,7 +209,7 @@ private slots:
         {
             Session s("ZK87", "desk0000000000000000000000desk00");
             QVERIFY(s.waitProfiles());
-            s.run("onProfileExport");
+            s.invoke("onProfileExport");
         }
         qunsetenv("XDG_DESKTOP_DIR");
         QFile::remove(dirsFile);
@@ -251,7 +225,7 @@ private slots:
         auto *save = s.page->findChild<QPushButton *>(QStringLiteral("pushButton_Save"));
         QVERIFY(edit && stack && save);
 
-        s.run("onProfileModifyName");
+        s.invoke("onProfileModifyName");
         QCOMPARE(stack->currentWidget()->objectName(), QString("page_ModifyName"));
         QCOMPARE(edit->text(), QString("Profile1"));
         edit->clear();
@@ -268,11 +242,11 @@ private slots:
         DFileChooser::setFolderChooser([](QWidget *, const QString &title, const QString &) {
             return title == QLatin1String("Save directory") ? QString() : QStringLiteral("/wrong");
         });
-        s.run("onProfileExport");
+        s.invoke("onProfileExport");
         QCOMPARE(s.toast(), QString("Please select save directory first"));
         const QString out = m_exports.path();
         DFileChooser::setFolderChooser([&](QWidget *, const QString &, const QString &) { return out; });
-        s.run("onProfileExport");
+        s.invoke("onProfileExport");
         QCOMPARE(s.toast(), QString("Export profile successful"));
         const QString file = out + "/_Night mode.xml";
         QVERIFY(QFileInfo::exists(file));
@@ -284,12 +258,12 @@ private slots:
             seenStart = start;
             return QString();
         });
-        s.run("onProfileImport");
+        s.invoke("onProfileImport");
         QCOMPARE(s.toast(), QString("Please select import file first"));
         QCOMPARE(seenFilter, QString("Profile files(*.xml)"));
         QCOMPARE(seenStart, QDir::homePath()); // this user has no desktop folder
         DFileChooser::setFileChooser([&](QWidget *, const QString &, const QString &, const QString &) { return file; });
-        s.run("onProfileImport");
+        s.invoke("onProfileImport");
         QCOMPARE(s.toast(), QString("Import profile successful"));
         QCOMPARE(comboTexts(s.combo()), (QStringList { "../Night mode", "../Night mode" }));
         QCOMPARE(s.page->getProfileIndex(), 1);
@@ -306,7 +280,7 @@ private slots:
         const QByteArray before = profile.readAll();
         profile.close();
         DFileChooser::setFileChooser([&](QWidget *, const QString &, const QString &, const QString &) { return hostile; });
-        s.run("onProfileImport");
+        s.invoke("onProfileImport");
         QCOMPARE(s.toast(), QString("Import profile failed"));
         QVERIFY(profile.open(QIODevice::ReadOnly));
         QCOMPARE(profile.readAll(), before);
@@ -455,7 +429,7 @@ private slots:
         std::vector<IndexNamePair> list;
         QVERIFY(CZeblinXML_SelectProFileAllNodes(QFile::encodeName(folder + QLatin1Char('/') + layerFile).constData(), &list));
         QCOMPARE(int(list.size()), 1);
-        s.run("onProfileCreate");
+        s.invoke("onProfileCreate");
         QCOMPARE(s.toast(), QString("Create profile successful"));
     }
 
@@ -487,7 +461,7 @@ private slots:
         QVERIFY(before.size() < 16 * 1024);
 
         QVERIFY(fs.fill());
-        s.run("onProfileCreate");
+        s.invoke("onProfileCreate");
         QCOMPARE(s.toast(), QString("Operate failed"));
         QCOMPARE(comboTexts(s.combo()), (QStringList { "Profile1", "Profile2" }));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -495,7 +469,7 @@ private slots:
         file.close();
 
         QVERIFY(fs.release());
-        s.run("onProfileCreate");
+        s.invoke("onProfileCreate");
         QCOMPARE(s.toast(), QString("Create profile successful"));
         QCOMPARE(s.combo()->count(), 3);
         s.window.reset(); // before the filesystem goes

@@ -88,13 +88,8 @@ ZeblinBool CZeblinXML_DeleteProFileMacroWithKeyInfoItem(const char *path, const 
     (void)keyName; // records are matched by key code alone
     const QString code = fromLatin1Arg(keyDec);
     return editProfile(path, index, [&](Profile &p) {
-        for (auto it = p.keys.begin(); it != p.keys.end(); ++it) {
-            if (it->code == code) {
-                p.keys.erase(it);
-                return Edit::Changed;
-            }
-        }
-        return Edit::Unchanged;
+        return eraseFirst(p.keys, [&](const KeyRecord &k) { return k.code == code; }) ? Edit::Changed
+                                                                                        : Edit::Unchanged;
     });
 }
 
@@ -146,13 +141,8 @@ ZeblinBool CZeblinXML_DeleteProFileBindMacroNode(const char *path, const char *i
     (void)name; // a profile holds one copy per macro index
     const QString key = fromLatin1Arg(macroIndex);
     return editProfile(path, index, [&](Profile &p) {
-        for (auto it = p.boundMacros.begin(); it != p.boundMacros.end(); ++it) {
-            if (it->index == key) {
-                p.boundMacros.erase(it);
-                return Edit::Changed;
-            }
-        }
-        return Edit::Unchanged;
+        return eraseFirst(p.boundMacros, [&](const MacroNode &m) { return m.index == key; }) ? Edit::Changed
+                                                                                              : Edit::Unchanged;
     });
 }
 

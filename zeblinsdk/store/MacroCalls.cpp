@@ -75,13 +75,8 @@ ZeblinBool CZeblinXML_DeleteMacroNode(const char *path, const char *index)
 {
     const QString key = fromLatin1Arg(index);
     return editStore(path, [&](StoreDoc &doc) {
-        for (auto it = doc.macros.begin(); it != doc.macros.end(); ++it) {
-            if (it->index == key) {
-                doc.macros.erase(it);
-                return Edit::Changed;
-            }
-        }
-        return Edit::Failed;
+        return eraseFirst(doc.macros, [&](const MacroNode &m) { return m.index == key; }) ? Edit::Changed
+                                                                                           : Edit::Failed;
     });
 }
 

@@ -50,13 +50,8 @@ ZeblinBool CZeblinXML_DeleteProFileSelectedNode(const char *path, const char *in
 {
     const QString key = fromLatin1Arg(index);
     return editStore(path, [&](StoreDoc &doc) {
-        for (auto it = doc.profiles.begin(); it != doc.profiles.end(); ++it) {
-            if (it->index == key) {
-                doc.profiles.erase(it);
-                return Edit::Changed;
-            }
-        }
-        return Edit::Failed;
+        return eraseFirst(doc.profiles, [&](const Profile &p) { return p.index == key; }) ? Edit::Changed
+                                                                                           : Edit::Failed;
     });
 }
 

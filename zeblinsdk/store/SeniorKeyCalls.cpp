@@ -79,13 +79,8 @@ ZeblinBool CZeblinXML_SeniorKey_DeleteInfoItem(const char *path, int type, int i
 {
     (void)type;
     return editSenior(path, [&](SeniorDoc &doc) {
-        for (auto it = doc.records.begin(); it != doc.records.end(); ++it) {
-            if (it->id == id) {
-                doc.records.erase(it);
-                return Edit::Changed;
-            }
-        }
-        return Edit::Failed;
+        return eraseFirst(doc.records, [&](const SeniorKeyInfo &r) { return r.id == id; }) ? Edit::Changed
+                                                                                            : Edit::Failed;
     });
 }
 

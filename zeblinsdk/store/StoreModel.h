@@ -133,4 +133,16 @@ template <class List, class Pred> auto findIn(List &list, Pred pred) -> decltype
     return nullptr;
 }
 
+// Erases the first element the predicate picks; false when none matched.
+template <class List, class Pred> bool eraseFirst(List &list, Pred pred)
+{
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (pred(*it)) {
+            list.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace zeblin::store

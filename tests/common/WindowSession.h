@@ -1,0 +1,76 @@
+#pragma once
+// The main window with one emulated keyboard plugged before it starts, and its device page:
+// the session of the tests that drive the whole program against a keyboard. A test derives
+// its own session from it for what it reads of the page.
+
+#include "DMainWidget.h"
+#include "devicePage/DDevicePage.h"
+#include "widgets/CbNotice.h"
+#include "zeblinsdk/emulator/EmulatedKeyboard.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace ZeblinTest {
+
+// What the window logs at its start on a machine without the chip vendor library.
+inline const char *const ChipVendorLibraryLine =
+    "-------------------- *** [ Load UFW dll Failed ] *** -----------------------";
+
+// A serial number of the running test function and a tag (its data row, a model): each gets
+// its own profile folder.
+inline QByteArray serialOfTest(const QByteArray &tag)
+{
+    return QCryptographicHash::hash(QByteArray(QTest::currentTestFunction()) + '/' + tag, QCryptographicHash::Md5)
+        .toHex();
+}
+
+struct WindowSession
+{
+    ZeblinEmu::DevicePtr kb;
+    std::unique_ptr<DMainWidget> window;
+    DDevicePage *page = nullptr;
+
+    // prepare sets the keyboard up before the window sees it.
+    WindowSession(const QString &model, const QByteArray &serial,
+                  const std::function<void(ZeblinEmu::EmulatedKeyboard &)> &prepare = {})
+    {
+        kb = ZeblinEmu::EmulatorHub::instance().plug(model, serial);
+        if (kb && prepare)
+            prepare(*kb);
+        QTest::ignoreMessage(QtDebugMsg, ChipVendorLibraryLine);
+        window = std::make_unique<DMainWidget>();
+        page = window->devicePage();
+    }
+    ~WindowSession()
+    {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (kb)
+            ZeblinEmu::EmulatorHub::instance().unplug(kb);
+    }
+    WindowSession(const WindowSession &) = delete;
+    WindowSession &operator=(const WindowSession &) = delete;
+
+    // The page has read the keyboard's profiles.
+    bool waitProfiles(int ms = 15000)
+    {
+        return QTest::qWaitFor([&] { return !page->getProfileXmlPath().isEmpty(); }, ms);
+    }
+    // ... and talks to it.
+    bool waitLinked(int ms = 15000)
+    {
+        return QTest::qWaitFor([&] { return !page->getProfileXmlPath().isEmpty() && page->getCurrentHidLink(); }, ms);
+    }
+    QByteArray path() const { return QFile::encodeName(page->getProfileXmlPath()); }
+    QByteArray index() const { return QByteArray::number(page->getProfileIndex()); }
+    QString toast() const { return page->pageNotice()->text(); }
+    void invoke(const char *slot) { QVERIFY(QMetaObject::invokeMethod(page, slot)); }
+};
+
+} // namespace ZeblinTest
