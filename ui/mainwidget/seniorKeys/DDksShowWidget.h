@@ -1,0 +1,88 @@
+#pragma once
+// The action grid of one DKS record: four rows (the bound keys K1 to K4) by four stage
+// columns. A click on a node sets or clears a single action (reported at the press); from
+// the handle right of a node holding one, a drag grows or shrinks a held bar; a click on
+// a bar removes its hold (both reported at the release). The widget edits its own copy of
+// the record and never calls the store.
+
+#include "sdk/ZeblinSdkXml.h"
+#include "ui/mainwidget/seniorKeys/DksGridRules.h"
+
+#include <QList>
+#include <QPixmap>
+#include <QWidget>
+
+class DDksShowWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit DDksShowWidget(QWidget *parent = nullptr);
+
+    // Stores the size and places the grid lines (the host passes its container's size).
+    void setGeometryGrid(int width, int height);
+    // Takes a copy of the record and repaints; emits nothing.
+    void setSeniorKeyInfo(SeniorKeyInfo info);
+    SeniorKeyInfo getSeniorKeyInfo() const { return m_seniorKeyInfo; }
+
+    // Geometry, for the host and the tests.
+    int columnPitch() const { return m_columnPitch; }
+    int rowPitch() const { return m_rowPitch; }
+    QPoint nodeCentre(int column, int row) const;
+    bool isDragArmed() const { return m_dragArmed; }
+
+signals:
+    void sigDksPageMouseMovePointXY(int posX, int posY);
+    void sigTheSeniorKeyInfoStuNeedUpdate_DKS();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void copyGridFromRecord();
+    void hoverScan(const QPoint &pos);
+    void dragTo(const QPoint &pos);
+    void paintCells(class QPainter &painter) const;
+    void paintDragPreview(QPainter &painter) const;
+
+    int m_accentRed = 0;
+    int m_accentGreen = 0;
+    int m_accentBlue = 0;
+    bool m_hasSeniorKeyInfo = false;
+    SeniorKeyInfo m_seniorKeyInfo;
+    bool m_mousePressed = false;
+    int m_width = 0;
+    int m_height = 0;
+    int m_columnCount = 4;
+    int m_rowCount = 4;
+    QList<int> m_columnXs;
+    QList<int> m_rowYs;
+    QList<int> m_columnMids;
+    int m_columnPitch = 0;
+    int m_rowPitch = 0;
+    QPixmap m_nodePixmap;
+    QPixmap m_nodeSelPixmap;
+    bool m_hoverActive = false;
+    int m_hoverX = 0;
+    int m_hoverY = 0;
+    int m_hoverColumn = 0;
+    int m_hoverRow = 0;
+    int m_mousePressPosX = 0;
+    int m_mousePressPosY = 0;
+    bool m_dragArmed = false;
+    int m_dragPosX = 0;
+    int m_dragPosY = 0;
+    bool m_dragStarted = false;
+    int m_lastDragWidth = 0;
+    bool m_passedMidpoint = false;
+    int m_maxColumnsRight = 0;
+    int m_freeColumns = 0;
+    int m_gridRowMajor[16] = {};
+    int m_gridColumnMajor[16] = {};
+    DksGridRules::Row m_OneHorizontalKeysTypeTemp = {};
+    // The row m_OneHorizontalKeysTypeTemp belongs to: the clicked bar's or the drag anchor's.
+    int m_editedRow = 0;
+    bool m_rowChanged = false;
+};
