@@ -183,6 +183,12 @@ void DCustomKeysPage::setInteractLightsHook(bool on, int unused)
 {
     Q_UNUSED(unused)
     m_bInteractLightsHook = on;
+    // Macro recording holds the hooks (a light change made on the keyboard mid-recording
+    // must not end what the recording captures): the request waits for the release.
+    if (m_bMacroHookHeld) {
+        m_bInteractLightsPending = true;
+        return;
+    }
     m_hook.removeHooks();
     if (on) {
         m_nHookMode = InteractLights;
@@ -361,8 +367,14 @@ void DCustomKeysPage::onHookRuningStrtusCtrl_MacroRecord(bool isStartHook)
         m_hook.removeHooks();
         m_nHookMode = MacroRecord;
         result = m_hook.setHookMode(MacroRecord);
+        m_bMacroHookHeld = result;
     } else {
         result = m_hook.removeHooks();
+        m_bMacroHookHeld = false;
+    }
+    if (!m_bMacroHookHeld && m_bInteractLightsPending) {
+        m_bInteractLightsPending = false;
+        setInteractLightsHook(m_bInteractLightsHook);
     }
     DDataManager::getInstance()->setMacroHookResult(result);
 }

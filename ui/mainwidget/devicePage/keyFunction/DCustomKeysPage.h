@@ -46,8 +46,10 @@ public:
     // The light/heavy-press selector of the Default, remap and combination pages shows on
     // layer 0 only (999: a board without press levels).
     void updatePressLevelSelector(int layerIndex);
-    // Removes the hooks and, with on, installs them in the interactive-light mode.
+    // Removes the hooks and, with on, installs them in the interactive-light mode. While
+    // macro recording holds the hooks, the last such request is applied at its release.
     void setInteractLightsHook(bool on, int unused = 0);
+    bool isMacroHookHeld() const { return m_bMacroHookHeld; }
     // Whether the device page asked for the interactive-light hook last.
     bool isInteractLightsHookOn() const { return m_bInteractLightsHook; }
 
@@ -121,4 +123,6 @@ private:
     bool m_bForceShowPage = false;
     bool m_bDownloading = false;
     bool m_bInteractLightsHook = false;
+    bool m_bMacroHookHeld = false;
+    bool m_bInteractLightsPending = false;
 };
