@@ -1,6 +1,7 @@
 // The macro editor on real macro files in a temporary folder: the list and event rows, the
 // row menu, the dialog's form, list loading and closing, export and import.
 #include "ZeblinTestMain.h"
+#include "MacroFixture.h"
 
 #include "DDataManager.h"
 #include "DFileChooser.h"
@@ -23,80 +24,6 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-struct Event
-{
-    const char *mark, *delay, *type, *keyCode, *codeName, *operate;
-};
-
-std::vector<MacroEventItem> events(std::initializer_list<Event> list)
-{
-    std::vector<MacroEventItem> out;
-    for (const Event &e : list)
-        out.push_back(MacroRecords::makeEvent(e.mark, e.delay, e.type, e.keyCode, QString::fromUtf8(e.codeName), e.operate));
-    return out;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// A macro file with these macros (index, name, events) in this order.
-class MacroFile
-{
-public:
-    MacroFile() : m_path(QFile::encodeName(m_dir.filePath("appMacro.xml"))) { CZeblinXML_CreateXMLFile(m_path.constData()); }
-    void add(const QByteArray &index, const QString &name, const std::vector<MacroEventItem> &list = {})
-    {
-        CZeblinXML_CreateMacroXmlParentNode(m_path.constData(), index.constData(), name.toUtf8().constData());
-        if (!list.empty())
-            CZeblinXML_AddKeyOrMouseEventItem(m_path.constData(), list, index.constData());
-    }
-    const char *path() const { return m_path.constData(); }
-    QString folder() const { return m_dir.path(); }
-    QByteArray bytes() const { return readAll(QFile::decodeName(m_path)); }
-
-private:
-    QTemporaryDir m_dir;
-    QByteArray m_path;
-};
-
-// A dialog on the file, shown; its list loads 200 ms later (see loaded()).
-std::unique_ptr<DMacroPage> openDialog(const MacroFile &file)
-{
-    std::unique_ptr<DMacroPage> page(new DMacroPage);
-    page->setAttribute(Qt::WA_DeleteOnClose, false);
-    page->setXmlPath(file.path());
-    page->show();
-    return page;
-}
-
-bool loaded(const std::unique_ptr<DMacroPage> &page, int rows)
-{
-    return QTest::qWaitFor([&] { return page->macroRows().size() == rows; }, 5000);
-}
-
-QString noticeText(QWidget *page)
-{
-    CbNotice *notice = page->findChild<CbNotice *>();
-    return notice ? notice->text() : QString();
-}
-
-void sendMouse(QWidget *target, QEvent::Type type, Qt::MouseButton button = Qt::LeftButton)
-{
-    const QPoint at = target->rect().center();
-    QMouseEvent event(type, at, target->mapToGlobal(at), button,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
-}
-
-const std::vector<MacroEventItem> kPressA = events({{"1", "0", "key", "4", "A", "down"}, {"1", "80", "key", "4", "A", "up"}});
-
-} // namespace
 
 class TestMacroDialog : public QObject
 {

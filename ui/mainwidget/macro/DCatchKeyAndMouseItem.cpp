@@ -82,12 +82,14 @@ void DCatchKeyAndMouseItem::setDelayTime(int ms)
 
 void DCatchKeyAndMouseItem::setHighlighted(bool on)
 {
+    m_nMarkLook = on ? 1 : 0;
     setFrameBackground(on);
     setLabelColour(m_strTextColor);
 }
 
 void DCatchKeyAndMouseItem::setSelected(bool on)
 {
+    m_nMarkLook = on ? 2 : 0;
     setFrameBackground(on);
     setLabelColour(on ? m_strCheckedTextColor : m_strTextColor);
 }

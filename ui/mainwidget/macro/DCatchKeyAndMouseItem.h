@@ -23,6 +23,8 @@ public:
     // Highlight: background only. Selection: background and the checked text colour.
     void setHighlighted(bool on);
     void setSelected(bool on);
+    // What the row shows: 0 plain, 1 highlighted, 2 selected.
+    int markLook() const { return m_nMarkLook; }
 
     QString getMark() const { return m_strMark; }
     QString getDelay() const { return m_strDelay; }
@@ -65,4 +67,5 @@ private:
     QString m_strTextColor;
     QString m_strCheckedTextColor;
     QString m_strFont;
+    int m_nMarkLook = 0;
 };

@@ -72,6 +72,11 @@ void DMacroListItem::setSelected(bool selected)
                                          .arg(css(colours.MacroListItemHoverColor)));
 }
 
+bool DMacroListItem::isSelected() const
+{
+    return m_bSelected;
+}
+
 void DMacroListItem::mousePressEvent(QMouseEvent *event)
 {
     emit sigMacroItemMouseClicked(m_strMacroIndex, m_strMacroName);

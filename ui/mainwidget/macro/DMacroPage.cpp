@@ -193,16 +193,20 @@ void DMacroPage::onMacroItemMouseClicked(QString strMacroIndex, QString strMacro
     if (m_bRecording)
         return;
     DMacroListItem *row = qobject_cast<DMacroListItem *>(sender());
-    if (m_bSelectFirstMacro && !m_listMacroItem.isEmpty()) {
-        row = m_listMacroItem.first();
+    if (m_bSelectFirstMacro) {
+        row = m_listMacroItem.isEmpty() ? nullptr : m_listMacroItem.first();
         m_bSelectFirstMacro = false;
     }
+    if (!m_listMacroItem.contains(row))
+        row = nullptr;
     if (row && row != m_pCurrentMacroItem) {
         for (DMacroListItem *item : qAsConst(m_listMacroItem))
             item->setSelected(item == row);
         m_pCurrentMacroItem = row;
         m_nSelectedRowIndex = 0;
         m_listRecordedEvent.clear();
+        // Presses held in another macro have no down here.
+        m_mapOpenPress.clear();
     }
     m_bEventSelected = false;
     m_strMacroIndex = strMacroIndex;
@@ -260,8 +264,9 @@ DCatchKeyAndMouseItem *DMacroPage::insertEventRow(const QString &mark, int delay
                                                   int position)
 {
     DCatchKeyAndMouseItem *item = makeEventRow(mark, delay, type, keyCode, codeName, operateExplain);
+    // The list keeps the layout's order, so that the rows read top to bottom.
     m_pEventListLayout->insertWidget(position, item);
-    m_listEventItem.append(item);
+    m_listEventItem.insert(qBound(0, position, m_listEventItem.size()), item);
     return item;
 }
 

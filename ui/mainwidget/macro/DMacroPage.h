@@ -15,6 +15,7 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class CbNotice;
@@ -47,6 +48,14 @@ public:
     int totalTime() const { return m_nTotalTime; }
     // The next free mark of the current macro, read from the macro file.
     int nextMark() const;
+    bool isRecording() const { return m_bRecording; }
+    DCatchKeyAndMouseItem *selectedEventRow() const { return m_bEventSelected ? m_pSelectedEventItem : nullptr; }
+    int selectedRowIndex() const { return m_nSelectedRowIndex; }
+
+    // The clock of recorded delays: milliseconds as an unsigned 32-bit count that wraps.
+    // Null goes back to the monotonic clock. Tests set their own.
+    using TickSource = std::function<quint32()>;
+    static void setTickSource(TickSource source);
 
 signals:
     void sigMacroListHaveChanged(QString strMacroIndex, QString strMacroName);
@@ -103,6 +112,29 @@ private:
     void showNotice(const QString &text);
     // Starts or stops a recording (a release on the record button).
     void toggleRecording();
+    void setRecordLook(bool recording);
+    void setPanelsEnabled(bool enabled);
+    void appendKeyDown(const QString &codeName, int keyCode);
+    void appendKeyUp();
+    void appendMouseDown(const QString &codeName, int message);
+    void appendMouseUp(const QString &codeName, int message);
+    // The delay of a recorded event since the one before (0 for the first).
+    int takeEventDelay();
+    // False (with the limit's toast) when the event list has no room for the event: a down
+    // needs a row for itself and one for its up besides the rows the open presses hold.
+    bool hasRoomFor(bool down, int mark);
+    void appendEventRow(const QString &mark, int delay, const QString &type, int keyCode, const QString &codeName,
+                        const QString &operateExplain);
+    void saveRecording();
+    void showTotalTime();
+    // Removes one event row from the list and the layout (deleted later).
+    void removeEventRow(DCatchKeyAndMouseItem *row);
+    // The first row other than row with its mark and the other direction.
+    DCatchKeyAndMouseItem *partnerOf(const DCatchKeyAndMouseItem *row) const;
+    DCatchKeyAndMouseItem *eventRowOf(QObject *sender) const;
+    // Rewrites the current macro from the event rows, top to bottom.
+    void rewriteMacroFromRows();
+    void moveSelectedEvent(bool up);
 
     Ui::DMacroPage *ui;
     char m_pMacroXmlPath[DDataManager::PathBufferSize] = {};
@@ -129,6 +161,9 @@ private:
     int m_nUpMark = -1;
     int m_nMarkCounter = 0;
     MacroRecords::OpenPresses m_mapOpenPress;
+    // Marks of downs the row limit refused in this recording: their ups are refused too.
+    QList<int> m_listRefusedMark;
+    bool m_bEventTickSet = false;
     std::vector<MacroEventItem> m_listRecordedEvent;
 
     // Editing.

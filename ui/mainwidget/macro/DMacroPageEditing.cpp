@@ -1,71 +1,419 @@
-// The macro editor's recording and editing slots: recording key and mouse events through
-// the hooks, creating, deleting and clearing macros, acknowledging a rename, selecting,
-// inserting, changing, moving and deleting events, and the insert and property panels'
-// page switches. Selecting a macro and closing the dialog are in DMacroPage.cpp.
-//
-// Not built yet: every slot below does nothing so far.
+// The macro editor's editing slots: creating, deleting and clearing macros, acknowledging a
+// rename, selecting, inserting, changing, moving and deleting events, and the insert and
+// property panels' page switches. Selecting a macro and closing the dialog are in
+// DMacroPage.cpp, recording in DMacroPageRecording.cpp.
 #include "DMacroPage.h"
+#include "ui_DMacroPage.h"
 
-void DMacroPage::toggleRecording() {}
+#include "DCatchKeyAndMouseItem.h"
+#include "DMacroListItem.h"
+#include "app/keyfunction/KeyRecord.h"
 
-void DMacroPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag)
-{
-    Q_UNUSED(keyCode) Q_UNUSED(scCode) Q_UNUSED(flag) Q_UNUSED(hookFlag)
-}
-
-void DMacroPage::onMouseRecviveStream(int nCode, MouseHookWParam wParam, MouseHookEvent lParam)
-{
-    Q_UNUSED(nCode) Q_UNUSED(wParam) Q_UNUSED(lParam)
-}
+#include <QSet>
+#include <QVBoxLayout>
 
 void DMacroPage::onScrollAreaValueChanged(int value)
 {
     Q_UNUSED(value)
 }
 
-void DMacroPage::onModifyMacroItemNameIsEmpty() {}
+// ---- macros
 
-void DMacroPage::onModifyMacroItemNameSuccess() {}
+void DMacroPage::on_pushButton_Add_clicked()
+{
+    std::vector<IndexNamePair> macros;
+    CZeblinXML_SelectMacroAllNodes(m_pMacroXmlPath, &macros);
+    QSet<int> used;
+    for (const IndexNamePair &pair : macros)
+        used.insert(KeyRecord::toNumber(QByteArray::fromStdString(pair.index)));
+    int index = 1;
+    while (used.contains(index))
+        ++index;
+    const QByteArray indexText = QByteArray::number(index);
+    const QByteArray name = QStringLiteral("Macro%1").arg(index).toUtf8();
+    CZeblinXML_CreateMacroXmlParentNode(m_pMacroXmlPath, indexText.constData(), name.constData());
+    loadMacroList();
+    showNotice(tr("Add macro successful"));
+}
+
+void DMacroPage::onModifyMacroItemNameIsEmpty()
+{
+    showNotice(tr("Macro name can't be empty"));
+}
+
+void DMacroPage::onModifyMacroItemNameSuccess()
+{
+    auto *row = qobject_cast<DMacroListItem *>(sender());
+    if (row && row == m_pCurrentMacroItem)
+        m_strMacroName = row->getMacroName();
+    showNotice(tr("Modify macro name successful"));
+}
 
 void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
 {
-    Q_UNUSED(strMacroIndex) Q_UNUSED(strMacroName)
+    Q_UNUSED(strMacroName)
+    auto *row = qobject_cast<DMacroListItem *>(sender());
+    if (m_bRecording || !row || !m_listMacroItem.contains(row))
+        return;
+    m_listMacroItem.removeOne(row);
+    m_pMacroListLayout->removeWidget(row);
+    row->deleteLater();
+    const QByteArray index = strMacroIndex.toLatin1();
+    CZeblinXML_DeleteMacroNode(m_pMacroXmlPath, index.constData());
+    showNotice(tr("Delete macro successful"));
+    if (strMacroIndex != m_strMacroIndex)
+        return;
+
+    m_pCurrentMacroItem = nullptr;
+    std::vector<IndexNamePair> macros;
+    CZeblinXML_SelectMacroAllNodes(m_pMacroXmlPath, &macros);
+    if (!macros.empty()) {
+        m_bSelectFirstMacro = true;
+        onMacroItemMouseClicked(QString::fromStdString(macros.front().index),
+                                QString::fromStdString(macros.front().name));
+        return;
+    }
+    m_strMacroIndex.clear();
+    m_strMacroName.clear();
+    clearEventRows();
+    m_listEventItem.clear();
+    m_listRecordedEvent.clear();
+    m_bEventSelected = false;
+    m_pSelectedEventItem = nullptr;
+    m_nTotalTime = 0;
+    m_nPressCount = 0;
+    showTotalTime();
+    ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
+    emitMacroChanged();
+}
+
+void DMacroPage::on_pushButton_ClearMacroLst_clicked()
+{
+    if (m_strMacroName.isEmpty()) {
+        showNotice(tr("Please select a macro first"));
+        return;
+    }
+    clearEventRows();
+    m_listEventItem.clear();
+    const QByteArray index = m_strMacroIndex.toLatin1();
+    const QByteArray name = m_strMacroName.toUtf8();
+    CZeblinXML_DeleteMacroNode(m_pMacroXmlPath, index.constData());
+    CZeblinXML_CreateMacroXmlParentNode(m_pMacroXmlPath, index.constData(), name.constData());
+    m_listRecordedEvent.clear();
+    m_bEventSelected = false;
+    m_pSelectedEventItem = nullptr;
+    m_nTotalTime = 0;
+    showTotalTime();
+    ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
+    showNotice(tr("Clear record macro successful"));
+    emitMacroChanged();
+    m_nPressCount = 0;
+}
+
+// ---- selecting events
+
+DCatchKeyAndMouseItem *DMacroPage::eventRowOf(QObject *object) const
+{
+    auto *row = qobject_cast<DCatchKeyAndMouseItem *>(object);
+    return m_listEventItem.contains(row) ? row : nullptr;
+}
+
+DCatchKeyAndMouseItem *DMacroPage::partnerOf(const DCatchKeyAndMouseItem *row) const
+{
+    for (DCatchKeyAndMouseItem *other : m_listEventItem) {
+        if (other != row && other->getMark() == row->getMark()
+            && other->getOperateExplain() != row->getOperateExplain())
+            return other;
+    }
+    return nullptr;
 }
 
 void DMacroPage::onKeyOrMouseEventClick(QString delay, QString type, QString keyCode, QString codeName,
                                         QString operateExplain)
 {
-    Q_UNUSED(delay) Q_UNUSED(type) Q_UNUSED(keyCode) Q_UNUSED(codeName) Q_UNUSED(operateExplain)
+    DCatchKeyAndMouseItem *row = eventRowOf(sender());
+    if (!row)
+        return;
+    ui->lineEdit_PressKey->clear();
+    m_pSelectedEventItem = row;
+    const bool down = operateExplain.contains(QLatin1String("down"));
+    m_strSelectedOperate = down ? QStringLiteral("down") : QStringLiteral("up");
+    m_nSelectedHalf = down ? 0 : 1;
+    m_strSelectedMark = row->getMark();
+    m_nSelectedRowIndex = m_listEventItem.indexOf(row);
+    ui->lineEdit_DelayNum->setText(delay);
+    const bool mouse = type.contains(QLatin1String("mouse"));
+    if (type == QLatin1String("key")) {
+        ui->stackedWidget_Property->setCurrentWidget(ui->page_1);
+        ui->radioButton_KeyboardEvent->setChecked(true);
+    } else if (type == QLatin1String("mouse")) {
+        ui->stackedWidget_Property->setCurrentWidget(ui->page_2);
+        ui->radioButton_MouseEvent->setChecked(true);
+    }
+    if (!mouse) {
+        ui->lineEdit_PressKey->setMaxLength(codeName.size());
+        ui->lineEdit_PressKey->setText(codeName);
+    } else if (keyCode == QLatin1String("513") || keyCode == QLatin1String("514")) {
+        ui->radioButton_1left->setChecked(true);
+    } else if (keyCode == QLatin1String("519") || keyCode == QLatin1String("520")) {
+        ui->radioButton_2center->setChecked(true);
+    } else if (keyCode == QLatin1String("516") || keyCode == QLatin1String("517")) {
+        ui->radioButton_3right->setChecked(true);
+    }
+    m_bEventSelected = true;
+
+    for (DCatchKeyAndMouseItem *other : qAsConst(m_listEventItem)) {
+        const bool sameMark = other->getMark() == m_strSelectedMark;
+        other->setHighlighted(sameMark && other->getOperateExplain() != operateExplain);
+    }
+    for (DCatchKeyAndMouseItem *other : qAsConst(m_listEventItem)) {
+        if (other == row || (other->getMark() == m_strSelectedMark && other->getOperateExplain() == operateExplain)) {
+            other->setSelected(true);
+        }
+    }
 }
 
 void DMacroPage::onMouseEnter(QString selectMark, QString selectOperateExplain)
 {
-    Q_UNUSED(selectMark) Q_UNUSED(selectOperateExplain)
+    for (DCatchKeyAndMouseItem *row : qAsConst(m_listEventItem)) {
+        if (row->getMark() == selectMark && row->getOperateExplain() != selectOperateExplain) {
+            row->setHighlighted(true);
+            return;
+        }
+    }
 }
 
 void DMacroPage::onMouseLeave(QString selectMark, QString selectOperateExplain)
 {
-    Q_UNUSED(selectMark) Q_UNUSED(selectOperateExplain)
+    for (DCatchKeyAndMouseItem *row : qAsConst(m_listEventItem)) {
+        if (row->getMark() == selectMark && row->getOperateExplain() != selectOperateExplain) {
+            row->setHighlighted(false);
+            return;
+        }
+    }
 }
 
-void DMacroPage::onDeleteKeyAndMouseEvent() {}
+// ---- inserting
 
-void DMacroPage::on_radioButton_Key_clicked() {}
+void DMacroPage::rewriteMacroFromRows()
+{
+    const QByteArray index = m_strMacroIndex.toLatin1();
+    const QByteArray name = m_strMacroName.toUtf8();
+    CZeblinXML_DeleteMacroNode(m_pMacroXmlPath, index.constData());
+    CZeblinXML_CreateMacroXmlParentNode(m_pMacroXmlPath, index.constData(), name.constData());
+    m_listRecordedEvent.clear();
+    for (const DCatchKeyAndMouseItem *row : qAsConst(m_listEventItem))
+        m_listRecordedEvent.push_back(MacroRecords::makeEvent(row->getMark(), row->getDelay(), row->getType(),
+                                                              row->getKeyCode(), row->getCodeName(),
+                                                              row->getOperateExplain()));
+    CZeblinXML_AddKeyOrMouseEventItem(m_pMacroXmlPath, m_listRecordedEvent, index.constData());
+}
 
-void DMacroPage::on_radioButton_Mouse_clicked() {}
+void DMacroPage::on_pushButton_InsertMacro_clicked()
+{
+    if (!m_bEventSelected || !m_pSelectedEventItem) {
+        showNotice(tr("Please select a specific location first"));
+        return;
+    }
+    const bool key = ui->radioButton_Key->isChecked();
+    if (key && m_strCapturedKeyName.isEmpty()) {
+        showNotice(tr("Please enter a key"));
+        return;
+    }
+    // A press is two rows: both must fit.
+    if (m_listEventItem.size() + 2 > MacroRecords::maxEvents) {
+        showNotice(tr("The record of events has reached the limit"));
+        return;
+    }
+    const QString mark = QString::number(nextMark());
+    QString type = QStringLiteral("key");
+    QString name = m_strCapturedKeyName;
+    int downCode = m_nCapturedKeyCode;
+    int upCode = m_nCapturedKeyCode;
+    if (!key) {
+        type = QStringLiteral("mouse");
+        name = ui->radioButton_MouseCenter->isChecked() ? QStringLiteral("Center Click")
+             : ui->radioButton_MouseRight->isChecked() ? QStringLiteral("Right Click")
+                                                       : QStringLiteral("Left Click");
+        downCode = MacroRecords::mouseCodeOf(name, 0);
+        upCode = MacroRecords::mouseCodeOf(name, 1);
+    }
+    const bool after = ui->radioButton_InsertAfter->isChecked();
+    const int at = after ? m_nSelectedRowIndex + 1 : m_nSelectedRowIndex;
+    insertEventRow(mark, 0, type, downCode, name, QStringLiteral("down"), at);
+    insertEventRow(mark, 0, type, upCode, name, QStringLiteral("up"), at + 1);
+    rewriteMacroFromRows();
+    showNotice(tr("Insert successful"));
+    emitMacroChanged();
+    ++m_nPressCount;
+    if (!after)
+        m_nSelectedRowIndex += 2;
+}
 
-void DMacroPage::on_pushButton_InsertMacro_clicked() {}
+// ---- changing
 
-void DMacroPage::on_radioButton_KeyboardEvent_clicked() {}
+void DMacroPage::on_pushButton_ModifyMacro_clicked()
+{
+    DCatchKeyAndMouseItem *row = m_bEventSelected ? m_pSelectedEventItem : nullptr;
+    if (!row) {
+        showNotice(tr("Please select a specific location first"));
+        return;
+    }
+    const bool key = ui->radioButton_KeyboardEvent->isChecked();
+    const QString typed = ui->lineEdit_PressKey->text();
+    if (typed.isEmpty() && key) {
+        showNotice(tr("Please enter a key"));
+        return;
+    }
+    int code = row->getKeyCode().toInt();
+    QString name = row->getCodeName();
+    int mouseDown = -1;
+    if (key) {
+        // Another name counts only as the key caught last; typed or pasted text names none.
+        if (typed != name) {
+            if (typed != m_strCapturedKeyName || m_nCapturedKeyCode == -1) {
+                showNotice(tr("Please enter a key"));
+                return;
+            }
+            code = m_nCapturedKeyCode;
+            name = typed;
+        }
+    } else {
+        const QString button = ui->radioButton_1left->isChecked()    ? QStringLiteral("Left Click")
+                             : ui->radioButton_2center->isChecked() ? QStringLiteral("Center Click")
+                             : ui->radioButton_3right->isChecked()  ? QStringLiteral("Right Click")
+                                                                    : QString();
+        if (!button.isEmpty()) {
+            name = button;
+            mouseDown = MacroRecords::mouseCodeOf(button, 0);
+            code = mouseDown + m_nSelectedHalf;
+        }
+    }
+    const QString type = key ? QStringLiteral("key") : QStringLiteral("mouse");
+    // An empty field is a delay of 0, never an empty delay.
+    const int delay = MacroRecords::clampDelay(ui->lineEdit_DelayNum->text().toLongLong());
 
-void DMacroPage::on_radioButton_MouseEvent_clicked() {}
+    m_nTotalTime += delay - row->getDelay().toInt();
+    showTotalTime();
+    row->setDelayTime(delay);
+    const QByteArray index = m_strMacroIndex.toLatin1();
+    const QByteArray mark = m_strSelectedMark.toLatin1();
+    CZeblinXML_UpdateEventItem(m_pMacroXmlPath, index.constData(), mark.constData(), m_nSelectedHalf,
+                               MacroRecords::makeEvent(row->getMark(), QString::number(delay), type,
+                                                       QString::number(code), name, row->getOperateExplain()));
+    row->setEventInfo(delay, type, code, name, row->getOperateExplain());
 
-void DMacroPage::on_pushButton_ModifyMacro_clicked() {}
+    if (DCatchKeyAndMouseItem *partner = partnerOf(row)) {
+        const int half = 1 - m_nSelectedHalf;
+        const int partnerCode = mouseDown != -1 ? mouseDown + half : key ? code : partner->getKeyCode().toInt();
+        CZeblinXML_UpdateEventItem(m_pMacroXmlPath, index.constData(), mark.constData(), half,
+                                   MacroRecords::makeEvent(partner->getMark(), partner->getDelay(), type,
+                                                           QString::number(partnerCode), name,
+                                                           partner->getOperateExplain()));
+        partner->setEventInfo(partner->getDelay().toInt(), type, partnerCode, name, partner->getOperateExplain());
+    }
+    showNotice(tr("Modify successful"));
+    emitMacroChanged();
+}
 
-void DMacroPage::on_pushButton_Add_clicked() {}
+// ---- deleting
 
-void DMacroPage::on_pushButton_ClearMacroLst_clicked() {}
+void DMacroPage::removeEventRow(DCatchKeyAndMouseItem *row)
+{
+    m_listEventItem.removeOne(row);
+    m_pEventListLayout->removeWidget(row);
+    row->deleteLater();
+    m_nTotalTime -= row->getDelay().toInt();
+    if (row == m_pSelectedEventItem)
+        m_pSelectedEventItem = nullptr;
+}
 
-void DMacroPage::on_pushButton_MoveUp_clicked() {}
+void DMacroPage::onDeleteKeyAndMouseEvent()
+{
+    DCatchKeyAndMouseItem *row = eventRowOf(sender());
+    if (!row)
+        return;
+    DCatchKeyAndMouseItem *partner = nullptr;
+    for (DCatchKeyAndMouseItem *other : qAsConst(m_listEventItem)) {
+        if (other != row && other->getMark() == row->getMark()) {
+            partner = other;
+            break;
+        }
+    }
+    const bool hadDown = row->getOperateExplain() == QLatin1String("down")
+                         || (partner && partner->getOperateExplain() == QLatin1String("down"));
+    removeEventRow(row);
+    const QByteArray index = m_strMacroIndex.toLatin1();
+    const QByteArray mark = row->getMark().toLatin1();
+    CZeblinXML_DeleteEventItem(m_pMacroXmlPath, index.constData(), mark.constData());
+    if (partner)
+        removeEventRow(partner);
+    showTotalTime();
+    emitMacroChanged();
+    m_bEventSelected = false;
+    m_pSelectedEventItem = nullptr;
+    if (hadDown)
+        --m_nPressCount;
+}
 
-void DMacroPage::on_pushButton_MoveDown_clicked() {}
+// ---- moving
+
+void DMacroPage::moveSelectedEvent(bool up)
+{
+    DCatchKeyAndMouseItem *row = m_bEventSelected ? m_pSelectedEventItem : nullptr;
+    if (!row) {
+        showNotice(tr("Please select a specific location first"));
+        return;
+    }
+    const int at = m_listEventItem.indexOf(row);
+    const int to = up ? at - 1 : at + 1;
+    if (at < 0 || to < 0 || to >= m_listEventItem.size())
+        return;
+    const DCatchKeyAndMouseItem *neighbour = m_listEventItem.at(to);
+    // The two halves of one press never change their order.
+    if (neighbour->getMark() == row->getMark() && neighbour->getOperateExplain() != row->getOperateExplain())
+        return;
+    m_listEventItem.swapItemsAt(at, to);
+    m_pEventListLayout->removeWidget(row);
+    m_pEventListLayout->insertWidget(to, row);
+    m_nSelectedRowIndex = to;
+    const QByteArray index = m_strMacroIndex.toLatin1();
+    const QByteArray mark = row->getMark().toLatin1();
+    CZeblinXML_MacroEventItemUpOrDownOperate(m_pMacroXmlPath, index.constData(), mark.constData(), up ? 1 : 0,
+                                             row->getOperateExplain() == QLatin1String("down") ? 0 : 1);
+    emitMacroChanged();
+}
+
+void DMacroPage::on_pushButton_MoveUp_clicked()
+{
+    moveSelectedEvent(true);
+}
+
+void DMacroPage::on_pushButton_MoveDown_clicked()
+{
+    moveSelectedEvent(false);
+}
+
+// ---- editor pages
+
+void DMacroPage::on_radioButton_Key_clicked()
+{
+    ui->stackedWidget->setCurrentWidget(ui->page_Key);
+}
+
+void DMacroPage::on_radioButton_Mouse_clicked()
+{
+    ui->stackedWidget->setCurrentWidget(ui->page_Mouse);
+}
+
+void DMacroPage::on_radioButton_KeyboardEvent_clicked()
+{
+    ui->lineEdit_PressKey->clear();
+    ui->stackedWidget_Property->setCurrentWidget(ui->page_1);
+}
+
+void DMacroPage::on_radioButton_MouseEvent_clicked()
+{
+    ui->radioButton_1left->setChecked(true);
+    ui->stackedWidget_Property->setCurrentWidget(ui->page_2);
+}

@@ -35,6 +35,28 @@ int nextMark(const std::vector<MacroEventItem> &events);
 // The number of "down" events.
 int pressCount(const std::vector<MacroEventItem> &events);
 
+// The longest delay an event holds, in milliseconds.
+constexpr int maxDelay = 65535;
+// A measured or typed delay held to 0..maxDelay.
+int clampDelay(qint64 ms);
+
+// A key of the hook stream as the key tables number it: the two Enter keys and the
+// international keys get the soft keyboard's private codes, and the numeric keypad with
+// Num Lock off (navigation codes without the extended bit) gets its keypad codes back.
+struct RecordedKey
+{
+    int virtualKey;
+    bool down;
+};
+RecordedKey translateHookKey(int keyCode, int scanCode, int downFlag, int hookFlags);
+
+// The mouse button of a hook message: its name and whether it is a press; false for any
+// other message (double clicks, wheel, extra buttons).
+bool mouseButtonOf(int message, QString *codeName, bool *down);
+// The message of a button (named by codeName) for a half: 0 the down, 1 the up; -1 for
+// another name.
+int mouseCodeOf(const QString &codeName, int half);
+
 // The open presses of a recording: the press key of a down (its key code, or for a mouse
 // button the down's message) maps to the down's mark until its up arrives.
 class OpenPresses
@@ -48,6 +70,7 @@ public:
     // The mark of the open down and closes it; -1 when no down is open for the key.
     int up(int pressKey) { return m_marks.contains(pressKey) ? m_marks.take(pressKey) : -1; }
     bool isEmpty() const { return m_marks.isEmpty(); }
+    QList<int> marks() const { return m_marks.values(); }
 
 private:
     QMap<int, int> m_marks;

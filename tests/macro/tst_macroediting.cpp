@@ -1,0 +1,391 @@
+// Editing in the macro editor on real macro files: creating, deleting and clearing macros,
+// selecting events with their pairs, inserting, changing, moving and deleting presses, and
+// the signal that makes the profile's bound copy follow each change.
+#include "ZeblinTestMain.h"
+#include "MacroFixture.h"
+#include "../widgets/WidgetShots.h"
+
+#include "macro/DCatchKeyAndMouseItem.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+
+namespace {
+
+// A dialog on one file whose macro "1" holds these events, loaded.
+struct Editor
+{
+    MacroFile file;
+    std::unique_ptr<DMacroPage> page;
+    std::unique_ptr<QSignalSpy> changed;
+
+    explicit Editor(const std::vector<MacroEventItem> &list)
+    {
+        file.add("1", "One", list);
+        page = openDialog(file);
+        changed.reset(new QSignalSpy(page.get(), &DMacroPage::sigMacroListHaveChanged));
+    }
+    bool ready() { return QTest::qWaitFor([&] { return !page->macroRows().isEmpty(); }, 5000); }
+    DCatchKeyAndMouseItem *row(int i) const { return page->eventRows().at(i); }
+    void select(int i) { QTest::mousePress(row(i), Qt::LeftButton); }
+    template <class T> T *find(const char *name) const { return page->findChild<T *>(name); }
+    void click(const char *button) { find<QPushButton>(button)->click(); }
+    void check(const char *radio) { find<QRadioButton>(radio)->click(); }
+    // A key caught for the key fields, as the hook names it while nothing records.
+    void catchKey(int vk)
+    {
+        DDataManager::getInstance()->emitMacroKeyboardEvent(vk, 0, 1, 0);
+        DDataManager::getInstance()->emitMacroKeyboardEvent(vk, 0, 0, 0x80);
+    }
+    QStringList shown() const
+    {
+        QStringList out;
+        for (const DCatchKeyAndMouseItem *r : page->eventRows())
+            out << QStringList({r->getMark(), r->getDelay(), r->getType(), r->getKeyCode(), r->getCodeName(),
+                                r->getOperateExplain()})
+                       .join(' ');
+        return out;
+    }
+    QString notice() const { return noticeText(page.get()); }
+};
+
+// Key presses A (4), B (5), C (6) with marks 1, 2, 3 and delays 10, 20 ...
+std::vector<MacroEventItem> keyPresses(int count)
+{
+    std::vector<MacroEventItem> out;
+    const char *names[] = {"A", "B", "C", "D"};
+    for (int i = 0; i < count; ++i) {
+        const QString mark = QString::number(i + 1), code = QString::number(4 + i);
+        out.push_back(MacroRecords::makeEvent(mark, QString::number(20 * i + 10), "key", code, names[i], "down"));
+        out.push_back(MacroRecords::makeEvent(mark, QString::number(20 * i + 20), "key", code, names[i], "up"));
+    }
+    return out;
+}
+
+} // namespace
+
+class TestMacroEditing : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        DDataManager *data = DDataManager::getInstance();
+        data->loadTheme(0);
+        data->setVirtualKeyMap({{65, 4}, {66, 5}, {81, 20}});
+        data->setKeyNameMap({{4, "A"}, {5, "B"}, {20, "Q"}});
+    }
+
+    void createTakesTheSmallestFreeIndex_data()
+    {
+        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<QString>("created");
+        QTest::newRow("empty file") << QStringList() << "1";
+        QTest::newRow("gap") << QStringList({"1", "2", "4"}) << "3";
+        QTest::newRow("no gap") << QStringList({"1", "2", "3"}) << "4";
+        QTest::newRow("unordered") << QStringList({"10", "2"}) << "1";
+    }
+    void createTakesTheSmallestFreeIndex()
+    {
+        QFETCH(QStringList, existing);
+        QFETCH(QString, created);
+        MacroFile file;
+        for (const QString &index : existing)
+            file.add(index.toLatin1(), "M" + index);
+        auto page = openDialog(file);
+        QVERIFY(QTest::qWaitFor([&] { return page->macroRows().size() == existing.size(); }, 5000));
+        QTest::qWait(250);
+        QSignalSpy changed(page.get(), &DMacroPage::sigMacroListHaveChanged);
+        page->findChild<QPushButton *>("pushButton_Add")->click();
+        QCOMPARE(noticeText(page.get()), QStringLiteral("Add macro successful"));
+        std::vector<IndexNamePair> list;
+        CZeblinXML_SelectMacroAllNodes(file.path(), &list);
+        QCOMPARE(QString::fromStdString(list.back().index), created);
+        QCOMPARE(QString::fromStdString(list.back().name), "Macro" + created);
+        QCOMPARE(page->macroRows().size(), existing.size() + 1);
+        QCOMPARE(page->currentMacroIndex(), existing.isEmpty() ? created : existing.first());
+        QCOMPARE(changed.count(), 0);
+    }
+
+    void deleteMacros()
+    {
+        MacroFile file;
+        file.add("1", "One", kPressA);
+        file.add("2", "Two", keyPresses(2));
+        file.add("3", "Three");
+        auto page = openDialog(file);
+        QVERIFY(loaded(page, 3));
+        QSignalSpy changed(page.get(), &DMacroPage::sigMacroListHaveChanged);
+
+        // Another macro: the shown events stay, nothing is emitted.
+        emit page->macroRows().at(1)->sigDeleteMacro("2", "Two");
+        QCOMPARE(noticeText(page.get()), QStringLiteral("Delete macro successful"));
+        QCOMPARE(page->macroRows().size(), 2);
+        QCOMPARE(page->eventRows().size(), 2);
+        QCOMPARE(changed.count(), 0);
+
+        // The current one: the first left is selected and marked.
+        QTest::mousePress(page->macroRows().at(1), Qt::LeftButton);
+        QCOMPARE(page->currentMacroIndex(), QStringLiteral("3"));
+        emit page->macroRows().at(1)->sigDeleteMacro("3", "Three");
+        QCOMPARE(page->currentMacroIndex(), QStringLiteral("1"));
+        QVERIFY(page->macroRows().at(0)->isSelected());
+        QCOMPARE(page->eventRows().size(), 2);
+        QCOMPARE(changed.count(), 0);
+
+        // The only one: an empty editor and two empty texts.
+        emit page->macroRows().at(0)->sigDeleteMacro("1", "One");
+        QCOMPARE(page->currentMacroIndex(), QString());
+        QVERIFY(page->eventRows().isEmpty());
+        QCOMPARE(page->findChild<QLabel *>("label_TotalTime")->text(), QStringLiteral("0 MS"));
+        QCOMPARE(page->findChild<QStackedWidget *>("stackedWidget_2")->currentWidget()->objectName(),
+                 QStringLiteral("page_isEmpty"));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0), QList<QVariant>({"", ""}));
+        std::vector<IndexNamePair> list;
+        CZeblinXML_SelectMacroAllNodes(file.path(), &list);
+        QVERIFY(list.empty());
+        page->findChild<QPushButton *>("pushButton_ClearMacroLst")->click();
+        QCOMPARE(noticeText(page.get()), QStringLiteral("Please select a macro first"));
+    }
+
+    void clearKeepsTheMacro()
+    {
+        Editor e(keyPresses(2));
+        QVERIFY(e.ready());
+        e.click("pushButton_ClearMacroLst");
+        QCOMPARE(e.notice(), QStringLiteral("Clear record macro successful"));
+        QVERIFY(storedEvents(e.file, "1").isEmpty());
+        std::vector<IndexNamePair> list;
+        CZeblinXML_SelectMacroAllNodes(e.file.path(), &list);
+        QCOMPARE(list.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(list[0].name), QStringLiteral("One"));
+        QCOMPARE(e.page->macroRows().size(), 1);
+        QCOMPARE(e.page->currentMacroName(), QStringLiteral("One"));
+        QCOMPARE(e.find<QLabel>("label_TotalTime")->text(), QStringLiteral("0 MS"));
+        QCOMPARE(e.page->totalTime(), 0);
+        QCOMPARE(e.find<QStackedWidget>("stackedWidget_2")->currentWidget()->objectName(), QStringLiteral("page_isEmpty"));
+        QCOMPARE(e.changed->count(), 1);
+    }
+
+    void selectionMarksThePair()
+    {
+        // A down, B down, A up, B up: nested presses.
+        std::vector<MacroEventItem> list = keyPresses(2);
+        std::swap(list[1], list[2]);
+        Editor e(list);
+        QVERIFY(e.ready());
+        e.select(2); // A up
+        QCOMPARE(e.page->selectedRowIndex(), 2);
+        QList<int> looks;
+        for (const DCatchKeyAndMouseItem *r : e.page->eventRows())
+            looks << r->markLook();
+        QCOMPARE(looks, QList<int>({1, 0, 2, 0}));
+        QCOMPARE(e.find<QLineEdit>("lineEdit_PressKey")->text(), QStringLiteral("A"));
+        QCOMPARE(e.find<QLineEdit>("lineEdit_DelayNum")->text(), QStringLiteral("20"));
+        QVERIFY(e.find<QRadioButton>("radioButton_KeyboardEvent")->isChecked());
+        // Hovering a row marks its other half.
+        emit e.row(1)->sigMouseEnter("2", "down");
+        QCOMPARE(e.row(3)->markLook(), 1);
+        emit e.row(1)->sigMouseLeave("2", "down");
+        QCOMPARE(e.row(3)->markLook(), 0);
+        if (WidgetShots::enabled()) {
+            QTest::qWait(300);
+            WidgetShots::save(e.page.get(), QStringLiteral("macro-dialog-selection"));
+        }
+    }
+
+    void insertRefusals()
+    {
+        Editor e(keyPresses(1));
+        QVERIFY(e.ready());
+        e.click("pushButton_InsertMacro");
+        QCOMPARE(e.notice(), QStringLiteral("Please select a specific location first"));
+        for (const char *button : {"pushButton_ModifyMacro", "pushButton_MoveUp", "pushButton_MoveDown"}) {
+            e.page->findChild<CbNotice *>()->showNotice("-", QPoint());
+            e.click(button);
+            QCOMPARE(e.notice(), QStringLiteral("Please select a specific location first"));
+        }
+        e.select(0);
+        e.click("pushButton_InsertMacro");
+        QCOMPARE(e.notice(), QStringLiteral("Please enter a key"));
+        QCOMPARE(storedEvents(e.file, "1").size(), 2);
+        QCOMPARE(e.changed->count(), 0);
+    }
+
+    void insertAtTheRowLimit_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("after");
+        QTest::newRow("38 rows: 40") << 38 << 40;
+        QTest::newRow("39 rows: would be 41") << 39 << 39;
+        QTest::newRow("40 rows") << 40 << 40;
+    }
+    void insertAtTheRowLimit()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, after);
+        std::vector<MacroEventItem> list = mouseClicks((rows + 1) / 2);
+        if (rows % 2)
+            list.pop_back();
+        Editor e(list);
+        QVERIFY(e.ready());
+        e.select(0);
+        e.check("radioButton_Mouse");
+        e.click("pushButton_InsertMacro");
+        QCOMPARE(e.page->eventRows().size(), after);
+        QCOMPARE(storedEvents(e.file, "1").size(), after);
+        QCOMPARE(e.notice(), after > rows ? QStringLiteral("Insert successful")
+                                          : QStringLiteral("The record of events has reached the limit"));
+    }
+
+    void insertsAfterAndBefore()
+    {
+        Editor e(keyPresses(2));
+        QVERIFY(e.ready());
+        e.catchKey(66); // B
+        e.select(0);    // A down
+        e.click("pushButton_InsertMacro");
+        QCOMPARE(e.notice(), QStringLiteral("Insert successful"));
+        e.check("radioButton_Mouse");
+        e.check("radioButton_MouseRight");
+        e.click("pushButton_InsertMacro"); // the newer press right below the selected event
+        const QStringList afterTwo({"1 10 key 4 A down", "4 0 mouse 516 Right Click down", "4 0 mouse 517 Right Click up",
+                                    "3 0 key 5 B down", "3 0 key 5 B up", "1 20 key 4 A up", "2 30 key 5 B down",
+                                    "2 40 key 5 B up"});
+        QCOMPARE(e.shown(), afterTwo);
+        QCOMPARE(storedEvents(e.file, "1"), afterTwo);
+        QCOMPARE(e.page->selectedRowIndex(), 0);
+        QCOMPARE(e.page->pressCount(), 4);
+        QCOMPARE(e.page->totalTime(), 100);
+        QCOMPARE(e.changed->count(), 2);
+
+        // Before B up (the last row): both above it, the newer nearer.
+        e.select(7);
+        e.check("radioButton_InsertBefore");
+        e.check("radioButton_MouseCenter");
+        e.click("pushButton_InsertMacro");
+        e.check("radioButton_Key");
+        e.click("pushButton_InsertMacro");
+        QCOMPARE(storedEvents(e.file, "1").mid(6), QStringList({"2 30 key 5 B down", "5 0 mouse 519 Center Click down",
+                                                                 "5 0 mouse 520 Center Click up", "6 0 key 5 B down",
+                                                                 "6 0 key 5 B up", "2 40 key 5 B up"}));
+        QCOMPARE(e.page->selectedRowIndex(), 11);
+        QCOMPARE(e.page->selectedEventRow(), e.row(11));
+    }
+
+    void changeAPress()
+    {
+        std::vector<MacroEventItem> list = keyPresses(1);
+        list.push_back(MacroRecords::makeEvent("2", "5", "mouse", "513", "Left Click", "down"));
+        list.push_back(MacroRecords::makeEvent("2", "7", "mouse", "514", "Left Click", "up"));
+        Editor e(list);
+        QVERIFY(e.ready());
+
+        // A mouse up to the middle button: both halves change, only the up takes the delay.
+        e.select(3);
+        QVERIFY(e.find<QRadioButton>("radioButton_1left")->isChecked());
+        e.check("radioButton_2center");
+        e.find<QLineEdit>("lineEdit_DelayNum")->setText("300");
+        e.click("pushButton_ModifyMacro");
+        QCOMPARE(e.notice(), QStringLiteral("Modify successful"));
+        QCOMPARE(storedEvents(e.file, "1").mid(2),
+                 QStringList({"2 5 mouse 519 Center Click down", "2 300 mouse 520 Center Click up"}));
+        QCOMPARE(e.page->totalTime(), 10 + 20 + 5 + 300);
+
+        // A key press to the left button.
+        e.select(0);
+        e.check("radioButton_MouseEvent");
+        e.click("pushButton_ModifyMacro");
+        QCOMPARE(storedEvents(e.file, "1").mid(0, 2),
+                 QStringList({"1 10 mouse 513 Left Click down", "1 20 mouse 514 Left Click up"}));
+
+        // Back to a key: only a caught key counts, never typed text.
+        e.select(1);
+        e.check("radioButton_KeyboardEvent");
+        e.find<QLineEdit>("lineEdit_PressKey")->setText("Q");
+        e.click("pushButton_ModifyMacro");
+        QCOMPARE(e.notice(), QStringLiteral("Please enter a key"));
+        QCOMPARE(storedEvents(e.file, "1").at(1), QStringLiteral("1 20 mouse 514 Left Click up"));
+        e.catchKey(81);
+        QCOMPARE(e.find<QLineEdit>("lineEdit_PressKey")->text(), QStringLiteral("Q"));
+        // An empty delay is stored as 0.
+        e.find<QLineEdit>("lineEdit_DelayNum")->clear();
+        e.click("pushButton_ModifyMacro");
+        QCOMPARE(storedEvents(e.file, "1").mid(0, 2), QStringList({"1 10 key 20 Q down", "1 0 key 20 Q up"}));
+        QCOMPARE(e.page->totalTime(), 10 + 0 + 5 + 300);
+        QCOMPARE(e.changed->count(), 3);
+
+        // Unchanged name: the row's own key stays, the caught one is not used.
+        e.catchKey(65);
+        e.select(0);
+        e.click("pushButton_ModifyMacro");
+        QCOMPARE(storedEvents(e.file, "1").at(0), QStringLiteral("1 10 key 20 Q down"));
+    }
+
+    void moves()
+    {
+        std::vector<MacroEventItem> list = keyPresses(2);
+        Editor e(list);
+        QVERIFY(e.ready());
+        const QStringList start = storedEvents(e.file, "1");
+        e.select(1); // A up below its own down
+        e.click("pushButton_MoveUp");
+        e.select(0);
+        e.click("pushButton_MoveUp"); // first row
+        e.click("pushButton_MoveDown"); // above its own up
+        e.select(3);
+        e.click("pushButton_MoveDown"); // last row
+        QCOMPARE(storedEvents(e.file, "1"), start);
+        QCOMPARE(e.changed->count(), 0);
+
+        e.select(2); // B down above A up
+        e.click("pushButton_MoveUp");
+        const QStringList moved({"1 10 key 4 A down", "2 30 key 5 B down", "1 20 key 4 A up", "2 40 key 5 B up"});
+        QCOMPARE(e.shown(), moved);
+        QCOMPARE(storedEvents(e.file, "1"), moved);
+        QCOMPARE(e.page->selectedRowIndex(), 1);
+        e.click("pushButton_MoveUp"); // would go above A down: allowed, another press
+        QCOMPARE(storedEvents(e.file, "1").at(0), QStringLiteral("2 30 key 5 B down"));
+        QCOMPARE(e.changed->count(), 2);
+    }
+
+    void deletePresses()
+    {
+        Editor e(keyPresses(3));
+        QVERIFY(e.ready());
+        e.select(0);
+        emit e.row(3)->sigDeleteKeyAndMouseEvent(); // B up, not the selected event
+        QCOMPARE(e.page->selectedEventRow(), nullptr);
+        QCOMPARE(storedEvents(e.file, "1"),
+                 QStringList({"1 10 key 4 A down", "1 20 key 4 A up", "3 50 key 6 C down", "3 60 key 6 C up"}));
+        QCOMPARE(e.page->eventRows().size(), 4);
+        QCOMPARE(e.page->totalTime(), 140);
+        QCOMPARE(e.page->pressCount(), 2);
+        QCOMPARE(e.changed->count(), 1);
+        e.click("pushButton_MoveUp");
+        QCOMPARE(e.notice(), QStringLiteral("Please select a specific location first"));
+    }
+
+    void everyChangeNamesTheCurrentMacro()
+    {
+        Editor e(keyPresses(2));
+        QVERIFY(e.ready());
+        e.catchKey(65);
+        e.select(0);
+        e.click("pushButton_InsertMacro");
+        e.click("pushButton_ModifyMacro");
+        e.click("pushButton_MoveDown");
+        emit e.row(5)->sigDeleteKeyAndMouseEvent();
+        e.click("pushButton_ClearMacroLst");
+        QCOMPARE(e.changed->count(), 5);
+        for (const QList<QVariant> &args : *e.changed)
+            QCOMPARE(args, QList<QVariant>({"1", "One"}));
+    }
+};
+
+ZEBLIN_TEST_MAIN(TestMacroEditing)
+#include "tst_macroediting.moc"

@@ -1,0 +1,237 @@
+// Recording: the hook streams become event rows and records of the pending list, which is
+// appended to the current macro when the recording stops. Without a recording the key
+// stream names the key for the focused key field.
+#include "DMacroPage.h"
+#include "ui_DMacroPage.h"
+
+#include "DCatchKeyAndMouseItem.h"
+#include "DDataManager.h"
+
+#include <QButtonGroup>
+#include <QElapsedTimer>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+
+DMacroPage::TickSource &tickSource()
+{
+    static DMacroPage::TickSource source;
+    return source;
+}
+
+quint32 now()
+{
+    if (const DMacroPage::TickSource &source = tickSource())
+        return source();
+    // Milliseconds of the monotonic clock, cut to 32 bits as a tick count is.
+    QElapsedTimer clock;
+    clock.start();
+    return quint32(clock.msecsSinceReference());
+}
+
+} // namespace
+
+void DMacroPage::setTickSource(TickSource source)
+{
+    tickSource() = std::move(source);
+}
+
+void DMacroPage::setRecordLook(bool recording)
+{
+    const ThemeColourRecord c = DDataManager::getInstance()->getThemeColors();
+    const QString checked = ThemeColourRecord::styleColour(c.TextCheckedColor);
+    const QString border = recording ? checked : ThemeColourRecord::styleColour(c.MacroBorderColor);
+    ui->label->setText(recording ? tr("Stop record") : tr("Start record"));
+    ui->label->setStyleSheet(QStringLiteral("color: %1;")
+                                 .arg(recording ? checked : ThemeColourRecord::styleColour(c.TextDefaultColor)));
+    ui->frame_Record->setStyleSheet(QStringLiteral("#frame_Record{border-radius: 8px; border: 2px solid %1;}"
+                                                   "#frame_Record:hover{border: 2px solid %2;}")
+                                        .arg(border, checked));
+    ui->frame_RecordIco->setStyleSheet(QStringLiteral("#frame_RecordIco{border-image: url(:/images/macro/record%1.png);}")
+                                           .arg(recording ? QStringLiteral("Sel") : QStringLiteral("Def")));
+}
+
+void DMacroPage::setPanelsEnabled(bool enabled)
+{
+    for (QWidget *panel : {ui->frame_Right, ui->frame_Center, ui->frame_29, ui->frame_34})
+        panel->setEnabled(enabled);
+}
+
+void DMacroPage::toggleRecording()
+{
+    DDataManager *data = DDataManager::getInstance();
+    if (!m_bRecording) {
+        if (!m_pCurrentMacroItem || !data->requestMacroRecordHook(true))
+            return;
+        ui->stackedWidget_2->setCurrentWidget(ui->page_catchList);
+        m_bRecording = true;
+        m_nMarkCounter = nextMark();
+        // A key held when the last recording stopped has no down in this one.
+        m_mapOpenPress.clear();
+        m_listRefusedMark.clear();
+        setRecordLook(true);
+        showNotice(tr("Start record macro"));
+        m_nLastEventTick = 0;
+        m_bEventTickSet = false;
+        m_nEventDelay = 0;
+        showTotalTime();
+        setPanelsEnabled(false);
+        return;
+    }
+    if (!data->requestMacroRecordHook(false))
+        return;
+    m_bRecording = false;
+    setRecordLook(false);
+    showNotice(tr("Stop record macro"));
+    saveRecording();
+    m_listRecordedEvent.clear();
+    setPanelsEnabled(true);
+    emitMacroChanged();
+}
+
+void DMacroPage::saveRecording()
+{
+    const QByteArray index = m_strMacroIndex.toLatin1();
+    CZeblinXML_AddKeyOrMouseEventItem(m_pMacroXmlPath, m_listRecordedEvent, index.constData());
+    onMacroItemMouseClicked(m_strMacroIndex, m_strMacroName);
+}
+
+void DMacroPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag)
+{
+    const MacroRecords::RecordedKey key = MacroRecords::translateHookKey(keyCode, scCode, flag, hookFlag);
+    if (m_nPressCount >= MacroRecords::maxPresses && key.down) {
+        showNotice(tr("The record of events has reached the limit"));
+        return;
+    }
+    const int code = m_mapVirtualKey.value(key.virtualKey, -1);
+    const QString name = m_mapKeyName.value(code);
+    if (m_bRecording) {
+        if (key.down) {
+            ++m_nPressCount;
+            appendKeyDown(name, code);
+        } else {
+            m_nUpKeyCode = code;
+            m_strUpCodeName = name;
+            const int mark = m_mapOpenPress.up(code);
+            if (mark != -1) {
+                m_nUpMark = mark;
+                appendKeyUp();
+            }
+        }
+        return;
+    }
+    m_strCapturedKeyName = name;
+    m_nCapturedKeyCode = code;
+    QLineEdit *field = ui->lineEdit_EnterKey->hasFocus() ? ui->lineEdit_EnterKey : ui->lineEdit_PressKey;
+    field->setMaxLength(name.size());
+    field->setText(name);
+}
+
+void DMacroPage::onMouseRecviveStream(int nCode, MouseHookWParam wParam, MouseHookEvent lParam)
+{
+    Q_UNUSED(nCode) Q_UNUSED(lParam)
+    // The mouse hook also runs while a key field has the focus: clicks count only while recording.
+    if (m_bMouseBlocked || !m_bRecording)
+        return;
+    QString name;
+    bool down = false;
+    if (!MacroRecords::mouseButtonOf(int(wParam), &name, &down))
+        return;
+    if (down)
+        appendMouseDown(name, int(wParam));
+    else
+        appendMouseUp(name, int(wParam));
+}
+
+int DMacroPage::takeEventDelay()
+{
+    const quint32 tick = now();
+    if (m_bEventTickSet)
+        m_nEventDelay = MacroRecords::clampDelay(qint64(quint32(tick - m_nLastEventTick)));
+    m_nLastEventTick = tick;
+    m_bEventTickSet = true;
+    return m_nEventDelay;
+}
+
+void DMacroPage::appendKeyDown(const QString &codeName, int keyCode)
+{
+    m_mapOpenPress.down(keyCode, ++m_nMarkCounter);
+    appendEventRow(QString::number(m_nMarkCounter), takeEventDelay(), QStringLiteral("key"), keyCode, codeName,
+                   QStringLiteral("down"));
+}
+
+void DMacroPage::appendKeyUp()
+{
+    appendEventRow(QString::number(m_nUpMark), takeEventDelay(), QStringLiteral("key"), m_nUpKeyCode,
+                   m_strUpCodeName, QStringLiteral("up"));
+}
+
+void DMacroPage::appendMouseDown(const QString &codeName, int message)
+{
+    m_mapOpenPress.down(message, ++m_nMarkCounter);
+    appendEventRow(QString::number(m_nMarkCounter), takeEventDelay(), QStringLiteral("mouse"), message, codeName,
+                   QStringLiteral("down"));
+}
+
+void DMacroPage::appendMouseUp(const QString &codeName, int message)
+{
+    const int mark = m_mapOpenPress.up(message - 1);
+    if (mark == -1)
+        return;
+    m_nUpMark = mark;
+    appendEventRow(QString::number(m_nUpMark), takeEventDelay(), QStringLiteral("mouse"), message, codeName,
+                   QStringLiteral("up"));
+}
+
+bool DMacroPage::hasRoomFor(bool down, int mark)
+{
+    const int rows = m_pEventListLayout->count() - 1;
+    bool room;
+    if (down) {
+        // Rows the open presses of this recording hold for their ups.
+        int held = 0;
+        for (int open : m_mapOpenPress.marks())
+            held += (open != mark && !m_listRefusedMark.contains(open)) ? 1 : 0;
+        room = rows + held + 2 <= MacroRecords::maxEvents;
+        if (!room)
+            m_listRefusedMark.append(mark);
+    } else {
+        room = !m_listRefusedMark.removeOne(mark) && rows < MacroRecords::maxEvents;
+    }
+    if (!room)
+        showNotice(tr("The record of events has reached the limit"));
+    return room;
+}
+
+void DMacroPage::appendEventRow(const QString &mark, int delay, const QString &type, int keyCode,
+                                const QString &codeName, const QString &operateExplain)
+{
+    if (!hasRoomFor(operateExplain == QLatin1String("down"), mark.toInt()))
+        return;
+    switch (m_pDelayGroup->checkedId()) {
+    case 1:
+        delay = 0;
+        break;
+    case 2:
+        delay = MacroRecords::clampDelay(ui->lineEdit_DefaultDelayNum->text().toLongLong());
+        break;
+    default:
+        delay = MacroRecords::clampDelay(delay);
+        break;
+    }
+    m_listRecordedEvent.push_back(MacroRecords::makeEvent(mark, QString::number(delay), type,
+                                                          QString::number(keyCode), codeName, operateExplain));
+    m_nTotalTime += delay;
+    showTotalTime();
+    DCatchKeyAndMouseItem *row = makeEventRow(mark, delay, type, keyCode, codeName, operateExplain);
+    m_pEventListLayout->insertWidget(m_pEventListLayout->count() - 1, row);
+    m_listEventItem.append(row);
+    QScrollBar *bar = ui->scrollArea_3->verticalScrollBar();
+    bar->setValue(bar->maximum() + 40);
+}
+
+void DMacroPage::showTotalTime()
+{
+    ui->label_TotalTime->setText(QStringLiteral("%1 MS").arg(m_nTotalTime));
+}
