@@ -4,10 +4,12 @@
 
 #include "DDataManager.h"
 #include "app/keyfunction/KeyRecord.h"
+#include "macro/DCatchKeyAndMouseItem.h"
 #include "macro/DMacroListItem.h"
 #include "macro/DMacroPage.h"
 #include "macro/MacroRecords.h"
 #include "sdk/ZeblinSdkXml.h"
+#include "ui/mainwidget/devicePage/keyFunction/softKeyboard/SoftKeyTable.h"
 #include "widgets/CbNotice.h"
 
 #include <QFile>
@@ -16,6 +18,18 @@
 
 #include <memory>
 #include <vector>
+
+// Gives the data manager the key names and virtual-key codes of the US soft keyboard.
+inline bool loadUsKeyTables()
+{
+    QFile table(SoftKeyTables::resourcePath(SoftKeyTables::UsLayoutId));
+    SoftKeyTable keys;
+    if (!table.open(QIODevice::ReadOnly) || !SoftKeyTables::parse(table.readAll(), &keys))
+        return false;
+    DDataManager::getInstance()->setKeyNameMap(keys.keyNames);
+    DDataManager::getInstance()->setVirtualKeyMap(keys.virtualKeys);
+    return true;
+}
 
 struct Event
 {

@@ -10,7 +10,6 @@
 #include "macro/DCatchKeyAndMouseItem.h"
 #include "ui/mainwidget/devicePage/keyFunction/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/WindowsHookInterface.h"
-#include "ui/mainwidget/devicePage/keyFunction/softKeyboard/SoftKeyTable.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -72,12 +71,7 @@ private slots:
     {
         DDataManager *data = DDataManager::getInstance();
         data->loadTheme(0);
-        QFile table(SoftKeyTables::resourcePath(SoftKeyTables::UsLayoutId));
-        QVERIFY(table.open(QIODevice::ReadOnly));
-        SoftKeyTable keys;
-        QVERIFY(SoftKeyTables::parse(table.readAll(), &keys));
-        data->setKeyNameMap(keys.keyNames);
-        data->setVirtualKeyMap(keys.virtualKeys);
+        QVERIFY(loadUsKeyTables());
         WindowsHookInterface::setInputLayer(&m_layer);
         m_host.reset(new DCustomKeysPage);
         DMacroPage::setTickSource([] { return g_tick; });

@@ -120,6 +120,9 @@ DMacroPage::DMacroPage(QWidget *parent)
 
 DMacroPage::~DMacroPage()
 {
+    // Hiding sends the rows and the record button Leave events, which reach this dialog's
+    // filter and slots: hidden while its members still live.
+    hide();
     delete ui;
 }
 
