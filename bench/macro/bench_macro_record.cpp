@@ -170,8 +170,8 @@ int main(int argc, char **argv)
         }
     }
     std::sort(inserts.begin(), inserts.end());
-    std::printf("insert into a 38-row macro (50 runs): median %.3f ms, worst %.3f ms (target < 20)\n",
-                ms(inserts[inserts.size() / 2]), ms(inserts.back()));
+    std::printf("insert into a 38-row macro (50 runs): median %.3f ms, p95 %.3f ms, worst %.3f ms (target < 20)\n",
+                ms(inserts[inserts.size() / 2]), ms(inserts[inserts.size() * 95 / 100]), ms(inserts.back()));
     delete page;
     return lost == 0 && wrong == 0 ? 0 : 1;
 }
