@@ -17,6 +17,8 @@
 #include "firmware/DFirwareInfoShow.h"
 #include "keyboardView/keyboardImageFrameItem.h"
 #include "macro/DMacroPage.h"
+#include "seniorKeys/DSeniorKeysRecordExplainDia.h"
+#include "seniorKeys/DStrokeConfigView.h"
 #include "settings/DSettingsDia.h"
 #include "app/widgets/ThemedDialogs.h"
 #include "platform/TranslucentWindows.h"
@@ -130,6 +132,8 @@ void DesktopLookTest::translucentPopups_data()
     QTest::newRow("profile menu") << "profile-menu";
     QTest::newRow("toast") << "toast";
     QTest::newRow("macro page") << "macro-page";
+    QTest::newRow("trigger-point pop-up") << "stroke-popup";
+    QTest::newRow("advanced-key help") << "senior-help";
 }
 
 // A corner outside the pop-up's rounded box: the desk where the desktop composites, the
@@ -138,9 +142,13 @@ void DesktopLookTest::translucentPopups()
 {
     QFETCH(QString, kind);
     std::unique_ptr<QWidget> popup;
-    if (kind == "tooltip" || kind == "profile-menu") {
-        auto *arrow = new ArrowWidget(1, nullptr);
-        if (kind == "tooltip") {
+    if (kind == "tooltip" || kind == "profile-menu" || kind == "senior-help") {
+        auto *arrow = new ArrowWidget(kind == "senior-help" ? 0 : 1, nullptr);
+        if (kind == "senior-help") {
+            arrow->setWidgetSize(395, 320);
+            arrow->setArrowStartX(193);
+            arrow->setCenterWidget(new DSeniorKeysRecordExplainDia(2));
+        } else if (kind == "tooltip") {
             arrow->setWidgetSize(250, 70);
             arrow->setArrowStartX(30);
             auto *tip = new DToolTipExplain();
@@ -157,6 +165,14 @@ void DesktopLookTest::translucentPopups()
         toast->setHoldMs(60000);
         toast->showNotice(QStringLiteral("Set config success"), QPoint(400, 300));
         popup.reset(toast);
+    } else if (kind == "stroke-popup") {
+        auto *view = new DStrokeConfigView();
+        view->setAttribute(Qt::WA_DeleteOnClose, false);
+        SeniorKeyInfo record{};
+        record.type = 1;
+        record.stroke[0] = 24;
+        view->setRecord(record);
+        popup.reset(view);
     } else {
         popup.reset(new DMacroPage());
         popup->setAttribute(Qt::WA_DeleteOnClose, false);
