@@ -73,6 +73,7 @@ private slots:
     void strokeKeysAndCloseButton();
     void rowChips_data();
     void rowChips();
+    void rowReadsWithinFields();
     void rowSignals();
     void rowSelectionLooks();
     void explainTexts();
@@ -254,6 +255,21 @@ void SeniorKeyWidgetsTest::rowChips()
     QVERIFY(row.findChild<QLabel *>(QStringLiteral("label_Type"))->text().isEmpty());
     for (int n = 1; n <= 4; ++n)
         QVERIFY(chipShown(row, n));
+}
+
+void SeniorKeyWidgetsTest::rowReadsWithinFields()
+{
+    // A record whose name and key slots fill their fields without a terminating zero.
+    SeniorKeyInfo record = newRecord(SeniorKeyDks, 3);
+    std::memset(record.name, 'N', sizeof record.name);
+    std::memset(record.key[0], '4', sizeof record.key[0]);
+    std::memcpy(record.key[1], "1,4444444444444", 16);
+    DSeniorKeyEventListItem row;
+    row.setKeyNameMap(keyNames);
+    row.setItemInfo(record);
+    QCOMPARE(row.findChild<QLabel *>(QStringLiteral("label_Type"))->text(), QString(256, QLatin1Char('N')));
+    QCOMPARE(chipText(row, 1), QString());
+    QCOMPARE(row.findChild<QLabel *>(QStringLiteral("label_SeniorKey02"))->toolTip(), QStringLiteral("L_CTRL"));
 }
 
 void SeniorKeyWidgetsTest::rowSignals()
