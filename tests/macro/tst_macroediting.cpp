@@ -370,6 +370,51 @@ private slots:
         QCOMPARE(e.notice(), QStringLiteral("Please select a specific location first"));
     }
 
+    // The file became unreadable behind the dialog: nothing claims success, nothing is
+    // signalled (the bound copy stays), the file stays as it is and the rows show it.
+    void unreadableFileBehindTheDialog_data()
+    {
+        QTest::addColumn<int>("operation");
+        const char *names[] = {"insert", "modify", "move", "delete press", "clear", "create", "delete macro"};
+        for (int i = 0; i < 7; ++i)
+            QTest::newRow(names[i]) << i;
+    }
+    void unreadableFileBehindTheDialog()
+    {
+        QFETCH(int, operation);
+        Editor e(keyPresses(2));
+        QVERIFY(e.ready());
+        QTest::qWait(250);
+        e.catchKey(65);
+        e.select(2);
+        {
+            QFile file(QFile::decodeName(e.file.path()));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("<macros><not closed");
+        }
+        const QByteArray before = e.file.bytes();
+        e.page->findChild<CbNotice *>()->showNotice("-", QPoint());
+        switch (operation) {
+        case 0: e.click("pushButton_InsertMacro"); break;
+        case 1: e.click("pushButton_ModifyMacro"); break;
+        case 2: e.click("pushButton_MoveUp"); break;
+        case 3: emit e.row(0)->sigDeleteKeyAndMouseEvent(); break;
+        case 4: e.click("pushButton_ClearMacroLst"); break;
+        case 5: e.click("pushButton_Add"); break;
+        case 6: emit e.page->macroRows().at(0)->sigDeleteMacro("1", "One"); break;
+        }
+        QVERIFY2(!e.notice().contains("successful"), qPrintable(e.notice()));
+        QCOMPARE(e.changed->count(), 0);
+        QCOMPARE(e.file.bytes(), before);
+        if (operation < 5) {
+            QVERIFY(e.page->eventRows().isEmpty());
+            QCOMPARE(e.find<QStackedWidget>("stackedWidget_2")->currentWidget()->objectName(),
+                     QStringLiteral("page_isEmpty"));
+        } else {
+            QVERIFY(e.page->macroRows().isEmpty());
+        }
+    }
+
     void everyChangeNamesTheCurrentMacro()
     {
         Editor e(keyPresses(2));

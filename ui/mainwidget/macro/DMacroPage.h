@@ -125,15 +125,19 @@ private:
     bool hasRoomFor(bool down, int mark);
     void appendEventRow(const QString &mark, int delay, const QString &type, int keyCode, const QString &codeName,
                         const QString &operateExplain);
-    void saveRecording();
+    bool saveRecording();
     void showTotalTime();
     // Removes one event row from the list and the layout (deleted later).
     void removeEventRow(DCatchKeyAndMouseItem *row);
     // The first row other than row with its mark and the other direction.
     DCatchKeyAndMouseItem *partnerOf(const DCatchKeyAndMouseItem *row) const;
     DCatchKeyAndMouseItem *eventRowOf(QObject *sender) const;
-    // Rewrites the current macro from the event rows, top to bottom.
-    void rewriteMacroFromRows();
+    // Rewrites the current macro from the event rows, top to bottom; false when the store
+    // refused a step.
+    bool rewriteMacroFromRows();
+    // A write the store refused (the file changed or became unreadable behind the dialog):
+    // no success is shown, the rows show the file again.
+    void reloadAfterFailedWrite();
     void moveSelectedEvent(bool up);
 
     Ui::DMacroPage *ui;

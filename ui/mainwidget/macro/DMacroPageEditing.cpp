@@ -8,6 +8,7 @@
 #include "DCatchKeyAndMouseItem.h"
 #include "DMacroListItem.h"
 #include "app/keyfunction/KeyRecord.h"
+#include "platform/ZeblinLog.h"
 
 #include <QSet>
 #include <QVBoxLayout>
@@ -31,9 +32,10 @@ void DMacroPage::on_pushButton_Add_clicked()
         ++index;
     const QByteArray indexText = QByteArray::number(index);
     const QByteArray name = QStringLiteral("Macro%1").arg(index).toUtf8();
-    CZeblinXML_CreateMacroXmlParentNode(m_pMacroXmlPath, indexText.constData(), name.constData());
+    const bool stored = CZeblinXML_CreateMacroXmlParentNode(m_pMacroXmlPath, indexText.constData(), name.constData());
     loadMacroList();
-    showNotice(tr("Add macro successful"));
+    if (stored)
+        showNotice(tr("Add macro successful"));
 }
 
 void DMacroPage::onModifyMacroItemNameIsEmpty()
@@ -55,11 +57,15 @@ void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
     auto *row = qobject_cast<DMacroListItem *>(sender());
     if (m_bRecording || !row || !m_listMacroItem.contains(row))
         return;
+    const QByteArray index = strMacroIndex.toLatin1();
+    if (!CZeblinXML_DeleteMacroNode(m_pMacroXmlPath, index.constData())) {
+        qCDebug(zeblinLog) << "macro file: macro" << strMacroIndex << "not deleted";
+        loadMacroList();
+        return;
+    }
     m_listMacroItem.removeOne(row);
     m_pMacroListLayout->removeWidget(row);
     row->deleteLater();
-    const QByteArray index = strMacroIndex.toLatin1();
-    CZeblinXML_DeleteMacroNode(m_pMacroXmlPath, index.constData());
     showNotice(tr("Delete macro successful"));
     if (strMacroIndex != m_strMacroIndex)
         return;
@@ -97,8 +103,11 @@ void DMacroPage::on_pushButton_ClearMacroLst_clicked()
     m_listEventItem.clear();
     const QByteArray index = m_strMacroIndex.toLatin1();
     const QByteArray name = m_strMacroName.toUtf8();
-    CZeblinXML_DeleteMacroNode(m_pMacroXmlPath, index.constData());
-    CZeblinXML_CreateMacroXmlParentNode(m_pMacroXmlPath, index.constData(), name.constData());
+    if (!CZeblinXML_DeleteMacroNode(m_pMacroXmlPath, index.constData())
+        || !CZeblinXML_CreateMacroXmlParentNode(m_pMacroXmlPath, index.constData(), name.constData())) {
+        reloadAfterFailedWrite();
+        return;
+    }
     m_listRecordedEvent.clear();
     m_bEventSelected = false;
     m_pSelectedEventItem = nullptr;
@@ -195,18 +204,25 @@ void DMacroPage::onMouseLeave(QString selectMark, QString selectOperateExplain)
 
 // ---- inserting
 
-void DMacroPage::rewriteMacroFromRows()
+void DMacroPage::reloadAfterFailedWrite()
+{
+    qCDebug(zeblinLog) << "macro file: the store refused a change of macro" << m_strMacroIndex;
+    onMacroItemMouseClicked(m_strMacroIndex, m_strMacroName);
+}
+
+bool DMacroPage::rewriteMacroFromRows()
 {
     const QByteArray index = m_strMacroIndex.toLatin1();
     const QByteArray name = m_strMacroName.toUtf8();
-    CZeblinXML_DeleteMacroNode(m_pMacroXmlPath, index.constData());
-    CZeblinXML_CreateMacroXmlParentNode(m_pMacroXmlPath, index.constData(), name.constData());
+    if (!CZeblinXML_DeleteMacroNode(m_pMacroXmlPath, index.constData())
+        || !CZeblinXML_CreateMacroXmlParentNode(m_pMacroXmlPath, index.constData(), name.constData()))
+        return false;
     m_listRecordedEvent.clear();
     for (const DCatchKeyAndMouseItem *row : qAsConst(m_listEventItem))
         m_listRecordedEvent.push_back(MacroRecords::makeEvent(row->getMark(), row->getDelay(), row->getType(),
                                                               row->getKeyCode(), row->getCodeName(),
                                                               row->getOperateExplain()));
-    CZeblinXML_AddKeyOrMouseEventItem(m_pMacroXmlPath, m_listRecordedEvent, index.constData());
+    return CZeblinXML_AddKeyOrMouseEventItem(m_pMacroXmlPath, m_listRecordedEvent, index.constData());
 }
 
 void DMacroPage::on_pushButton_InsertMacro_clicked()
@@ -242,7 +258,10 @@ void DMacroPage::on_pushButton_InsertMacro_clicked()
     const int at = after ? m_nSelectedRowIndex + 1 : m_nSelectedRowIndex;
     insertEventRow(mark, 0, type, downCode, name, QStringLiteral("down"), at);
     insertEventRow(mark, 0, type, upCode, name, QStringLiteral("up"), at + 1);
-    rewriteMacroFromRows();
+    if (!rewriteMacroFromRows()) {
+        reloadAfterFailedWrite();
+        return;
+    }
     showNotice(tr("Insert successful"));
     emitMacroChanged();
     ++m_nPressCount;
@@ -298,19 +317,25 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
     row->setDelayTime(delay);
     const QByteArray index = m_strMacroIndex.toLatin1();
     const QByteArray mark = m_strSelectedMark.toLatin1();
-    CZeblinXML_UpdateEventItem(m_pMacroXmlPath, index.constData(), mark.constData(), m_nSelectedHalf,
-                               MacroRecords::makeEvent(row->getMark(), QString::number(delay), type,
-                                                       QString::number(code), name, row->getOperateExplain()));
+    bool stored = CZeblinXML_UpdateEventItem(
+        m_pMacroXmlPath, index.constData(), mark.constData(), m_nSelectedHalf,
+        MacroRecords::makeEvent(row->getMark(), QString::number(delay), type, QString::number(code), name,
+                                row->getOperateExplain()));
     row->setEventInfo(delay, type, code, name, row->getOperateExplain());
 
     if (DCatchKeyAndMouseItem *partner = partnerOf(row)) {
         const int half = 1 - m_nSelectedHalf;
         const int partnerCode = mouseDown != -1 ? mouseDown + half : key ? code : partner->getKeyCode().toInt();
-        CZeblinXML_UpdateEventItem(m_pMacroXmlPath, index.constData(), mark.constData(), half,
-                                   MacroRecords::makeEvent(partner->getMark(), partner->getDelay(), type,
-                                                           QString::number(partnerCode), name,
-                                                           partner->getOperateExplain()));
+        stored = stored
+                 && CZeblinXML_UpdateEventItem(m_pMacroXmlPath, index.constData(), mark.constData(), half,
+                                               MacroRecords::makeEvent(partner->getMark(), partner->getDelay(), type,
+                                                                       QString::number(partnerCode), name,
+                                                                       partner->getOperateExplain()));
         partner->setEventInfo(partner->getDelay().toInt(), type, partnerCode, name, partner->getOperateExplain());
+    }
+    if (!stored) {
+        reloadAfterFailedWrite();
+        return;
     }
     showNotice(tr("Modify successful"));
     emitMacroChanged();
@@ -342,10 +367,13 @@ void DMacroPage::onDeleteKeyAndMouseEvent()
     }
     const bool hadDown = row->getOperateExplain() == QLatin1String("down")
                          || (partner && partner->getOperateExplain() == QLatin1String("down"));
-    removeEventRow(row);
     const QByteArray index = m_strMacroIndex.toLatin1();
     const QByteArray mark = row->getMark().toLatin1();
-    CZeblinXML_DeleteEventItem(m_pMacroXmlPath, index.constData(), mark.constData());
+    if (!CZeblinXML_DeleteEventItem(m_pMacroXmlPath, index.constData(), mark.constData())) {
+        reloadAfterFailedWrite();
+        return;
+    }
+    removeEventRow(row);
     if (partner)
         removeEventRow(partner);
     showTotalTime();
@@ -379,8 +407,11 @@ void DMacroPage::moveSelectedEvent(bool up)
     m_nSelectedRowIndex = to;
     const QByteArray index = m_strMacroIndex.toLatin1();
     const QByteArray mark = row->getMark().toLatin1();
-    CZeblinXML_MacroEventItemUpOrDownOperate(m_pMacroXmlPath, index.constData(), mark.constData(), up ? 1 : 0,
-                                             row->getOperateExplain() == QLatin1String("down") ? 0 : 1);
+    if (!CZeblinXML_MacroEventItemUpOrDownOperate(m_pMacroXmlPath, index.constData(), mark.constData(), up ? 1 : 0,
+                                                  row->getOperateExplain() == QLatin1String("down") ? 0 : 1)) {
+        reloadAfterFailedWrite();
+        return;
+    }
     emitMacroChanged();
 }
 

@@ -84,17 +84,20 @@ void DMacroPage::toggleRecording()
     m_bRecording = false;
     setRecordLook(false);
     showNotice(tr("Stop record macro"));
-    saveRecording();
+    const bool saved = saveRecording();
     m_listRecordedEvent.clear();
     setPanelsEnabled(true);
-    emitMacroChanged();
+    // A file the store cannot write: the rows show it as it is and the bound copy stays.
+    if (saved)
+        emitMacroChanged();
 }
 
-void DMacroPage::saveRecording()
+bool DMacroPage::saveRecording()
 {
     const QByteArray index = m_strMacroIndex.toLatin1();
-    CZeblinXML_AddKeyOrMouseEventItem(m_pMacroXmlPath, m_listRecordedEvent, index.constData());
+    const bool saved = CZeblinXML_AddKeyOrMouseEventItem(m_pMacroXmlPath, m_listRecordedEvent, index.constData());
     onMacroItemMouseClicked(m_strMacroIndex, m_strMacroName);
+    return saved;
 }
 
 void DMacroPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag)
