@@ -192,6 +192,12 @@ private slots:
         QCOMPARE(e.row(3)->markLook(), 1);
         emit e.row(1)->sigMouseLeave("2", "down");
         QCOMPARE(e.row(3)->markLook(), 0);
+        // Leaving the selected row keeps its pair marked; hovering the pair keeps the selection.
+        emit e.row(2)->sigMouseLeave("1", "up");
+        QCOMPARE(e.row(0)->markLook(), 1);
+        emit e.row(0)->sigMouseEnter("1", "down");
+        emit e.row(0)->sigMouseLeave("1", "down");
+        QCOMPARE(e.row(2)->markLook(), 2);
         if (WidgetShots::enabled()) {
             QTest::qWait(300);
             WidgetShots::save(e.page.get(), QStringLiteral("macro-dialog-selection"));

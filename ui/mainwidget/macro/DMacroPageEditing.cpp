@@ -182,11 +182,14 @@ void DMacroPage::onKeyOrMouseEventClick(QString delay, QString type, QString key
     }
 }
 
+// The other half of a hovered press is highlighted while the pointer is over it; the marks
+// of the selected event's press stay as the selection set them.
 void DMacroPage::onMouseEnter(QString selectMark, QString selectOperateExplain)
 {
     for (DCatchKeyAndMouseItem *row : qAsConst(m_listEventItem)) {
         if (row->getMark() == selectMark && row->getOperateExplain() != selectOperateExplain) {
-            row->setHighlighted(true);
+            if (row->markLook() == 0)
+                row->setHighlighted(true);
             return;
         }
     }
@@ -194,9 +197,11 @@ void DMacroPage::onMouseEnter(QString selectMark, QString selectOperateExplain)
 
 void DMacroPage::onMouseLeave(QString selectMark, QString selectOperateExplain)
 {
+    const bool selectedPress = m_bEventSelected && selectMark == m_strSelectedMark;
     for (DCatchKeyAndMouseItem *row : qAsConst(m_listEventItem)) {
         if (row->getMark() == selectMark && row->getOperateExplain() != selectOperateExplain) {
-            row->setHighlighted(false);
+            if (!selectedPress && row->markLook() == 1)
+                row->setHighlighted(false);
             return;
         }
     }
