@@ -7,6 +7,7 @@
 #include "XdgAutostartEntry.h"
 #include "ZeblinSettings.h"
 #include "devicePage/DDevicePage.h"
+#include "device/DeviceRegistry.h"
 #include "macro/DMacroPage.h"
 #include "seniorKeys/DSeniorKeysPage.h"
 #include "settings/DSettingsDia.h"
@@ -595,16 +596,16 @@ bool DMainWidget::nativeEvent(const QByteArray &eventType, void *message, long *
     return QWidget::nativeEvent(eventType, message, result);
 }
 
-void DMainWidget::onHidDeviceConnectChanging_Into(QString hidPath)
+void DMainWidget::onHidDeviceConnectChanging_Into(QString)
 {
     if (m_pDevicePage)
-        m_pDevicePage->hidDeviceConnectChanging(DDevicePage::HidChangeArrival, hidPath);
+        m_pDevicePage->deviceRegistry()->deviceChanged(DeviceRegistry::Arrival);
 }
 
-void DMainWidget::onHidDeviceConnectChanging_Remove(QString hidPath)
+void DMainWidget::onHidDeviceConnectChanging_Remove(QString)
 {
     if (m_pDevicePage)
-        m_pDevicePage->hidDeviceConnectChanging(DDevicePage::HidChangeRemoval, hidPath);
+        m_pDevicePage->deviceRegistry()->deviceChanged(DeviceRegistry::Removal);
 }
 
 void DMainWidget::onIntoOrRemoveHidOver() {}

@@ -197,8 +197,8 @@ DDevicePage::DDevicePage(QWidget *parent)
     connect(data, &DDataManager::sigMagneticKeyboardAllKeysCalibrationStatusBack, this,
             &DDevicePage::onMagneticKeyboardAllKeysCalibrationStatusBack);
 
-    // 14. first enumeration
-    QTimer::singleShot(200, this, &DDevicePage::onLoadDeviceList);
+    // 14. the keyboards that are there
+    followDeviceRegistry();
 }
 
 DDevicePage::~DDevicePage()

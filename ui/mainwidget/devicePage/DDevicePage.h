@@ -9,7 +9,8 @@
 // The class is implemented in several files, one per concern:
 //   DDevicePage.cpp          construction, page switch, tips, drag relays, light glue,
 //                            zoom, theme and texts
-//   DDevicePageRegistry.cpp  enumeration, hot-plug, links, selection, device list
+//   DDevicePageRegistry.cpp  what the device registry (device/DeviceRegistry) finds:
+//                            the device list, the current keyboard, selection
 //   DDevicePageProfiles.cpp  profiles of a keyboard
 //   DDevicePageKeyboardSettings.cpp  keyboard settings and keyboard-initiated changes
 //   DDevicePageDownload.cpp  the on-board download
@@ -41,6 +42,7 @@ class CbNotice;
 class DCustomKeysPage;
 class DDeviceListItem;
 class DDeviceKeyboardLink;
+class DeviceRegistry;
 class DLightsConfigPage;
 class DPerformancePage;
 class DTriggerSettingPage;
@@ -61,7 +63,7 @@ class DDevicePage : public QWidget
 {
     Q_OBJECT
 public:
-    // Change codes of hidDeviceConnectChanging.
+    // Change codes of hidDeviceConnectChanging (DeviceRegistry::Change).
     enum { HidChangeArrival = 11, HidChangeRemoval = 12 };
     // Page codes of the page buttons (3 is the macro window, which has no tab).
     enum PageCode { PageCustomKeys = 0, PageLights = 1, PagePerformance = 2, PageMacro = 3, PageTrigger = 4 };
@@ -117,7 +119,9 @@ public:
     void setHidListVisible(bool visible);
 
     // ---- device registry (DDevicePageRegistry.cpp) ----
-    // A supported keyboard arrived (11) or left (12); the page enumerates afresh.
+    // The keyboards that are there and their links; the page shows what it finds.
+    DeviceRegistry *deviceRegistry() const { return m_pRegistry; }
+    // A supported keyboard arrived (11) or left (12): the registry enumerates afresh.
     void hidDeviceConnectChanging(int changeCode, QString path);
     QMap<QString, DDeviceKeyboardLink *> getHidLinkMap() const;
     QMap<QString, hidStructInfoAll> getOnlineHidMap() const;
@@ -126,12 +130,12 @@ public:
     enum { HidChangeRescan = 0 };
     // Read access for tests.
     QMap<QString, DDeviceListItem *> getHidItemMap() const { return hidItemMap; }
-    QMap<QString, int> getDongleStatusMap() const { return dongleStatusMap; }
+    QMap<QString, int> getDongleStatusMap() const;
     DDeviceListItem *getCurrentHidItem() const;
     DDeviceKeyboardLink *getCurrentHidLink() const;
     MainHidInterFace *getCurrentHidInterface() const;
-    int getHidLinkCount() const { return hidLinkCount; }
-    bool isHidRescanPending() const { return hidRescanPending; }
+    int getHidLinkCount() const;
+    bool isHidRescanPending() const;
     // ---- end of device registry ----
 
     // ---- profiles (DDevicePageProfiles.cpp) ----
@@ -221,8 +225,15 @@ private slots:
     void onProfileExport();
     void onProfileImport();
     void onProfileModifyName();
-    // device registry: enumeration and selection (DDevicePageRegistry.cpp)
-    void onLoadDeviceList();
+    // device registry: what it finds, and selection (DDevicePageRegistry.cpp)
+    void onDevicesListed(QList<hidStructInfoAll> listOrder);
+    void onDevicesEnumerated(QList<hidStructInfoAll> listOrder, bool anyPresent);
+    void onLinkAdded(DDeviceKeyboardLink *link);
+    void onLinkRemoving(DDeviceKeyboardLink *link);
+    void onDeviceArriving(QString key, hidStructInfoAll record);
+    void onDeviceArrived(QString key, hidStructInfoAll record, bool onlyDevice);
+    void onDeviceLeft(QString key, hidStructInfoAll record, DDeviceKeyboardLink *link);
+    void onDeviceChangeHandled(bool removed);
     void onHidItemMouseClicked(hidStructInfoAll hidStuInfo);
     // keyboard settings and keyboard-initiated changes (DDevicePageProfiles.cpp)
     void onDefaultLayerAndFnLayerSwitch(int pageIndex);
@@ -324,22 +335,16 @@ private:
     // ---- end of Hall-effect members ----
 
     // ---- device registry members ----
-    // (the current I/O object is read by the page switch; the registry sets it)
+    // (the current I/O object is read by the page switch; selection sets it)
+    DeviceRegistry *m_pRegistry = nullptr;
     QPointer<DDeviceKeyboardLink> currentLink;
     QPointer<MainHidInterFace> currentHidInterface;
     QPointer<DDeviceListItem> currentHidItem;
-    QMap<QString, hidStructInfoAll> onlineHidMap;
-    QMap<QString, int> dongleStatusMap;
     QMap<QString, DDeviceListItem *> hidItemMap;
-    QMap<QString, DDeviceKeyboardLink *> hidLinkMap;
-    int hidLinkCount = 0;
-    bool hidListChanging = false;
-    bool hidRescanPending = false;
-    bool hidSelecting = false;
     bool firstHidSelect = true;
 
-    void createHidLinks(hidStructInfoAll record);
-    void tearDownLink(DDeviceKeyboardLink *link);
+    // Makes the registry, listens to it and starts its first enumeration.
+    void followDeviceRegistry();
     // Closes and deletes every link now (the page is going).
     void releaseHidLinks();
     template <typename... Args>
@@ -354,9 +359,6 @@ private:
     void markCurrentHidItem(DDeviceListItem *entry);
     void showNoCurrentHid();
     void leaveCurrentHidView();
-    bool handleHidArrival(const QMap<QString, hidStructInfoAll> &fresh);
-    bool handleHidRemoval(const QMap<QString, hidStructInfoAll> &fresh);
-    void runPendingRescan();
     QVBoxLayout *hidListLayout() const;
     DDeviceListItem *createHidListEntry();
     void insertHidListEntry(DDeviceListItem *entry);

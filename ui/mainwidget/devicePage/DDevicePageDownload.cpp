@@ -7,6 +7,7 @@
 
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
+#include "device/DeviceRegistry.h"
 #include "download/OnboardDownload.h"
 #include "keyFunction/DCustomKeysPage.h"
 #include "keyboardView/keyboardButCustom.h"
@@ -60,7 +61,7 @@ void DDevicePage::onTheKeyboardIntoDownloading()
                        : QObject::tr("Download config failed, Please try again"));
     // The current keyboard left while the download ran: the selection it held back is
     // made now, as an unplug without a download makes it at once.
-    if (!hasCurrentHid() && !onlineHidMap.isEmpty())
+    if (!hasCurrentHid() && !m_pRegistry->onlineDevices().isEmpty())
         selectFallbackHid();
 }
 

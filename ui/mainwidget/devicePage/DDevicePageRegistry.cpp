@@ -1,10 +1,9 @@
-// The device registry of the page: enumeration at start and on hot-plug, one link per
-// present device, the current keyboard, the device list and the status display.
+// The page's side of the device registry: what the registry finds is shown here (the device
+// list, the current keyboard and its views); selection and the status display.
 //
-// Everything runs on the GUI thread. Link creation and selection wait with the event loop
-// running, so device changes, list clicks and the links' reports are handled inside them;
-// a device change that arrives while another change, the first enumeration or a selection
-// runs is kept as a pending rescan that runs as soon as the running one has finished.
+// Everything runs on the GUI thread. Selection waits with the event loop running, so device
+// changes, list clicks and the links' reports are handled inside it; the registry keeps a
+// device change that arrives meanwhile as a pending rescan.
 
 #include "DDevicePage.h"
 #include "ui_DDevicePage.h"
@@ -14,92 +13,60 @@
 #include "DDeviceKeyboardLink.h"
 #include "HallEffectRouter.h"
 #include "MainHidInterFace.h"
-#include "ZeblinSdkHid.h"
 #include "deviceList/DDeviceListItem.h"
+#include "device/DeviceRegistry.h"
 #include "keyFunction/DCustomKeysPage.h"
 #include "keyboardView/hidDeviceJoinFrame.h"
 #include "lightDeal/DLightsConfigPage.h"
 #include "lightDeal/lightDealMain.h"
-#include "app/BoundedWait.h"
 #include "platform/HidrawAccess.h"
 #include "platform/ZeblinLog.h"
 
-#include <QCoreApplication>
 #include <QDebug>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QLayoutItem>
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <map>
-#include <string>
-
 namespace {
-
-constexpr int LinkReadyWaitMs = 1300;
 
 QString recordKey(const hidStructInfoAll &record)
 {
-    return hidRecordText(record.hidPath);
-}
-
-// Every identified path whose model is supported, as present records (isConnected 1), in
-// the SDK's path order; and the supported-model map.
-struct DeviceScan
-{
-    QList<hidStructInfoAll> present;
-    std::map<std::string, SupportedModelInfo> models;
-};
-
-DeviceScan scanDevices()
-{
-    DeviceScan scan;
-    std::list<std::string> paths;
-    CZeblinHid_GetHidInfoList(&paths);
-    CZeblinHid_GetHidInfoStuMapList(&scan.models);
-    for (const std::string &path : paths) {
-        ConnectedHidInfo device {};
-        FirmwareInfo firmware {};
-        if (!CZeblinHid_GetHidAndFirmwareInfoStu(path.c_str(), &device, &firmware))
-            continue;
-        const std::string model(device.modelName, qstrnlen(device.modelName, sizeof device.modelName));
-        const auto found = scan.models.find(model);
-        if (found == scan.models.end())
-            continue;
-        scan.present.append(hidRecordPresent(found->second, device, firmware));
-    }
-    return scan;
-}
-
-// The first key of keys, in key order, that others does not hold; empty when none.
-QString firstKeyMissingFrom(const QMap<QString, hidStructInfoAll> &keys, const QMap<QString, hidStructInfoAll> &others)
-{
-    for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
-        if (!others.contains(it.key()))
-            return it.key();
-    }
-    return QString();
-}
-
-void writeBanner(const char *text)
-{
-    qCDebug(zeblinLog).noquote() << QStringLiteral("-------------------- *** [%1] *** --------------------")
-                              .arg(QLatin1String(text));
+    return DeviceRegistry::keyOf(record);
 }
 
 } // namespace
 
 // ---------------------------------------------------------------- read access
 
+void DDevicePage::hidDeviceConnectChanging(int changeCode, QString path)
+{
+    Q_UNUSED(path)
+    m_pRegistry->deviceChanged(changeCode);
+}
+
 QMap<QString, DDeviceKeyboardLink *> DDevicePage::getHidLinkMap() const
 {
-    return hidLinkMap;
+    return m_pRegistry->links();
 }
 
 QMap<QString, hidStructInfoAll> DDevicePage::getOnlineHidMap() const
 {
-    return onlineHidMap;
+    return m_pRegistry->onlineDevices();
+}
+
+QMap<QString, int> DDevicePage::getDongleStatusMap() const
+{
+    return m_pRegistry->dongleStatus();
+}
+
+int DDevicePage::getHidLinkCount() const
+{
+    return m_pRegistry->linkCount();
+}
+
+bool DDevicePage::isHidRescanPending() const
+{
+    return m_pRegistry->isRescanPending();
 }
 
 DDeviceListItem *DDevicePage::getCurrentHidItem() const
@@ -172,7 +139,21 @@ void DDevicePage::leaveCurrentHidView()
     stopPcLightingIfRunning();
 }
 
-// ---------------------------------------------------------------- links
+// ---------------------------------------------------------------- what the registry tells
+
+void DDevicePage::followDeviceRegistry()
+{
+    m_pRegistry = new DeviceRegistry(this);
+    connect(m_pRegistry, &DeviceRegistry::listed, this, &DDevicePage::onDevicesListed);
+    connect(m_pRegistry, &DeviceRegistry::enumerated, this, &DDevicePage::onDevicesEnumerated);
+    connect(m_pRegistry, &DeviceRegistry::linkAdded, this, &DDevicePage::onLinkAdded);
+    connect(m_pRegistry, &DeviceRegistry::linkRemoving, this, &DDevicePage::onLinkRemoving);
+    connect(m_pRegistry, &DeviceRegistry::deviceArriving, this, &DDevicePage::onDeviceArriving);
+    connect(m_pRegistry, &DeviceRegistry::deviceArrived, this, &DDevicePage::onDeviceArrived);
+    connect(m_pRegistry, &DeviceRegistry::deviceLeft, this, &DDevicePage::onDeviceLeft);
+    connect(m_pRegistry, &DeviceRegistry::changeHandled, this, &DDevicePage::onDeviceChangeHandled);
+    m_pRegistry->startFirstEnumeration();
+}
 
 template <typename... Args>
 void DDevicePage::connectFromCurrentLink(DDeviceKeyboardLink *link, void (DDeviceKeyboardLink::*signal)(Args...),
@@ -185,13 +166,8 @@ void DDevicePage::connectFromCurrentLink(DDeviceKeyboardLink *link, void (DDevic
     });
 }
 
-void DDevicePage::createHidLinks(hidStructInfoAll record)
+void DDevicePage::onLinkAdded(DDeviceKeyboardLink *link)
 {
-    const QString key = recordKey(record);
-    if (DDeviceKeyboardLink *old = hidLinkMap.value(key))
-        tearDownLink(old);
-
-    auto *link = new DDeviceKeyboardLink();
     m_pHallRouter->addLink(link);
     connectFromCurrentLink(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, &DDevicePage::onCustomEventChangProfile);
     connectFromCurrentLink(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, &DDevicePage::onRuningOnboard0x19Cmd);
@@ -211,84 +187,31 @@ void DDevicePage::createHidLinks(hidStructInfoAll record)
     connectFromCurrentLink(link, &DDeviceKeyboardLink::sigCustomLight_ConfigHaveChanged_HidSend0x09,
                            &DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09);
     connectFromCurrentLink(link, &DDeviceKeyboardLink::sigTheKeyboardModeChanged, &DDevicePage::onTheKeyboardModeChanged);
-
-    hidLinkMap.insert(key, link);
-    ++hidLinkCount;
-    link->openHid(hidLinkCount, record);
-    // A refused handle means the device went away, whether or not it is back by the time
-    // the change is handled: look again, and renew the link if it is present.
-    if (MainHidInterFace *io = link->getHidInterface())
-        connect(io, &MainHidInterFace::sigDeviceLost, this,
-                [this] { hidDeviceConnectChanging(HidChangeRescan, QString()); }, Qt::QueuedConnection);
-
-    QPointer<DDeviceKeyboardLink> guard(link);
-    if (!link->isReady())
-        BoundedWait::until(LinkReadyWaitMs, [&guard] { return !guard || guard->isReady(); });
-    if (guard)
-        guard->setDongleTracking(true);
 }
 
-void DDevicePage::tearDownLink(DDeviceKeyboardLink *link)
+void DDevicePage::onLinkRemoving(DDeviceKeyboardLink *link)
 {
-    if (!link)
-        return;
     if (link == currentLink.data())
         setCurrentHid(nullptr);
     disconnect(link, nullptr, this, nullptr);
-    if (MainHidInterFace *io = link->getHidInterface())
-        io->closeDevice();
-    link->deleteLater();
 }
 
 void DDevicePage::releaseHidLinks()
 {
     setCurrentHid(nullptr);
-    const QMap<QString, DDeviceKeyboardLink *> links = hidLinkMap;
-    hidLinkMap.clear();
-    for (DDeviceKeyboardLink *link : links) {
-        disconnect(link, nullptr, this, nullptr);
-        delete link; // closes its I/O object first
-    }
+    m_pRegistry->releaseLinks();
 }
 
-// ---------------------------------------------------------------- first enumeration
-
-void DDevicePage::onLoadDeviceList()
+void DDevicePage::onDevicesListed(QList<hidStructInfoAll> listOrder)
 {
-    hidListChanging = true;
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
-
-    const DeviceScan scan = scanDevices();
-    onlineHidMap.clear();
-    QList<hidStructInfoAll> usbRecords;
-    QList<hidStructInfoAll> receiverRecords;
-    QList<hidStructInfoAll> offlineRecords;
-    std::map<std::string, SupportedModelInfo> unseenModels = scan.models;
-    for (hidStructInfoAll record : scan.present) {
-        const QString key = recordKey(record);
-        if (record.is24G == 1) {
-            record.isConnected = 0;
-            receiverRecords.append(record);
-            // Every receiver counts as without keyboard until its status says otherwise.
-            dongleStatusMap.insert(key, 1);
-        } else {
-            usbRecords.append(record);
-        }
-        unseenModels.erase(std::string(record.modelName, qstrnlen(record.modelName, sizeof record.modelName)));
-        onlineHidMap.insert(key, record);
-    }
-    for (const auto &model : unseenModels)
-        offlineRecords.append(hidRecordOffline(model.second));
-
-    const QList<hidStructInfoAll> listOrder = usbRecords + receiverRecords + offlineRecords;
     fillHidList(listOrder);
+}
 
-    if (!scan.present.isEmpty()) {
-        for (const QString &key : onlineHidMap.keys()) {
-            if (onlineHidMap.contains(key) && !hidLinkMap.contains(key))
-                createHidLinks(onlineHidMap.value(key));
-        }
-        const hidStructInfoAll first = onlineHidMap.value(recordKey(listOrder.first()), listOrder.first());
+void DDevicePage::onDevicesEnumerated(QList<hidStructInfoAll> listOrder, bool anyPresent)
+{
+    if (anyPresent) {
+        const hidStructInfoAll first = m_pRegistry->onlineDevices().value(recordKey(listOrder.first()), listOrder.first());
         if (!first.is24G && !hasCurrentHid()) {
             ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
             selectHidDevice(first);
@@ -299,139 +222,54 @@ void DDevicePage::onLoadDeviceList()
         showNoCurrentHid();
     }
     emit sigHaveCheckUpgradeFirmwareNUC();
-    hidListChanging = false;
-    runPendingRescan();
 }
 
-// ---------------------------------------------------------------- hot-plug
-
-void DDevicePage::hidDeviceConnectChanging(int changeCode, QString path)
+void DDevicePage::onDeviceArriving(QString key, hidStructInfoAll record)
 {
-    Q_UNUSED(path)
-    if (hidListChanging || hidSelecting) {
-        // Handled once the running change, enumeration or selection is over.
-        hidRescanPending = true;
-        return;
-    }
-    hidListChanging = true;
-    hidRescanPending = false;
-
-    const DeviceScan scan = scanDevices();
-    QMap<QString, hidStructInfoAll> fresh;
-    for (const hidStructInfoAll &record : scan.present)
-        fresh.insert(recordKey(record), record);
-
-    bool handled = true;
-    bool removed = false;
-    // Links whose handle was refused are stale even when their path is present again (a
-    // quick unplug and replug): they go as removed, and the rescan below makes them anew.
-    QMap<QString, hidStructInfoAll> withoutStale = fresh;
-    for (auto it = hidLinkMap.cbegin(); it != hidLinkMap.cend(); ++it) {
-        if (it.value() && it.value()->getHidInterface() && it.value()->getHidInterface()->isDeviceLost())
-            withoutStale.remove(it.key());
-    }
-    bool renewed = false;
-    if (withoutStale.size() != fresh.size()) {
-        writeBanner("Renew hid");
-        while (handleHidRemoval(withoutStale))
-            renewed = removed = true;
-        changeCode = HidChangeRescan;
-    }
-    if (changeCode == HidChangeArrival) {
-        writeBanner("Insert hid");
-        handled = handleHidArrival(fresh);
-    } else if (changeCode == HidChangeRemoval) {
-        writeBanner("Remove hid");
-        handled = removed = handleHidRemoval(fresh);
-    } else if (changeCode == HidChangeRescan) {
-        // A change that came during another: look both ways, for every device.
-        handled = renewed;
-        while (handleHidRemoval(fresh))
-            handled = removed = true;
-        while (handleHidArrival(fresh))
-            handled = true;
-    }
-    if (handled) {
-        reorderHidList();
-        qCDebug(zeblinLog).noquote() << "-------------------- *** [Update hid list] End *** -------------------";
-        if (removed)
-            emit sigIntoOrRemoveHidOver();
-    }
-    hidListChanging = false;
-    runPendingRescan();
-}
-
-void DDevicePage::runPendingRescan()
-{
-    if (!hidRescanPending || hidListChanging || hidSelecting)
-        return;
-    hidRescanPending = false;
-    QTimer::singleShot(0, this, [this] { hidDeviceConnectChanging(HidChangeRescan, QString()); });
-}
-
-bool DDevicePage::handleHidArrival(const QMap<QString, hidStructInfoAll> &fresh)
-{
-    const QString key = firstKeyMissingFrom(fresh, onlineHidMap);
-    if (key.isEmpty())
-        return false;
-
-    hidStructInfoAll record = fresh.value(key);
-    if (record.is24G == 1) {
-        record.isConnected = 0;
-        dongleStatusMap.insert(key, 1);
-    }
-    onlineHidMap.insert(key, record);
     ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
-
     const QString model = hidRecordText(record.modelName);
     DDeviceListItem *entry = hidItemMap.take(model);
     if (!entry)
         entry = createHidListEntry();
     hidItemMap.insert(key, entry);
     entry->setHidInfo(record);
-    createHidLinks(record);
+}
 
-    if (onlineHidMap.contains(key) && record.is24G != 1 && (fresh.size() == 1 || !hasCurrentHid()))
+void DDevicePage::onDeviceArrived(QString key, hidStructInfoAll record, bool onlyDevice)
+{
+    if (m_pRegistry->isOnline(key) && record.is24G != 1 && (onlyDevice || !hasCurrentHid()))
         onHidItemMouseClicked(record);
     if (!hasCurrentHid())
         showNoCurrentHid();
-    qCDebug(zeblinLog).noquote() << "-------------------- *** [Insert end] *** --------------------";
-    return true;
 }
 
-bool DDevicePage::handleHidRemoval(const QMap<QString, hidStructInfoAll> &fresh)
+void DDevicePage::onDeviceLeft(QString key, hidStructInfoAll record, DDeviceKeyboardLink *link)
 {
-    const QString key = firstKeyMissingFrom(onlineHidMap, fresh);
-    if (key.isEmpty())
-        return false;
-
-    hidStructInfoAll record = onlineHidMap.value(key);
-    hidRecordSetText(record.hidPath, record.modelName);
-    record.isConnected = 0;
-    record.is24G = 0;
     DDeviceListItem *entry = hidItemMap.take(key);
-    const bool wasCurrent = (entry && entry == currentHidItem.data())
-        || (hidLinkMap.value(key) && hidLinkMap.value(key) == currentLink.data());
+    const bool wasCurrent = (entry && entry == currentHidItem.data()) || (link && link == currentLink.data());
     if (entry) {
         entry->setHidInfo(record);
         hidItemMap.insert(hidRecordText(record.modelName), entry);
     }
-    onlineHidMap.remove(key);
-    DDeviceKeyboardLink *link = hidLinkMap.take(key);
 
     if (wasCurrent) {
         leaveCurrentHidView();
         if (m_pCustomKeysPage)
             m_pCustomKeysPage->setInteractLightsHook(false);
         clearCurrentHid();
-        tearDownLink(link);
-        if (onlineHidMap.isEmpty() || !selectFallbackHid() || !hasCurrentHid())
+        m_pRegistry->tearDownLink(link);
+        if (m_pRegistry->onlineDevices().isEmpty() || !selectFallbackHid() || !hasCurrentHid())
             showNoCurrentHid();
     } else {
-        tearDownLink(link);
+        m_pRegistry->tearDownLink(link);
     }
-    qCDebug(zeblinLog).noquote() << "-------------------- *** [OutPut end] *** --------------------";
-    return true;
+}
+
+void DDevicePage::onDeviceChangeHandled(bool removed)
+{
+    reorderHidList();
+    if (removed)
+        emit sigIntoOrRemoveHidOver();
 }
 
 // ---------------------------------------------------------------- selection
@@ -443,16 +281,16 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo)
         return;
     }
     // A running selection or on-board download keeps the current keyboard.
-    if (hidSelecting || isDownloadRunning())
+    if (m_pRegistry->isSelecting() || isDownloadRunning())
         return;
-    hidSelecting = true;
+    m_pRegistry->setSelecting(true);
 
     DDeviceListItem *entry = qobject_cast<DDeviceListItem *>(sender());
     if (!entry)
         entry = hidItemMap.value(recordKey(hidStuInfo));
     if (entry && entry == currentHidItem.data()) {
         showPageNotice(QObject::tr("The device has been turned on"));
-        hidSelecting = false;
+        m_pRegistry->setSelecting(false);
         return;
     }
     leaveCurrentHidView();
@@ -464,14 +302,14 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo)
 
 void DDevicePage::selectHidDevice(hidStructInfoAll record)
 {
-    hidSelecting = true;
+    m_pRegistry->setSelecting(true);
     const QString key = recordKey(record);
     if (firstHidSelect) {
         firstHidSelect = false;
         emit sigReturnHidLikeName(hidRecordLocalText(record.productName), hidRecordLocalText(record.likeName));
         markCurrentHidItem(hidItemMap.value(key));
     }
-    setCurrentHid(hidLinkMap.value(key));
+    setCurrentHid(m_pRegistry->link(key));
 
     buildKeyboardView(record);
     arrangeForDeviceType(DDataManager::getInstance()->getHidDeviceType());
@@ -481,8 +319,8 @@ void DDevicePage::selectHidDevice(hidStructInfoAll record)
 
     loadDeviceProfiles(record);
     startPcLighting();
-    hidSelecting = false;
-    runPendingRescan();
+    m_pRegistry->setSelecting(false);
+    m_pRegistry->runPendingRescan();
 }
 
 void DDevicePage::arrangeForDeviceType(int deviceType)
@@ -507,8 +345,9 @@ void DDevicePage::arrangeForDeviceType(int deviceType)
 
 bool DDevicePage::selectFallbackHid()
 {
-    for (auto it = onlineHidMap.cbegin(); it != onlineHidMap.cend(); ++it) {
-        if (it->is24G != 1 || dongleStatusMap.value(it.key(), 0) == 0) {
+    const QMap<QString, hidStructInfoAll> online = m_pRegistry->onlineDevices();
+    for (auto it = online.cbegin(); it != online.cend(); ++it) {
+        if (it->is24G != 1 || m_pRegistry->dongleStatus().value(it.key(), 0) == 0) {
             onHidItemMouseClicked(*it);
             return true;
         }
@@ -638,17 +477,18 @@ void DDevicePage::onUpdateDeviceListShow()
     setHidListSpacing();
 
     hidItemMap.clear();
-    onlineHidMap.clear();
+    QMap<QString, hidStructInfoAll> online;
     for (const hidStructInfoAll &record : records) {
         DDeviceListItem *entry = createHidListEntry();
         entry->setHidInfo(record);
         if (record.isConnected == 1 || record.is24G == 1) {
             hidItemMap.insert(recordKey(record), entry);
-            onlineHidMap.insert(recordKey(record), record);
+            online.insert(recordKey(record), record);
         } else {
             hidItemMap.insert(hidRecordText(record.modelName), entry);
         }
     }
+    m_pRegistry->setOnlineDevices(online);
     for (DDeviceListItem *entry : old)
         entry->deleteLater();
 
@@ -661,14 +501,14 @@ void DDevicePage::onUpdateDeviceListShow()
 void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName)
 {
     Q_UNUSED(strCurrentHidName)
-    dongleStatusMap.insert(strCurrentHidPath, is24GValid);
+    m_pRegistry->setDongleStatus(strCurrentHidPath, is24GValid);
     DDeviceListItem *entry = hidItemMap.value(strCurrentHidPath);
     if (entry) {
-        hidStructInfoAll record = onlineHidMap.value(strCurrentHidPath, entry->getHidInfo());
+        hidStructInfoAll record = m_pRegistry->onlineDevices().value(strCurrentHidPath, entry->getHidInfo());
         if (is24GValid != 1) {
             record.isConnected = 1;
             entry->setHidInfo(record);
-            if (!hasCurrentHid() && dongleStatusMap.value(strCurrentHidPath) == 0) {
+            if (!hasCurrentHid() && m_pRegistry->dongleStatus().value(strCurrentHidPath) == 0) {
                 onHidItemMouseClicked(record);
                 if (currentLink)
                     currentLink->inquireLightInfo();
@@ -682,7 +522,7 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
                 // The receiver stays attached and its link open, but nobody writes to it
                 // as the current keyboard any more.
                 clearCurrentHid();
-                if (onlineHidMap.isEmpty() || !selectFallbackHid() || !hasCurrentHid())
+                if (m_pRegistry->onlineDevices().isEmpty() || !selectFallbackHid() || !hasCurrentHid())
                     showNoCurrentHid();
             }
         }
