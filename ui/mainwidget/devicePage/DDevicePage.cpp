@@ -23,6 +23,7 @@
 #include "lightDeal/lightDealMain.h"
 #include "trigger/DTriggerSettingPage.h"
 #include "app/LightModes.h"
+#include "app/ThemeSheets.h"
 #include "device/reports/Report.h"
 #include "platform/ZeblinLog.h"
 
@@ -803,31 +804,12 @@ void DDevicePage::applyTheme()
         QStringLiteral("QWidget#scrollAreaWidgetContents_2{background-color: %1;}").arg(css(c.DeviceLeftBgColor)));
 
     // 6: the device list's scroll bar, applied a little later
-    scrollBarSheet =
-        QStringLiteral("QScrollBar:vertical{width: 4px; background: transparent; margin-top: 3px; margin-bottom: 3px;}"
-                       "QScrollBar::handle:vertical{background: %1; min-height: 20px; border-radius: 2px;}"
-                       "QScrollBar::handle:vertical:hover{background: %2;}"
-                       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height: 0px;}"
-                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: %3; border-radius: 3px;}")
-            .arg(css(c.AllScrollBarColorDef), css(c.AllScrollBarColorHover), css(c.AllScrollBgColor));
+    scrollBarSheet = ThemeSheets::scrollBars(c);
 
     // 7: right column and profile selector
     ui->frame_Right->setStyleSheet(QStringLiteral("QFrame#frame_Right{background-color: %1;}").arg(css(c.DeviceRightBgColor)));
     ui->comboBox_profileList->setStyleSheet(
-        QStringLiteral("QComboBox{background-color: %1; padding-left: 5px; border: 1px solid %2;"
-                       " font: 75 10pt \"%3\"; color: %4; border-radius: 4px;}"
-                       "QComboBox:hover{border: 1px solid %5;}"
-                       "QComboBox QAbstractItemView::item{height: 40px; padding-left: 10px;}"
-                       "QComboBox QAbstractItemView{outline: 0px; background-color: %1; color: %4;"
-                       " border: 1px solid %2; selection-background-color: %6; selection-color: %5;}"
-                       "QComboBox QAbstractItemView::item:hover, QComboBox QAbstractItemView::item:selected"
-                       "{background-color: %6; color: %5;}"
-                       "QComboBox::down-arrow{image: url(:/images/publicIco/comboxDef.png); width: 10px; height: 10px;}"
-                       "QComboBox::down-arrow:hover{image: url(:/images/publicIco/comboxDef.png);}"
-                       "QComboBox::down-arrow:on{image: url(:/images/publicIco/comboxSel.png);}"
-                       "QComboBox::drop-down{width: 20px; padding-right: 3px; background: transparent; border: none;}")
-            .arg(css(c.DeviceRightBgColor), css(c.DeviceBorderColor), c.TextFont, css(c.TextDefaultColor), css(c.TextCheckedColor),
-                 css(c.DeviceListAreaDefaultBgColor)));
+        ThemeSheets::comboBoxes(c, c.DeviceRightBgColor, c.DeviceBorderColor, c.DeviceListAreaDefaultBgColor));
     // The item rules of the sheet (height, hover) need a styled delegate in the popup.
     if (!qobject_cast<QStyledItemDelegate *>(ui->comboBox_profileList->itemDelegate()))
         ui->comboBox_profileList->setItemDelegate(new QStyledItemDelegate(ui->comboBox_profileList));

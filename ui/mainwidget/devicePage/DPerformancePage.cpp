@@ -3,6 +3,7 @@
 
 #include "DDataManager.h"
 #include "KeyboardPropertiesLauncher.h"
+#include "app/ThemeSheets.h"
 #include "sdk/ZeblinModelCatalog.h"
 #include "sdk/ZeblinSdkXml.h"
 
@@ -127,13 +128,7 @@ void DPerformancePage::applyTheme()
     ui->frame_Left->setStyleSheet(frameSheet.arg(QStringLiteral("frame_Left"), css(c.DeviceBorderColor)));
     ui->frame_Center->setStyleSheet(frameSheet.arg(QStringLiteral("frame_Center"), css(c.DeviceBorderColor)));
 
-    ui->frame_4->setStyleSheet(
-        QStringLiteral("QCheckBox{color: %1; font: 75 10pt \"%3\";}"
-                       "QCheckBox:checked{color: %2;}"
-                       "QCheckBox::indicator{width: 13px; height: 13px;}"
-                       "QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}"
-                       "QCheckBox::indicator:checked{image: url(:/images/publicIco/checkBoxSel.png);}")
-            .arg(css(c.TextDefaultColor), css(c.TextCheckedColor), c.TextFont));
+    ui->frame_4->setStyleSheet(ThemeSheets::checkBoxes(c));
 
     const QString labelSheet = QStringLiteral("color: %1;").arg(css(c.TextDefaultColor));
     QFont font11 = normal;

@@ -6,6 +6,7 @@
 #include "DFileChooser.h"
 #include "DMacroListItem.h"
 #include "app/keyfunction/KeyRecord.h"
+#include "app/ThemeSheets.h"
 #include "widgets/CbNotice.h"
 #include "app/widgets/ThemedDialogs.h"
 #include "platform/TranslucentWindows.h"
@@ -372,13 +373,7 @@ void DMacroPage::applyTheme()
             QStringLiteral("#%1{background-color: rgba(0,0,0,0.004);}").arg(area->widget()->objectName()));
     }
 
-    m_strScrollBarStyle =
-        QStringLiteral("QScrollBar:vertical{width: 4px; background: transparent; margin: 3px 0px 3px 0px;}"
-                       "QScrollBar::handle:vertical{background: %1; min-height: 20px; border-radius: 2px;}"
-                       "QScrollBar::handle:vertical:hover{background: %2;}"
-                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: %3; border-radius: 3px;}"
-                       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height: 0px; width: 0px;}")
-            .arg(css(c.AllScrollBarColorDef), css(c.AllScrollBarColorHover), css(c.AllScrollBgColor));
+    m_strScrollBarStyle = ThemeSheets::scrollBars(c);
     ui->widget_5->setStyleSheet(m_strScrollBarStyle);
     QTimer::singleShot(200, this, &DMacroPage::onScrollSheetSet);
 
@@ -387,16 +382,15 @@ void DMacroPage::applyTheme()
 
     // The delay group and the two panels on the right share one look on their own grounds.
     const auto panelSheet = [&](const QString &frame, const QString &ground) {
-        return QStringLiteral(
-                   "#%1{background-color: %2;}"
-                   "QLabel{color: %3;}"
-                   "QRadioButton{color: %3; font: 75 10pt \"%6\";}"
-                   "QRadioButton:checked{color: %4;}"
-                   "QRadioButton::indicator:checked{background-color: %4; border-radius: 6px; border: 2px solid white;}"
-                   "QLineEdit{color: %3; font: 75 8pt \"%6\"; background-color: %2; border: 1px solid %5; border-radius: 4px;}"
-                   "QLineEdit:hover{border: 1px solid %4;}"
-                   "QLineEdit:pressed{border: 1px solid %4;}")
-            .arg(frame, css(ground), css(c.TextDefaultColor), css(c.TextCheckedColor), css(c.MacroBorderColor), font);
+        return QStringLiteral("#%1{background-color: %2;}"
+                              "QLabel{color: %3;}")
+                   .arg(frame, css(ground), css(c.TextDefaultColor))
+            + ThemeSheets::radioButtons(c)
+            + QStringLiteral(
+                  "QLineEdit{color: %1; font: 75 8pt \"%5\"; background-color: %2; border: 1px solid %4; border-radius: 4px;}"
+                  "QLineEdit:hover{border: 1px solid %3;}"
+                  "QLineEdit:pressed{border: 1px solid %3;}")
+                  .arg(css(c.TextDefaultColor), css(ground), css(c.TextCheckedColor), css(c.MacroBorderColor), font);
     };
     ui->frame_24->setStyleSheet(panelSheet(QStringLiteral("frame_24"), c.MacroLeftBgColor)
                                 + QStringLiteral("#label_10{color: %1;}#label_11{font: 75 11pt \"%2\";}")

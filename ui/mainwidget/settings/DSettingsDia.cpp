@@ -1,6 +1,7 @@
 #include "DSettingsDia.h"
 
 #include "app/widgets/ThemedDialogs.h"
+#include "app/ThemeSheets.h"
 #include "platform/TranslucentWindows.h"
 #include "ui_DSettingsDia.h"
 
@@ -405,36 +406,15 @@ void DSettingsDia::applyTheme()
             .arg(css(c.SettingsControlDefaultColor), css(c.TextDefaultColor), font(11), css(c.SettingsControlHoverBgColor),
                  css(c.TextCheckedColor), css(c.SettingsControlSelectedBgColor)));
     ui->page_Settings->setStyleSheet(
-        QStringLiteral("QLabel{color: %1; %2}"
-                       "QComboBox{background-color: %3; padding-left: 5px; border: 1px solid %4; %2 "
-                       "color: %5; border-radius: 4px;}"
-                       "QComboBox:hover{border: 1px solid %1;}"
-                       "QComboBox QAbstractItemView::item{height: 40px; padding-left: 10px;}"
-                       "QComboBox::down-arrow{image: url(:/images/publicIco/comboxDef.png); width: 10px; height: 10px;}"
-                       "QComboBox::down-arrow:hover{image: url(:/images/publicIco/comboxDef.png); width: 10px; "
-                       "height: 10px;}"
-                       "QComboBox::down-arrow:on{image: url(:/images/publicIco/comboxSel.png); width: 10px; "
-                       "height: 10px;}"
-                       "QComboBox QAbstractItemView{outline: 0px; background-color: %3; color: %5; border: 1px solid %4;"
-                       " selection-background-color: %6; selection-color: %1;}"
-                       "QComboBox QAbstractItemView::item:hover, QComboBox QAbstractItemView::item:selected"
-                       "{background-color: %6; color: %1;}"
-                       "QComboBox::drop-down{width: 20px; padding-right: 3px; background: transparent; "
-                       "subcontrol-origin: padding; subcontrol-position: top right; top: 0px; right: 0px;}")
-            .arg(css(c.TextCheckedColor), font(10), css(c.SettingsControlDefaultColor), css(c.SettingsBorderColor),
-                 css(c.TextDefaultColor), css(c.SettingsControlSelectedBgColor)));
+        QStringLiteral("QLabel{color: %1; %2}").arg(css(c.TextCheckedColor), font(10))
+        + ThemeSheets::comboBoxes(c, c.SettingsControlDefaultColor, c.SettingsBorderColor,
+                                  c.SettingsControlSelectedBgColor));
     // The item rules of the sheet (height, hover) need styled delegates in the popups.
     for (QComboBox *box : {ui->comboBox_Language, ui->comboBox_Theme}) {
         if (!qobject_cast<QStyledItemDelegate *>(box->itemDelegate()))
             box->setItemDelegate(new QStyledItemDelegate(box));
     }
-    const QString checkBoxRules =
-        QStringLiteral("QCheckBox{color: %1; %3}"
-                       "QCheckBox:checked{color: %2;}"
-                       "QCheckBox::indicator{width: 13px; height: 13px;}"
-                       "QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}"
-                       "QCheckBox::indicator:checked{image: url(:/images/publicIco/checkBoxSel.png);}")
-            .arg(css(c.TextDefaultColor), css(c.TextCheckedColor), font(10));
+    const QString checkBoxRules = ThemeSheets::checkBoxes(c);
     ui->frame_7->setStyleSheet(checkBoxRules);
     ui->checkBox_UsingBgImage->setStyleSheet(checkBoxRules);
     const QString aboutLabel = QStringLiteral("QLabel{color: %1; %2}");

@@ -4,6 +4,7 @@
 #include "DDataManager.h"
 #include "MainHidInterFace.h"
 #include "ThemeColourRecord.h"
+#include "app/ThemeSheets.h"
 #include "device/reports/LightReports.h"
 #include "sliderCustomWidget.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
@@ -209,13 +210,7 @@ void DLightsConfigPage::applyTheme()
     ui->scrollAreaWidgetContents_3->setStyleSheet(
         QStringLiteral("QWidget#scrollAreaWidgetContents_3{background-color: %1;}").arg(css(c.DeviceRightBgColor)));
 
-    m_strScrollSheet =
-        QStringLiteral("QScrollBar:vertical{width: 4px; background: transparent; margin-top: 3px; margin-bottom: 3px;}"
-                       "QScrollBar::handle:vertical{background: %1; border-radius: 2px; min-height: 20px;}"
-                       "QScrollBar::handle:vertical:hover{background: %2;}"
-                       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height: 0px;}"
-                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: %3; border-radius: 3px;}")
-            .arg(css(c.AllScrollBarColorDef), css(c.AllScrollBarColorHover), css(c.AllScrollBgColor));
+    m_strScrollSheet = ThemeSheets::scrollBars(c);
     QTimer::singleShot(200, this, &DLightsConfigPage::onScrollSheetSet);
 
     for (sliderCustomWidget *slider : {m_pBrightnessSlider, m_pSpeedSlider}) {

@@ -5,6 +5,7 @@
 #include "app/keyfunction/KeyFunctionType.h"
 #include "app/DDataManager.h"
 #include "app/ThemeColourRecord.h"
+#include "app/ThemeSheets.h"
 
 #include <QTimer>
 
@@ -55,16 +56,7 @@ void DKeyboardLightCustomEventPage::applyTheme()
     const ThemeColourRecord c = DDataManager::getInstance()->getThemeColors();
     ui->scrollAreaWidgetContents->setStyleSheet(QStringLiteral("#scrollAreaWidgetContents{background-color: %1;}")
                                                     .arg(ThemeColourRecord::styleColour(c.DeviceRightBgColor)));
-    m_strScrollSheet =
-        QStringLiteral("QScrollBar:vertical{width: 4px; background: transparent; margin: 3px 0px 3px 0px;}"
-                       "QScrollBar:horizontal{height: 4px; background: transparent; margin: 0px 3px 0px 3px;}"
-                       "QScrollBar::handle:vertical{background: %1; min-height: 20px; border-radius: 2px;}"
-                       "QScrollBar::handle:horizontal{background: %1; min-width: 20px; border-radius: 2px;}"
-                       "QScrollBar::handle:hover{background: %2;}"
-                       "QScrollBar::add-page, QScrollBar::sub-page{background: %3; border-radius: 3px;}"
-                       "QScrollBar::add-line, QScrollBar::sub-line{height: 0px; width: 0px;}")
-            .arg(ThemeColourRecord::styleColour(c.AllScrollBarColorDef), ThemeColourRecord::styleColour(c.AllScrollBarColorHover),
-                 ThemeColourRecord::styleColour(c.AllScrollBgColor));
+    m_strScrollSheet = ThemeSheets::scrollBars(c, ThemeSheets::BothScrollBars);
     QTimer::singleShot(200, this, &DKeyboardLightCustomEventPage::onScrollSheetSet);
 }
 

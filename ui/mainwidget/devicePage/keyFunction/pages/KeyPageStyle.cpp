@@ -1,6 +1,7 @@
 #include "KeyPageStyle.h"
 
 #include "app/DDataManager.h"
+#include "app/ThemeSheets.h"
 
 namespace KeyPageStyle {
 
@@ -41,27 +42,12 @@ QString editSheet(const ThemeColourRecord &c, const QString &widgetClass)
 
 QString radioSheet(const ThemeColourRecord &c)
 {
-    return QStringLiteral("QRadioButton{color: %1; font: 75 10pt \"%3\";}"
-                          "QRadioButton:checked{color: %2;}"
-                          "QRadioButton::indicator:checked{background-color: %2; border-radius: 6px; border: 2px solid white;}")
-        .arg(css(c.TextDefaultColor), css(c.TextCheckedColor), c.TextFont);
+    return ThemeSheets::radioButtons(c);
 }
 
 QString scrollSheet(const ThemeColourRecord &c)
 {
-    QString sheet;
-    for (const QString &o : {QStringLiteral("vertical"), QStringLiteral("horizontal")}) {
-        const bool vertical = o == QLatin1String("vertical");
-        sheet += QStringLiteral("QScrollBar:%1{%2: 4px; background: transparent;}"
-                                "QScrollBar::handle:%1{background: %3; min-%4: 20px; border-radius: 2px;}"
-                                "QScrollBar::handle:%1:hover{background: %5;}"
-                                "QScrollBar::add-page:%1, QScrollBar::sub-page:%1{background: %6; border-radius: 3px;}"
-                                "QScrollBar::add-line:%1, QScrollBar::sub-line:%1{height: 0px; width: 0px;}")
-                     .arg(o, vertical ? QStringLiteral("width") : QStringLiteral("height"),
-                          css(c.AllScrollBarColorDef), vertical ? QStringLiteral("height") : QStringLiteral("width"),
-                          css(c.AllScrollBarColorHover), css(c.AllScrollBgColor));
-    }
-    return sheet;
+    return ThemeSheets::scrollBars(c, ThemeSheets::BothScrollBars, 0);
 }
 
 } // namespace KeyPageStyle

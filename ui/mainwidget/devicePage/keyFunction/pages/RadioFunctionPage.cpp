@@ -2,6 +2,7 @@
 
 #include "app/DDataManager.h"
 #include "app/ThemeColourRecord.h"
+#include "app/ThemeSheets.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -99,13 +100,7 @@ void RadioFunctionPage::retranslatePage()
 
 QString RadioFunctionPage::radioSheet()
 {
-    const ThemeColourRecord c = DDataManager::getInstance()->getThemeColors();
-    return QStringLiteral("QRadioButton{color: %1; font: 75 10pt \"%3\";}"
-                          "QRadioButton:checked{color: %2;}"
-                          "QRadioButton::indicator:checked{background-color: %2; border-radius: 6px; "
-                          "border: 2px solid white;}")
-        .arg(ThemeColourRecord::styleColour(c.TextDefaultColor), ThemeColourRecord::styleColour(c.TextCheckedColor),
-             c.TextFont);
+    return ThemeSheets::radioButtons(DDataManager::getInstance()->getThemeColors());
 }
 
 void RadioFunctionPage::applyTheme()

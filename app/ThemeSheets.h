@@ -1,0 +1,30 @@
+#pragma once
+// The style sheets of the themed controls that many pages share: thin scroll bars, radio
+// buttons, check boxes and combo boxes, filled from the theme's colours. A page puts them on
+// the widget whose children they style, alone or after rules of its own.
+
+#include "app/ThemeColourRecord.h"
+
+#include <QString>
+
+namespace ThemeSheets {
+
+enum ScrollBars { Vertical = 1, Horizontal = 2, BothScrollBars = Vertical | Horizontal };
+
+// Scroll bars 4 px thick in the theme's scroll colours: a 20 px handle of 2 px radius that
+// lights on hover, the track, no arrows; endMargin px left free at either end.
+QString scrollBars(const ThemeColourRecord &c, int bars = Vertical, int endMargin = 3);
+// Radio buttons: 10 pt bold theme font in the default text colour; checked text and
+// indicator (a dot in a white ring) in the checked colour.
+QString radioButtons(const ThemeColourRecord &c);
+// Check boxes: 10 pt bold theme font in the default text colour, the checked colour when
+// checked; the theme's 13 px box pictures.
+QString checkBoxes(const ThemeColourRecord &c);
+// Combo boxes on a ground (background) with a border of 4 px radius, 10 pt bold theme font in
+// the default text colour; the border lights on hover in the checked colour. The popup's
+// rows are 40 px high, hovered and selected ones on `selection` in the checked colour. The
+// rules of the rows need a QStyledItemDelegate in the popup.
+QString comboBoxes(const ThemeColourRecord &c, const QString &background, const QString &border,
+                   const QString &selection);
+
+} // namespace ThemeSheets
