@@ -54,7 +54,29 @@ DDevicePage::DDevicePage(QWidget *parent)
     , ui(new Ui::DDevicePage)
     , companyLink(QString::fromLatin1(DefaultCompanyLink))
 {
-    // 1. the form; the test controls stay hidden
+    prepareForm();
+    writeTexts();
+    setUpCompanyLink();
+    setUpBattery();
+    createToast();
+    // No keyboard yet.
+    ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
+    // PC-side lighting.
+    m_pLightDealMain = new lightDealMain();
+    createTabs();
+    installPageButtonTips();
+    createPageButtons();
+    setUpChargingAnimation();
+    // Macro changes relayed by the main window.
+    connect(this, &DDevicePage::sigMacroListHaveChangedSendToDevice, this,
+            &DDevicePage::onMacroListHaveChangedSendToDevice);
+    followHallEffectReplies();
+    followDeviceRegistry();
+}
+
+// The form; the test controls stay hidden.
+void DDevicePage::prepareForm()
+{
     ui->setupUi(this);
     ui->pushButton_Test->hide();
     ui->pushButton_ChangModeTest->hide();
@@ -64,8 +86,11 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->label_ElectricityNum->setAccessibleName(QObject::tr("Battery level"));
     ui->pushButton_Test->setAccessibleName(QStringLiteral("Test keys"));
     ui->pushButton_ChangModeTest->setAccessibleName(QStringLiteral("Switch main mode"));
+}
 
-    // 2. texts
+// The fixed texts, and the hint under "Device not connected".
+void DDevicePage::writeTexts()
+{
     exportFolder = DFileChooser::defaultFolder();
     ui->label->setText(QObject::tr("Device List"));
     ui->label_Tip->setText(QObject::tr("Device not connected"));
@@ -78,8 +103,11 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_pUdevHint->hide();
     ui->verticalLayout_6->insertWidget(ui->verticalLayout_6->indexOf(ui->label_Tip) + 1, m_pUdevHint);
     ui->pushButton_Reset->setText(QObject::tr("Reset"));
+}
 
-    // 3. company link
+// The company link of the defaults file, shown when the defaults say so.
+void DDevicePage::setUpCompanyLink()
+{
     QSettings defaults(QStringLiteral(":/images/configDir/ZeblinDefaultConfig.ini"), QSettings::IniFormat);
     defaults.setIniCodec("UTF_8");
     if (defaults.contains(QStringLiteral("CompanyLink/ComLink")))
@@ -88,22 +116,23 @@ DDevicePage::DDevicePage(QWidget *parent)
     const QString linkFrameKey = QStringLiteral("MainPageCompanyLinkFrame/showStatus");
     ui->frame_Url->setVisible(defaults.contains(linkFrameKey) && defaults.value(linkFrameKey).toBool());
     connect(ui->label_Url, &QLabel::linkActivated, this, &DDevicePage::onLickActivited, Qt::DirectConnection);
+}
 
-    // 4. battery
+void DDevicePage::setUpBattery()
+{
     ui->label_ElectricityNum->setLevel(60);
     ui->label_ElectricityNum->setAccentColor(QColor(255, 128, 0));
+}
 
-    // 5. toast
+void DDevicePage::createToast()
+{
     m_pNotice = new CbNotice(this);
     m_pNotice->setFontPixelSize(14);
+}
 
-    // 6. no keyboard yet
-    ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
-
-    // 7. PC-side lighting
-    m_pLightDealMain = new lightDealMain();
-
-    // 8. the four tabs
+// The four tabs and what the page hears from them.
+void DDevicePage::createTabs()
+{
     m_pCustomKeysPage = new DCustomKeysPage(ui->page_CustomKeys);
     ui->page_CustomKeys->layout()->addWidget(m_pCustomKeysPage);
     connect(m_pCustomKeysPage, &DCustomKeysPage::sigDefaultLayerAndFnLayerSwitch, this,
@@ -157,14 +186,19 @@ DDevicePage::DDevicePage(QWidget *parent)
             &DDevicePage::onKeyCalibrationStartRuning);
     connect(m_pTriggerSettingPage, &DTriggerSettingPage::sigAllKeysCalibrationMode, this,
             &DDevicePage::onAllKeysCalibrationMode);
+}
 
-    // 9. tips of the page buttons
+// The page buttons show their tips on hover (eventFilter).
+void DDevicePage::installPageButtonTips()
+{
     for (QWidget *button : {static_cast<QWidget *>(ui->toolButton_CustomKey), static_cast<QWidget *>(ui->toolButton_LightConfig),
                             static_cast<QWidget *>(ui->toolButton_MacroDialog), static_cast<QWidget *>(ui->toolButton_Performance),
                             static_cast<QWidget *>(ui->toolButton_TriggerSetting), static_cast<QWidget *>(ui->toolButton_SeniorKey)})
         button->installEventFilter(this);
+}
 
-    // 10. page buttons
+void DDevicePage::createPageButtons()
+{
     m_pPageButtonGroup = new QButtonGroup(this);
     m_pPageButtonGroup->addButton(ui->toolButton_CustomKey, PageCustomKeys);
     m_pPageButtonGroup->addButton(ui->toolButton_LightConfig, PageLights);
@@ -173,19 +207,21 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->toolButton_CustomKey->setChecked(true);
     connect(m_pPageButtonGroup, &QButtonGroup::idClicked, this,
             &DDevicePage::onCurIndexChangedMainPage);
+}
 
-    // 11. charging
+// While the keyboard charges, the battery level runs up in steps.
+void DDevicePage::setUpChargingAnimation()
+{
     ui->label_Charging->hide();
     batteryAnimationStep = 0;
     m_pBatteryTimer = new QTimer(this);
     m_pBatteryTimer->setInterval(50);
     connect(m_pBatteryTimer, &QTimer::timeout, this, &DDevicePage::onTimerChangingBatteryNum);
+}
 
-    // 12. macro changes relayed by the main window
-    connect(this, &DDevicePage::sigMacroListHaveChangedSendToDevice, this,
-            &DDevicePage::onMacroListHaveChangedSendToDevice);
-
-    // 13. Hall-effect replies
+// The Hall-effect router, and the Hall-effect answers of the data manager the page acts on.
+void DDevicePage::followHallEffectReplies()
+{
     m_pHallRouter = new HallEffectRouter(this);
     ui->widget_MoveTip->hide();
     DDataManager *data = DDataManager::getInstance();
@@ -197,9 +233,6 @@ DDevicePage::DDevicePage(QWidget *parent)
             &DDevicePage::onTheMagneticKeyboardCalibrationStatusBack);
     connect(data, &DDataManager::sigMagneticKeyboardAllKeysCalibrationStatusBack, this,
             &DDevicePage::onMagneticKeyboardAllKeysCalibrationStatusBack);
-
-    // 14. the keyboards that are there
-    followDeviceRegistry();
 }
 
 DDevicePage::~DDevicePage()
@@ -776,7 +809,7 @@ void DDevicePage::applyTheme()
         return font;
     };
 
-    // 1-4: link, toast, rubber band, marquee
+    // link, toast, rubber band, marquee
     rebuildLinkLabel(c.TextCheckedColor);
     m_pNotice->setBackgroundColor(ThemeColourRecord::colour(c.AllBgColor, 200));
     m_pNotice->setTextColor(ThemeColourRecord::colour(c.TextCheckedColor));
@@ -793,7 +826,7 @@ void DDevicePage::applyTheme()
     ui->widget_MoveTip->setText(QObject::tr("All keys calibration in progress ..."));
     ui->widget_MoveTip->hide();
 
-    // 5: left column
+    // left column
     ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{ background-color: %1;}").arg(css(c.DeviceLeftBgColor)));
     ui->label->setStyleSheet(QStringLiteral("QLabel#label{color: %1;}").arg(css(c.TextDefaultColor)));
     ui->frame_Url->setStyleSheet(
@@ -803,10 +836,10 @@ void DDevicePage::applyTheme()
     ui->scrollAreaWidgetContents_2->setStyleSheet(
         QStringLiteral("QWidget#scrollAreaWidgetContents_2{background-color: %1;}").arg(css(c.DeviceLeftBgColor)));
 
-    // 6: the device list's scroll bar, applied a little later
+    // the device list's scroll bar, applied a little later
     scrollBarSheet = ThemeSheets::scrollBars(c);
 
-    // 7: right column and profile selector
+    // right column and profile selector
     ui->frame_Right->setStyleSheet(QStringLiteral("QFrame#frame_Right{background-color: %1;}").arg(css(c.DeviceRightBgColor)));
     ui->comboBox_profileList->setStyleSheet(
         ThemeSheets::comboBoxes(c, c.DeviceRightBgColor, c.DeviceBorderColor, c.DeviceListAreaDefaultBgColor));
@@ -819,7 +852,7 @@ void DDevicePage::applyTheme()
                        "QLineEdit:hover, QLineEdit:focus{border: 1px solid %5;}")
             .arg(css(c.TextDefaultColor), c.TextFont, css(c.DeviceRightBgColor), css(c.DeviceBorderColor), css(c.TextCheckedColor)));
 
-    // 8: labels and the bottom divider
+    // labels and the bottom divider
     ui->label_Tip->setStyleSheet(QStringLiteral("QLabel#label_Tip{ color: %1;}").arg(css(c.TextCheckedColor)));
     ui->label_Tip->setFont(sized(bold, 20));
     m_pUdevHint->setStyleSheet(QStringLiteral("QLabel#label_UdevHint{ color: %1;}").arg(css(c.TextDefaultColor)));
@@ -830,7 +863,7 @@ void DDevicePage::applyTheme()
         QStringLiteral("QWidget#widget_RightBottom{border: none; border-top: 3px solid %1;}").arg(css(c.DeviceBorderColor)));
     ui->label->setFont(sized(normal, 12));
 
-    // 9: reset button
+    // reset button
     ui->pushButton_Reset->setStyleSheet(
         QStringLiteral("QPushButton{border-radius: 8px; border: 2px solid %1; background-color: %2; color: %3;}"
                        "QPushButton:hover{background-color: %2; border: 2px solid %4;}"

@@ -95,7 +95,6 @@ public:
     // Read access for the window and for tests.
     int getCurrentPage() const { return currentPage; }
     int getKeyboardLightMode() const { return keyboardLightMode; }
-    float getPictureScale() const { return pictureScale; }
     DCustomKeysPage *customKeysPage() const { return m_pCustomKeysPage; }
     DLightsConfigPage *lightsConfigPage() const { return m_pLightsConfigPage; }
     DPerformancePage *performancePage() const { return m_pPerformancePage; }
@@ -265,6 +264,18 @@ private slots:
 
 private:
     friend class DevicePageTest;
+
+    // The parts of the page, made in this order by the constructor.
+    void prepareForm();
+    void writeTexts();
+    void setUpCompanyLink();
+    void setUpBattery();
+    void createToast();
+    void createTabs();
+    void installPageButtonTips();
+    void createPageButtons();
+    void setUpChargingAnimation();
+    void followHallEffectReplies();
 
     void showPageButtonTip(int buttonIndex);
     void rebuildLinkLabel(const QString &colour);
