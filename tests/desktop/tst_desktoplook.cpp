@@ -22,6 +22,7 @@
 #include "settings/DSettingsDia.h"
 #include "app/widgets/ThemedDialogs.h"
 #include "platform/TranslucentWindows.h"
+#include "WindowSession.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -215,7 +216,7 @@ void DesktopLookTest::toolkitDialogsTakeTheTheme()
         dialog->show();
         window = dialog.get();
     } else if (kind == "tray-menu") {
-        QTest::ignoreMessage(QtDebugMsg, "-------------------- *** [ Load UFW dll Failed ] *** -----------------------");
+        QTest::ignoreMessage(QtDebugMsg, ZeblinTest::ChipVendorLibraryLine);
         owner.reset(new DMainWidget());
         QMenu *menu = static_cast<DMainWidget *>(owner.get())->trayMenu();
         menu->popup(QPoint(300, 200));

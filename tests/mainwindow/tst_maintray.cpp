@@ -4,6 +4,7 @@
 
 #include "DDataManager.h"
 #include "DMainWidget.h"
+#include "WindowSession.h"
 
 #include <QAction>
 #include <QMenu>
@@ -21,7 +22,7 @@ class TestMainTray : public QObject
 
     std::unique_ptr<DMainWidget> makeWindow()
     {
-        QTest::ignoreMessage(QtDebugMsg, "-------------------- *** [ Load UFW dll Failed ] *** -----------------------");
+        QTest::ignoreMessage(QtDebugMsg, ZeblinTest::ChipVendorLibraryLine);
         return std::make_unique<DMainWidget>();
     }
     QAction *trayAction(DMainWidget *w, int index) { return w->trayMenu()->actions().at(index); }

@@ -15,6 +15,7 @@
 #include "sdk/ZeblinSdkCore.h"
 #include "sdk/ZeblinSdkHid.h"
 #include "zeblinsdk/emulator/EmulatedKeyboard.h"
+#include "WindowSession.h"
 
 #include <QAction>
 #include <QFrame>
@@ -27,8 +28,6 @@
 #include <memory>
 
 namespace {
-
-const char *const UfwFailedLine = "-------------------- *** [ Load UFW dll Failed ] *** -----------------------";
 
 QString userConfigFile()
 {
@@ -74,7 +73,7 @@ class TestMainWindow : public QObject
 
     std::unique_ptr<DMainWidget> makeWindow()
     {
-        QTest::ignoreMessage(QtDebugMsg, UfwFailedLine);
+        QTest::ignoreMessage(QtDebugMsg, ZeblinTest::ChipVendorLibraryLine);
         auto w = std::make_unique<DMainWidget>();
         return w;
     }

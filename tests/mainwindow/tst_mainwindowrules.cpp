@@ -8,6 +8,7 @@
 #include "platform/UdevDeviceChangeSource.h"
 #include "XdgAutostartEntry.h"
 #include "app/ProgramLocation.h"
+#include "WindowSession.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -316,7 +317,7 @@ private slots:
         ChipVendorLibrary lib;
         if (!complete)
             QTest::ignoreMessage(QtDebugMsg,
-                                 "-------------------- *** [ Load UFW dll Failed ] *** -----------------------");
+                                 ZeblinTest::ChipVendorLibraryLine);
         QCOMPARE(lib.load(library), complete);
         QCOMPARE(lib.isComplete(), complete);
         QCOMPARE(lib.UFW_queryDevicePidVid != nullptr, complete);

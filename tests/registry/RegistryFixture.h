@@ -11,6 +11,7 @@
 #include "devicePage/DDevicePage.h"
 #include "devicePage/deviceList/DDeviceListItem.h"
 #include "zeblinsdk/emulator/EmulatedKeyboard.h"
+#include "WindowSession.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -22,8 +23,6 @@
 #include <string>
 
 namespace RegistryTest {
-
-inline const char *const UfwFailedLine = "-------------------- *** [ Load UFW dll Failed ] *** -----------------------";
 
 inline ZeblinEmu::EmulatorHub &hub()
 {
@@ -53,7 +52,7 @@ struct Window
 
     Window()
     {
-        QTest::ignoreMessage(QtDebugMsg, UfwFailedLine);
+        QTest::ignoreMessage(QtDebugMsg, ZeblinTest::ChipVendorLibraryLine);
         window = std::make_unique<DMainWidget>();
         page = window->devicePage();
         titles = std::make_unique<QSignalSpy>(page, &DDevicePage::sigReturnHidLikeName);
