@@ -52,6 +52,8 @@ void DKeyDisablePage::applyTheme()
     QFont font = data->getThemeFont(1);
     font.setPointSize(12);
 
+    // The form's frames only group the rows: no frame lines (the key name draws its own border).
+    setStyleSheet(QStringLiteral("QFrame{border: none;}"));
     ui->label_3->setStyleSheet(QStringLiteral("color: %1;").arg(css(c.TextDefaultColor)));
     ui->label_KeyChar->setStyleSheet(QStringLiteral("color: %1; border: 3px solid %2; border-radius: 8px;")
                                          .arg(css(c.TextCheckedColor), css(c.DeviceBorderColor)));

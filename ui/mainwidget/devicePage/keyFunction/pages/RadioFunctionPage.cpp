@@ -106,7 +106,8 @@ QString RadioFunctionPage::radioSheet()
 void RadioFunctionPage::applyTheme()
 {
     DDataManager *data = DDataManager::getInstance();
-    setStyleSheet(radioSheet());
+    // The forms' frames only group their rows: the pages draw no frame lines.
+    setStyleSheet(QStringLiteral("QFrame{border: none;}") + radioSheet());
     if (m_titleLabel) {
         m_titleLabel->setStyleSheet(QStringLiteral("QLabel#%1{ color: %2;}")
                                         .arg(m_titleLabel->objectName(),
