@@ -56,6 +56,7 @@ private slots:
     void badTables_data();
     void badTables();
     void marking();
+    void captionsFitTheirKeys();
     void remapPicks();
     void remapLoad();
     void combinationSequences_data();
@@ -195,6 +196,33 @@ void KeyCapturePagesTest::marking()
     keyboard.setCombinationActive(false);
     keyboard.button(4)->click();
     QVERIFY(keyboard.markedKeys().isEmpty());
+}
+
+// Every key shows its whole caption inside the key (long ones wrapped or smaller), also in the
+// selected look and after a theme change.
+void KeyCapturePagesTest::captionsFitTheirKeys()
+{
+    DSoftKeyboardPage keyboard;
+    keyboard.loadKeyboard(QStringLiteral("ZK87"));
+    QCOMPARE(keyboard.button(144)->text().remove(QLatin1Char('\n')), QStringLiteral("Korean/English"));
+    QCOMPARE(keyboard.button(145)->text(), QStringLiteral("Chinese"));
+    for (int status : {1, 0}) {
+        keyboard.applyTheme();
+        for (SoftKeyboardButCustom *key : keyboard.findChildren<SoftKeyboardButCustom *>()) {
+            key->setKeyStatus(status);
+            key->ensurePolished();
+            const QRect room = key->rect();
+            const QRect needed = QFontMetrics(key->font()).boundingRect(room, Qt::AlignCenter | Qt::TextShowMnemonic,
+                                                                       key->text());
+            QVERIFY2(room.contains(needed), qPrintable(QStringLiteral("%1 (%2 pt): %3 x %4 in %5 x %6")
+                                                             .arg(key->text())
+                                                             .arg(key->font().pointSizeF())
+                                                             .arg(needed.width())
+                                                             .arg(needed.height())
+                                                             .arg(room.width())
+                                                             .arg(room.height())));
+        }
+    }
 }
 
 void KeyCapturePagesTest::remapPicks()

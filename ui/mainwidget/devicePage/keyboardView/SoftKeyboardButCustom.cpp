@@ -4,22 +4,73 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 
 namespace {
 
-const char *const kFont = "font: 75 7pt \"Microsoft YaHei\";";
+const char *const kFontFamily = "Microsoft YaHei";
+const qreal kCaptionPointSize = 7;
+const qreal kSmallestPointSize = 4;
+
+QString fontStyle(qreal pointSize)
+{
+    return QStringLiteral("font: 75 %1pt \"%2\";").arg(pointSize).arg(QLatin1String(kFontFamily));
+}
+
+const QString &defaultFont()
+{
+    static const QString font = fontStyle(kCaptionPointSize);
+    return font;
+}
 
 QString checkedStyle(const QString &colour, bool allSides)
 {
     return QStringLiteral("color:%1; %2 %3:1px solid %1; border-radius:3px;")
-        .arg(colour, QLatin1String(kFont), allSides ? QStringLiteral("border") : QStringLiteral("border-bottom"));
+        .arg(colour, defaultFont(), allSides ? QStringLiteral("border") : QStringLiteral("border-bottom"));
 }
 
 QString textStyle(const QString &colour)
 {
-    return QStringLiteral("color:%1; %2 border-bottom:0px solid #7F8386; border-radius:3px;")
-        .arg(colour, QLatin1String(kFont));
+    return QStringLiteral("color:%1; %2 border-bottom:0px solid #7F8386; border-radius:3px;").arg(colour, defaultFont());
+}
+
+// The caption broken into lines after each slash and at blanks ("Korean/English" gives
+// "Korean/" and "English").
+QString wrapped(const QString &caption)
+{
+    QString text = caption.trimmed();
+    text.replace(QLatin1Char(' '), QLatin1Char('\n'));
+    text.replace(QLatin1Char('/'), QStringLiteral("/\n"));
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text;
+}
+
+struct FittedCaption
+{
+    QString text;
+    qreal pointSize;
+};
+
+// The caption as the key shows it: in the key font when it fits the room, else wrapped or in
+// the largest smaller size (half-point steps) where it fits, one line preferred.
+FittedCaption fitCaption(const QString &caption, const QSize &room)
+{
+    const int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+    const QString lines = wrapped(caption);
+    for (qreal size = kCaptionPointSize; size >= kSmallestPointSize; size -= 0.5) {
+        QFont font{QString::fromLatin1(kFontFamily)};
+        font.setPointSizeF(size);
+        font.setWeight(75);
+        const QFontMetricsF metrics(font);
+        for (const QString &text : {caption, lines}) {
+            const QSizeF needed = metrics.boundingRect(QRectF(QPointF(), QSizeF(room)), flags, text).size();
+            if (needed.width() <= room.width() && needed.height() <= room.height())
+                return {text, size};
+        }
+    }
+    return {lines, kSmallestPointSize};
 }
 
 QString backgroundStyle(const QString &colour)
@@ -39,6 +90,7 @@ SoftKeyboardButCustom::SoftKeyboardButCustom(int mode, QWidget *parent)
     , m_nMode(mode)
 {
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_strFont = defaultFont();
     m_strChecked0 = checkedStyle(QStringLiteral("#FF3135"), false);
     m_strChecked1 = checkedStyle(QStringLiteral("#FF3135"), true);
     m_strText0 = textStyle(QStringLiteral("#c3c3c3"));
@@ -60,6 +112,7 @@ void SoftKeyboardButCustom::setKeySize(int w, int h)
     m_nWidth = w;
     m_nHeight = h;
     setFixedSize(qMax(0, w), qMax(0, h));
+    showCaption();
 }
 
 void SoftKeyboardButCustom::setKeyInfo(int keyDec, const QString &keyCharacter)
@@ -80,7 +133,26 @@ void SoftKeyboardButCustom::setKeyInfo(int keyDec, const QString &keyCharacter)
     case 36: caption = QStringLiteral("7&&"); break;
     default: caption = keyCharacter; break;
     }
-    setText(caption);
+    m_strCaption = caption;
+    showCaption();
+}
+
+void SoftKeyboardButCustom::showCaption()
+{
+    // A caption wider than its key (the long names of the national keys, translations) is
+    // wrapped or drawn smaller so that nothing of it is cut off.
+    const QSize room(m_nWidth - 2 * kCaptionMarginX, m_nHeight - 2 * kCaptionMarginY);
+    FittedCaption fitted {m_strCaption, kCaptionPointSize};
+    if (room.width() > 0 && room.height() > 0 && !m_strCaption.isEmpty())
+        fitted = fitCaption(m_strCaption, room);
+    setText(fitted.text);
+    const QString font = fontStyle(fitted.pointSize);
+    if (font == m_strFont)
+        return;
+    for (QString *style : {&m_strChecked0, &m_strChecked1, &m_strText0, &m_strText1})
+        style->replace(m_strFont, font);
+    setStyleSheet(styleSheet().replace(m_strFont, font));
+    m_strFont = font;
 }
 
 void SoftKeyboardButCustom::setKeyStatus(int status)
@@ -117,6 +189,8 @@ void SoftKeyboardButCustom::applyTheme(const QString &textColour, const QString 
     m_strText1 = textStyle(rgb(textColour));
     m_strBackground0 = QStringLiteral("background-color:%1;").arg(rgb(backgroundColour));
     m_strBackground1 = m_strBackground0;
+    for (QString *style : {&m_strChecked0, &m_strChecked1, &m_strText0, &m_strText1})
+        style->replace(defaultFont(), m_strFont);
     applyStyles(m_bChecked0 ? m_strChecked0 : m_strText0, m_strBackground0);
     applyStyles(m_bChecked1 ? m_strChecked1 : m_strText1, m_strBackground1);
 }

@@ -36,6 +36,12 @@ protected:
 
 private:
     void applyStyles(const QString &text, const QString &background) { setStyleSheet(text + background); }
+    // Sets the caption as it fits the key (see setKeyInfo) and the font size of the styles.
+    void showCaption();
+
+    // Room kept free around the caption, in pixels.
+    static constexpr int kCaptionMarginX = 1;
+    static constexpr int kCaptionMarginY = 0;
 
     int m_nMode = 0;
     bool m_bHovered = false;
@@ -44,6 +50,8 @@ private:
     bool m_bChecked0 = false;
     int m_nKeyDec = 0;
     QString m_strKeyCharacter;
+    QString m_strCaption;
+    QString m_strFont; // the font part of the four text styles
     bool m_bRestoreOnLeave = true;
     bool m_bChecked1 = false;
     QString m_strChecked0;
