@@ -39,6 +39,10 @@ struct ZEBLINSDK_CXX ModelEntry
     std::array<int, 4> modelValues{{0, 0, 0, 0}};
     int sideLightCount = 0;
     int lightFramePackets = 10;       // 10 or 11
+    // LEDs of the side part of a USB light frame: the side lights, or 33 for a model
+    // without (the keyboard takes the side part all the same).
+    int usbSideLedCount() const { return sideLightCount > 0 ? sideLightCount : DefaultUsbSideLeds; }
+    static constexpr int DefaultUsbSideLeds = 33;
     bool hallEffect = false;
     bool specialEnterKey = false;
     bool enterNotch35 = false;

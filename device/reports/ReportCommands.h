@@ -21,10 +21,13 @@ enum Command : uint8_t {
     InquireKeyLightModes = 0x09,
     InquireLayoutCustom = 0x0D,   // does the layout support custom lights
     Settings = 0x13,              // byte 2: 0 reset / locks, 1 set sleep times, 2 ask sleep times
+    LightPacket = 0x0E,           // one packet of a light-stream frame (USB)
     InquireSerialNumber = 0x14,
     WriteSerialNumber = 0x15,
+    LightSync = 0x16,             // byte 6: 1 the keyboard shows the streamed frames, 0 its own
     KeyLayer = 0x17,              // one packet of a key layer's actions
     Macro = 0x18,                 // one of a macro slot's five packets
+    LightFrame24G = 0x28,         // one light-stream frame through the receiver
     HallEffect = 0x29,            // Hall-effect settings and queries (byte 5 = 0x18)
     SeniorKey = 0x2A,             // one advanced key
 };

@@ -60,6 +60,14 @@ private slots:
     void accessibleNamesAreEnglish();
 
 private:
+    // The custom-light packets of the light stream's slot 2 a keyboard received.
+    static int slotTwoPackets(const DevicePtr &kb)
+    {
+        int n = 0;
+        for (const ZeblinEmu::Report &r : kb->receivedReports())
+            n += r[1] == 0x08 && r[2] == 2 ? 1 : 0;
+        return n;
+    }
     // A page that found an emulated keyboard of this model and made it current.
     std::unique_ptr<DDevicePage> pageWithKeyboard(const char *model, DevicePtr *kb = nullptr);
     template <typename T> static T *child(DDevicePage &page, const char *name)
@@ -365,7 +373,8 @@ void DevicePageTest::zoomStopsAtItsEnds()
 
 void DevicePageTest::lightModeGlue()
 {
-    auto page = pageWithKeyboard("ZK87");
+    DevicePtr kb;
+    auto page = pageWithKeyboard("ZK87", &kb);
     QVERIFY(page);
     DLightsConfigPage *lights = page->lightsConfigPage();
     colorInfoData data {};
@@ -402,7 +411,23 @@ void DevicePageTest::lightModeGlue()
     emit lights->sigLightConfigHaveChanged_Custom(0, data);
     for (keyboardButCustom *key : keys)
         QCOMPARE(key->getKeyLightColor(), QColor(10, 200, 30, 255));
-    QCOMPARE(page->lightEngine()->lastCustomLedSource(), 1);
+    // The engine's key frame takes the painted colours for the next preview; over USB no
+    // colours go into the light stream's custom slot.
+    lightDealMain *engine = page->lightEngine();
+    int painted = 0;
+    for (int r = 0; r < 6; ++r) {
+        for (int c = 0; c < 22; ++c) {
+            if (!keys.contains(engine->keyButtons[r][c]))
+                continue;
+            ++painted;
+            const LightFrameRecord &cell = engine->keyFrame(r, c);
+            QCOMPARE(QColor(cell.red, cell.green, cell.blue), QColor(10, 200, 30));
+            QCOMPARE(cell.level, 255);
+        }
+    }
+    QCOMPARE(painted, keys.size());
+    QTest::qWait(200); // what was queued has reached the keyboard
+    QCOMPARE(slotTwoPackets(kb), 0);
 
     // Selecting a keyboard starts the PC lighting; the window's close stops it.
     QVERIFY(page->lightEngine()->isPreviewEnabled());
@@ -419,7 +444,8 @@ void DevicePageTest::lightModeGlue()
 // a key (a preset of another layout, an imported profile) or outside the grid are skipped.
 void DevicePageTest::customLightPaintsListedKeys()
 {
-    auto page = pageWithKeyboard("ZK87");
+    DevicePtr kb;
+    auto page = pageWithKeyboard("ZK87", &kb);
     QVERIFY(page);
     lightDealMain *engine = page->lightEngine();
     QList<QPoint> keys;
@@ -463,9 +489,18 @@ void DevicePageTest::customLightPaintsListedKeys()
             if (key && key->getKeyLightColor() == QColor(0, 0, 0))
                 ++black;
     QCOMPARE(black, int(DDataManager::getInstance()->getKeyButtonList().size()) - 3);
-    QCOMPARE(engine->lastCustomLedSource(), 0);
-    QCOMPARE(engine->lastCustomLedSlot(), 1);
     QVERIFY(removed->getKeyLightColor() != QColor(1, 2, 3));
+    // The engine's key frame follows the keys; the cell whose key left the grid is black.
+    auto frameColour = [&](const QPoint &p) {
+        const LightFrameRecord &cell = engine->keyFrame(p.x(), p.y());
+        return QColor(cell.red, cell.green, cell.blue);
+    };
+    QCOMPARE(frameColour(keys[0]), QColor(250, 10, 10));
+    QCOMPARE(frameColour(keys[1]), QColor(10, 10, 250));
+    QCOMPARE(frameColour(empty), QColor(0, 0, 0));
+    QCOMPARE(engine->keyFrame(empty.x(), empty.y()).level, 255);
+    QTest::qWait(200); // what was queued has reached the keyboard
+    QCOMPARE(slotTwoPackets(kb), 0);
 }
 
 // Before any keyboard is selected the engine's grid is empty; a custom light chosen then
@@ -482,7 +517,14 @@ void DevicePageTest::customLightWithoutKeyboard()
     item.colorR = 200;
     QVERIFY(CZeblinXML_AddProFileCustomLightDataInfo(store.path.constData(), "1", "0", item));
     emit page.lightsConfigPage()->sigCustomLightItemHaveChanged(0, QStringLiteral("0"), QString());
-    QCOMPARE(page.lightEngine()->lastCustomLedSlot(), 0);
+    // The engine's key frame is all black, at full level.
+    for (int r = 0; r < 6; ++r) {
+        for (int c = 0; c < 22; ++c) {
+            const LightFrameRecord &cell = page.lightEngine()->keyFrame(r, c);
+            QCOMPARE(QColor(cell.red, cell.green, cell.blue), QColor(0, 0, 0));
+            QCOMPARE(cell.level, 255);
+        }
+    }
 }
 
 void DevicePageTest::themeColoursBandAndKeys()

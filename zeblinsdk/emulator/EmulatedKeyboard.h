@@ -131,6 +131,27 @@ public:
     static constexpr int CustomLightSlots = 3;
     std::array<std::array<uint8_t, 396>, CustomLightSlots> customLight{};
     int customLightPackets = 0; // 0x08 packets taken
+    // Light synchronisation: byte 6 of the last 0x16 (1 the keyboard shows the stream).
+    int lightSync = 0;
+    int lightSyncReports = 0; // 0x16 taken
+    // The USB light stream, assembled per target (0 keys: 8 packets; 1 side: the model's
+    // frame less the 8 key packets). A part is whole when its packets came 0, 1, ... in
+    // order; a part cut off by a new packet 0 or broken by a packet out of order counts
+    // as partial and is thrown away.
+    struct LightStreamPart
+    {
+        std::array<uint8_t, 396> colours{}; // of the last whole part, 3 bytes an LED
+        std::array<uint8_t, 396> filling{};
+        int nextPacket = 0; // 0: no part being assembled
+        int wholeParts = 0;
+        int partialParts = 0;
+    };
+    std::array<LightStreamPart, 2> lightStream{};
+    int lightPackets = 0; // 0x0E taken
+    int lightStreamPackets(int target) const; // packets of a whole part of the target
+    // The 2.4 GHz light frame: the last 0x28 and how many came.
+    Report lastLightFrame24G{};
+    int lightFrames24G = 0;
     int lightSleepSeconds = 600;
     int keyboardSleepSeconds = 1800;
     int prohibitSleep = 0;

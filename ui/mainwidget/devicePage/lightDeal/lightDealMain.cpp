@@ -6,10 +6,16 @@
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/DSoundCardAudioCapture.h"
 #include "keyboardView/keyboardButCustom.h"
 #include "keyboardView/sideLightButtonCustom.h"
+#include "device/reports/LightReports.h"
+#include "device/reports/LightStreamReports.h"
+#include "platform/ZeblinLog.h"
+#include "sdk/ZeblinModelCatalog.h"
 
+#include <QDateTime>
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -141,6 +147,8 @@ void lightDealMain::setHidStructInfo(hidStructInfoAll info)
 {
     m_hidInfo = info;
     m_strModelName = hidRecordText(m_hidInfo.modelName);
+    const ModelEntry *model = ModelCatalog::instance().find(m_strModelName);
+    m_nUsbSideLeds = model ? model->usbSideLedCount() : ModelEntry::DefaultUsbSideLeds;
 }
 
 void lightDealMain::setLightTypeSupport(LightTypeSupport keyboard, LightTypeSupport side)
@@ -344,15 +352,57 @@ void lightDealMain::onDviceUpdateAllSideLightColor() { CZeblinHid_sideLightColor
 
 void lightDealMain::onKeyboardLightFrame(const LightFrameRecord *records)
 {
-    // Custom colours come from the key widgets, not from the effect engine.
-    if (m_appliedKeyboard.mode == CustomMode)
+    const int factor = darkerFactor(0, m_appliedKeyboard.brightness);
+    // Custom colours come from the key widgets (writeCustomLed), not from the effect
+    // engine; each frame shows them and stores them back on the widgets.
+    if (m_appliedKeyboard.mode == CustomMode) {
+        for (int row = 0; row < GridRows; ++row) {
+            for (int column = 0; column < GridColumns; ++column) {
+                const LightFrameRecord &r = m_keyFrame[row][column];
+                QColor colour(std::clamp(r.red, 0, 255), std::clamp(r.green, 0, 255), std::clamp(r.blue, 0, 255), 255);
+                if (keyboardButCustom *key = keyButtons[row][column])
+                    key->setKeyLightColor(colour);
+                colour.setAlpha(r.red == 0 && r.green == 0 && r.blue == 0 ? 0 : LightPreview::KeyOpacity);
+                m_keyPreview[row * GridColumns + column] = LightPreview::darkened(colour, factor);
+            }
+        }
         return;
+    }
     std::memcpy(m_keyFrame, records, sizeof(m_keyFrame));
+    const int mode = m_keyboardSettings.ledType;
+    if (!LightPreview::hasKeyRule(mode))
+        return;
+    m_speedRespondMap.clear();
+    const bool bottomSet = LightPreview::isSet(m_appliedKeyboard.bottom);
+    for (int row = 0; row < GridRows; ++row) {
+        for (int column = 0; column < GridColumns; ++column) {
+            const LightFrameRecord &r = m_keyFrame[row][column];
+            QColor colour;
+            LightPreview::keyColour(mode, m_appliedKeyboard, r, row, column, colour);
+            m_keyPreview[row * GridColumns + column] = LightPreview::darkened(colour, factor);
+            if (mode == SpeedRespondMode && column == 0) {
+                const int value = bottomSet ? r.level : std::min(r.level, LightPreview::LevelCap);
+                if (value > 0)
+                    m_speedRespondMap.insert(r.effectValue, value);
+            }
+        }
+    }
 }
 
 void lightDealMain::onSideLightFrame(const LightFrameRecord *records)
 {
     std::memcpy(m_sideFrame, records, sizeof(m_sideFrame));
+    const int mode = m_sideSettings.ledType;
+    if (!LightPreview::hasSideRule(mode))
+        return;
+    const int factor = darkerFactor(1, m_appliedSide.brightness);
+    const int zones = std::min(int(m_sideValidList.size()), int(SideZones));
+    for (int zone = 0; zone < zones; ++zone) {
+        QColor colour;
+        bool darken = true;
+        LightPreview::sideColour(mode, m_appliedSide, m_sideFrame[zone], colour, darken);
+        m_sidePreview[zone] = darken ? LightPreview::darkened(colour, factor) : colour;
+    }
 }
 
 void lightDealMain::onDviceUpdateAllKeyColorUI()
@@ -379,22 +429,222 @@ void lightDealMain::onDviceUpdateAllSideLightColorUI()
     }
 }
 
-// The light synchronisation report, the light stream, the custom slot and the ripple
-// origin of the 2.4 GHz stream come with the light streams.
-void lightDealMain::onSendLightSynchronize0x17Cmd() {}
+// ---------------------------------------------------------------- light streams
 
-void lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid() {}
+void lightDealMain::onSendLightSynchronize0x17Cmd()
+{
+    if (!m_pHidInterface)
+        return;
+    const Report report = LightStreamReports::lightSyncReport(m_bLightSync);
+    if (m_pHidInterface->queueCommand(report.data()) < 0)
+        qCDebug(zeblinLog) << "USB serial port [ Into Light Synchronous ] Failed ...";
+}
+
+void lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid()
+{
+    // A tick queued before synchronisation was switched off arrives after it: nothing
+    // may follow the 0x16 that ended it.
+    if (!m_bLightSync)
+        return;
+    if (m_hidInfo.is24G == 0)
+        sendColorFrameUsb();
+    else if (m_hidInfo.is24G == 1)
+        sendColorFrame24G();
+}
+
+void lightDealMain::sendColorFrameUsb()
+{
+    if (m_bUsbFrameBusy)
+        return;
+    m_bUsbFrameBusy = true;
+    using LightStreamReports::LedsPerPacket;
+    QByteArray bytes;
+    bytes.reserve(LedsPerPacket * 3);
+    auto append = [&bytes](const QColor &c) {
+        bytes.append(char(c.red()));
+        bytes.append(char(c.green()));
+        bytes.append(char(c.blue()));
+    };
+    int packet = 0;
+    for (int k = 1; k <= GridRows * GridColumns; ++k) {
+        append(m_keyPreview[k - 1]);
+        if (k % LedsPerPacket == 0 || (k % LedsPerPacket == 6 && packet == 7)) {
+            sendColorPacketUsb(0, packet, bytes);
+            bytes.clear();
+            ++packet;
+        }
+    }
+    // The side part goes out for every model; zones beyond the preview are black.
+    const int count = m_nUsbSideLeds;
+    const int rest = count % LedsPerPacket;
+    const int last = rest > 0 ? count / LedsPerPacket : count / LedsPerPacket - 1;
+    packet = 0;
+    for (int l = 1; l <= count; ++l) {
+        append(l <= SideZones ? m_sidePreview[l - 1] : QColor(0, 0, 0));
+        if (l % LedsPerPacket == 0) {
+            sendColorPacketUsb(1, packet, bytes);
+            bytes.clear();
+            ++packet;
+        } else if (l % LedsPerPacket == rest && packet == last) {
+            sendColorPacketUsb(1, packet, bytes);
+            bytes.clear();
+        }
+    }
+    m_bUsbFrameBusy = false;
+}
+
+void lightDealMain::sendColorPacketUsb(int target, int packet, const QByteArray &colourBytes)
+{
+    if (m_bUsbPacketBusy || !m_bLightSync)
+        return;
+    m_bUsbPacketBusy = true;
+    const Report report = LightStreamReports::lightPacket(
+        target, packet, reinterpret_cast<const uint8_t *>(colourBytes.constData()), int(colourBytes.size()));
+    if (m_pHidInterface && m_pHidInterface->queueLightPacket(report.data()) < 0)
+        qCDebug(zeblinLog) << "USB serial port [Write keyboard Color] Failed ... USB";
+    m_bUsbPacketBusy = false;
+}
+
+void lightDealMain::fillKeyPayload24G(uint8_t *payload)
+{
+    auto low = [](int value) { return uint8_t(value & 0xFF); };
+    switch (m_keyboardSettings.ledType) {
+    case 0: // Static
+    case 1: // Breath
+    case 3: // Neon
+        payload[0] = low(m_keyPreview[0].red());
+        payload[1] = low(m_keyPreview[0].green());
+        payload[2] = low(m_keyPreview[0].blue());
+        break;
+    case 6:  // Reactive
+    case 7:  // Aurora
+    case 8:  // Ripple
+    case 11: // Cross
+    case 16: // Fireworks
+        if (hasRippleOrigin()) {
+            payload[0] = low(m_nRippleX);
+            payload[1] = low(m_nRippleY);
+            payload[2] = low(m_rippleColour.red);
+            payload[3] = low(m_rippleColour.green);
+            payload[4] = low(m_rippleColour.blue);
+            // Sent once; the colour stays for the record.
+            m_nRippleX = -1;
+            m_nRippleY = -1;
+        }
+        break;
+    case SpeedRespondMode:
+        if (!m_speedRespondMap.isEmpty()) {
+            payload[0] = low(m_speedRespondMap.lastKey());
+            payload[1] = low(m_speedRespondMap.last());
+        }
+        break;
+    case 14: // Auto Ripple
+        if (m_keyFrame[0][0].autoRipple == 1) {
+            const AutoRippleState s = CZeblinHid_GetCurrentAutoRippleLightConfig();
+            const int values[] = {s.row, s.column, s.red, s.green, s.blue};
+            for (int i = 0; i < 5; ++i)
+                payload[i] = low(values[i]);
+        }
+        break;
+    case MusicMode: {
+        // Each band sends the level and intensity of its last column. Every band is
+        // looked at: a band without columns (the narrow layouts have some at both ends)
+        // sends 0 and 0 and the bands after it still send theirs.
+        const QList<int> &perBand = m_music.columnsPerBand();
+        const QList<int> &levels = m_music.columnLevels();
+        const QList<int> &intensities = m_music.columnIntensities();
+        int sum = 0;
+        for (int band = 0; band < MusicBands && band < perBand.size(); ++band) {
+            const int count = perBand.at(band);
+            if (count <= 0)
+                continue;
+            sum += count;
+            payload[band] = low(levels.value(sum - 1));
+            payload[MusicBands + band] = low(intensities.value(sum - 1));
+        }
+        break;
+    }
+    default: // Custom, Wave, Radar, Snake, Twinkle, Striation and the rest: mode only
+        break;
+    }
+}
+
+void lightDealMain::fillSidePayload24G(uint8_t *payload)
+{
+    switch (m_sideSettings.ledType) {
+    case 0: // Static
+    case 1: // Breath
+    case 4: // Neon
+    case 5: // Close
+        payload[0] = uint8_t(m_sidePreview[0].red());
+        payload[1] = uint8_t(m_sidePreview[0].green());
+        payload[2] = uint8_t(m_sidePreview[0].blue());
+        break;
+    case 3: { // Collision
+        const SideCollisionState s = CZeblinHid_GetSideCollisionLightRuningConfig();
+        const uint8_t values[] = {s.leftHead, s.rightHead, s.phase, s.stage, s.round};
+        std::copy(std::begin(values), std::end(values), payload);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void lightDealMain::sendColorFrame24G()
+{
+    LightStreamReports::Frame24G frame;
+    frame.keyboardMode = m_keyboardSettings.ledType;
+    fillKeyPayload24G(frame.keyPayload);
+    frame.hasSide = m_bHasSide;
+    if (m_bHasSide) {
+        frame.sideMode = m_sideSettings.ledType;
+        fillSidePayload24G(frame.sidePayload);
+    }
+    const Report report = LightStreamReports::frame24G(frame, QDateTime::currentMSecsSinceEpoch());
+    if (m_pHidInterface && m_pHidInterface->queueCommand(report.data()) < 0)
+        qCDebug(zeblinLog) << "USB serial port [Write keyboard Color] Failed ... 2.4G";
+}
 
 void lightDealMain::setRippleOrigin(int indexX, int indexY)
 {
+    if (!isLink24G())
+        return;
     m_nRippleX = indexX;
     m_nRippleY = indexY;
+    m_rippleColour = CZeblinHid_GetCurrentRippleLightColor();
 }
 
 void lightDealMain::writeCustomLed(int from, int flagIndex)
 {
-    m_nCustomLedSource = from;
-    m_nCustomLedSlot = flagIndex;
+    // The next key frame previews these records (custom mode) and stores them back.
+    std::array<uint8_t, LightReports::CustomLightColourBytes> colours {};
+    for (int row = 0; row < GridRows; ++row) {
+        for (int column = 0; column < GridColumns; ++column) {
+            // The grid is emptied when the keyboard picture goes: such cells are black.
+            const keyboardButCustom *key = keyButtons[row][column];
+            const QColor colour = key ? key->getKeyLightColor() : QColor(0, 0, 0);
+            LightFrameRecord record {};
+            record.red = colour.red();
+            record.green = colour.green();
+            record.blue = colour.blue();
+            record.level = 255;
+            m_keyFrame[row][column] = record;
+            const int cell = row * GridColumns + column;
+            colours[size_t(cell * 3)] = uint8_t(record.red);
+            colours[size_t(cell * 3 + 1)] = uint8_t(record.green);
+            colours[size_t(cell * 3 + 2)] = uint8_t(record.blue);
+        }
+    }
+    // Through the receiver the keyboard cannot take a stream of every key: the colours go
+    // into its custom slot 2, for a preset just chosen or for painted keys of a preset
+    // that holds no use slot of the keyboard.
+    if (!isLink24G() || !(from == 0 || (from == 1 && flagIndex == -1)) || !m_pHidInterface)
+        return;
+    for (const Report &packet : LightReports::customLightPackets(CustomLightStreamSlot, colours)) {
+        if (m_pHidInterface->queueCommand(packet.data()) < 0)
+            qCDebug(zeblinLog) << "USB serial port [Write custom-Led] Failed ...";
+    }
 }
 
 // ---------------------------------------------------------------- music mode

@@ -3,9 +3,11 @@
 //
 // It keeps the light settings of the key matrix and of the side strip, hands them to the
 // SDK's effect engine and runs four ticker threads: on every key or side tick it asks the
-// effect engine for the next frame, which arrives through a callback and is kept as the
-// engine's key or side frame. Everything runs on the GUI thread except the ticker loops,
-// which only emit queued ticks.
+// effect engine for the next frame, which arrives through a callback, is kept as the
+// engine's key or side frame and becomes the preview colours of the keyboard picture.
+// While light synchronisation is on, the send ticker streams the current frame to the
+// keyboard: whole 0x0E frames over USB, one 0x28 through the 2.4 GHz receiver.
+// Everything runs on the GUI thread except the ticker loops, which only emit queued ticks.
 
 #include <QAudioFormat>
 #include <QByteArray>
@@ -21,6 +23,7 @@
 #include "MusicalRhythmAbout/MusicLevels.h"
 #include "MusicalRhythmAbout/SpectrumAnalyser.h"
 #include "hidStructInfoAll.h"
+#include "ui/mainwidget/devicePage/lightDeal/LightPreview.h"
 #include "sdk/ZeblinSdkLight.h"
 #include "sdk/ZeblinSdkXml.h"
 
@@ -43,21 +46,16 @@ public:
     static constexpr int SideZones = ZeblinLightSideRecords;
     static constexpr int MusicMode = 100;
     static constexpr int CustomMode = 10;
+    static constexpr int SpeedRespondMode = 12;
+    static constexpr int MusicBands = 11;
+    // The custom slot the light stream writes through the 2.4 GHz receiver.
+    static constexpr int CustomLightStreamSlot = 2;
     // Music mode analyses one block of this many bytes (4096 stereo frames).
     static constexpr int AudioBlockBytes = 0x4000;
     // How long the output-device watcher may wait for the sound server.
     static constexpr int OutputDeviceQueryBoundMs = 250;
 
-    // What the preview works from, taken from a settings record by applyLightConfig.
-    struct AppliedLight
-    {
-        int mode = 0;
-        int brightness = 0;
-        int speedIndex = 0;
-        LightRgb top{0, 0, 0};
-        LightRgb bottom{0, 0, 0};
-        bool fullColour = false;
-    };
+    using AppliedLight = ::AppliedLight;
 
     explicit lightDealMain(QObject *parent = nullptr);
     ~lightDealMain() override;
@@ -124,8 +122,16 @@ public:
     int audioBlockCounter() const { return m_nBlockCounter; }
     QString lastOutputDevice() const { return m_strOutputDevice; }
     bool isOutputDeviceWatcherRunning() const;
-    int lastCustomLedSource() const { return m_nCustomLedSource; }
-    int lastCustomLedSlot() const { return m_nCustomLedSlot; }
+    // Speed Respond: effect value of a row's first key -> its level (rebuilt every key frame).
+    const QMap<int, int> &speedRespondMap() const { return m_speedRespondMap; }
+    // LEDs of the side part of a USB frame (the model's side lights, 33 without).
+    int usbSideLedCount() const { return m_nUsbSideLeds; }
+    bool hasRippleOrigin() const { return m_nRippleX != -1 && m_nRippleY != -1; }
+
+    // The light streams (each a no-op without a link).
+    void sendColorFrameUsb();
+    void sendColorPacketUsb(int target, int packet, const QByteArray &colourBytes);
+    void sendColorFrame24G();
 
     // Frame callbacks of the effect engine: inside its frame call, on the GUI thread.
     void onKeyboardLightFrame(const LightFrameRecord *records);
@@ -150,6 +156,9 @@ private:
     void resetSidePreview(const QColor &colour);
     void initMusicColours();
     void startMusicCapture();
+    bool isLink24G() const { return m_hidInfo.is24G == 1; }
+    void fillKeyPayload24G(uint8_t *payload);
+    void fillSidePayload24G(uint8_t *payload);
 
     // Device and profile
     MainHidInterFace *m_pHidInterface = nullptr;
@@ -181,6 +190,8 @@ private:
     QColor m_keyPreview[GridRows * GridColumns];
     QColor m_sidePreview[SideZones];
     QList<int> m_sideValidList;
+    QMap<int, int> m_speedRespondMap;
+    int m_nUsbSideLeds = 33;
     int m_nRippleX = -1;
     int m_nRippleY = -1;
     LightRgb m_rippleColour{-1, -1, -1};
@@ -190,6 +201,8 @@ private:
     bool m_bKeyTickerOn = false;
     bool m_bSideTickerOn = false;
     bool m_bPreviewEnabled = false;
+    bool m_bUsbFrameBusy = false;
+    bool m_bUsbPacketBusy = false;
     QTimer *m_pSyncKeepAliveTimer = nullptr;
     QTimer *m_pOutputDeviceWatcher = nullptr;
     updateLightMainThread *m_pKeyTicker = nullptr;
@@ -208,7 +221,4 @@ private:
     FrequencySpectrum m_spectrum;
     QString m_strOutputDevice;
     bool m_bOutputDeviceChanged = false;
-
-    int m_nCustomLedSource = -1;
-    int m_nCustomLedSlot = -2;
 };
