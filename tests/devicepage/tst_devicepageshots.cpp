@@ -9,6 +9,7 @@
 #include "lightDeal/DCustomLightListItem.h"
 #include "lightDeal/DLightsConfigPage.h"
 #include "lightDeal/SVColorArea.h"
+#include "lightDeal/lightDealMain.h"
 
 #include <QAbstractButton>
 
@@ -29,6 +30,7 @@ private slots:
     void pageWithoutKeyboard();
     void lightingPage_data();
     void lightingPage();
+    void lightPreviewAnimates();
 
 private:
     static QImage shoot(DDevicePage &page, const QString &name)
@@ -155,6 +157,31 @@ void DevicePageShotsTest::lightingPage()
         QVERIFY2(lights->rect().contains(r), qPrintable(w->objectName()));
     }
     QVERIFY(lights->findChild<QWidget *>(QStringLiteral("frame_B"))->isVisible());
+}
+
+// In Wave the keyboard picture follows the effect frames: two grabs of the picture 100 ms
+// apart differ.
+void DevicePageShotsTest::lightPreviewAnimates()
+{
+    QVERIFY(EmulatorHub::instance().plug(QStringLiteral("ZK98S")));
+    auto page = showPage();
+    QVERIFY(page);
+    QVERIFY(QTest::qWaitFor([&] { return page->keyboardFrame() && page->getCurrentHidInterface(); }, 10000));
+    page->findChild<QAbstractButton *>(QStringLiteral("toolButton_LightConfig"))->click();
+    page->lightsConfigPage()->findChild<QAbstractButton *>(QStringLiteral("toolButton_Wave"))->click();
+    QTRY_COMPARE(page->lightEngine()->keyboardSettings().ledType, 2);
+    QVERIFY(page->lightEngine()->isLightSyncRunning());
+    QTest::qWait(300);
+    hidDeviceJoinFrame *frame = page->keyboardFrame();
+    const QImage first = frame->grab().toImage();
+    QTest::qWait(100);
+    const QImage second = frame->grab().toImage();
+    QCOMPARE(first.size(), second.size());
+    QVERIFY(first != second);
+    const QString dir = qEnvironmentVariable("ZEBLIN_SHOT_DIR");
+    if (!dir.isEmpty())
+        first.save(QStringLiteral("%1/devicepage_lightpreview_wave.png").arg(dir));
+    shoot(*page, QStringLiteral("lightpreview_wave_page"));
 }
 
 ZEBLIN_TEST_MAIN(DevicePageShotsTest)
