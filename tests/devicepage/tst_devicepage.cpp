@@ -56,6 +56,7 @@ private slots:
     void lightModeGlue();
     void customLightPaintsListedKeys();
     void customLightWithoutKeyboard();
+    void customLightThroughTheReceiver();
     void themeColoursBandAndKeys();
     void accessibleNamesAreEnglish();
 
@@ -69,7 +70,7 @@ private:
         return n;
     }
     // A page that found an emulated keyboard of this model and made it current.
-    std::unique_ptr<DDevicePage> pageWithKeyboard(const char *model, DevicePtr *kb = nullptr);
+    std::unique_ptr<DDevicePage> pageWithKeyboard(const char *model, DevicePtr *kb = nullptr, bool receiver = false);
     template <typename T> static T *child(DDevicePage &page, const char *name)
     {
         return page.findChild<T *>(QLatin1String(name));
@@ -81,9 +82,9 @@ private:
     }
 };
 
-std::unique_ptr<DDevicePage> DevicePageTest::pageWithKeyboard(const char *model, DevicePtr *kb)
+std::unique_ptr<DDevicePage> DevicePageTest::pageWithKeyboard(const char *model, DevicePtr *kb, bool receiver)
 {
-    const DevicePtr device = EmulatorHub::instance().plug(QString::fromLatin1(model));
+    const DevicePtr device = EmulatorHub::instance().plug(QString::fromLatin1(model), QByteArray(), receiver);
     if (kb)
         *kb = device;
     std::unique_ptr<DDevicePage> page(new DDevicePage);
@@ -525,6 +526,38 @@ void DevicePageTest::customLightWithoutKeyboard()
             QCOMPARE(cell.level, 255);
         }
     }
+}
+
+// Through the 2.4 GHz receiver a chosen custom light also goes into the keyboard's custom
+// slot 2, with the colours the keys now store.
+void DevicePageTest::customLightThroughTheReceiver()
+{
+    DevicePtr receiver;
+    auto page = pageWithKeyboard("ZK75W", &receiver, true);
+    QVERIFY(page);
+    lightDealMain *engine = page->lightEngine();
+    QPoint cell(-1, -1);
+    for (int c = 0; c < 22 && cell.x() < 0; ++c) {
+        if (engine->keyButtons[2][c])
+            cell = QPoint(2, c);
+    }
+    QVERIFY(cell.x() >= 0);
+    const QByteArray path = page->getProfileXmlPath().toLocal8Bit();
+    const QByteArray index = QByteArray::number(page->getProfileIndex());
+    QVERIFY(CZeblinXML_AddProFileCustomLightNode(path.constData(), index.constData(), "4", "Mine", "UnUsing", -1));
+    CustomLightItem item {};
+    std::strcpy(item.keyCode, "4");
+    item.indexX = cell.x();
+    item.indexY = cell.y();
+    item.colorR = 40;
+    item.colorG = 50;
+    item.colorB = 60;
+    QVERIFY(CZeblinXML_AddProFileCustomLightDataInfo(path.constData(), index.constData(), "4", item));
+    emit page->lightsConfigPage()->sigCustomLightItemHaveChanged(-1, QStringLiteral("4"), QStringLiteral("Mine"));
+    QTRY_COMPARE(slotTwoPackets(receiver), 8);
+    const auto &slot = receiver->customLight[2];
+    const size_t at = size_t(3 * (cell.x() * 22 + cell.y()));
+    QCOMPARE(QColor(slot[at], slot[at + 1], slot[at + 2]), QColor(40, 50, 60));
 }
 
 void DevicePageTest::themeColoursBandAndKeys()
