@@ -32,7 +32,11 @@ set(system_header_exceptions
   "tests/hooks/XTestInjector.h|X11/XKBlib.h"
   "tests/hooks/XTestInjector.h|X11/Xlib.h"
   "tests/hooks/XTestInjector.h|X11/extensions/XTest.h"
-  "tests/hooks/XTestInjector.h|X11/keysym.h")
+  "tests/hooks/XTestInjector.h|X11/keysym.h"
+  # The music benchmark plays its tone through a playback stream of its own, as a music
+  # player would, so that no pipe or helper program queues sound in front of it.
+  "tests/music/TonePlayer.h|pulse/error.h"
+  "tests/music/TonePlayer.h|pulse/simple.h")
 
 set(system_library_headers "^(libudev\\.h|X11/|xcb/|QX11Info|QtX11Extras/|pulse/|fftw3)")
 

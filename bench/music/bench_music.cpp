@@ -1,10 +1,12 @@
 // Speed of music mode: one block analysis (window, FFT, 2047 logarithms), one music frame,
 // the CPU the capture takes while sound plays, and the time from a tone's first sample
-// written into the default sink to its band's columns lit on the key widgets (20 onsets).
+// written into the default sink (through a playback stream of the benchmark's own) to its
+// band's columns lit on the key widgets (20 onsets), with the sound server's share of it.
 // Prints each figure beside its target. Run it where a sound server runs (./test.sh
 // starts one for the tests; `pulseaudio` with a null sink will do).
 
 #include "MusicTestSupport.h"
+#include "TonePlayer.h"
 
 #include "keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/DSoundCardAudioCapture.h"
@@ -14,15 +16,16 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QProcess>
-#include <QTimer>
+#include <QtEndian>
 #include <QtTest>
 
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -115,59 +118,11 @@ void captureCpu(const QString &sink)
                 share, packets - packets0);
 }
 
-// Feeds pacat 10 ms of sound every 10 ms: silence or the tone.
-class Feeder
-{
-public:
-    explicit Feeder(const QString &sink)
-    {
-        m_process.setProgram(QStringLiteral("pacat"));
-        m_process.setArguments({QStringLiteral("--playback"), QStringLiteral("--device=") + sink,
-                                QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
-                                QStringLiteral("--channels=2"), QStringLiteral("--raw"),
-                                QStringLiteral("--latency-msec=20")});
-        m_process.start();
-        m_process.waitForStarted(5000);
-        m_clock.start();
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { feed(); });
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.start(5);
-    }
-    ~Feeder()
-    {
-        m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-    void setTone(bool on) { m_bTone = on; }
-    // When the first tone sample was written (ms on the feeder's clock), -1 before.
-    qint64 toneWrittenAt() const { return m_toneAt; }
-    void resetOnset() { m_toneAt = -1; }
-    const QElapsedTimer &clock() const { return m_clock; }
-
-private:
-    void feed()
-    {
-        // Keep the written sound level with the wall clock.
-        const qint64 due = m_clock.elapsed() * 441 / 10;
-        while (m_frames < due) {
-            const int n = 441;
-            const QByteArray chunk = MusicTest::sine(MusicTest::binFrequency(37), m_bTone ? 0.5 : 0.0, n, m_frames);
-            if (m_bTone && m_toneAt < 0)
-                m_toneAt = m_clock.elapsed();
-            m_process.write(chunk);
-            m_frames += n;
-        }
-    }
-    QProcess m_process;
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_frames = 0;
-    qint64 m_toneAt = -1;
-    bool m_bTone = false;
-};
-
 void toneToLit(const QString &sink)
 {
+    // Written on the capture thread: declared before the engine so that they outlive it.
+    std::atomic<Clock::rep> heardAt {0};
+    std::atomic<bool> listening {false};
     auto owner = MusicTest::musicEngine();
     lightDealMain &engine = *owner;
     std::vector<std::unique_ptr<keyboardButCustom>> keys;
@@ -187,23 +142,46 @@ void toneToLit(const QString &sink)
         return;
     }
     keyboardButCustom *band4 = engine.keyButtons[5][8];
-    Feeder feeder(sink);
+    MusicTest::TonePlayer player(sink);
+    if (!player.isPlaying())
+        return;
+    // When the capture thread first got a packet holding the tone, for the share of the
+    // sound server (sink, monitor, record stream) in the whole.
+    QObject::connect(engine.soundCapture(), &DSoundCardAudioCapture::sigSendCaptureAudioData,
+                     [&](const QByteArray &data, int) {
+                         if (!listening || heardAt != 0)
+                             return;
+                         for (int i = 0; i + 1 < data.size(); i += 4) {
+                             if (std::abs(int(qFromLittleEndian<qint16>(data.constData() + i))) > 2000) {
+                                 heardAt = Clock::now().time_since_epoch().count();
+                                 return;
+                             }
+                         }
+                     });
     QTest::qWait(3000); // a fresh monitor takes about 2 s to deliver
     std::vector<double> latencies;
+    std::vector<double> server;
     for (int onset = 0; onset < 20; ++onset) {
         (void)QTest::qWaitFor([&] { return band4->getShowLightColor().alpha() == 0; }, 3000);
         QTest::qWait(300);
-        feeder.resetOnset();
-        feeder.setTone(true);
+        player.resetOnset();
+        heardAt = 0;
+        listening = true;
+        player.setTone(true);
         QElapsedTimer limit;
         limit.start();
         while (band4->getShowLightColor().alpha() == 0 && limit.elapsed() < 3000)
             QTest::qWait(1);
-        const qint64 at = feeder.clock().elapsed();
-        if (feeder.toneWrittenAt() >= 0 && band4->getShowLightColor().alpha() > 0)
-            latencies.push_back(double(at - feeder.toneWrittenAt()));
+        const auto lit = Clock::now();
+        listening = false;
+        Clock::time_point written;
+        if (player.toneWritten(&written) && band4->getShowLightColor().alpha() > 0) {
+            latencies.push_back(msBetween(written, lit));
+            if (heardAt != 0)
+                server.push_back(msBetween(written, Clock::time_point(Clock::duration(heardAt.load()))));
+        }
         QTest::qWait(400);
-        feeder.setTone(false);
+        player.setTone(false);
     }
     engine.setFrameThreadsRunning(false);
     if (latencies.empty()) {
@@ -214,6 +192,11 @@ void toneToLit(const QString &sink)
     std::printf("tone to lit over %zu onsets: median %.0f ms, worst %.0f ms, best %.0f ms   targets median < 300, "
                 "worst < 400 ms\n",
                 latencies.size(), latencies[latencies.size() / 2], latencies.back(), latencies.front());
+    if (!server.empty()) {
+        std::sort(server.begin(), server.end());
+        std::printf("  of which tone written to its first captured packet: median %.0f ms, worst %.0f ms\n",
+                    server[server.size() / 2], server.back());
+    }
 }
 
 } // namespace
