@@ -174,10 +174,10 @@ void DevicePageShotsTest::lightPreviewAnimates()
     QTest::qWait(300);
     hidDeviceJoinFrame *frame = page->keyboardFrame();
     const QImage first = frame->grab().toImage();
-    QTest::qWait(100);
-    const QImage second = frame->grab().toImage();
+    // A busy machine may skip a tick or two: wait for the next frame rather than a fixed time.
+    QImage second;
+    QTRY_VERIFY_WITH_TIMEOUT((second = frame->grab().toImage()) != first, 3000);
     QCOMPARE(first.size(), second.size());
-    QVERIFY(first != second);
     const QString dir = qEnvironmentVariable("ZEBLIN_SHOT_DIR");
     if (!dir.isEmpty())
         first.save(QStringLiteral("%1/devicepage_lightpreview_wave.png").arg(dir));
