@@ -101,18 +101,25 @@ QString keyTextToDisplayName(const QByteArray &keyText, const QMap<int, QString>
     return parts.join(QLatin1Char('+'));
 }
 
+RecordMap recordsById(const std::vector<SeniorKeyInfo> &list)
+{
+    RecordMap records;
+    for (SeniorKeyInfo record : list) {
+        record.name[sizeof record.name - 1] = '\0';
+        for (auto &slot : record.key)
+            slot[sizeof slot - 1] = '\0';
+        records.insert(record.id, record);
+    }
+    return records;
+}
+
 bool loadAll(const char *path, RecordMap *records)
 {
     records->clear();
     std::vector<SeniorKeyInfo> list;
     if (!path || !(CZeblinXML_SeniorKey_SelectAllInfoItem(path, &list) & 0xff))
         return false;
-    for (SeniorKeyInfo record : list) {
-        record.name[sizeof record.name - 1] = '\0';
-        for (auto &slot : record.key)
-            slot[sizeof slot - 1] = '\0';
-        records->insert(record.id, record);
-    }
+    *records = recordsById(list);
     return true;
 }
 

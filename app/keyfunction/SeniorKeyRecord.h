@@ -64,6 +64,9 @@ QByteArray keyText(const SeniorKeyInfo &record, int slot);
 // when nothing is known.
 QString keyTextToDisplayName(const QByteArray &keyText, const QMap<int, QString> &keyNames);
 
+// The records of a store answer by id, each name and key text ending within its field; of
+// two records with one id the later one.
+RecordMap recordsById(const std::vector<SeniorKeyInfo> &list);
 // Every record of the store file by id. False (and an empty map) when the file cannot be
 // read. Name and key texts of each record end within their fields.
 bool loadAll(const char *path, RecordMap *records);

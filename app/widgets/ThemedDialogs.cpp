@@ -3,6 +3,7 @@
 #include "DDataManager.h"
 
 #include <QMessageBox>
+#include <QScrollArea>
 #include <QPushButton>
 
 namespace ThemedDialogs {
@@ -70,6 +71,15 @@ std::unique_ptr<QMessageBox> question(QWidget *parent, const QString &title, con
     box->setDefaultButton(yes);
     apply(box.get());
     return box;
+}
+
+void clearScrollArea(QScrollArea *area)
+{
+    // Black at alpha 1 of 255: style sheets read an alpha of 1 or less as a fraction.
+    area->setStyleSheet(QStringLiteral("QScrollArea{background-color: rgba(0,0,0,0.004);}"));
+    area->viewport()->setAutoFillBackground(false);
+    area->widget()->setStyleSheet(
+        QStringLiteral("#%1{background-color: rgba(0,0,0,0.004);}").arg(area->widget()->objectName()));
 }
 
 } // namespace ThemedDialogs

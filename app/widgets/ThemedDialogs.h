@@ -9,6 +9,7 @@
 
 class QFileDialog;
 class QMessageBox;
+class QScrollArea;
 class QWidget;
 
 namespace ThemedDialogs {
@@ -21,6 +22,9 @@ QColor windowFill();
 QString styleSheet();
 // Puts styleSheet() on the widget.
 void apply(QWidget *widget);
+
+// A scroll area and its contents drawn see-through, so that the panel behind them shows.
+void clearScrollArea(QScrollArea *area);
 
 // A question with two buttons of the given texts ("Yes" the default), in the theme.
 std::unique_ptr<QMessageBox> question(QWidget *parent, const QString &title, const QString &text,

@@ -8,6 +8,7 @@
 #include "app/widgets/ArrowWidget.h"
 #include "app/widgets/MySlider.h"
 #include "EditorLook.h"
+#include "SeniorKeyStore.h"
 #include "ui/mainwidget/seniorKeys/DSeniorKeyEventListItem.h"
 #include "ui/mainwidget/seniorKeys/DSeniorKeysRecordExplainDia.h"
 #include "ui/mainwidget/seniorKeys/DStrokeConfigView.h"
@@ -29,9 +30,7 @@ namespace {
 
 QByteArray storePath()
 {
-    char path[DDataManager::PathBufferSize] = {};
-    DDataManager::getInstance()->getSeniorKeyXmlPath(path);
-    return QByteArray(path);
+    return SeniorKeyStore::path();
 }
 
 SeniorKeyInfo storedRecord(int id)
@@ -85,12 +84,8 @@ void SeniorKeyWidgetsTest::initTestCase()
     DDataManager *data = DDataManager::getInstance();
     data->loadTheme(0);
     // The store file as the main window makes it at start-up, in the test's own home.
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/UserConfig");
-    QVERIFY(QDir().mkpath(folder));
-    QVERIFY(folder.startsWith(QDir::homePath()));
-    const QByteArray path = QFile::encodeName(folder + QStringLiteral("/SeniorKeyConfig.xml"));
-    data->setSeniorKeyXmlPath(path.constData());
-    QCOMPARE(storePath(), path);
+    QVERIFY(SeniorKeyStore::useFileInHome());
+    const QByteArray path = storePath();
     QVERIFY(CZeblinXML_SeniorKey_CreateXMLFile(path.constData()) & 0xff);
     QVERIFY(CZeblinXML_SeniorKey_CreateProFileXmlParentNode(path.constData()) & 0xff);
     QVERIFY(CZeblinXML_SeniorKey_AddInfoItem(path.constData(), SeniorKeyDks, newRecord(SeniorKeyDks, 1)) & 0xff);

@@ -365,13 +365,8 @@ void DMacroPage::applyTheme()
     for (QFrame *box : {ui->frame_34, ui->frame_5, ui->frame_8, ui->frame_13})
         box->setStyleSheet(QStringLiteral("#%1{background-color: %2; border: 2px solid %3; border-radius: 12px;}")
                                .arg(box->objectName(), css(c.MacroLeftBgColor), css(c.MacroBorderColor)));
-    // Black at alpha 1 of 255: style sheets read an alpha of 1 or less as a fraction.
-    for (QScrollArea *area : {ui->scrollArea_2, ui->scrollArea_3}) {
-        area->setStyleSheet(QStringLiteral("QScrollArea{background-color: rgba(0,0,0,0.004);}"));
-        area->viewport()->setAutoFillBackground(false);
-        area->widget()->setStyleSheet(
-            QStringLiteral("#%1{background-color: rgba(0,0,0,0.004);}").arg(area->widget()->objectName()));
-    }
+    for (QScrollArea *area : {ui->scrollArea_2, ui->scrollArea_3})
+        ThemedDialogs::clearScrollArea(area);
 
     m_strScrollBarStyle = ThemeSheets::scrollBars(c);
     ui->widget_5->setStyleSheet(m_strScrollBarStyle);
