@@ -724,9 +724,6 @@ void DSeniorKeysPage::applySeniorKeysStyle()
     m_ui->widget_SeniorKeySetting->setStyleSheet(
         QStringLiteral("#widget_SeniorKeySetting{background-color: %1;}"
                        "QLabel{color: %2; font: 75 10pt \"%4\";}"
-                       "QRadioButton{color: %2; font: 75 10pt \"%4\";}"
-                       "QRadioButton:checked{color: %3;}"
-                       "QRadioButton::indicator:checked{background-color: %3; border-radius: 6px; border: 2px solid white;}"
                        "QLineEdit{color: %2; font: 75 8pt \"%4\"; background-color: %1; border: 1px solid %5; border-radius: 4px;}"
                        "QLineEdit:hover, QLineEdit:pressed{border: 1px solid %3;}"
                        "QPushButton{border-radius: 8px; border: 2px solid %5; background-color: %1; color: %2;}"
@@ -734,7 +731,8 @@ void DSeniorKeysPage::applySeniorKeysStyle()
                        "#label_EventTotalNum{font: 75 12pt \"%4\";}"
                        "#label_Stroke02, #label_Stroke03{font: 8pt \"%4\";}")
             .arg(css(c.MacroRightBgColor), css(c.TextDefaultColor), css(c.TextCheckedColor), font,
-                 css(c.MacroBorderColor)));
+                 css(c.MacroBorderColor))
+        + ThemeSheets::radioButtons(c));
     m_ui->widget_DksSetting->setStyleSheet(QStringLiteral("QLabel{color: %1;}").arg(css(c.TextDefaultColor)));
 
     for (QScrollArea *area : {m_ui->scrollArea_2, m_ui->scrollArea_3})
