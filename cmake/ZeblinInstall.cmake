@@ -12,7 +12,7 @@ set(ZEBLIN_INSTALL_PROGRAM_DIR lib/zeblin-keyboard)
 
 set_target_properties(zeblin-keyboard PROPERTIES INSTALL_RPATH "$ORIGIN")
 install(TARGETS zeblin-keyboard RUNTIME DESTINATION ${ZEBLIN_INSTALL_PROGRAM_DIR})
-install(TARGETS zeblinsdk LIBRARY DESTINATION ${ZEBLIN_INSTALL_PROGRAM_DIR})
+install(TARGETS zeblinsdk zeblin_ufw_upgrade LIBRARY DESTINATION ${ZEBLIN_INSTALL_PROGRAM_DIR})
 install(DIRECTORY ${ZEBLIN_BIN_DIR}/translation ${ZEBLIN_BIN_DIR}/images
         DESTINATION ${ZEBLIN_INSTALL_PROGRAM_DIR})
 install(CODE "

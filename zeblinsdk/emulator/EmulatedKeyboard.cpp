@@ -29,6 +29,23 @@ EmulatedKeyboard::EmulatedKeyboard(const ModelEntry &model, bool receiver, const
                        255, 0, 0, 0, 0, 255, 0, 0, 0}};
     sideLight.bytes = {{uint8_t(model.sideLightModes.value(1, 0)), uint8_t(model.brightnessMax), 2,
                         0, 255, 0, 0, 0, 255, 0, 0, 0}};
+    for (const QString &text : receiver ? model.receiverFirmware : model.firmware)
+        m_firmware << text.toUtf8().left(FirmwareTextSize);
+    while (m_firmware.size() < FirmwareTextCount)
+        m_firmware << QByteArray();
+}
+
+QList<QByteArray> EmulatedKeyboard::firmwareTexts() const
+{
+    auto l = lock();
+    return m_firmware;
+}
+
+void EmulatedKeyboard::setFirmwareText(int index, const QByteArray &text)
+{
+    auto l = lock();
+    if (index >= 0 && index < m_firmware.size())
+        m_firmware[index] = text.left(FirmwareTextSize);
 }
 
 bool EmulatedKeyboard::isPlugged() const

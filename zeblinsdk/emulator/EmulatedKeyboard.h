@@ -82,6 +82,13 @@ public:
     QByteArray serial() const;
     void setSerial(const QByteArray &serial);
 
+    // The 13 firmware texts the device reports (the catalogue's at plug-in; text 6 the
+    // version). A text is at most 64 bytes, any bytes; a flashed device reports its new version.
+    static constexpr int FirmwareTextCount = 13;
+    static constexpr int FirmwareTextSize = 64;
+    QList<QByteArray> firmwareTexts() const;
+    void setFirmwareText(int index, const QByteArray &text);
+
     // Fault injection (take effect for answers queued from now on).
     void setReplyDelayMs(int ms);
     void dropNextReplies(int count);
@@ -182,6 +189,7 @@ private:
     QString m_path;
     mutable std::recursive_mutex m_mutex;
     QByteArray m_serial;
+    QList<QByteArray> m_firmware;
     int m_generation = 0; // counts plug-ins; a handle opened before an unplug stays dead
     bool m_plugged = false;
     int m_delayMs = 0;

@@ -90,11 +90,23 @@ QByteArray fromWide(const wchar_t *text)
     return text ? QString::fromWCharArray(text).toUtf8() : QByteArray();
 }
 
+// The catalogue's firmware texts of a real device. Its version is not known: the keyboard
+// is not asked for it, and a guessed one would offer the same image after every flash.
+QList<QByteArray> catalogueFirmwareTexts(const ModelEntry &m, bool receiver)
+{
+    QList<QByteArray> texts;
+    for (const QString &text : receiver ? m.receiverFirmware : m.firmware)
+        texts << text.toUtf8();
+    if (texts.size() > 6)
+        texts[6].clear();
+    return texts;
+}
+
 void fillRecords(const ModelEntry &m, bool receiver, const QByteArray &path, const QByteArray &manufacturer,
-                 const QByteArray &product, int interfaceNumber, ConnectedHidInfo *info, FirmwareInfo *firmware)
+                 const QByteArray &product, int interfaceNumber, const QList<QByteArray> &texts,
+                 ConnectedHidInfo *info, FirmwareInfo *firmware)
 {
     const UsbIdentity &id = receiver ? m.receiver : m.usb;
-    const QStringList &texts = receiver ? m.receiverFirmware : m.firmware;
     if (info) {
         info->vid = id.vendorId;
         info->pid = id.productId;
@@ -102,13 +114,17 @@ void fillRecords(const ModelEntry &m, bool receiver, const QByteArray &path, con
         copyText(info->hidManufacturer, manufacturer.isEmpty() ? id.manufacturer.toUtf8() : manufacturer);
         copyText(info->hidProduct, product.isEmpty() ? id.product.toUtf8() : product);
         copyText(info->modelName, m.name.toUtf8());
-        copyText(info->hidFirmwareNUC, texts.value(6).toUtf8());
+        copyText(info->hidFirmwareNUC, texts.value(6));
         info->connectedExtra = interfaceNumber;
         info->is24G = receiver ? 1 : 0;
     }
     if (firmware) {
-        for (int i = 0; i < 13; ++i)
-            copyText(firmware->texts[i], texts.value(i).toUtf8());
+        // A text fills its 64 bytes; it is NUL-terminated only when shorter.
+        std::memset(firmware, 0, sizeof *firmware);
+        for (int i = 0; i < 13; ++i) {
+            const QByteArray text = texts.value(i);
+            std::memcpy(firmware->texts[i], text.constData(), size_t(qMin(text.size(), 64)));
+        }
     }
 }
 
@@ -261,7 +277,7 @@ ZeblinBool CZeblinHid_GetHidAndFirmwareInfoStu(const char *path, ConnectedHidInf
             return 0;
         const UsbIdentity &id = d->isReceiver() ? d->modelEntry().receiver : d->modelEntry().usb;
         fillRecords(d->modelEntry(), d->isReceiver(), QByteArray(path), QByteArray(), QByteArray(),
-                    id.interfaceNumber, info, firmware);
+                    id.interfaceNumber, d->firmwareTexts(), info, firmware);
         return 1;
     }
     ensureHidInit();
@@ -276,7 +292,8 @@ ZeblinBool CZeblinHid_GetHidAndFirmwareInfoStu(const char *path, ConnectedHidInf
         bool receiver = false;
         if (const ModelEntry *m = identify(i, &receiver)) {
             fillRecords(*m, receiver, QByteArray(path), fromWide(i->manufacturer_string),
-                        fromWide(i->product_string), i->interface_number, info, firmware);
+                        fromWide(i->product_string), i->interface_number, catalogueFirmwareTexts(*m, receiver),
+                        info, firmware);
             found = 1;
         }
     }
