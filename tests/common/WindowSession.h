@@ -18,10 +18,6 @@
 
 namespace ZeblinTest {
 
-// What the window logs at its start on a machine without the chip vendor library.
-inline const char *const ChipVendorLibraryLine =
-    "-------------------- *** [ Load UFW dll Failed ] *** -----------------------";
-
 // A serial number of the running test function and a tag (its data row, a model): each gets
 // its own profile folder.
 inline QByteArray serialOfTest(const QByteArray &tag)
@@ -43,7 +39,6 @@ struct WindowSession
         kb = ZeblinEmu::EmulatorHub::instance().plug(model, serial);
         if (kb && prepare)
             prepare(*kb);
-        QTest::ignoreMessage(QtDebugMsg, ChipVendorLibraryLine);
         window = std::make_unique<DMainWidget>();
         page = window->devicePage();
     }

@@ -14,6 +14,7 @@
 #include "DMainWidget.h"
 #include "DProfileMenuToolWidget.h"
 #include "DToolTipExplain.h"
+#include "firmware/DFirwareInfoItem.h"
 #include "firmware/DFirwareInfoShow.h"
 #include "keyboardView/keyboardImageFrameItem.h"
 #include "macro/DMacroPage.h"
@@ -33,6 +34,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 
 #include <cstring>
@@ -216,7 +218,6 @@ void DesktopLookTest::toolkitDialogsTakeTheTheme()
         dialog->show();
         window = dialog.get();
     } else if (kind == "tray-menu") {
-        QTest::ignoreMessage(QtDebugMsg, ZeblinTest::ChipVendorLibraryLine);
         owner.reset(new DMainWidget());
         QMenu *menu = static_cast<DMainWidget *>(owner.get())->trayMenu();
         menu->popup(QPoint(300, 200));
@@ -273,11 +274,12 @@ void DesktopLookTest::firmwareInfoRowsWhole()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTRY_VERIFY(dialog.rows().size() >= 2);
-    auto *list = dialog.findChild<QListWidget *>();
-    QTRY_VERIFY(!list->horizontalScrollBar()->isVisible());
-    const QRect viewport = list->viewport()->rect();
-    for (int i = 0; i < list->count(); ++i) {
-        const QRect row = list->visualItemRect(list->item(i));
+    auto *area = dialog.findChild<QScrollArea *>();
+    QTRY_VERIFY(!area->horizontalScrollBar()->isVisible());
+    const QRect viewport = area->viewport()->rect();
+    const QList<DFirwareInfoItem *> rows = dialog.rowItems();
+    for (int i = 0; i < rows.size(); ++i) {
+        const QRect row(rows.at(i)->mapTo(area->viewport(), QPoint(0, 0)), rows.at(i)->size());
         if (row.top() > viewport.bottom())
             break;
         QVERIFY2(row.top() >= 0 && row.left() >= 0 && row.right() <= viewport.right(),

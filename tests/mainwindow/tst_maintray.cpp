@@ -22,7 +22,6 @@ class TestMainTray : public QObject
 
     std::unique_ptr<DMainWidget> makeWindow()
     {
-        QTest::ignoreMessage(QtDebugMsg, ZeblinTest::ChipVendorLibraryLine);
         return std::make_unique<DMainWidget>();
     }
     QAction *trayAction(DMainWidget *w, int index) { return w->trayMenu()->actions().at(index); }

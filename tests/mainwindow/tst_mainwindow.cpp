@@ -73,7 +73,6 @@ class TestMainWindow : public QObject
 
     std::unique_ptr<DMainWidget> makeWindow()
     {
-        QTest::ignoreMessage(QtDebugMsg, ZeblinTest::ChipVendorLibraryLine);
         auto w = std::make_unique<DMainWidget>();
         return w;
     }
@@ -150,10 +149,8 @@ private slots:
             QCOMPARE(w->sdkVersionText(), QString::fromUtf8(version));
             w->omUpdataAllUI(); // the version survives a language change
             QCOMPARE(w->sdkVersionText(), QString::fromUtf8(version));
-            // No vendor library here: all five entry points stay null.
-            const ChipVendorLibrary &ufw = w->chipVendorLibrary();
-            QVERIFY(!ufw.UFW_loadUfwData && !ufw.UFW_getUfwCrc && !ufw.UFW_getUfwPidVid && !ufw.UFW_upgradeDevice
-                    && !ufw.UFW_queryDevicePidVid);
+            // Our ufw module beside the executable, with its five entry points.
+            QVERIFY(w->chipVendorLibrary().isComplete());
             std::list<SupportInfo> expected;
             CZeblinHid_GetSupportInfoList(expected);
             QCOMPARE(w->supportList().size(), expected.size());

@@ -306,7 +306,8 @@ private slots:
         QTest::addColumn<QString>("library");
         QTest::addColumn<bool>("complete");
         const QString dir = qEnvironmentVariable("ZEBLIN_BIN_DIR") + "/testlibs/";
-        QTest::newRow("absent (default name)") << ChipVendorLibrary::defaultLibraryName() << false;
+        QTest::newRow("absent") << dir + "libnot_there.so" << false;
+        QTest::newRow("our module beside the executable") << ChipVendorLibrary::defaultLibraryName() << true;
         QTest::newRow("all five entry points") << dir + "libtest_ufw_complete.so" << true;
         QTest::newRow("one entry point missing") << dir + "libtest_ufw_partial.so" << false;
     }
@@ -317,11 +318,11 @@ private slots:
         ChipVendorLibrary lib;
         if (!complete)
             QTest::ignoreMessage(QtDebugMsg,
-                                 ZeblinTest::ChipVendorLibraryLine);
+                                 "-------------------- *** [ Load UFW dll Failed ] *** -----------------------");
         QCOMPARE(lib.load(library), complete);
         QCOMPARE(lib.isComplete(), complete);
         QCOMPARE(lib.UFW_queryDevicePidVid != nullptr, complete);
-        if (complete) // still loaded after load() returned
+        if (complete && library.contains("/testlibs/")) // still loaded after load() returned
             QCOMPARE(reinterpret_cast<int (*)()>(lib.UFW_queryDevicePidVid)(), 0);
         if (library.endsWith("partial.so"))
             QVERIFY(lib.UFW_loadUfwData && lib.UFW_upgradeDevice);

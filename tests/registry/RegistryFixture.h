@@ -52,7 +52,6 @@ struct Window
 
     Window()
     {
-        QTest::ignoreMessage(QtDebugMsg, ZeblinTest::ChipVendorLibraryLine);
         window = std::make_unique<DMainWidget>();
         page = window->devicePage();
         titles = std::make_unique<QSignalSpy>(page, &DDevicePage::sigReturnHidLikeName);

@@ -505,8 +505,9 @@ void TestSettingsDia::firmwareButtonsAndLogo()
     QCOMPARE(opened, QStringList{QStringLiteral("DFirwareInfoShow")});
     // One row per device the SDK lists (the emulated keyboards of initTestCase).
     QCOMPARE(rows.size(), 2);
-    QVERIFY2(rows.at(0).startsWith(QStringLiteral("ZK87: ")), qPrintable(rows.at(0)));
-    QVERIFY2(rows.at(1).startsWith(QStringLiteral("ZM68HE: ")), qPrintable(rows.at(1)));
+    // Sorted by identity, each shown from after its first "-".
+    QVERIFY2(rows.at(0).startsWith(QStringLiteral("ZK87-KB")), qPrintable(rows.at(0)));
+    QVERIFY2(rows.at(1).startsWith(QStringLiteral("ZM68HE-KB")), qPrintable(rows.at(1)));
     QCOMPARE(dialog->findChildren<DFirwareInfoShow *>().size(), 1);
     QVERIFY(m_dialog);
 }

@@ -10,7 +10,7 @@
 class ChipVendorLibrary
 {
 public:
-    // Plug-in name of the library (looked up on the usual library search path).
+    // Our module "zeblin_ufw_upgrade", beside the executable.
     static QString defaultLibraryName();
 
     // Loads the library and looks up its five entry points, in this order; on any
@@ -18,6 +18,12 @@ public:
     // Returns true when all five were found.
     bool load(const QString &libraryName = defaultLibraryName());
     bool isComplete() const;
+
+    // The image calls, typed (sdk/ZeblinUfwModule.h); each answers -1 when its entry point
+    // is missing.
+    int loadUfwData(const unsigned char *data, int length) const;
+    int getUfwCrc(unsigned short *crc16, unsigned int *crc32) const;
+    int getUfwPidVid(char *product, int productSize, char *version, int versionSize) const;
 
     QFunctionPointer UFW_loadUfwData = nullptr;
     QFunctionPointer UFW_getUfwCrc = nullptr;

@@ -8,6 +8,8 @@
 #include "ZeblinSettings.h"
 #include "devicePage/DDevicePage.h"
 #include "device/DeviceRegistry.h"
+#include "firmware/DUpdateFirmwareDia.h"
+#include "firmware/FirmwareCheck.h"
 #include "macro/DMacroPage.h"
 #include "seniorKeys/DSeniorKeysPage.h"
 #include "settings/DSettingsDia.h"
@@ -624,25 +626,31 @@ void DMainWidget::createDevicePage()
     connect(m_pDevicePage, &DDevicePage::sigShowSeniorKeysPage, this, &DMainWidget::onShowSeniorKeysPage);
 }
 
+QWidget *DMainWidget::newOverlay(const QString &styleSheet)
+{
+    auto *overlay = new QWidget(this, Qt::FramelessWindowHint);
+    overlay->setObjectName(QStringLiteral("widget"));
+    overlay->setStyleSheet(styleSheet);
+    overlay->setGeometry(0, 0, width(), height());
+    return overlay;
+}
+
 QWidget *DMainWidget::showMaskWidget()
 {
     // Only the last overlay is kept; one whose dialog has closed goes now.
     if (m_pMaskWidget && m_pMaskWidget->isHidden())
         m_pMaskWidget->deleteLater();
-    auto *mask = new QWidget(this, Qt::FramelessWindowHint);
-    mask->setObjectName(QStringLiteral("widget"));
-    mask->setStyleSheet(QStringLiteral("#widget {background-color:rgba(10, 10, 10, 100); border-radius:0px;}"));
-    mask->setGeometry(0, 0, width(), height());
+    QWidget *mask = newOverlay(QStringLiteral("#widget {background-color:rgba(10, 10, 10, 100); border-radius:0px;}"));
     mask->show();
     mask->raise();
     m_pMaskWidget = mask;
     return mask;
 }
 
-void DMainWidget::centreAndShowDialog(QWidget *dialog)
+void DMainWidget::centreAndShowDialog(QWidget *dialog, QWidget *overlay)
 {
     // A dialog that goes away without its close signal must not leave the window covered.
-    QPointer<QWidget> mask = m_pMaskWidget;
+    QPointer<QWidget> mask = overlay ? overlay : m_pMaskWidget;
     connect(dialog, &QObject::destroyed, this, [mask] {
         if (mask)
             mask->hide();
@@ -825,19 +833,77 @@ void DMainWidget::onHaveCheckUpgradeFirmwareNUC()
         QTimer::singleShot(2000, this, &DMainWidget::ontheHidIntoFirmwareUpgradeWait);
 }
 
-// The firmware check and flashing are not part of the program yet: the automatic check
-// finds nothing, and the manual one reports that no device can be updated.
-void DMainWidget::ontheHidIntoFirmwareUpgradeWait() {}
+void DMainWidget::ontheHidIntoFirmwareUpgradeWait()
+{
+    checkFirmwareUpgrades(false);
+}
 
 void DMainWidget::onFirmwareUpgradeCheck()
 {
+    if (checkFirmwareUpgrades(true))
+        return;
     if (auto *dialog = qobject_cast<DSettingsDia *>(sender()))
         dialog->showNoUpgradeableDevicesNotice();
 }
 
-void DMainWidget::onUpdateFirmwareWindowOpen() {}
+bool DMainWidget::checkDeviceFirmware(hidStructInfoAll record)
+{
+    QByteArray version;
+    const bool newer = FirmwareCheck(&m_chipVendorLibrary).checkDeviceFirmware(record, &version);
+    m_strNewFirmwareVersion = newer ? QString::fromLatin1(version) : QString();
+    return newer;
+}
 
-void DMainWidget::onUpdateFirmwareWindowClose() {}
+bool DMainWidget::checkFirmwareUpgrades(bool manual)
+{
+    m_upgradeList.clear();
+    if (!m_pDevicePage)
+        return false;
+    const QMap<QString, hidStructInfoAll> online = m_pDevicePage->getOnlineHidMap();
+    for (hidStructInfoAll record : online) {
+        if (!checkDeviceFirmware(record))
+            continue;
+        const QByteArray version = m_strNewFirmwareVersion.toLatin1();
+        hidRecordSetText(record.newFirmwareVersion, version.constData(), size_t(version.size()));
+        m_upgradeList.append(record);
+    }
+    if (m_upgradeList.isEmpty())
+        return false;
+    m_bManualCheck = manual;
+    if (manual)
+        onUpdateFirmwareWindowOpen();
+    else
+        QTimer::singleShot(1000, this, &DMainWidget::onUpdateFirmwareWindowOpen);
+    return true;
+}
+
+void DMainWidget::onUpdateFirmwareWindowOpen()
+{
+    if (m_pUpdateFirmwareDia)
+        return;
+    // Only the last overlay is kept.
+    if (m_pFirmwareOverlay)
+        m_pFirmwareOverlay->deleteLater();
+    m_pFirmwareOverlay = newOverlay(QStringLiteral("#widget {background-color:rgba(10, 10, 10, 100);}"));
+    // After a manual check the overlay is made but stays hidden (also when the window is
+    // shown again later).
+    m_pFirmwareOverlay->setVisible(!m_bManualCheck);
+    m_pFirmwareOverlay->raise();
+    auto *dialog = new DUpdateFirmwareDia(this);
+    m_pUpdateFirmwareDia = dialog;
+    dialog->addDeviceItems(m_upgradeList, m_pDevicePage ? m_pDevicePage->getHidLinkMap()
+                                                        : QMap<QString, DDeviceKeyboardLink *>());
+    connect(dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, this, &DMainWidget::onUpdateFirmwareWindowClose);
+    connect(dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, this, &DMainWidget::onStartHidUpgrade);
+    centreAndShowDialog(dialog, m_pFirmwareOverlay);
+}
+
+void DMainWidget::onUpdateFirmwareWindowClose()
+{
+    if (m_pFirmwareOverlay)
+        m_pFirmwareOverlay->hide();
+    m_pUpdateFirmwareDia = nullptr;
+}
 
 void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName, int hidUsbOrDongle)
 {

@@ -3,7 +3,9 @@
 // icon, the SDK start-up, hot-plug notifications and the dialogs opened over a dimming
 // overlay.
 
+#include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -15,6 +17,8 @@
 
 #include "ChipVendorLibrary.h"
 #include "app/AppMainWindow.h"
+#include "device/hidStructInfoAll.h"
+#include "firmware/DUpdateFirmwareDia.h"
 #include "sdk/ZeblinSdkHid.h"
 
 class QAction;
@@ -22,6 +26,7 @@ class QMenu;
 class QPushButton;
 class QSettings;
 class DDevicePage;
+
 class DeviceChangeSource;
 
 namespace Ui {
@@ -92,6 +97,16 @@ public:
     QPushButton *listCtrlButton() const { return m_pListCtrlButton; }
     bool isHidListShown() const { return m_bHidListShown; }
     QSystemTrayIcon *trayIcon() const { return m_pTrayIcon; }
+
+    // The firmware check over the online devices (manual: the user asked): fills the
+    // upgrade list and opens the update window, at once when manual, else 1000 ms later.
+    // False when no device has a newer image.
+    bool checkFirmwareUpgrades(bool manual);
+    // One device; on true m_strNewFirmwareVersion holds the image's version.
+    bool checkDeviceFirmware(hidStructInfoAll record);
+    const QList<hidStructInfoAll> &upgradeList() const { return m_upgradeList; }
+    DUpdateFirmwareDia *updateFirmwareDia() const { return m_pUpdateFirmwareDia.data(); }
+    QWidget *firmwareOverlay() const { return m_pFirmwareOverlay; }
     QMenu *trayMenu() const { return m_pTrayMenu; }
 
 signals:
@@ -151,8 +166,11 @@ private:
     void initSdk();
     void createDevicePage();
     void updateResizeZone(const QPoint &globalPos);
+    QWidget *newOverlay(const QString &styleSheet);
     QWidget *showMaskWidget();
-    void centreAndShowDialog(QWidget *dialog);
+    // Centred over the window, window-modal; the overlay (the mask when null) is hidden
+    // when the dialog goes.
+    void centreAndShowDialog(QWidget *dialog, QWidget *overlay = nullptr);
     void endProcess(int code);
 
     Ui::DMainWidget *ui = nullptr;
@@ -180,4 +198,9 @@ private:
     QString m_strLikeName = QStringLiteral("RGB");
     DeviceChangeSource *m_pDeviceChangeSource = nullptr;
     ChipVendorLibrary m_chipVendorLibrary;
+    QList<hidStructInfoAll> m_upgradeList;
+    QString m_strNewFirmwareVersion;
+    bool m_bManualCheck = false;
+    QPointer<DUpdateFirmwareDia> m_pUpdateFirmwareDia;
+    QWidget *m_pFirmwareOverlay = nullptr;
 };

@@ -1,12 +1,19 @@
 #pragma once
-// The hidden "Firmware Info" dialog: 350 x 370, one row per attached HID device with the
-// firmware texts the SDK reports for it, filled 200 ms after construction. Opened with
-// exec() from the settings dialog's title logo.
+// The hidden "Firmware Info" dialog (a double-click on the settings dialog's logo): one row
+// per distinct firmware identity of the attached devices, in identity order, loaded once
+// 200 ms after construction. It only reads.
 
 #include <QDialog>
-#include <QStringList>
+#include <QList>
+#include <QMap>
+#include <QString>
 
-class QListWidget;
+class DFirwareInfoItem;
+class QVBoxLayout;
+
+namespace Ui {
+class DFirwareInfoShow;
+}
 
 class DFirwareInfoShow : public QDialog
 {
@@ -15,12 +22,17 @@ public:
     explicit DFirwareInfoShow(QWidget *parent = nullptr);
     ~DFirwareInfoShow() override;
 
-    // The rows shown, one per device.
+    void fillInfoRows(QMap<QString, QString> listing);
+    void clearInfoRows();
+
+    // The rows shown, top to bottom, and their identity lines.
+    QList<DFirwareInfoItem *> rowItems() const;
     QStringList rows() const;
 
-public slots:
+private slots:
     void onLoadingFirmwareInfo();
 
 private:
-    QListWidget *m_pList = nullptr;
+    Ui::DFirwareInfoShow *ui;
+    QVBoxLayout *m_pRowsLayout = nullptr;
 };

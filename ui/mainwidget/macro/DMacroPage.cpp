@@ -7,6 +7,7 @@
 #include "DMacroListItem.h"
 #include "app/keyfunction/KeyRecord.h"
 #include "app/ThemeSheets.h"
+#include "app/widgets/LayoutRows.h"
 #include "widgets/CbNotice.h"
 #include "app/widgets/ThemedDialogs.h"
 #include "platform/TranslucentWindows.h"
@@ -35,15 +36,9 @@ QFont themeFont(int kind, int pointSize)
     return font;
 }
 
-// Removes every item but the trailing spacer; the widgets go with a deferred delete.
 void clearRows(QVBoxLayout *layout)
 {
-    for (int n = layout->count() - 1; n > 0; --n) {
-        QLayoutItem *item = layout->takeAt(0);
-        if (QWidget *widget = item->widget())
-            widget->deleteLater();
-        delete item;
-    }
+    LayoutRows::clearBeforeSpacer(layout);
 }
 } // namespace
 

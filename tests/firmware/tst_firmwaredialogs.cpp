@@ -1,0 +1,359 @@
+// The update dialog and its rows against emulated keyboards (the bootloader-entry report,
+// the row lock, progress, success and failure, opening and closing), and the firmware
+// information dialog; pictures of both in the dark and the light theme.
+
+#include "FirmwareFixture.h"
+#include "ZeblinTestMain.h"
+
+#include "firmware/DFirwareInfoItem.h"
+#include "firmware/DFirwareInfoShow.h"
+#include "firmware/DUpdateFirmwareDia.h"
+#include "firmware/UpdateFirmwareInfoItem.h"
+#include "widgets/CbNotice.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+
+using namespace FirmwareTest;
+using ZeblinEmu::DevicePtr;
+
+namespace {
+const char *const kIntoFirmwareFailed = "USB serial port [Into firmware] Failed ...";
+
+QPushButton *updateButton(UpdateFirmwareInfoItem *row)
+{
+    return row->findChild<QPushButton *>("pushButton_Update");
+}
+QString label(QWidget *w, const char *name)
+{
+    return w->findChild<QLabel *>(name)->text();
+}
+QList<bool> enabledButtons(DUpdateFirmwareDia *dialog)
+{
+    QList<bool> out;
+    for (UpdateFirmwareInfoItem *row : dialog->items())
+        out << updateButton(row)->isEnabled();
+    return out;
+}
+
+void saveShot(QWidget *w, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("ZEBLIN_SHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    QVERIFY(w->grab().save(QDir(dir).filePath(name + ".png")));
+}
+} // namespace
+
+class TestFirmwareDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        startAsAfterAnEarlierRun();
+        QVERIFY(!DDataManager::getInstance()->isVersionChanged());
+        DMainWidget::setExitFunction([](int) {});
+    }
+    void cleanup()
+    {
+        hub().unplugAll();
+        DDataManager::getInstance()->loadTheme(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void percentage_data()
+    {
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("done");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("53 of 100, single precision") << 100 << 53 << 52;
+        QTest::newRow("59 of 100") << 100 << 59 << 58;
+        QTest::newRow("100 of 100") << 100 << 100 << 100;
+        QTest::newRow("1 of 200") << 200 << 1 << 0;
+        QTest::newRow("3 of 4") << 4 << 3 << 75;
+    }
+    void percentage()
+    {
+        QFETCH(int, total);
+        QFETCH(int, done);
+        QFETCH(int, percent);
+        QCOMPARE(DUpdateFirmwareDia::percentOf(total, done), percent);
+    }
+
+    // Only rising percentages leave setProgress; a start lets 0 through again.
+    void progressRisesOnly()
+    {
+        DUpdateFirmwareDia dialog;
+        QSignalSpy spy(&dialog, &DUpdateFirmwareDia::sigUpgradeProgress);
+        dialog.setProgress(200, 1);
+        dialog.setProgress(200, 1);
+        dialog.setProgress(100, 53);
+        dialog.setProgress(100, 53);
+        dialog.setProgress(100, 40);
+        dialog.setProgress(0, 10);
+        dialog.setProgress(100, 59);
+        dialog.setProgress(100, 100);
+        QList<int> seen;
+        for (const QList<QVariant> &args : spy)
+            seen << args.at(0).toInt();
+        QCOMPARE(seen, (QList<int>{0, 52, 58, 100}));
+        // A new start (from a row) begins at -1 again.
+        UpdateFirmwareInfoItem row;
+        connect(&row, &UpdateFirmwareInfoItem::sigStartUpgradeing, &dialog, &DUpdateFirmwareDia::onStartUpgradeing);
+        QTest::ignoreMessage(QtDebugMsg, kIntoFirmwareFailed);
+        updateButton(&row)->click();
+        spy.clear();
+        dialog.setProgress(100, 0);
+        QCOMPARE(spy.size(), 1);
+    }
+
+    void newRow()
+    {
+        UpdateFirmwareInfoItem row;
+        QCOMPARE(row.findChild<QStackedWidget *>()->currentWidget()->objectName(), QString("page_1"));
+        QCOMPARE(row.findChild<QProgressBar *>()->value(), 0);
+        QCOMPARE(label(&row, "label_ProgressNum"), QString("0%"));
+        hidStructInfoAll info = record("ZK87");
+        hidRecordSetText(info.productName, "Zeblin ZK87", 11);
+        row.setInfo(info, nullptr, "sn");
+        // An empty device name leaves the blank after the product name.
+        QCOMPARE(label(&row, "label_HidLikeName"), QString("Zeblin ZK87 "));
+        QCOMPARE(label(&row, "label_OldVer"), QString("V1.00.05"));
+        row.showProgress(100);
+        QCOMPARE(label(&row, "label_ProgressNum"), QString("100%"));
+        QCOMPARE(row.findChild<QProgressBar *>()->value(), 100);
+    }
+
+    // Three rows: Update on the second locks the others, one bootloader-entry report for two
+    // quick presses; success frees all rows, failure keeps the others locked.
+    void rowsAndLock()
+    {
+        const DevicePtr a = hub().plug("ZK87"), b = hub().plug("ZK75W"), c = hub().plug("ZM68HE");
+        Window w(3);
+        QVERIFY(w.window->checkFirmwareUpgrades(true));
+        DUpdateFirmwareDia *dialog = w.window->updateFirmwareDia();
+        QCOMPARE(dialog->items().size(), 3);
+        // Rows in the check's order, which is path order.
+        QStringList paths;
+        for (UpdateFirmwareInfoItem *row : dialog->items())
+            paths << row->getHidPath();
+        QStringList sorted = paths;
+        sorted.sort();
+        QCOMPARE(paths, sorted);
+        UpdateFirmwareInfoItem *second = dialog->items().at(1);
+        const DevicePtr target = hub().find(second->getHidPath());
+        QCOMPARE(label(second, "label_NewVer"), second->newFirmwareVersion());
+
+        QSignalSpy started(dialog, &DUpdateFirmwareDia::sigStartHidUpgrade);
+        updateButton(second)->click();
+        updateButton(second)->click();
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(started.first().at(0).toString(), second->getHidPath());
+        QCOMPARE(started.first().at(2).toString(), second->getHidModel());
+        QCOMPARE(enabledButtons(dialog), (QList<bool>{false, true, false}));
+        QTRY_COMPARE(bootloaderReports(target), 1);
+        QTest::qWait(200);
+        QCOMPARE(bootloaderReports(target), 1);
+        for (const DevicePtr &d : {a, b, c}) {
+            if (d != target)
+                QCOMPARE(bootloaderReports(d), 0);
+        }
+
+        dialog->setProgress(100, 53);
+        QTRY_COMPARE(label(second, "label_ProgressNum"), QString("52%"));
+        dialog->reportUpgradeSuccess();
+        QTRY_COMPARE(enabledButtons(dialog), (QList<bool>{true, true, true}));
+        QCOMPARE(second->findChild<QStackedWidget *>()->currentWidget()->objectName(), QString("page_2"));
+        QCOMPARE(dialog->notice()->text(), QString("Update successful"));
+
+        UpdateFirmwareInfoItem *third = dialog->items().at(2);
+        updateButton(third)->click();
+        QCOMPARE(enabledButtons(dialog), (QList<bool>{false, false, true}));
+        dialog->reportUpgradeFailure();
+        QTRY_COMPARE(dialog->notice()->text(), QString("Update failed"));
+        QCOMPARE(enabledButtons(dialog), (QList<bool>{false, false, true}));
+        QVERIFY(!third->isUpdateStarted());
+        // The failed row can start again: a second report.
+        updateButton(third)->click();
+        QTRY_COMPARE(bootloaderReports(hub().find(third->getHidPath())), 2);
+    }
+
+    // A keyboard gone before Update: the failure line, the signal all the same.
+    void deviceGoneBeforeUpdate()
+    {
+        const DevicePtr kb = hub().plug("ZK87");
+        Window w(1);
+        QVERIFY(w.window->checkFirmwareUpgrades(true));
+        DUpdateFirmwareDia *dialog = w.window->updateFirmwareDia();
+        UpdateFirmwareInfoItem *row = dialog->items().at(0);
+        QVERIFY(row->getHidInterface());
+        hub().unplug(kb);
+        QTRY_VERIFY_WITH_TIMEOUT(!row->getHidInterface(), 10000);
+        QSignalSpy started(dialog, &DUpdateFirmwareDia::sigStartHidUpgrade);
+        QTest::ignoreMessage(QtDebugMsg, kIntoFirmwareFailed);
+        updateButton(row)->click();
+        QCOMPARE(started.size(), 1);
+    }
+
+    // One dialog at a time; Close and Escape hide the overlay and let a new one open.
+    void openAndClose_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("close button") << false;
+        QTest::newRow("Escape") << true;
+    }
+    void openAndClose()
+    {
+        QFETCH(bool, escape);
+        hub().plug("ZK87");
+        Window w(1);
+        w.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+        // As after an automatic check: the overlay shows.
+        QVERIFY(w.window->checkFirmwareUpgrades(false));
+        QTRY_VERIFY(w.window->updateFirmwareDia());
+        QPointer<DUpdateFirmwareDia> first = w.window->updateFirmwareDia();
+        QVERIFY(w.window->firmwareOverlay()->isVisible());
+        w.window->onUpdateFirmwareWindowOpen();
+        QCOMPARE(w.window->updateFirmwareDia(), first.data());
+        QCOMPARE(w.window->findChildren<DUpdateFirmwareDia *>().size(), 1);
+
+        if (escape)
+            QTest::keyClick(first.data(), Qt::Key_Escape);
+        else
+            first->findChild<QPushButton *>("pushButton_Close")->click();
+        QVERIFY(!w.window->updateFirmwareDia());
+        QVERIFY(w.window->firmwareOverlay()->isHidden());
+        QTRY_VERIFY(!first);
+        QVERIFY(w.window->checkFirmwareUpgrades(true));
+        QVERIFY(w.window->updateFirmwareDia());
+    }
+
+    // The picture: two rows, one at 52%, in the dark and the light theme.
+    void updateDialogPicture_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::newRow("dark") << 0;
+        QTest::newRow("light") << 1;
+    }
+    void updateDialogPicture()
+    {
+        QFETCH(int, theme);
+        DDataManager::getInstance()->loadTheme(theme);
+        hub().plug("ZK87");
+        hub().plug("ZK75W", {}, true);
+        Window w(2);
+        QVERIFY(w.window->checkFirmwareUpgrades(true));
+        DUpdateFirmwareDia *dialog = w.window->updateFirmwareDia();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCOMPARE(dialog->size(), QSize(740, 520));
+        UpdateFirmwareInfoItem *row = dialog->items().at(0);
+        updateButton(row)->click();
+        dialog->setProgress(100, 53);
+        QTRY_COMPARE(label(row, "label_ProgressNum"), QString("52%"));
+        QTest::qWait(100);
+        saveShot(dialog, theme == 0 ? QStringLiteral("update_dialog") : QStringLiteral("update_dialog_light"));
+        // Nothing of a row is cut: every label shows its whole text.
+        for (UpdateFirmwareInfoItem *r : dialog->items()) {
+            for (QLabel *l : r->findChildren<QLabel *>()) {
+                if (!l->isVisibleTo(r))
+                    continue;
+                const bool whole = l->wordWrap() ? l->height() >= l->heightForWidth(l->width())
+                                                 : l->width() >= l->sizeHint().width();
+                QVERIFY2(whole, qPrintable(l->objectName() + ": " + l->text()));
+            }
+        }
+    }
+
+    // The information dialog: one row per identity (the later device's versions), in
+    // identity order, the part after the first "-", "---" for empty versions, 64-byte texts.
+    void infoDialog()
+    {
+        const DevicePtr first = hub().plug("ZK87"), later = hub().plug("ZK87"), small = hub().plug("ZK98S"),
+                        big = hub().plug("ZM68HE"), full = hub().plug("ZK75W");
+        later->setFirmwareText(6, "V9");
+        later->setFirmwareText(7, "later");
+        small->setFirmwareText(0, "a-small");
+        big->setFirmwareText(0, "B-big-one");
+        for (int i = 1; i < 5; ++i)
+            big->setFirmwareText(i, QByteArray());
+        big->setFirmwareText(6, QByteArray());
+        big->setFirmwareText(7, QByteArray());
+        full->setFirmwareText(0, QByteArray(64, 'Q'));
+        full->setFirmwareText(1, "R");
+        full->setFirmwareText(2, QByteArray());
+        full->setFirmwareText(3, QByteArray());
+        full->setFirmwareText(4, QByteArray());
+        DFirwareInfoShow dialog;
+        QCOMPARE(dialog.size(), QSize(350, 370));
+        QCOMPARE(dialog.windowTitle(), QString("Firmware Info"));
+        QTest::qWait(100);
+        QVERIFY(dialog.rows().isEmpty());
+        QTRY_VERIFY(!dialog.rows().isEmpty());
+        QList<DFirwareInfoItem *> rows = dialog.rowItems();
+        QStringList lines;
+        for (DFirwareInfoItem *row : rows)
+            lines << row->infoText() + " | " + row->dateTimeText();
+        QCOMPARE(lines, (QStringList{"big-one, | ---",
+                                     QString(64, 'Q') + "R, | V1.01.00---Oct 20 2026,14:30:00",
+                                     "ZK87-KBZB32F103ZK87 main boardMB-V2,USB | V9---later",
+                                     "small" + QString("ZB32F103ZK98S main boardMB-V1,USB | V1.00.09---Jul 14 2026,08:05:30")}));
+        // Loaded once: a keyboard plugged later does not appear.
+        hub().plug("ZK75W", {}, true);
+        QTest::qWait(400);
+        QCOMPARE(dialog.rowItems().size(), 4);
+    }
+
+    void shownIdentity_data()
+    {
+        QTest::addColumn<QString>("identity");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no hyphen") << "ZK87KB,USB" << "ZK87KB,USB";
+        QTest::newRow("one") << "Zeblin-ZK87" << "ZK87";
+        QTest::newRow("two") << "Zeblin-ZK87-KB" << "ZK87-KB";
+        QTest::newRow("at the end") << "Zeblin-" << "";
+    }
+    void shownIdentity()
+    {
+        QFETCH(QString, identity);
+        QFETCH(QString, shown);
+        QCOMPARE(DFirwareInfoItem::shownIdentity(identity), shown);
+    }
+
+    void infoDialogPicture_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::newRow("dark") << 0;
+        QTest::newRow("light") << 1;
+    }
+    void infoDialogPicture()
+    {
+        QFETCH(int, theme);
+        DDataManager::getInstance()->loadTheme(theme);
+        hub().plug("ZK87");
+        hub().plug("ZK75W", {}, true);
+        hub().plug("ZM68HE");
+        DFirwareInfoShow dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTRY_COMPARE(dialog.rowItems().size(), 3);
+        QTest::qWait(100);
+        // Every row lies inside the dialog's width.
+        for (DFirwareInfoItem *row : dialog.rowItems()) {
+            const QRect r(row->mapTo(&dialog, QPoint(0, 0)), row->size());
+            QVERIFY2(r.right() < dialog.width(), qPrintable(row->infoText()));
+            for (QLabel *l : row->findChildren<QLabel *>())
+                QVERIFY2(l->width() <= row->width(), qPrintable(l->text()));
+        }
+        saveShot(&dialog, theme == 0 ? QStringLiteral("firmware_info") : QStringLiteral("firmware_info_light"));
+    }
+};
+
+ZEBLIN_TEST_MAIN(TestFirmwareDialogs)
+#include "tst_firmwaredialogs.moc"

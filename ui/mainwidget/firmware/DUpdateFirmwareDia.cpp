@@ -1,0 +1,181 @@
+#include "DUpdateFirmwareDia.h"
+#include "ui_DUpdateFirmwareDia.h"
+
+#include "UpdateFirmwareInfoItem.h"
+#include "app/DDataManager.h"
+#include "app/widgets/CbNotice.h"
+#include "app/widgets/LayoutRows.h"
+#include "app/widgets/ThemedDialogs.h"
+#include "device/DDeviceKeyboardLink.h"
+#include "platform/TranslucentWindows.h"
+
+
+DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
+    : QDialog(parent), ui(new Ui::DUpdateFirmwareDia)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    TranslucentWindows::apply(this, ThemedDialogs::windowFill());
+    setFixedSize(740, 520);
+
+    ui->label_Title->setText(QObject::tr("Update Firmware"));
+
+    ui->widget_Tip->setTextFont(QStringLiteral("Microsoft Yahei"), 14);
+    ui->widget_Tip->setBackground(QColor(0, 0, 0, 1));
+    ui->widget_Tip->setForeground(QColor(255, 50, 0, 255));
+    ui->widget_Tip->setText(QObject::tr("If the firmware is being updated, do not unplug the device!"));
+
+    const ThemeColourRecord theme = DDataManager::getInstance()->getThemeColors();
+    m_pNotice = new CbNotice(this);
+    m_pNotice->setFontPixelSize(16);
+    QColor noticeBg = ThemeColourRecord::colour(theme.AllBgColor);
+    noticeBg.setAlpha(200);
+    m_pNotice->setBackgroundColor(noticeBg);
+    m_pNotice->setTextColor(ThemeColourRecord::colour(theme.TextCheckedColor));
+    QFont noticeFont(theme.TextFont);
+    noticeFont.setPixelSize(14);
+    m_pNotice->setTextFont(noticeFont);
+
+    ui->frame_Bg->setStyleSheet(
+        QStringLiteral("#frame_Bg{background-color:rgb(%1); border:1px solid rgb(%2); border-radius:12px;}")
+            .arg(theme.UpgradeBgColor, theme.TextCheckedColor));
+    ui->frame_Title->setStyleSheet(
+        QStringLiteral("#frame_Title{background-color:rgb(%1); border:none; border-bottom:2px solid rgb(%2);"
+                       " border-top-left-radius:12px; border-top-right-radius:12px;}"
+                       "#label_Title{color:rgb(%3); font-weight:75; font-size:13pt; font-family:\"%4\";}")
+            .arg(theme.UpgradeBgColor, theme.UpgradeBorderColor, theme.TextCheckedColor, theme.TextFont));
+    ui->widget_4->setStyleSheet(
+        QStringLiteral("QScrollBar:vertical{background:transparent; width:3px; margin:3px 0px 3px 0px;}"
+                       "QScrollBar::handle:vertical{background:rgba(0,0,0,20%); min-height:20px; border-radius:1px;}"
+                       "QScrollBar::handle:vertical:hover{background:rgba(0,0,0,30%);}"
+                       "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;}"
+                       "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:rgb(%1);"
+                       " border-radius:3px;}")
+            .arg(theme.AllScrollBarColorDef));
+    // The list lies on the dialog's own colour: the scroll area fills its part of a
+    // translucent window itself, so a nearly transparent fill would leave a hole there.
+    ui->scrollArea_2->setStyleSheet(
+        QStringLiteral("QScrollArea#scrollArea_2{ background-color: rgb(%1);\t}").arg(theme.UpgradeBgColor));
+    ui->scrollAreaWidgetContents_2->setStyleSheet(
+        QStringLiteral("QWidget#scrollAreaWidgetContents_2{\tbackground-color: rgb(%1); }").arg(theme.UpgradeBgColor));
+    ui->frame_UpdateFirmware->setStyleSheet(QStringLiteral("#frame_UpdateFirmware{border:none; background:transparent;}"
+                                                           "#frame{border:none; background:transparent;}"));
+
+    connect(this, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc, this, &DUpdateFirmwareDia::onUpgradeFirmwareSuc);
+    connect(this, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed, this, &DUpdateFirmwareDia::onUpgradeFirmwareFailed);
+    connect(this, &DUpdateFirmwareDia::sigUpgradeProgress, this, &DUpdateFirmwareDia::onUpgradeProgress);
+    m_nLastProgress = -1;
+}
+
+DUpdateFirmwareDia::~DUpdateFirmwareDia()
+{
+    delete ui;
+}
+
+void DUpdateFirmwareDia::clearDeviceItems()
+{
+    m_pItemLayout = ui->verticalLayout_17;
+    LayoutRows::clearBeforeSpacer(m_pItemLayout);
+    m_itemList.clear();
+    m_pCurrentItem = nullptr;
+}
+
+void DUpdateFirmwareDia::addDeviceItems(QList<hidStructInfoAll> list, QMap<QString, DDeviceKeyboardLink *> links)
+{
+    clearDeviceItems();
+    for (const hidStructInfoAll &record : list) {
+        DDeviceKeyboardLink *link = links.value(hidRecordText(record.hidPath));
+        if (!link)
+            continue;
+        auto *row = new UpdateFirmwareInfoItem(ui->scrollAreaWidgetContents_2);
+        row->setInfo(record, link->getHidInterface(), link->getSerialNumber());
+        connect(row, &UpdateFirmwareInfoItem::sigStartUpgradeing, this, &DUpdateFirmwareDia::onStartUpgradeing);
+        LayoutRows::insertBeforeSpacer(m_pItemLayout, row);
+        m_itemList.append(row);
+    }
+}
+
+int DUpdateFirmwareDia::percentOf(int total, int done)
+{
+    const float percent = float(done) / float(total) * 100.0f;
+    return int(percent);
+}
+
+void DUpdateFirmwareDia::setProgress(int total, int done)
+{
+    if (total <= 0)
+        return;
+    const int percent = percentOf(total, done);
+    int last = m_nLastProgress.load();
+    while (percent > last) {
+        if (m_nLastProgress.compare_exchange_weak(last, percent)) {
+            emit sigUpgradeProgress(percent);
+            return;
+        }
+    }
+}
+
+void DUpdateFirmwareDia::reportUpgradeSuccess()
+{
+    emit sigUpgradeFirmwareSuc();
+}
+
+void DUpdateFirmwareDia::reportUpgradeFailure()
+{
+    emit sigUpgradeFirmwareFailed();
+}
+
+void DUpdateFirmwareDia::onStartUpgradeing()
+{
+    m_nLastProgress = -1;
+    auto *row = qobject_cast<UpdateFirmwareInfoItem *>(sender());
+    if (!row)
+        return;
+    m_pCurrentItem = row;
+    for (UpdateFirmwareInfoItem *item : qAsConst(m_itemList))
+        item->setUpdateEnabled(item == row);
+    emit sigStartHidUpgrade(row->getHidPath(), row->getSerialNumber(), row->getHidModel(), row->getUsbOrDongle());
+}
+
+void DUpdateFirmwareDia::onUpgradeProgress(int ProgressNum)
+{
+    if (m_pCurrentItem)
+        m_pCurrentItem->showProgress(ProgressNum);
+}
+
+void DUpdateFirmwareDia::onUpgradeFirmwareSuc()
+{
+    if (m_pCurrentItem)
+        m_pCurrentItem->showUpgradeSuc();
+    for (UpdateFirmwareInfoItem *item : qAsConst(m_itemList))
+        item->setUpdateEnabled(true);
+    m_pNotice->showNotice(QObject::tr("Update successful"), rect().center());
+}
+
+void DUpdateFirmwareDia::onUpgradeFirmwareFailed()
+{
+    if (m_pCurrentItem)
+        m_pCurrentItem->showUpgradeFailed();
+    m_pNotice->showNotice(QObject::tr("Update failed"), rect().center());
+}
+
+void DUpdateFirmwareDia::emitCloseOnce()
+{
+    if (m_bCloseSent)
+        return;
+    m_bCloseSent = true;
+    emit sigUpdateFirmwareWindowClose();
+}
+
+void DUpdateFirmwareDia::on_pushButton_Close_clicked()
+{
+    emitCloseOnce();
+    close();
+}
+
+void DUpdateFirmwareDia::reject()
+{
+    emitCloseOnce();
+    QDialog::reject();
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The update window: one row per device with a newer image, a moving warning at the bottom.
+// A row's Update makes it the current row, locks the others and asks the main window to
+// flash the device; progress, success and failure come back here (from any thread, as
+// queued signals) and go to the current row.
+
+#include "device/hidStructInfoAll.h"
+
+#include <QDialog>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <atomic>
+
+class CbNotice;
+class DDeviceKeyboardLink;
+class QVBoxLayout;
+class UpdateFirmwareInfoItem;
+
+namespace Ui {
+class DUpdateFirmwareDia;
+}
+
+class DUpdateFirmwareDia : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit DUpdateFirmwareDia(QWidget *parent = nullptr);
+    ~DUpdateFirmwareDia() override;
+
+    void addDeviceItems(QList<hidStructInfoAll> list, QMap<QString, DDeviceKeyboardLink *> links);
+    void clearDeviceItems();
+    // Callable from a flashing thread.
+    void setProgress(int total, int done);
+    void reportUpgradeSuccess();
+    void reportUpgradeFailure();
+
+    QList<UpdateFirmwareInfoItem *> items() const { return m_itemList; }
+    UpdateFirmwareInfoItem *currentItem() const { return m_pCurrentItem; }
+    CbNotice *notice() const { return m_pNotice; }
+    // The percentage single precision gives for done of total (truncated toward zero).
+    static int percentOf(int total, int done);
+
+signals:
+    void sigUpdateFirmwareWindowClose();
+    void sigStartHidUpgrade(QString strHidPath, QString strSn, QString strHidName, int hidUsbOrDongle);
+    void sigUpgradeProgress(int ProgressNum);
+    void sigUpgradeFirmwareSuc();
+    void sigUpgradeFirmwareFailed();
+
+public slots:
+    void onStartUpgradeing();
+    void onUpgradeProgress(int ProgressNum);
+    void onUpgradeFirmwareSuc();
+    void onUpgradeFirmwareFailed();
+    void on_pushButton_Close_clicked();
+
+public:
+    // Escape takes the close button's way, so the main window lets a new dialog open.
+    void reject() override;
+
+private:
+    void emitCloseOnce();
+
+    Ui::DUpdateFirmwareDia *ui;
+    QVBoxLayout *m_pItemLayout = nullptr;
+    UpdateFirmwareInfoItem *m_pCurrentItem = nullptr;
+    QList<UpdateFirmwareInfoItem *> m_itemList;
+    CbNotice *m_pNotice = nullptr;
+    std::atomic<int> m_nLastProgress{-1};
+    bool m_bCloseSent = false;
+};

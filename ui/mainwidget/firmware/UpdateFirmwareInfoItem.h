@@ -1,0 +1,56 @@
+#pragma once
+// One row of the update dialog: a device's names and its current and new firmware versions,
+// the Update button, the progress and the end of its update. Update sends the keyboard the
+// report that restarts it into its bootloader and tells the dialog; the row never decides
+// success or failure.
+
+#include "device/MainHidInterFace.h"
+#include "device/hidStructInfoAll.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+namespace Ui {
+class UpdateFirmwareInfoItem;
+}
+
+class UpdateFirmwareInfoItem : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit UpdateFirmwareInfoItem(QWidget *parent = nullptr);
+    ~UpdateFirmwareInfoItem() override;
+
+    void setInfo(hidStructInfoAll info, MainHidInterFace *hid, QString serialNumber);
+    void setUpdateEnabled(bool enabled);
+    void showProgress(int percent);
+    void showUpgradeSuc();
+    void showUpgradeFailed();
+
+    // Null once the device's link has gone.
+    MainHidInterFace *getHidInterface() const { return m_pHidInterface.data(); }
+    QString getHidPath() const { return m_strHidPath; }
+    QString getSerialNumber() const { return m_strSerialNumber; }
+    QString getHidModel() const { return m_strModel; }
+    int getUsbOrDongle() const { return m_nUsbOrDongle; }
+    QString newFirmwareVersion() const { return m_strNewVersion; }
+    bool isUpdateStarted() const { return m_bUpdateStarted; }
+
+signals:
+    void sigStartUpgradeing();
+
+private slots:
+    void on_pushButton_Update_clicked();
+
+private:
+    Ui::UpdateFirmwareInfoItem *ui;
+    // The device link owns the interface; the guard tells when it is gone.
+    QPointer<MainHidInterFace> m_pHidInterface;
+    QString m_strHidPath;
+    QString m_strSerialNumber;
+    QString m_strModel;
+    int m_nUsbOrDongle = 0;
+    QString m_strNewVersion;
+    bool m_bUpdateStarted = false;
+};
