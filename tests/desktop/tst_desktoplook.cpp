@@ -16,6 +16,7 @@
 #include "DToolTipExplain.h"
 #include "firmware/DFirwareInfoItem.h"
 #include "firmware/DFirwareInfoShow.h"
+#include "firmware/DUpdateFirmwareDia.h"
 #include "keyboardView/keyboardImageFrameItem.h"
 #include "macro/DMacroPage.h"
 #include "seniorKeys/DSeniorKeysRecordExplainDia.h"
@@ -137,6 +138,7 @@ void DesktopLookTest::translucentPopups_data()
     QTest::newRow("macro page") << "macro-page";
     QTest::newRow("trigger-point pop-up") << "stroke-popup";
     QTest::newRow("advanced-key help") << "senior-help";
+    QTest::newRow("update firmware") << "update-firmware";
 }
 
 // A corner outside the pop-up's rounded box: the desk where the desktop composites, the
@@ -176,6 +178,9 @@ void DesktopLookTest::translucentPopups()
         record.stroke[0] = 24;
         view->setRecord(record);
         popup.reset(view);
+    } else if (kind == "update-firmware") {
+        popup.reset(new DUpdateFirmwareDia());
+        popup->setAttribute(Qt::WA_DeleteOnClose, false);
     } else {
         popup.reset(new DMacroPage());
         popup->setAttribute(Qt::WA_DeleteOnClose, false);
