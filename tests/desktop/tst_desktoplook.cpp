@@ -24,7 +24,6 @@
 #include "settings/DSettingsDia.h"
 #include "app/widgets/ThemedDialogs.h"
 #include "platform/TranslucentWindows.h"
-#include "WindowSession.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

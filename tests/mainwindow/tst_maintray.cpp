@@ -4,7 +4,6 @@
 
 #include "DDataManager.h"
 #include "DMainWidget.h"
-#include "WindowSession.h"
 
 #include <QAction>
 #include <QMenu>

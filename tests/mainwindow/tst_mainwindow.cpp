@@ -15,7 +15,6 @@
 #include "sdk/ZeblinSdkCore.h"
 #include "sdk/ZeblinSdkHid.h"
 #include "zeblinsdk/emulator/EmulatedKeyboard.h"
-#include "WindowSession.h"
 
 #include <QAction>
 #include <QFrame>

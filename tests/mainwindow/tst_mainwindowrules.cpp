@@ -8,7 +8,6 @@
 #include "platform/UdevDeviceChangeSource.h"
 #include "XdgAutostartEntry.h"
 #include "app/ProgramLocation.h"
-#include "WindowSession.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -11,7 +11,6 @@
 #include "devicePage/DDevicePage.h"
 #include "devicePage/deviceList/DDeviceListItem.h"
 #include "zeblinsdk/emulator/EmulatedKeyboard.h"
-#include "WindowSession.h"
 
 #include <QLabel>
 #include <QLayout>
