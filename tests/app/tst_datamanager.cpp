@@ -341,5 +341,5 @@ private slots:
     }
 };
 
-ZEBLIN_TEST_MAIN(DataManagerTest)
+ZEBLIN_TEST_MAIN_FIRST_START(DataManagerTest)
 #include "tst_datamanager.moc"

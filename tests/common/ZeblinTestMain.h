@@ -4,11 +4,16 @@
 //
 //   ZEBLIN_TEST_MAIN(MyTest)          -> QApplication (widgets)
 //   ZEBLIN_TEST_MAIN_CORE(MyTest)     -> QCoreApplication
+//
+// The user folder starts as after an earlier run of this version (its settings file holds
+// only that version), so no window opens the automatic firmware update on its own.
+// ZEBLIN_TEST_MAIN_FIRST_START(MyTest) leaves the folder empty, as at the very first start.
 
 #include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -48,9 +53,20 @@ private:
     QTemporaryDir m_dir;
 };
 
+// Writes the version of this build as the one the previous run stored.
+inline void startAsAfterAnEarlierRun()
+{
+    QSettings defaults(QStringLiteral(":/images/configDir/ZeblinDefaultConfig.ini"), QSettings::IniFormat);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/UserConfig";
+    QDir().mkpath(folder);
+    QSettings user(folder + "/ZeblinConfig.ini", QSettings::IniFormat);
+    user.setValue("oldVersion/VersionInfo", defaults.value("AppVersion/Version"));
+    user.sync();
+}
+
 } // namespace ZeblinTest
 
-#define ZEBLIN_TEST_MAIN_IMPL(TestObject, AppClass)                                   \
+#define ZEBLIN_TEST_MAIN_IMPL(TestObject, AppClass, earlierRun)                                   \
     int main(int argc, char **argv)                                                   \
     {                                                                                 \
         ZeblinTest::IsolatedHome home;                                                \
@@ -60,10 +76,13 @@ private:
         QCoreApplication::setOrganizationName(QStringLiteral("Zeblin"));              \
         QCoreApplication::setApplicationName(QStringLiteral("ZeblinKeyboard"));       \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                      \
+        if (earlierRun)                                                               \
+            ZeblinTest::startAsAfterAnEarlierRun();                                   \
         TestObject tc;                                                                \
         QTEST_SET_MAIN_SOURCE_PATH                                                    \
         return QTest::qExec(&tc, argc, argv);                                         \
     }
 
-#define ZEBLIN_TEST_MAIN(TestObject) ZEBLIN_TEST_MAIN_IMPL(TestObject, QApplication)
-#define ZEBLIN_TEST_MAIN_CORE(TestObject) ZEBLIN_TEST_MAIN_IMPL(TestObject, QCoreApplication)
+#define ZEBLIN_TEST_MAIN(TestObject) ZEBLIN_TEST_MAIN_IMPL(TestObject, QApplication, true)
+#define ZEBLIN_TEST_MAIN_CORE(TestObject) ZEBLIN_TEST_MAIN_IMPL(TestObject, QCoreApplication, true)
+#define ZEBLIN_TEST_MAIN_FIRST_START(TestObject) ZEBLIN_TEST_MAIN_IMPL(TestObject, QApplication, false)

@@ -5,7 +5,6 @@
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "DMainWidget.h"
-#include "ZeblinSettings.h"
 #include "devicePage/DDevicePage.h"
 #include "firmware/FirmwareCheck.h"
 #include "sdk/ZeblinFirmwareImage.h"
@@ -14,8 +13,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -80,19 +77,6 @@ struct TestStore
         QCOMPARE(f.write(bytes), qint64(bytes.size()));
     }
 };
-
-// The automatic check runs only on the first start of a new version. A test program that
-// does not want it calls this before anything creates the data manager: the user's file
-// then holds the version of this build, as after an earlier start.
-inline void startAsAfterAnEarlierRun()
-{
-    QSettings defaults(ZeblinSettings::defaultConfigResource(), QSettings::IniFormat);
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/UserConfig";
-    QDir().mkpath(folder);
-    QSettings user(folder + "/ZeblinConfig.ini", QSettings::IniFormat);
-    user.setValue("oldVersion/VersionInfo", defaults.value("AppVersion/Version"));
-    user.sync();
-}
 
 // The main window over the plugged emulated devices, enumerated and linked.
 struct Window

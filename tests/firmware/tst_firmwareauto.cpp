@@ -38,5 +38,5 @@ private slots:
     }
 };
 
-ZEBLIN_TEST_MAIN(TestFirmwareAuto)
+ZEBLIN_TEST_MAIN_FIRST_START(TestFirmwareAuto)
 #include "tst_firmwareauto.moc"

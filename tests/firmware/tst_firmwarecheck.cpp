@@ -36,7 +36,7 @@ class TestFirmwareCheck : public QObject
 private slots:
     void initTestCase()
     {
-        startAsAfterAnEarlierRun();
+        // The test main starts as after an earlier run: no automatic check.
         QVERIFY(!DDataManager::getInstance()->isVersionChanged());
         DMainWidget::setExitFunction([](int) {});
         QVERIFY(m_module.load());

@@ -56,7 +56,7 @@ class TestFirmwareDialogs : public QObject
 private slots:
     void initTestCase()
     {
-        startAsAfterAnEarlierRun();
+        // The test main starts as after an earlier run: no automatic check.
         QVERIFY(!DDataManager::getInstance()->isVersionChanged());
         DMainWidget::setExitFunction([](int) {});
     }

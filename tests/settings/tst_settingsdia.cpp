@@ -540,5 +540,5 @@ public:
     }
 };
 
-ZEBLIN_TEST_MAIN_IMPL(TestSettingsDia, SettingsTestApp)
+ZEBLIN_TEST_MAIN_IMPL(TestSettingsDia, SettingsTestApp, true)
 #include "tst_settingsdia.moc"
