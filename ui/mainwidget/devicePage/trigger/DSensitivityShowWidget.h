@@ -1,0 +1,94 @@
+#pragma once
+// The painted travel bar of the trigger page: a column of rounded cells, one per 0.1 mm of
+// key travel, with one common marker (plain mode) or a press marker left and a release
+// marker right of it (secondary-sensitivity mode). The markers are dragged with the mouse
+// and snap to the cell boundaries; each paint reports the level under every marker it drew.
+// The top cells can be filled with a gradient showing a pressed key's live travel.
+//
+// The setters that only place things do not repaint; the caller repaints when it is done.
+
+#include "TravelBarGeometry.h"
+
+#include <QColor>
+#include <QPixmap>
+#include <QWidget>
+
+class DSensitivityShowWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    enum Marker { PressMarker = 0, CommonMarker = 1, ReleaseMarker = 2 };
+    // The marker texts' family, and the installed one of the same metrics used where it
+    // is missing (a wider stand-in would not fit beside the column).
+    static constexpr const char *kFamily = "Microsoft YaHei";
+    static constexpr const char *kFallbackFamily = "WenQuanYi Micro Hei";
+
+    explicit DSensitivityShowWidget(QWidget *parent = nullptr);
+
+    void setShowAreaSize(int width, int height);
+    void setLevelCount(int n);
+    void setShowColors(QColor cell, QColor live, QColor third, QColor markerText, QColor background);
+    void setBarWidth(int width);
+    // Marker levels are held to 1 .. n - 1.
+    void setStrengthNum_C(int level);
+    void setStrengthNum_L(int level);
+    void setStrengthNum_R(int level);
+    // Cells filled from the top, held to 0 .. n.
+    void setDynamicDisplayNum(int levels);
+    void setSecondarySensitivity(int on);
+    void setDynamicDisplayShow(bool on);
+    // While on, the release marker stays strictly above the press marker.
+    void setQuickTriggerMode(bool on);
+
+    const TravelBarGeometry &geometryTable() const { return m_geometry; }
+    int levelCount() const { return m_geometry.levelCount(); }
+    int secondarySensitivity() const { return m_nSecondarySensitivity; }
+    bool isQuickTriggerMode() const { return m_bQuickTriggerMode; }
+    bool isDynamicDisplayShown() const { return m_bDynamicDisplayShow; }
+    int dynamicDisplayNum() const { return m_nDynamicDisplayNum; }
+    // The levels of the last match of each marker.
+    int currentLevel(Marker marker) const;
+    // The colour of the live fill in cell i.
+    QColor liveColour(int i) const;
+
+signals:
+    void sigCurrentStrengthNumBack(int whereData, int StrengthNum);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int match(Marker marker, int y);
+    void drawMarkerText(QPainter &painter, const QColor &colour, int x, int y, int level);
+
+    TravelBarGeometry m_geometry;
+    QColor m_cellColour{92, 92, 126};
+    QColor m_liveColour{255, 143, 31};
+    QColor m_thirdColour{70, 70, 70};
+    QColor m_markerTextColour{255, 143, 31};
+    QColor m_backgroundColour{26, 27, 49};
+    int m_nDynamicDisplayNum = 0;
+    int m_nSecondarySensitivity = 0;
+    bool m_bDynamicDisplayShow = true;
+    bool m_bQuickTriggerMode = false;
+    bool m_bDragging = false;
+    int m_nPointerY_C = 0;
+    int m_nPointerY_L = 0;
+    int m_nPointerY_R = 0;
+    int m_nActiveMarker = CommonMarker;
+    QPixmap m_pixCommon;
+    QPixmap m_pixPress;
+    QPixmap m_pixRelease;
+    int m_nLastDrawnY_L = -1;
+    int m_nLastDrawnY_R = -1;
+    int m_nRed = 0, m_nGreen = 0, m_nBlue = 0;
+    int m_nRedStep = 0, m_nGreenStep = 0, m_nBlueStep = 0;
+    int m_nLevel_C = 0;
+    int m_nLevel_L = 0;
+    int m_nLevel_R = 0;
+    int m_nSavedLevel_L = 0;
+    int m_nSavedLevel_R = 0;
+};

@@ -1,0 +1,66 @@
+#include "TriggerSettingsLogic.h"
+
+#include <QtGlobal>
+
+namespace TriggerSettingsLogic {
+
+int selMode(bool secondarySensitivity, bool quickTrigger)
+{
+    if (quickTrigger)
+        return secondarySensitivity ? 13 : 12;
+    return secondarySensitivity ? 1 : 0;
+}
+
+ApplyConfig applyConfig(bool secondarySensitivity, bool quickTrigger, const TravelValues &v)
+{
+    ApplyConfig c;
+    c.mode = selMode(secondarySensitivity, quickTrigger);
+    if (secondarySensitivity) {
+        c.press = v.press;
+        c.release = v.release;
+        c.quickPress = v.quickPress;
+        c.quickRelease = v.quickRelease;
+    } else {
+        c.press = c.release = v.common;
+        c.quickPress = c.quickRelease = v.quickCommon;
+    }
+    return c;
+}
+
+int rateCodeAt(int position)
+{
+    return 1 << qBound(0, position, kRatePositions - 1);
+}
+
+int ratePositionOf(int code)
+{
+    for (int p = 0; p < kRatePositions; ++p) {
+        if (rateCodeAt(p) == code)
+            return p;
+    }
+    return 0;
+}
+
+QString rateText(int code)
+{
+    return QString::number(code) + QLatin1Char('K');
+}
+
+int clampLevel(int level, int n)
+{
+    if (n < 2)
+        return 0;
+    return qBound(1, level, n - 1);
+}
+
+int clampQuick(int value)
+{
+    return qBound(kQuickMin, value, kQuickMax);
+}
+
+QString mmText(int level)
+{
+    return QString::number(double(level) / 10.0, 'f', 1) + QStringLiteral("mm");
+}
+
+} // namespace TriggerSettingsLogic
