@@ -143,6 +143,12 @@ void DDeviceKeyboardLink::inquireSleepTime()
         m_pCmdSend->checkSleepTime();
 }
 
+void DDeviceKeyboardLink::queryTravelRange()
+{
+    if (m_pCmdSend)
+        m_pCmdSend->queryKeyboardSensitivity();
+}
+
 void DDeviceKeyboardLink::setLightAndKeyboardSleepTime(int lightSeconds, int keyboardSeconds, int prohibit)
 {
     if (m_pCmdSend)

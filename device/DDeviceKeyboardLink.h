@@ -44,6 +44,8 @@ public:
 
     void resetKeyboard();
     void inquireSleepTime();
+    // Asks the keyboard for its travel range again (a Hall-effect model that has not told it).
+    void queryTravelRange();
     void setLightAndKeyboardSleepTime(int lightSeconds, int keyboardSeconds, int prohibit);
     int setLockWinKeyAbout(int win, int shiftTab, int altTab, int altF4);
     void setDongleTracking(int on) { m_bDongleTracking = on != 0; }

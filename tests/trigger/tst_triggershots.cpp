@@ -1,12 +1,35 @@
-// An all-keys calibration as the user sees it on the X display: the keys the keyboard has
-// calibrated so far are marked and the strip runs. Saved as PNG with ZEBLIN_SHOT_DIR.
+// The trigger page as the user sees it on the X display: a key queried with separate press
+// and release quick trigger, in the dark and the light theme; the help pop-up under the real
+// pointer; an all-keys calibration with the keys the keyboard has calibrated so far marked
+// and the strip running. Saved as PNG with ZEBLIN_SHOT_DIR.
 #include "ZeblinTestMain.h"
 
 #include "TextMoveWidget.h"
 #include "TriggerFixture.h"
 #include "trigger/DTriggerSettingPage.h"
 
+#include "app/widgets/ArrowWidget.h"
+#include "trigger/DSensitivityShowWidget.h"
+
+#include <QCheckBox>
 #include <QDir>
+#include <QLabel>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QToolButton>
+
+namespace {
+
+void save(const QImage &shot, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("ZEBLIN_SHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    QVERIFY(shot.save(QStringLiteral("%1/%2.png").arg(dir, name)));
+}
+
+} // namespace
 
 using namespace TriggerTest;
 
@@ -15,8 +38,91 @@ class TriggerShotsTest : public QObject
     Q_OBJECT
 private slots:
     void cleanup() { hub().unplugAll(); }
+    void queriedKeyPage_data();
+    void queriedKeyPage();
+    void helpUnderThePointer();
     void markedKeys();
 };
+
+void TriggerShotsTest::queriedKeyPage_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("dark") << 0 << "trigger_page";
+    QTest::newRow("light") << 1 << "trigger_page_light";
+}
+
+void TriggerShotsTest::queriedKeyPage()
+{
+    QFETCH(int, theme);
+    QFETCH(QString, name);
+    DevicePtr kb = hub().plug(QStringLiteral("ZM68HE"));
+    {
+        auto l = kb->lock();
+        ZeblinEmu::hallState(*kb).keys[2][4] = ZeblinEmu::HallKeyConfig{13, 24, 12, 6, 14};
+    }
+    DDataManager::getInstance()->loadTheme(theme);
+    auto page = openPage();
+    QVERIFY(page);
+    page->applyTheme();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    showPage(*page, DDevicePage::PageTrigger);
+    DTriggerSettingPage *trigger = page->triggerSettingPage();
+    QVERIFY(clickKey(*page, page->keyAt(2, 4)));
+    QTRY_VERIFY(trigger->findChild<QCheckBox *>(QStringLiteral("checkBox_QuickTrigger"))->isChecked());
+    QTest::qWait(300); // the scroll bar's sheet comes 200 ms after the theme
+
+    const QImage shot = trigger->grab(QRect(0, 0, 1096, 251)).toImage();
+    QCOMPARE(shot.size(), QSize(1096, 251));
+    save(shot, name);
+    save(page->grab().toImage(), name + QStringLiteral("_device"));
+    // The two sliders of separate press and release, with the queried values beside them.
+    auto *stack = trigger->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("page_SecondOpen"));
+    QCOMPARE(trigger->findChild<QLabel *>(QStringLiteral("label_PressJourneySecond4"))->text(), QStringLiteral("0.6mm"));
+    QCOMPARE(trigger->findChild<QLabel *>(QStringLiteral("label_ReleaseJourneySecond5"))->text(),
+             QStringLiteral("1.4mm"));
+    // Nothing of the page is clipped: every visible control lies inside the page, and what
+    // scrolls is no wider than its view.
+    QWidget *contents = trigger->findChild<QWidget *>(QStringLiteral("scrollAreaWidgetContents"));
+    QVERIFY(contents->width() <= contents->parentWidget()->width());
+    for (QWidget *w : trigger->findChildren<QWidget *>()) {
+        if (!w->isVisible() || w == contents || contents->isAncestorOf(w))
+            continue;
+        const QRect inPage(w->mapTo(trigger, QPoint(0, 0)), w->size());
+        QVERIFY2(trigger->rect().contains(inPage), qPrintable(w->objectName()));
+    }
+    for (QWidget *w : contents->findChildren<QWidget *>()) {
+        if (w->isVisible())
+            QVERIFY2(w->mapTo(contents, QPoint(w->width(), 0)).x() <= contents->width(), qPrintable(w->objectName()));
+    }
+}
+
+void TriggerShotsTest::helpUnderThePointer()
+{
+    hub().plug(QStringLiteral("ZM68HE"));
+    DDataManager::getInstance()->loadTheme(0);
+    auto page = openPage();
+    QVERIFY(page);
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    showPage(*page, DDevicePage::PageTrigger);
+    DTriggerSettingPage *trigger = page->triggerSettingPage();
+    auto *button = trigger->findChild<QToolButton *>(QStringLiteral("toolButton_Explain"));
+    QTest::mouseMove(page.get(), QPoint(5, 5));
+    QTest::qWait(100);
+    QCursor::setPos(button->mapToGlobal(button->rect().center()));
+    QTRY_VERIFY(trigger->explainPopup() && trigger->explainPopup()->isVisible());
+    ArrowWidget *popup = trigger->explainPopup();
+    QCOMPARE(popup->size(), QSize(360, 203));
+    // Just above the button, the arrow's tip over its centre.
+    QVERIFY(popup->geometry().bottom() < button->mapToGlobal(QPoint(0, button->height())).y());
+    QTest::qWait(200);
+    const QRect area = popup->geometry().united(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
+    save(page->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage(),
+         QStringLiteral("trigger_help_popup"));
+    QCursor::setPos(page->mapToGlobal(QPoint(5, 5)));
+    QTRY_VERIFY(!popup->isVisible());
+}
 
 void TriggerShotsTest::markedKeys()
 {

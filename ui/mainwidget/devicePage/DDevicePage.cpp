@@ -402,6 +402,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
     case PageTrigger:
         ui->stackedWidget->setCurrentWidget(ui->page_TriggerSetting);
         m_pTriggerSettingPage->loadInitData();
+        askTravelRangeIfUnknown();
         ui->label_ChangModeTest->setText(QStringLiteral("Trigger"));
         break;
     default:

@@ -192,6 +192,8 @@ private slots:
     void onTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationStatus);
     void onAllKeysCalibrationMode(int selMode);
     void onMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalibrationStatus);
+    // The current keyboard's travel range, anti-shake or report rate changed.
+    void onHallEffectValuesChanged();
     // device registry: status and device list (DDevicePageRegistry.cpp)
     void onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode,
                                             int is24GValid, QString strCurrentSN);
@@ -325,6 +327,9 @@ private:
     // ---- Hall-effect members (DDevicePageTrigger.cpp) ----
     QList<keyboardButCustom *> m_calibratedKeys;
     HallEffectRouter *m_pHallRouter = nullptr;
+    // The trigger page was entered before the keyboard told its travel range: it was asked
+    // again, and the page loads once more when the answer comes.
+    bool travelRangeAsked = false;
     // queueHallReport without a current keyboard: nothing was queued, nothing written.
     enum { NoHallInterface = -2 };
     // Queues a report on the current keyboard: its queue result, the failure line when
@@ -365,6 +370,8 @@ private:
     void arrangeForDeviceType(int deviceType);
     bool selectFallbackHid();
     void setCurrentHid(DDeviceKeyboardLink *link);
+    // On entering the trigger page: a keyboard that has not told its travel range is asked.
+    void askTravelRangeIfUnknown();
     void clearCurrentHid();
     bool hasCurrentHid() const;
     void markCurrentHidItem(DDeviceListItem *entry);

@@ -170,6 +170,7 @@ void DDevicePage::onLinkAdded(DDeviceKeyboardLink *link)
 {
     m_pHallRouter->addLink(link);
     connectFromCurrentLink(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, &DDevicePage::onCustomEventChangProfile);
+    connectFromCurrentLink(link, &DDeviceKeyboardLink::sigHallEffectValuesChanged, &DDevicePage::onHallEffectValuesChanged);
     connectFromCurrentLink(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, &DDevicePage::onRuningOnboard0x19Cmd);
     connectFromCurrentLink(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, &DDevicePage::onRuningOnboard0x18Cmd);
     connectFromCurrentLink(link, &DDeviceKeyboardLink::sigQN9080Recv0x0bCmd, &DDevicePage::onQN9080Recv0x0bCmd);

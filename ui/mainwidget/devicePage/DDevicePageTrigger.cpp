@@ -316,3 +316,22 @@ void DDevicePage::onMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalibrat
     m_calibratedKeys.clear();
     setCalibrationState(false, false);
 }
+
+void DDevicePage::askTravelRangeIfUnknown()
+{
+    if (DDataManager::getInstance()->getTriggerLevelCount() != 0)
+        return;
+    if (DDeviceKeyboardLink *link = getCurrentHidLink()) {
+        link->queryTravelRange();
+        travelRangeAsked = true;
+    }
+}
+
+void DDevicePage::onHallEffectValuesChanged()
+{
+    if (!travelRangeAsked || DDataManager::getInstance()->getTriggerLevelCount() == 0)
+        return;
+    travelRangeAsked = false;
+    if (currentPage == PageTrigger && !DDataManager::getInstance()->isKeyCalibrationRunning())
+        m_pTriggerSettingPage->loadInitData();
+}

@@ -1,0 +1,117 @@
+// The trigger settings page on the device page with an emulated magnetic keyboard: what a
+// clicked key's answer shows and what Apply then puts on the wire, and a keyboard that has
+// not told its travel range yet.
+#include "ZeblinTestMain.h"
+
+#include "CbNotice.h"
+#include "TriggerFixture.h"
+#include "trigger/DSensitivityShowWidget.h"
+#include "trigger/DTriggerSettingPage.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace TriggerTest;
+using ZeblinEmu::HallKeyConfig;
+
+class TriggerPageDeviceTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { hub().unplugAll(); }
+    void queriedKeyThenApply_data();
+    void queriedKeyThenApply();
+    void unknownTravelRangeAskedOnEntry();
+};
+
+void TriggerPageDeviceTest::queriedKeyThenApply_data()
+{
+    QTest::addColumn<QList<int>>("stored"); // the key's mode, press, release, qt press, qt release
+    QTest::addColumn<bool>("quick");
+    QTest::addColumn<QString>("label");     // label_Journey3
+    QTest::addColumn<QList<int>>("applied"); // bytes 6 and 29 .. 32 of the apply
+    QTest::newRow("quick trigger 5") << QList<int>{12, 15, 15, 5, 5} << true << "0.5mm"
+                                     << QList<int>{12, 15, 15, 5, 5};
+    // The emulated keyboard's range is 40: its travel arrives held to 1 .. 40.
+    QTest::newRow("travel beyond the range") << QList<int>{13, 99, 0, 7, 9} << true << "0.1mm"
+                                             << QList<int>{13, 40, 1, 7, 9};
+    QTest::newRow("plain") << QList<int>{0, 8, 8, 1, 1} << false << "0.1mm" << QList<int>{0, 8, 8, 1, 1};
+}
+
+void TriggerPageDeviceTest::queriedKeyThenApply()
+{
+    QFETCH(QList<int>, stored);
+    QFETCH(bool, quick);
+    QFETCH(QString, label);
+    QFETCH(QList<int>, applied);
+    DevicePtr kb = hub().plug(QStringLiteral("ZM68HE"));
+    auto page = openPage();
+    QVERIFY(page);
+    QCOMPARE(DDataManager::getInstance()->getTriggerLevelCount(), 40);
+    {
+        auto l = kb->lock();
+        ZeblinEmu::hallState(*kb).keys[2][4] = HallKeyConfig{stored[0], stored[1], stored[2], stored[3], stored[4]};
+    }
+    showPage(*page, DDevicePage::PageTrigger);
+    DTriggerSettingPage *trigger = page->triggerSettingPage();
+    QSignalSpy back(DDataManager::getInstance(), &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo);
+    QVERIFY(clickKey(*page, page->keyAt(2, 4)));
+    QTRY_COMPARE(back.count(), 1);
+    auto *quickBox = trigger->findChild<QCheckBox *>(QStringLiteral("checkBox_QuickTrigger"));
+    QCOMPARE(quickBox->isChecked(), quick);
+    QCOMPARE(trigger->findChild<QLabel *>(QStringLiteral("label_Journey3"))->text(), label);
+
+    kb->clearWireLog();
+    trigger->findChild<QPushButton *>(QStringLiteral("pushButton_TriggerApply"))->click();
+    QVERIFY(waitRequests(kb, 1, {0, 1, 12, 13}));
+    const Report r = hallRequests(kb, {0, 1, 12, 13}).first();
+    QCOMPARE(QList<int>({r[6], r[29], r[30], r[31], r[32]}), applied);
+    QCOMPARE(maskOf(r), maskWith({{2, 4}}));
+    QTRY_COMPARE(page->pageNotice()->text(), QStringLiteral("Operate successful"));
+    {
+        auto l = kb->lock();
+        const HallKeyConfig now = ZeblinEmu::hallState(*kb).keys[2][4];
+        QCOMPARE(QList<int>({now.mode, now.press, now.release, now.quickPress, now.quickRelease}), applied);
+    }
+}
+
+void TriggerPageDeviceTest::unknownTravelRangeAskedOnEntry()
+{
+    DevicePtr kb = hub().plug(QStringLiteral("ZM68HE"));
+    ZeblinEmu::setTravelRange(*kb, 0);
+    auto page = openPage();
+    QVERIFY(page);
+    QCOMPARE(DDataManager::getInstance()->getTriggerLevelCount(), 0);
+    DTriggerSettingPage *trigger = page->triggerSettingPage();
+    auto *apply = trigger->findChild<QPushButton *>(QStringLiteral("pushButton_TriggerApply"));
+
+    kb->clearWireLog();
+    showPage(*page, DDevicePage::PageTrigger);
+    QVERIFY(waitRequests(kb, 1, {4}));
+    QTest::qWait(100);
+    QVERIFY(!apply->isEnabled());
+    QSignalSpy painted(trigger->sensitivityShowWidget(), &DSensitivityShowWidget::sigCurrentStrengthNumBack);
+    (void)trigger->sensitivityShowWidget()->grab();
+    QCOMPARE(painted.count(), 0);
+
+    // Next time the keyboard knows it: the page loads again when the answer comes.
+    showPage(*page, DDevicePage::PageLights);
+    ZeblinEmu::setTravelRange(*kb, 40);
+    kb->clearWireLog();
+    showPage(*page, DDevicePage::PageTrigger);
+    QVERIFY(waitRequests(kb, 1, {4}));
+    QTRY_COMPARE(trigger->sensitivityShowWidget()->levelCount(), 41);
+    QVERIFY(apply->isEnabled());
+    QCOMPARE(trigger->travelValues().common, 20);
+
+    // A known range is not asked again.
+    showPage(*page, DDevicePage::PageLights);
+    kb->clearWireLog();
+    showPage(*page, DDevicePage::PageTrigger);
+    QTest::qWait(150);
+    QVERIFY(hallRequests(kb, {4}).isEmpty());
+}
+
+ZEBLIN_TEST_MAIN(TriggerPageDeviceTest)
+#include "tst_triggerpagedevice.moc"
