@@ -314,7 +314,11 @@ void TravelBarTest::settersThatRepaint()
     QCOMPARE(paintsAfter([&] { bar.setLevelCount(12); }), 0);
     QCOMPARE(paintsAfter([&] { bar.setBarWidth(30); }), 0);
     QVERIFY(paintsAfter([&] { bar.setDynamicDisplayNum(2); }) > 0);
+    QCOMPARE(paintsAfter([&] { bar.setDynamicDisplayNum(2); }), 0); // the same again
     QVERIFY(paintsAfter([&] { bar.setDynamicDisplayShow(false); }) > 0);
+    QCOMPARE(paintsAfter([&] { bar.setDynamicDisplayNum(6); }), 0); // stored, not drawn
+    bar.setDynamicDisplayShow(true);
+    QCOMPARE((bar.grab(), bar.dynamicDisplayNum()), 6);
     QVERIFY(paintsAfter([&] { bar.setSecondarySensitivity(0); }) > 0);
     QVERIFY(!bar.hasMouseTracking());
 }

@@ -76,8 +76,13 @@ void DSensitivityShowWidget::setStrengthNum_R(int level)
 
 void DSensitivityShowWidget::setDynamicDisplayNum(int levels)
 {
-    m_nDynamicDisplayNum = qBound(0, levels, qMax(0, m_geometry.levelCount()));
-    update();
+    const int held = qBound(0, levels, qMax(0, m_geometry.levelCount()));
+    const bool changed = held != m_nDynamicDisplayNum;
+    m_nDynamicDisplayNum = held;
+    // A streamed key repeats and hides nothing: repaint only what would look different, the
+    // column.
+    if (changed && m_bDynamicDisplayShow)
+        update(QRect(m_geometry.barLeft(), 0, m_geometry.barWidth(), height()));
 }
 
 void DSensitivityShowWidget::setSecondarySensitivity(int on)

@@ -33,7 +33,8 @@ public:
     void setStrengthNum_C(int level);
     void setStrengthNum_L(int level);
     void setStrengthNum_R(int level);
-    // Cells filled from the top, held to 0 .. n.
+    // Cells filled from the top, held to 0 .. n; repaints when the fill is shown and the
+    // number changed.
     void setDynamicDisplayNum(int levels);
     void setSecondarySensitivity(int on);
     void setDynamicDisplayShow(bool on);
