@@ -72,7 +72,11 @@ void TriggerShotsTest::queriedKeyPage()
     QTRY_VERIFY(trigger->findChild<QCheckBox *>(QStringLiteral("checkBox_QuickTrigger"))->isChecked());
     QTest::qWait(300); // the scroll bar's sheet comes 200 ms after the theme
 
-    const QImage shot = trigger->grab(QRect(0, 0, 1096, 251)).toImage();
+    // The page as the window draws it, over the device page's background; wide enough for
+    // the form's 1096 pixels.
+    page->resize(1400, 700);
+    QTest::qWait(100);
+    const QImage shot = page->grab(QRect(trigger->mapTo(page.get(), QPoint(0, 0)), QSize(1096, 251))).toImage();
     QCOMPARE(shot.size(), QSize(1096, 251));
     save(shot, name);
     save(page->grab().toImage(), name + QStringLiteral("_device"));

@@ -4,6 +4,7 @@
 #include "DDataManager.h"
 #include "DKeyCalibrationExplainDia.h"
 #include "DSensitivityShowWidget.h"
+#include "app/ThemeSheets.h"
 #include "app/widgets/ArrowWidget.h"
 #include "app/widgets/DToolTipExplain.h"
 #include "app/widgets/sliderCustomWidget.h"
@@ -584,13 +585,8 @@ void DTriggerSettingPage::applyTheme()
                        "{color: %2; font-family: %3; font-size: 10pt;}")
             .arg(css(c.DeviceBorderColor), css(c.TextDefaultColor), family));
 
-    const QString checkSheet =
-        QStringLiteral("QCheckBox{color: %1; font-family: %3; font-size: 10pt; font-weight: bold;}"
-                       "QCheckBox:checked{color: %2;}"
-                       "QCheckBox::indicator{width: 13px; height: 13px;}"
-                       "QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}"
-                       "QCheckBox::indicator:checked{image: url(:/images/publicIco/checkBoxSel.png);}")
-            .arg(css(c.TextDefaultColor), css(c.TextCheckedColor), family);
+    // The shared check boxes, in a family that fits where the theme's is missing.
+    const QString checkSheet = ThemeSheets::checkBoxes(c) + QStringLiteral("QCheckBox{font-family: %1;}").arg(family);
     ui->frame_Bottom->setStyleSheet(checkSheet);
     ui->frame_4->setStyleSheet(checkSheet);
 
@@ -622,14 +618,7 @@ void DTriggerSettingPage::applyTheme()
     ui->scrollAreaWidgetContents->setStyleSheet(
         QStringLiteral("QWidget#scrollAreaWidgetContents{background: transparent;}"));
 
-    m_strScrollSheet =
-        QStringLiteral("QScrollBar:vertical{width: 4px; background: transparent; margin: 3px 0px 3px 0px;}"
-                       "QScrollBar::handle:vertical{background: %1; min-height: 20px; border-radius: 2px;}"
-                       "QScrollBar::handle:vertical:hover{background: %2;}"
-                       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height: 0px; border: none;}"
-                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: %3;"
-                       " border-radius: 3px;}")
-            .arg(css(c.AllScrollBarColorDef), css(c.AllScrollBarColorHover), css(c.AllScrollBgColor));
+    m_strScrollSheet = ThemeSheets::scrollBars(c);
     QTimer::singleShot(200, this, &DTriggerSettingPage::onScrollSheetSet);
 }
 
