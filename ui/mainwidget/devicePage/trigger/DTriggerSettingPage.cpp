@@ -7,6 +7,7 @@
 #include "app/ThemeSheets.h"
 #include "app/widgets/ArrowWidget.h"
 #include "app/widgets/DToolTipExplain.h"
+#include "app/widgets/ThemedDialogs.h"
 #include "app/widgets/sliderCustomWidget.h"
 
 #include "platform/ZeblinLog.h"
@@ -613,10 +614,7 @@ void DTriggerSettingPage::applyTheme()
         s->setStyleSheet(sliderSheet);
 
     // The box's own background shows through the scroll area.
-    ui->scrollArea->setStyleSheet(QStringLiteral("QScrollArea{background: transparent;}"));
-    ui->scrollArea->viewport()->setAutoFillBackground(false);
-    ui->scrollAreaWidgetContents->setStyleSheet(
-        QStringLiteral("QWidget#scrollAreaWidgetContents{background: transparent;}"));
+    ThemedDialogs::clearScrollArea(ui->scrollArea);
 
     m_strScrollSheet = ThemeSheets::scrollBars(c);
     QTimer::singleShot(200, this, &DTriggerSettingPage::onScrollSheetSet);
