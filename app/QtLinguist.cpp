@@ -4,6 +4,22 @@
 #include <QLocale>
 #include <QMetaEnum>
 
+#include "platform/ZeblinLog.h"
+
+// Qt reads the layout direction of the interface from this text of every translation:
+// "RTL" lays the widgets out right to left (Arabic), "LTR" left to right. Listed here so
+// that each translation file carries it.
+namespace {
+struct ListedText
+{
+    const char *source;
+    const char *comment;
+};
+[[maybe_unused]] const ListedText layoutDirectionText = QT_TRANSLATE_NOOP3("QGuiApplication", "QT_LAYOUT_DIRECTION",
+                       "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in "
+                       "right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.");
+} // namespace
+
 QtLinguist::QtLinguist(const QString &directory)
     : QObject(nullptr)
     , m_directory(directory)
@@ -75,8 +91,11 @@ bool QtLinguist::loadLanguage(int language)
     if (it == m_languageFiles.constEnd())
         return false;
     // The file name is complete: no search for other suffixes or shorter names.
-    if (!m_translator.load(translationDir() + it.value(), QString(), QStringLiteral(""), QStringLiteral("")))
+    const QString path = translationDir() + it.value();
+    if (!m_translator.load(path, QString(), QStringLiteral(""), QStringLiteral(""))) {
+        qCDebug(zeblinLog) << "Translation not loaded, the source texts are shown:" << path;
         return false;
+    }
     // Installed once: a second install would list the same translator twice.
     QCoreApplication::removeTranslator(&m_translator);
     QCoreApplication::installTranslator(&m_translator);

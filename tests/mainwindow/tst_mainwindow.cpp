@@ -5,6 +5,7 @@
 
 #include "DDataManager.h"
 #include "DMainWidget.h"
+#include "QtLinguist.h"
 #include "platform/DeviceChangeSource.h"
 #include "XdgAutostartEntry.h"
 #include "devicePage/DDevicePage.h"
@@ -22,6 +23,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTranslator>
 
 #include <memory>
@@ -61,6 +63,27 @@ public:
         return QStringLiteral("#") + QString::fromUtf8(sourceText);
     }
 };
+
+// The texts the window shows: its visible labels and buttons (by object name) and the
+// tray menu's entries.
+QMap<QString, QString> shownTexts(DMainWidget *w)
+{
+    QMap<QString, QString> texts;
+    for (QLabel *label : w->findChildren<QLabel *>()) {
+        if (label->isVisibleTo(w) && !label->text().isEmpty())
+            texts.insert("label " + label->objectName(), label->text());
+    }
+    for (QAbstractButton *button : w->findChildren<QAbstractButton *>()) {
+        if (button->isVisibleTo(w) && !button->text().isEmpty())
+            texts.insert("button " + button->objectName(), button->text());
+    }
+    int n = 0;
+    for (QAction *action : w->trayMenu()->actions()) {
+        if (!action->isSeparator())
+            texts.insert(QStringLiteral("tray %1").arg(n++), action->text());
+    }
+    return texts;
+}
 
 } // namespace
 
@@ -459,6 +482,53 @@ private slots:
         QVERIFY(!w->isHidListShown());
         QVERIFY(deviceList(w.get())->isHidden());
         QCOMPARE(w->listCtrlButton()->x(), 5);
+    }
+
+    void liveSwitchBetweenRealLanguages()
+    {
+        ZeblinTest::WindowSession session("ZK87", ZeblinTest::serialOfTest("ZK87"));
+        QVERIFY(session.waitLinked());
+        DMainWidget *w = session.window.get();
+        w->resize(1450, 900);
+        w->show();
+        QtLinguist linguist; // the translation files beside the executable
+        QVERIFY(linguist.loadLanguage(QtLinguist::English));
+        w->omUpdataAllUI();
+        const QMap<QString, QString> english = shownTexts(w);
+        QVERIFY(english.size() > 5);
+
+        // German: the tray menu and the device page speak it, and nothing stays English but
+        // the names German writes the same.
+        QVERIFY(linguist.loadLanguage(QtLinguist::German));
+        w->omUpdataAllUI();
+        const QMap<QString, QString> german = shownTexts(w);
+        QCOMPARE(german.keys(), english.keys());
+        QCOMPARE(german.value("tray 0"), QStringLiteral("Minimieren(&N)"));
+        QCOMPARE(german.value("tray 3"), QStringLiteral("Beenden(&Q)"));
+        QCOMPARE(w->devicePage()->findChild<QLabel *>("label_Tip")->text(), QStringLiteral("Kein Gerät verbunden"));
+        static const QStringList sameInGerman = {"OK"};
+        QStringList stillEnglish;
+        for (auto it = english.cbegin(); it != english.cend(); ++it) {
+            const bool name = it.key().contains("ProductName") || it.key().contains("DeviceName") ||
+                              it.key().contains("AppName") || !it.value().contains(QRegularExpression("[a-z]{2}"));
+            if (german.value(it.key()) == it.value() && !name && !sameInGerman.contains(it.value()))
+                stillEnglish << it.key() + ": " + it.value();
+        }
+        QVERIFY2(stillEnglish.isEmpty(), qPrintable(stillEnglish.join(" | ")));
+
+        // Arabic lays the window out right to left; the keyboard picture keeps its order.
+        QVERIFY(linguist.loadLanguage(QtLinguist::Arabic));
+        w->omUpdataAllUI();
+        QTRY_VERIFY(w->isRightToLeft());
+        auto *picture = w->devicePage()->findChild<QWidget *>("hidDeviceJoinFrame");
+        QVERIFY(picture);
+        QVERIFY(picture->isLeftToRight());
+
+        // Back to English: every text is the source text again, laid out left to right.
+        QVERIFY(linguist.loadLanguage(QtLinguist::English));
+        w->omUpdataAllUI();
+        QTRY_VERIFY(w->isLeftToRight());
+        QCOMPARE(shownTexts(w), english);
     }
 
     void retranslationKeepsNames()

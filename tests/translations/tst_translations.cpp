@@ -5,10 +5,14 @@
 #include "names/KeyFunctionNames.h"
 #include "sdk/ZeblinSdkXml.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <cstring>
 
@@ -37,6 +41,68 @@ private:
 
 QString translatedMacro() { return QCoreApplication::translate("QObject", "Macro"); }
 
+// The languages whose every text is translated. A language joins this list once its
+// translation file has no unfinished entry left.
+const QStringList completeLanguages = {"English", "German", "French", "Spanish", "Italian"};
+
+struct TsEntry
+{
+    QString context;
+    QString source;
+    QString translation;
+    bool unfinished = false;
+};
+
+QList<TsEntry> readTranslationFile(const QString &path)
+{
+    QList<TsEntry> entries;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return entries;
+    QXmlStreamReader xml(&file);
+    QString context;
+    TsEntry entry;
+    while (xml.readNext() != QXmlStreamReader::EndDocument && !xml.hasError()) {
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            entry = TsEntry();
+            entry.context = context;
+        } else if (xml.name() == QLatin1String("source")) {
+            entry.source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QStringRef type = xml.attributes().value(QLatin1String("type"));
+            entry.unfinished = type == QLatin1String("unfinished");
+            entry.translation = xml.readElementText();
+            if (type != QLatin1String("vanished") && type != QLatin1String("obsolete"))
+                entries << entry;
+        }
+    }
+    return xml.hasError() ? QList<TsEntry>() : entries;
+}
+
+QString sourceTranslationDir()
+{
+    return qEnvironmentVariable("ZEBLIN_SOURCE_DIR") + QStringLiteral("/translations/");
+}
+
+// What a translation must keep of its source: the place markers and the mnemonic letters.
+QStringList keptMarks(const QString &text)
+{
+    static const QRegularExpression marks(QStringLiteral("%\\d+|&[^&\\s]|&&"));
+    QStringList found;
+    auto it = marks.globalMatch(text);
+    while (it.hasNext()) {
+        const QString mark = it.next().captured();
+        if (mark != QLatin1String("&&"))
+            found << mark;
+    }
+    found.sort();
+    return found;
+}
+
 } // namespace
 
 class TestTranslations : public QObject
@@ -53,6 +119,11 @@ private slots:
     void germanLoadsAndRetranslates();
     void missingFileFallsBackToSource();
     void everyLanguageFileIsBuilt();
+    void completeLanguagesHaveEveryEntry_data();
+    void completeLanguagesHaveEveryEntry();
+    void translationsKeepMarksAndMnemonics_data();
+    void translationsKeepMarksAndMnemonics();
+    void arabicIsLaidOutRightToLeft();
 };
 
 void TestTranslations::languageFiles_data()
@@ -189,6 +260,82 @@ void TestTranslations::everyLanguageFileIsBuilt()
     QtLinguist linguist;
     for (int language = QtLinguist::Zh_SM; language <= QtLinguist::Czech; ++language)
         QVERIFY2(linguist.loadLanguage(language), qPrintable(linguist.languageFileName(language)));
+}
+
+void TestTranslations::completeLanguagesHaveEveryEntry_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : completeLanguages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void TestTranslations::completeLanguagesHaveEveryEntry()
+{
+    QFETCH(QString, language);
+    const QList<TsEntry> entries = readTranslationFile(sourceTranslationDir() + language + ".ts");
+    QVERIFY2(!entries.isEmpty(), qPrintable(language));
+    // Every language file lists the same texts (the collecting step writes them all).
+    const QList<TsEntry> english = readTranslationFile(sourceTranslationDir() + "English.ts");
+    QCOMPARE(entries.size(), english.size());
+    QStringList open;
+    for (const TsEntry &entry : entries) {
+        if (entry.unfinished || entry.translation.isEmpty())
+            open << entry.context + ": " + entry.source;
+    }
+    QVERIFY2(open.isEmpty(), qPrintable(language + " untranslated: " + open.join(" | ")));
+}
+
+void TestTranslations::translationsKeepMarksAndMnemonics_data()
+{
+    QTest::addColumn<QString>("file");
+    const QStringList files = QDir(sourceTranslationDir()).entryList({"*.ts"}, QDir::Files, QDir::Name);
+    QCOMPARE(files.size(), 15);
+    for (const QString &file : files)
+        QTest::newRow(qPrintable(file)) << file;
+}
+
+void TestTranslations::translationsKeepMarksAndMnemonics()
+{
+    QFETCH(QString, file);
+    const QList<TsEntry> entries = readTranslationFile(sourceTranslationDir() + file);
+    QVERIFY(!entries.isEmpty());
+    QStringList lost;
+    for (const TsEntry &entry : entries) {
+        if (entry.translation.isEmpty())
+            continue; // not translated yet: the source text is shown
+        if (keptMarks(entry.translation) != keptMarks(entry.source))
+            lost << entry.source + " -> " + entry.translation;
+        // Qt's layout direction text takes exactly one of its two answers.
+        if (entry.source == QLatin1String("QT_LAYOUT_DIRECTION")) {
+            const QString expected = file == QLatin1String("Arabic.ts") ? "RTL" : "LTR";
+            if (entry.translation != expected)
+                lost << entry.source + " -> " + entry.translation;
+        }
+    }
+    QVERIFY2(lost.isEmpty(), qPrintable(lost.join(" | ")));
+}
+
+void TestTranslations::arabicIsLaidOutRightToLeft()
+{
+    QWidget window;
+    auto *picture = new QWidget(&window);
+    picture->setLayoutDirection(Qt::LeftToRight); // as the keyboard picture keeps it
+    auto *label = new QLabel(&window);
+    window.show();
+    QtLinguist linguist;
+    QVERIFY(linguist.loadLanguage(QtLinguist::Arabic));
+    QTRY_COMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
+    QTRY_VERIFY(window.isRightToLeft());
+    QVERIFY(label->isRightToLeft());
+    QVERIFY(picture->isLeftToRight());
+    // Every other language lays out left to right again.
+    for (int language : {int(QtLinguist::German), int(QtLinguist::Arabic), int(QtLinguist::Japanese)}) {
+        QVERIFY(linguist.loadLanguage(language));
+        const Qt::LayoutDirection expected = language == QtLinguist::Arabic ? Qt::RightToLeft : Qt::LeftToRight;
+        QTRY_COMPARE(QApplication::layoutDirection(), expected);
+        QTRY_COMPARE(label->layoutDirection(), expected);
+        QVERIFY(picture->isLeftToRight());
+    }
 }
 
 ZEBLIN_TEST_MAIN(TestTranslations)

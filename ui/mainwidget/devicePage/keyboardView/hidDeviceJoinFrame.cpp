@@ -36,6 +36,9 @@ hidDeviceJoinFrame::hidDeviceJoinFrame(QWidget *parent)
     , ui(new Ui::hidDeviceJoinFrame)
 {
     ui->setupUi(this);
+    // The keyboard picture keeps the keys' physical left-to-right order also when the
+    // interface is laid out right to left.
+    setLayoutDirection(Qt::LeftToRight);
 }
 
 hidDeviceJoinFrame::~hidDeviceJoinFrame()

@@ -21,6 +21,8 @@ DSoftKeyboardPage::DSoftKeyboardPage(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("DSoftKeyboardPage"));
+    // The keys sit in their physical order also in a right-to-left language.
+    setLayoutDirection(Qt::LeftToRight);
     auto *layout = new QHBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
