@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -757,7 +758,8 @@ void DMainWidget::placeHidListButton()
     const int h = contentsRect().height();
     const int x = m_bHidListShown ? 233 : 5;
     const int y = (h - 300) / 2 - 100 / 2 + 50;
-    m_pListCtrlButton->setGeometry(x, y, 10, 100);
+    // Beside the device list, which a right-to-left language puts on the right.
+    m_pListCtrlButton->setGeometry(QStyle::visualRect(layoutDirection(), rect(), QRect(x, y, 10, 100)));
     m_pListCtrlButton->raise();
     update();
 }
@@ -768,6 +770,13 @@ void DMainWidget::resizeEvent(QResizeEvent *event)
     placeHidListButton();
 }
 
+void DMainWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        placeHidListButton();
+}
+
 void DMainWidget::paintEvent(QPaintEvent *event)
 {
     const ThemeColourRecord theme = DDataManager::getInstance()->getThemeColors();
@@ -776,8 +785,9 @@ void DMainWidget::paintEvent(QPaintEvent *event)
     const QRect area = contentsRect();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(QRect(0, 45, 231, area.height()), m_bHidListShown ? left : right);
-    painter.fillRect(QRect(231, 45, area.width(), area.height()), right);
+    const auto visual = [this](const QRect &r) { return QStyle::visualRect(layoutDirection(), rect(), r); };
+    painter.fillRect(visual(QRect(0, 45, 231, area.height())), m_bHidListShown ? left : right);
+    painter.fillRect(visual(QRect(231, 45, area.width(), area.height())), right);
     painter.end();
     QWidget::paintEvent(event);
 }
