@@ -16,6 +16,7 @@
 #include "sdk/ZeblinSdkCore.h"
 #include "sdk/ZeblinSdkHid.h"
 #include "zeblinsdk/emulator/EmulatedKeyboard.h"
+#include "WindowSession.h"
 
 #include <QAction>
 #include <QFrame>
@@ -529,6 +530,43 @@ private slots:
         w->omUpdataAllUI();
         QTRY_VERIFY(w->isLeftToRight());
         QCOMPARE(shownTexts(w), english);
+    }
+
+    // The window in a long, a CJK and a right-to-left language on each tab of the device page
+    // and the settings dialog, saved as PNG with ZEBLIN_SHOT_DIR.
+    void languageShots_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("German") << int(QtLinguist::German);
+        QTest::newRow("Japanese") << int(QtLinguist::Japanese);
+        QTest::newRow("Arabic") << int(QtLinguist::Arabic);
+    }
+    void languageShots()
+    {
+        QFETCH(int, language);
+        const QString dir = qEnvironmentVariable("ZEBLIN_SHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("ZEBLIN_SHOT_DIR not set");
+        ZeblinTest::WindowSession session("ZM68HE", ZeblinTest::serialOfTest(QTest::currentDataTag()));
+        QVERIFY(session.waitLinked());
+        DMainWidget *w = session.window.get();
+        w->resize(1450, 900);
+        w->show();
+        QtLinguist linguist;
+        QVERIFY(linguist.loadLanguage(language));
+        w->omUpdataAllUI();
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        for (const char *tab : {"toolButton_CustomKey", "toolButton_LightConfig", "toolButton_Performance",
+                                "toolButton_TriggerSetting"}) {
+            auto *button = session.page->findChild<QAbstractButton *>(tab);
+            QVERIFY(button);
+            if (!button->isVisible())
+                continue;
+            button->click();
+            QTest::qWait(300);
+            w->grab().save(QStringLiteral("%1/language_%2_%3.png").arg(dir, tag, QLatin1String(tab).mid(11)));
+        }
+        QVERIFY(linguist.loadLanguage(QtLinguist::English));
     }
 
     void retranslationKeepsNames()

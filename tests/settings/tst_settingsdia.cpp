@@ -5,6 +5,7 @@
 
 #include "CbNotice.h"
 #include "DAppllication.h"
+#include "QtLinguist.h"
 #include "DDataManager.h"
 #include "XdgAutostartEntry.h"
 #include "ZeblinSettings.h"
@@ -172,6 +173,8 @@ void TestSettingsDia::init()
 void TestSettingsDia::cleanup()
 {
     delete m_dialog.data();
+    // A language chosen by a test stays in effect: the next test starts in the source texts.
+    QVERIFY(DAppllication::instance()->setLanguage(QtLinguist::English));
     QDir(userIni()).removeRecursively();
     QFile::remove(userIni());
 }

@@ -41,10 +41,6 @@ private:
 
 QString translatedMacro() { return QCoreApplication::translate("QObject", "Macro"); }
 
-// The languages whose every text is translated. A language joins this list once its
-// translation file has no unfinished entry left.
-const QStringList completeLanguages = {"English", "German", "French", "Spanish", "Italian"};
-
 struct TsEntry
 {
     QString context;
@@ -119,8 +115,8 @@ private slots:
     void germanLoadsAndRetranslates();
     void missingFileFallsBackToSource();
     void everyLanguageFileIsBuilt();
-    void completeLanguagesHaveEveryEntry_data();
-    void completeLanguagesHaveEveryEntry();
+    void everyLanguageHasEveryEntry_data();
+    void everyLanguageHasEveryEntry();
     void translationsKeepMarksAndMnemonics_data();
     void translationsKeepMarksAndMnemonics();
     void arabicIsLaidOutRightToLeft();
@@ -227,7 +223,7 @@ void TestTranslations::germanLoadsAndRetranslates()
         QCOMPARE(texts.typeName, QStringLiteral("Deaktivieren"));
         QCOMPARE(texts.valueName, QStringLiteral("Deaktivieren"));
 
-        // Switching back at run time: English has no translated texts, the source texts return.
+        // Switching back at run time: English holds the source texts.
         const int changes = label.changes;
         QVERIFY(linguist.loadLanguage(QtLinguist::English));
         QTRY_COMPARE(label.text(), QStringLiteral("Macro"));
@@ -262,18 +258,20 @@ void TestTranslations::everyLanguageFileIsBuilt()
         QVERIFY2(linguist.loadLanguage(language), qPrintable(linguist.languageFileName(language)));
 }
 
-void TestTranslations::completeLanguagesHaveEveryEntry_data()
+void TestTranslations::everyLanguageHasEveryEntry_data()
 {
-    QTest::addColumn<QString>("language");
-    for (const QString &language : completeLanguages)
-        QTest::newRow(qPrintable(language)) << language;
+    QTest::addColumn<QString>("file");
+    const QStringList files = QDir(sourceTranslationDir()).entryList({"*.ts"}, QDir::Files, QDir::Name);
+    QCOMPARE(files.size(), 15);
+    for (const QString &file : files)
+        QTest::newRow(qPrintable(file)) << file;
 }
 
-void TestTranslations::completeLanguagesHaveEveryEntry()
+void TestTranslations::everyLanguageHasEveryEntry()
 {
-    QFETCH(QString, language);
-    const QList<TsEntry> entries = readTranslationFile(sourceTranslationDir() + language + ".ts");
-    QVERIFY2(!entries.isEmpty(), qPrintable(language));
+    QFETCH(QString, file);
+    const QList<TsEntry> entries = readTranslationFile(sourceTranslationDir() + file);
+    QVERIFY2(!entries.isEmpty(), qPrintable(file));
     // Every language file lists the same texts (the collecting step writes them all).
     const QList<TsEntry> english = readTranslationFile(sourceTranslationDir() + "English.ts");
     QCOMPARE(entries.size(), english.size());
@@ -282,16 +280,12 @@ void TestTranslations::completeLanguagesHaveEveryEntry()
         if (entry.unfinished || entry.translation.isEmpty())
             open << entry.context + ": " + entry.source;
     }
-    QVERIFY2(open.isEmpty(), qPrintable(language + " untranslated: " + open.join(" | ")));
+    QVERIFY2(open.isEmpty(), qPrintable(file + " untranslated: " + open.join(" | ")));
 }
 
 void TestTranslations::translationsKeepMarksAndMnemonics_data()
 {
-    QTest::addColumn<QString>("file");
-    const QStringList files = QDir(sourceTranslationDir()).entryList({"*.ts"}, QDir::Files, QDir::Name);
-    QCOMPARE(files.size(), 15);
-    for (const QString &file : files)
-        QTest::newRow(qPrintable(file)) << file;
+    everyLanguageHasEveryEntry_data();
 }
 
 void TestTranslations::translationsKeepMarksAndMnemonics()
