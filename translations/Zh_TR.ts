@@ -155,10 +155,29 @@
     </message>
 </context>
 <context>
+    <name>DFirwareInfoItem</name>
+    <message>
+        <source>DFirwareInfoItem</source>
+        <translation>DFirwareInfoItem</translation>
+    </message>
+    <message>
+        <source>Zeblin-ZK87-KB,ZB32F103,ZK87 main board,MB-V2,USB,</source>
+        <translation>Zeblin-ZK87-KB,ZB32F103,ZK87 main board,MB-V2,USB,</translation>
+    </message>
+    <message>
+        <source>Mar 26 2020,20:50:50</source>
+        <translation>Mar 26 2020,20:50:50</translation>
+    </message>
+</context>
+<context>
     <name>DFirwareInfoShow</name>
     <message>
         <source>Firmware Info</source>
         <translation>韌體資訊</translation>
+    </message>
+    <message>
+        <source>DFirwareInfoShow</source>
+        <translation>DFirwareInfoShow</translation>
     </message>
 </context>
 <context>
@@ -1174,8 +1193,116 @@
 <context>
     <name>DSeniorKeysPage</name>
     <message>
-        <source>Close</source>
-        <translation>關閉</translation>
+        <source>DSeniorKeysPage</source>
+        <translation>DSeniorKeysPage</translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation>進階按鍵</translation>
+    </message>
+    <message>
+        <source>DKS</source>
+        <translation>DKS</translation>
+    </message>
+    <message>
+        <source>MT</source>
+        <translation>MT</translation>
+    </message>
+    <message>
+        <source>TGL</source>
+        <translation>TGL</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>1.0mm</source>
+        <translation>1.0mm</translation>
+    </message>
+    <message>
+        <source>2.0mm</source>
+        <translation>2.0mm</translation>
+    </message>
+    <message>
+        <source>3.0mm</source>
+        <translation>3.0mm</translation>
+    </message>
+    <message>
+        <source>4.0mm</source>
+        <translation>4.0mm</translation>
+    </message>
+    <message>
+        <source>The key have two functions: holding down the key is one type, and clicking the key is one type.</source>
+        <translation>此按鍵有兩種功能：按住是一種，點按是另一種。</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>按住</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>點按</translation>
+    </message>
+    <message>
+        <source>Hold Duration</source>
+        <translation>按住時長</translation>
+    </message>
+    <message>
+        <source>1000MS</source>
+        <translation>1000MS</translation>
+    </message>
+    <message>
+        <source>Click this key to switch continuous triggering on or off.</source>
+        <translation>按一下此鍵可開啟或關閉連續觸發。</translation>
+    </message>
+    <message>
+        <source>10/40</source>
+        <translation>10/40</translation>
+    </message>
+    <message>
+        <source>Senior keys is empty</source>
+        <translation>沒有進階按鍵</translation>
+    </message>
+    <message>
+        <source>Single Key</source>
+        <translation>單鍵</translation>
+    </message>
+    <message>
+        <source>Key Combination</source>
+        <translation>組合鍵</translation>
+    </message>
+    <message>
+        <source>The number of senior keys has reached the maximum</source>
+        <translation>進階按鍵數量已達上限</translation>
+    </message>
+    <message>
+        <source>Create senior keys successful</source>
+        <translation>進階按鍵新增成功</translation>
+    </message>
+    <message>
+        <source>Delete senior keys successful</source>
+        <translation>進階按鍵刪除成功</translation>
     </message>
 </context>
 <context>
@@ -1378,6 +1505,27 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>Trigger points for DKS actions</source>
         <translation>DKS 動作的觸發點</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateFirmwareDia</name>
+    <message>
+        <source>DUpdateFirmwareDia</source>
+        <translation>DUpdateFirmwareDia</translation>
+    </message>
+    <message>
+        <source>border-image: url(:/images/zeblinLogo.png);</source>
+        <translation>border-image: url(:/images/zeblinLogo.png);</translation>
+    </message>
+    <message>
+        <source>Update Firmware</source>
+        <translation>韌體更新</translation>
+    </message>
+    <message>
+        <source>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
+QPushButton:hover,QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</source>
+        <translation>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
+QPushButton:hover,QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</translation>
     </message>
 </context>
 <context>
@@ -2185,6 +2333,97 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>Click this key to switch continuous triggering on or off.</source>
         <translation>按一下此鍵可開啟或關閉連續觸發。</translation>
+    </message>
+    <message>
+        <source>Firmware Info</source>
+        <translation>韌體資訊</translation>
+    </message>
+    <message>
+        <source>Update Firmware</source>
+        <translation>韌體更新</translation>
+    </message>
+    <message>
+        <source>If the firmware is being updated, do not unplug the device!</source>
+        <translation>韌體更新期間請勿拔除裝置！</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <translation>更新成功</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>更新失敗</translation>
+    </message>
+    <message>
+        <source>Product name:</source>
+        <translation>產品名稱：</translation>
+    </message>
+    <message>
+        <source>Update progress:</source>
+        <translation>更新進度：</translation>
+    </message>
+    <message>
+        <source>Current version:</source>
+        <translation>目前版本：</translation>
+    </message>
+    <message>
+        <source>New version:</source>
+        <translation>新版本：</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>完成</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFirmwareInfoItem</name>
+    <message>
+        <source>UpdateFirmwareInfoItem</source>
+        <translation>UpdateFirmwareInfoItem</translation>
+    </message>
+    <message>
+        <source>Product name:</source>
+        <translation>產品名稱：</translation>
+    </message>
+    <message>
+        <source>Current version:</source>
+        <translation>目前版本：</translation>
+    </message>
+    <message>
+        <source>Default LikeName</source>
+        <translation>Default LikeName</translation>
+    </message>
+    <message>
+        <source>V1.00.00</source>
+        <translation>V1.00.00</translation>
+    </message>
+    <message>
+        <source>Update progress:</source>
+        <translation>更新進度：</translation>
+    </message>
+    <message>
+        <source>New version:</source>
+        <translation>新版本：</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>V1.00.11</source>
+        <translation>V1.00.11</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>完成</translation>
     </message>
 </context>
 <context>
