@@ -1,15 +1,20 @@
 // Advanced-key speed. Prints the median and 95th percentile, in milliseconds, of building
 // the all-keys picker (copy of the table, parse, 111 buttons), of one Modify of a record in
 // a store of 40 (the whole file written), of reading all 40 records, and of one repaint of
-// the DKS grid while a bar is dragged.
-// Targets: picker 30 ms, Modify 20 ms (median), SelectAll 10 ms, grid repaint 1 ms.
+// the DKS grid while a bar is dragged; of the editor dialog's loading (grid, picker and a
+// list of 40 records, after its 200 ms timer) and of one slot edit there (a picker click, the
+// store written, the row updated).
+// Targets: picker 30 ms, Modify 20 ms (median), SelectAll 10 ms, grid repaint 1 ms, editor
+// loading 150 ms, slot edit 25 ms (median).
 
 #include "ZeblinTestMain.h"
 
 #include "app/DDataManager.h"
 #include "app/keyfunction/SeniorKeyRecord.h"
 #include "ui/mainwidget/seniorKeys/DAllKeysShowPage.h"
+#include "ui/mainwidget/seniorKeys/DAllKeysItemKey.h"
 #include "ui/mainwidget/seniorKeys/DDksShowWidget.h"
+#include "ui/mainwidget/seniorKeys/DSeniorKeysPage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -106,5 +111,28 @@ int main(int argc, char **argv)
         grid.render(&canvas);
     });
     mouse(&grid, QEvent::MouseButtonRelease, handle, Qt::NoButton);
+
+    DDataManager::getInstance()->setSeniorKeyXmlPath(path.constData());
+    report("editor loading (grid, picker, 40 rows)", 10, 150, [] {
+        // Built and loaded at once; deleted before its own timer could load it again.
+        auto *page = new DSeniorKeysPage;
+        page->show();
+        QMetaObject::invokeMethod(page, "onLoadDksPage", Qt::DirectConnection);
+        delete page;
+    });
+    DSeniorKeysPage page;
+    page.show();
+    QMetaObject::invokeMethod(&page, "onLoadDksPage", Qt::DirectConnection);
+    QList<DAllKeysItemKey *> keys;
+    for (DAllKeysItemKey *key : page.findChildren<DAllKeysItemKey *>()) {
+        if (key->getKeyDec() == 4 || key->getKeyDec() == 5)
+            keys << key;
+    }
+    if (keys.size() != 2) {
+        std::printf("unexpected picker\n");
+        return 1;
+    }
+    turn = 0;
+    report("slot edit (click, store, row) among 40", 100, 25, [&] { keys.at(turn++ % 2)->click(); });
     return 0;
 }

@@ -19,6 +19,7 @@
 #include "firmware/DUpdateFirmwareDia.h"
 #include "keyboardView/keyboardImageFrameItem.h"
 #include "macro/DMacroPage.h"
+#include "seniorKeys/DSeniorKeysPage.h"
 #include "seniorKeys/DSeniorKeysRecordExplainDia.h"
 #include "seniorKeys/DStrokeConfigView.h"
 #include "settings/DSettingsDia.h"
@@ -36,6 +37,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolButton>
 
 #include <cstring>
 #include <memory>
@@ -120,6 +122,7 @@ private slots:
     void toolkitDialogsTakeTheTheme_data();
     void toolkitDialogsTakeTheTheme();
     void settingsToastsLeaveTheButtonsFree();
+    void seniorKeysHelpFollowsThePointer();
     void firmwareInfoRowsWhole();
     void keyboardPictureSharpAndWhole();
 
@@ -138,6 +141,7 @@ void DesktopLookTest::translucentPopups_data()
     QTest::newRow("trigger-point pop-up") << "stroke-popup";
     QTest::newRow("advanced-key help") << "senior-help";
     QTest::newRow("update firmware") << "update-firmware";
+    QTest::newRow("advanced-key editor") << "senior-editor";
 }
 
 // A corner outside the pop-up's rounded box: the desk where the desktop composites, the
@@ -179,6 +183,9 @@ void DesktopLookTest::translucentPopups()
         popup.reset(view);
     } else if (kind == "update-firmware") {
         popup.reset(new DUpdateFirmwareDia());
+        popup->setAttribute(Qt::WA_DeleteOnClose, false);
+    } else if (kind == "senior-editor") {
+        popup.reset(new DSeniorKeysPage());
         popup->setAttribute(Qt::WA_DeleteOnClose, false);
     } else {
         popup.reset(new DMacroPage());
@@ -268,6 +275,35 @@ void DesktopLookTest::settingsToastsLeaveTheButtonsFree()
     check("config");
     dialog.showNoUpgradeableDevicesNotice();
     check("no-upgrade");
+}
+
+// The advanced-key editor's help appears while the pointer is over its button and goes
+// when the pointer leaves it, with the pointer moved on the screen.
+void DesktopLookTest::seniorKeysHelpFollowsThePointer()
+{
+    DSeniorKeysPage page;
+    page.setAttribute(Qt::WA_DeleteOnClose, false);
+    page.move(0, 0);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    for (const char *name : {"toolButton_ExplainInfo02", "toolButton_ExplainInfo"}) {
+        auto *button = page.findChild<QToolButton *>(QString::fromLatin1(name));
+        QVERIFY(button);
+        // A scaled dialog is wider than the small screen: the pointer reaches only what is on it.
+        if (!page.screen()->geometry().contains(button->mapToGlobal(button->rect().center())))
+            continue;
+        QCursor::setPos(page.mapToGlobal(QPoint(page.width() / 2, page.height() - 10)));
+        QTest::qWait(100);
+        QCursor::setPos(button->mapToGlobal(button->rect().center()));
+        QTRY_VERIFY(page.explainPopup() && page.explainPopup()->isVisible());
+        ArrowWidget *popup = page.explainPopup();
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        // The box below the button, the pointer still over the button.
+        QVERIFY(popup->geometry().top() > button->mapToGlobal(button->rect().center()).y());
+        shot(popup, QStringLiteral("senior-help-hover-") + QString::fromLatin1(name));
+        QCursor::setPos(page.mapToGlobal(QPoint(page.width() / 2, page.height() - 10)));
+        QTRY_VERIFY(!popup->isVisible());
+    }
 }
 
 // Every row of the firmware information is whole: the first one not cut at the top, none

@@ -6,8 +6,16 @@
 
 #include "DDataManager.h"
 #include "DownloadFixture.h"
+#include "device/reports/KeyActionCode.h"
+#include "ui/mainwidget/seniorKeys/DAllKeysItemKey.h"
+#include "ui/mainwidget/seniorKeys/DAllKeysShowPage.h"
+#include "ui/mainwidget/seniorKeys/DSeniorKeysPage.h"
 
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
+#include <QToolButton>
 
 using namespace DownloadTest;
 
@@ -254,6 +262,46 @@ private slots:
         QCOMPARE(ZeblinEmu::onboardSeniorKey(*a.kb, 0).mid(6, 9).toHex(' '), QByteArray("01 0f 24 24 0f 00 29 00 00"));
         QCOMPARE(ZeblinEmu::onboardSeniorKey(*a.kb, 1).mid(6), QByteArray(58, '\0'));
         QCOMPARE(ZeblinEmu::onboardMacroSlot(*a.kb, 1), QByteArray());
+    }
+
+    // An advanced key edited in the editor dialog (K1 from 41 to A, K2 a combination) goes
+    // out as the dialog stored it.
+    void editedAdvancedKeyIsSent()
+    {
+        OnboardDownload download;
+        ProfileFolder profiles;
+        const QList<int> keys = keyUsages();
+        profiles.addSeniorKey(5, 41);
+        profiles.bindSeniorKey(1, keys[3], 5);
+        DDataManager::getInstance()->setSeniorKeyXmlPath(profiles.seniorKeyFile().constData());
+
+        auto *page = new DSeniorKeysPage;
+        QPointer<DSeniorKeysPage> guard(page);
+        page->show();
+        QTRY_VERIFY(page->findChild<DAllKeysShowPage *>());
+        const auto click = [page](int code) {
+            for (DAllKeysItemKey *key : page->findChildren<DAllKeysItemKey *>()) {
+                if (key->getKeyDec() == code)
+                    key->click();
+            }
+        };
+        click(4);
+        page->findChild<QToolButton *>(QStringLiteral("toolButton_SeniorKey02"))->click();
+        page->findChild<QRadioButton *>(QStringLiteral("radioButton_CombinationKeys"))->click();
+        click(225);
+        click(5);
+        page->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
+        QTRY_VERIFY(guard.isNull());
+
+        LinkedKeyboard a(QStringLiteral("ZM68HE"), 1, &download);
+        QVERIFY(a.waitReady());
+        QCOMPARE(download.run(profiles.target(a.link, true)), OnboardDownload::Result::Succeeded);
+        QTRY_VERIFY(!ZeblinEmu::onboardSeniorKey(*a.kb, 0).isEmpty());
+        QCOMPARE(ZeblinEmu::onboardSeniorKey(*a.kb, 0).mid(6, 9).toHex(' '), QByteArray("01 0f 24 24 0f 00 04 00 00"));
+        // K2, the combination L_Shift+B, as the download codes the key text "2,5".
+        const KeyActionCode combination = KeyAction::keyTextCode("2,5");
+        QCOMPARE(ZeblinEmu::onboardSeniorKey(*a.kb, 0).mid(19, int(combination.size())),
+                 QByteArray(reinterpret_cast<const char *>(combination.data()), int(combination.size())));
     }
 
     // A layer file whose current profile cannot be read fails the attempt at once.
