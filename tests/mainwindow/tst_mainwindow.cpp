@@ -398,6 +398,19 @@ private slots:
         QVERIFY(!w->maskWidget()->isVisible());
     }
 
+    void seniorKeysEscapeHidesOverlay()
+    {
+        auto w = makeWindow();
+        w->show();
+        emit w->devicePage()->sigShowSeniorKeysPage();
+        auto *dialog = w->findChild<DSeniorKeysPage *>();
+        QVERIFY(dialog);
+        QVERIFY(w->maskWidget()->isVisible());
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QVERIFY(!w->maskWidget()->isVisible());
+        QTRY_VERIFY(!w->findChild<DSeniorKeysPage *>());
+    }
+
     void overlayHiddenWhenDialogGoesWithoutCloseSignal()
     {
         auto w = makeWindow();
