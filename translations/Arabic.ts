@@ -236,6 +236,37 @@
     </message>
 </context>
 <context>
+    <name>DKeyCalibrationExplainDia</name>
+    <message>
+        <source>DKeyCalibrationExplainDia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1.Explain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2.Explain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3.Explain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4.Explain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5.Explain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DKeyConfigFunctionPage</name>
     <message>
         <source>DKeyConfigFunctionPage</source>
@@ -1508,6 +1539,85 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     </message>
 </context>
 <context>
+    <name>DTriggerSettingPage</name>
+    <message>
+        <source>DTriggerSettingPage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Secondary sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press/Release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0.1mm</source>
+        <translation type="unfinished">4.0mm {0.1m?}</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key anti shake</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation type="unfinished">0</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1K</source>
+        <translation type="unfinished">100% {1K?}</translation>
+    </message>
+    <message>
+        <source>Into calibration mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All keys calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensity tracking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DUpdateFirmwareDia</name>
     <message>
         <source>DUpdateFirmwareDia</source>
@@ -2377,6 +2487,102 @@ QPushButton:hover,QPushButton:pressed{border-image: url(:/images/mainpage/closeW
     <message>
         <source>Complete</source>
         <translation>اكتمل</translation>
+    </message>
+    <message>
+        <source>1.Into key calibration mode first;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2.Select one key;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3.Clicked &quot;Start calibration&quot;;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4.Press the selected key;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5.Return key calibration results;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the required press key duration for triggering.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When all keys calibration is enabled, please press all keys to complete the calibration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Journey tracking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensitivity of pressing and releasing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key anti shake</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key calibration mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All keys calibration</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
