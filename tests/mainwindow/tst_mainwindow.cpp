@@ -22,9 +22,11 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
+#include <QMetaEnum>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QToolButton>
 #include <QTranslator>
 
 #include <memory>
@@ -65,25 +67,62 @@ public:
     }
 };
 
-// The texts the window shows: its visible labels and buttons (by object name) and the
-// tray menu's entries.
-QMap<QString, QString> shownTexts(DMainWidget *w)
+// The texts a window shows: its visible labels and buttons (by object name) and, for the
+// main window, the tray menu's entries.
+QMap<QString, QString> shownTexts(QWidget *root, QMenu *tray = nullptr)
 {
     QMap<QString, QString> texts;
-    for (QLabel *label : w->findChildren<QLabel *>()) {
-        if (label->isVisibleTo(w) && !label->text().isEmpty())
+    for (QLabel *label : root->findChildren<QLabel *>()) {
+        if (label->isVisibleTo(root) && !label->text().isEmpty())
             texts.insert("label " + label->objectName(), label->text());
     }
-    for (QAbstractButton *button : w->findChildren<QAbstractButton *>()) {
-        if (button->isVisibleTo(w) && !button->text().isEmpty())
+    for (QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
+        if (button->isVisibleTo(root) && !button->text().isEmpty())
             texts.insert("button " + button->objectName(), button->text());
     }
-    int n = 0;
-    for (QAction *action : w->trayMenu()->actions()) {
-        if (!action->isSeparator())
-            texts.insert(QStringLiteral("tray %1").arg(n++), action->text());
+    if (tray) {
+        int n = 0;
+        for (QAction *action : tray->actions()) {
+            if (!action->isSeparator())
+                texts.insert(QStringLiteral("tray %1").arg(n++), action->text());
+        }
     }
     return texts;
+}
+
+// The visible texts narrower than they need: buttons and unwrapped labels smaller than their
+// size hint (buttons that show only their icon are left out).
+QStringList clippedTexts(QWidget *root)
+{
+    QStringList clipped;
+    for (QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
+        auto *tool = qobject_cast<QToolButton *>(button);
+        if (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+            continue;
+        if (button->isVisibleTo(root) && !button->text().isEmpty() && button->width() < button->sizeHint().width())
+            clipped << button->objectName() + ": " + button->text();
+    }
+    for (QLabel *label : root->findChildren<QLabel *>()) {
+        if (label->isVisibleTo(root) && !label->text().isEmpty() && !label->wordWrap() &&
+            label->width() < label->sizeHint().width())
+            clipped << label->objectName() + ": " + label->text();
+    }
+    return clipped;
+}
+
+// The texts of the German run that are still the English ones: names, numbers and words
+// German writes the same are left out.
+QStringList stillEnglish(const QMap<QString, QString> &english, const QMap<QString, QString> &german)
+{
+    static const QStringList sameInGerman = {"OK", "Makro", "Profile1", "Position", "Version", "Support", "Link"};
+    QStringList found;
+    for (auto it = english.cbegin(); it != english.cend(); ++it) {
+        const bool name = it.key().contains("ProductName") || it.key().contains("DeviceName") ||
+                          it.key().contains("AppName") || !it.value().contains(QRegularExpression("[a-z]{2}"));
+        if (german.value(it.key()) == it.value() && !name && !sameInGerman.contains(it.value()))
+            found << it.key() + ": " + it.value();
+    }
+    return found;
 }
 
 } // namespace
@@ -508,27 +547,20 @@ private slots:
         QtLinguist linguist; // the translation files beside the executable
         QVERIFY(linguist.loadLanguage(QtLinguist::English));
         w->omUpdataAllUI();
-        const QMap<QString, QString> english = shownTexts(w);
+        const QMap<QString, QString> english = shownTexts(w, w->trayMenu());
         QVERIFY(english.size() > 5);
 
         // German: the tray menu and the device page speak it, and nothing stays English but
         // the names German writes the same.
         QVERIFY(linguist.loadLanguage(QtLinguist::German));
         w->omUpdataAllUI();
-        const QMap<QString, QString> german = shownTexts(w);
+        const QMap<QString, QString> german = shownTexts(w, w->trayMenu());
         QCOMPARE(german.keys(), english.keys());
         QCOMPARE(german.value("tray 0"), QStringLiteral("Minimieren(&N)"));
         QCOMPARE(german.value("tray 3"), QStringLiteral("Beenden(&Q)"));
         QCOMPARE(w->devicePage()->findChild<QLabel *>("label_Tip")->text(), QStringLiteral("Kein Gerät verbunden"));
-        static const QStringList sameInGerman = {"OK"};
-        QStringList stillEnglish;
-        for (auto it = english.cbegin(); it != english.cend(); ++it) {
-            const bool name = it.key().contains("ProductName") || it.key().contains("DeviceName") ||
-                              it.key().contains("AppName") || !it.value().contains(QRegularExpression("[a-z]{2}"));
-            if (german.value(it.key()) == it.value() && !name && !sameInGerman.contains(it.value()))
-                stillEnglish << it.key() + ": " + it.value();
-        }
-        QVERIFY2(stillEnglish.isEmpty(), qPrintable(stillEnglish.join(" | ")));
+        const QStringList left = stillEnglish(english, german);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(" | ")));
 
         // Arabic lays the window out right to left; the keyboard picture keeps its order.
         QVERIFY(linguist.loadLanguage(QtLinguist::Arabic));
@@ -542,7 +574,7 @@ private slots:
         QVERIFY(linguist.loadLanguage(QtLinguist::English));
         w->omUpdataAllUI();
         QTRY_VERIFY(w->isLeftToRight());
-        QCOMPARE(shownTexts(w), english);
+        QCOMPARE(shownTexts(w, w->trayMenu()), english);
     }
 
     // The window in a long, a CJK and a right-to-left language on each tab of the device page
@@ -578,6 +610,71 @@ private slots:
             button->click();
             QTest::qWait(300);
             w->grab().save(QStringLiteral("%1/language_%2_%3.png").arg(dir, tag, QLatin1String(tab).mid(11)));
+        }
+        QVERIFY(linguist.loadLanguage(QtLinguist::English));
+    }
+
+    // The macro editor, the advanced-key editor and the settings dialog opened in German show
+    // no English text (each compared with the same dialog opened in English); in German,
+    // Russian (the longest texts), Japanese and Arabic no text is cut; with ZEBLIN_SHOT_DIR
+    // each is saved.
+    void dialogsInGerman_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("macro") << "macro";
+        QTest::newRow("senior") << "senior";
+        QTest::newRow("settings") << "settings";
+    }
+    void dialogsInGerman()
+    {
+        QFETCH(QString, kind);
+        ZeblinTest::WindowSession session("ZM68HE", ZeblinTest::serialOfTest(kind.toLatin1()));
+        QVERIFY(session.waitLinked());
+        DMainWidget *w = session.window.get();
+        w->resize(1450, 900);
+        w->show();
+        const auto open = [&]() -> QWidget * {
+            if (kind == "macro") {
+                emit session.page->sigShowMacroPage();
+                return w->findChild<DMacroPage *>();
+            }
+            if (kind == "senior") {
+                emit session.page->sigShowSeniorKeysPage();
+                return w->findChild<DSeniorKeysPage *>();
+            }
+            w->findChild<QPushButton *>("pushButton_Setting")->click();
+            return w->findChild<DSettingsDia *>();
+        };
+        const auto close = [&](QWidget *dialog) {
+            QPointer<QWidget> guard(dialog);
+            dialog->findChild<QPushButton *>("pushButton_Close")->click();
+            QTRY_VERIFY(guard.isNull());
+        };
+        QtLinguist linguist;
+        QMap<QString, QString> english;
+        const QString dir = qEnvironmentVariable("ZEBLIN_SHOT_DIR");
+        for (int language : {int(QtLinguist::English), int(QtLinguist::German), int(QtLinguist::Russian),
+                             int(QtLinguist::Japanese), int(QtLinguist::Arabic)}) {
+            QVERIFY(linguist.loadLanguage(language));
+            w->omUpdataAllUI();
+            QWidget *dialog = open();
+            QVERIFY(dialog);
+            QTest::qWait(200);
+            const QMap<QString, QString> texts = shownTexts(dialog);
+            const QStringList clipped = clippedTexts(dialog);
+            QVERIFY2(clipped.isEmpty(), qPrintable(QString::number(language) + ": " + clipped.join(" | ")));
+            if (language == QtLinguist::English) {
+                english = texts;
+                QVERIFY(english.size() > 2);
+            } else if (language == QtLinguist::German) {
+                const QStringList left = stillEnglish(english, texts);
+                QVERIFY2(left.isEmpty(), qPrintable(left.join(" | ")));
+            }
+            if (!dir.isEmpty()) {
+                const QString name = QString::fromLatin1(QMetaEnum::fromType<QtLinguist::Language>().valueToKey(language));
+                dialog->grab().save(QStringLiteral("%1/language_%2_%3.png").arg(dir, name, kind));
+            }
+            close(dialog);
         }
         QVERIFY(linguist.loadLanguage(QtLinguist::English));
     }
