@@ -58,6 +58,9 @@ struct ZEBLINSDK_CXX ModelEntry
     QString musicBandTable;
     QString firmwareKind;             // "UfwImage", "BinImage512K", "BinImage256K" or empty
     QStringList firmware;             // 13 texts, text 6 the version
+    // The ids the keyboard's (receiver's) bootloader arrives with (.bin families; 0:0 for none).
+    UsbIdentity bootloader;
+    UsbIdentity receiverBootloader;
     QList<int> keyLightModes;
     QList<int> sideLightModes;
     int speedMax = 0;

@@ -106,3 +106,37 @@ ZEBLIN_API ZeblinBool CZeblinHid_GetHidAndFirmwareInfoStu(const char *path, Conn
 // per process; a new one replaces the old one, an empty one stops the calls.
 using ZeblinDeviceChangeListener = std::function<void(bool arrived, const std::string &interfaceName)>;
 ZEBLIN_API void CZeblinHid_SetEmulatedChangeListener(ZeblinDeviceChangeListener listener);
+
+// Bootloaders: appends the path of every present HID interface of a bootloader, a device
+// with one of the id pairs 0416:3f00, 1FC9:F7DF and 0416:3f01 (real ones through hidapi,
+// then the emulated ones). The path opens with CZeblinHid_OpenPath like a keyboard's.
+ZEBLIN_API void CZeblinHid_GetBootloaderPathList(std::list<std::string> *list);
+
+// Progress of a flashing: total bytes of the image and bytes written so far.
+typedef void (*ZeblinFirmwareProgress)(int total, int done);
+
+// Results of CZeblinHid_FirmwareUpgrade (0 = flashed, VERIFY matched and RUN taken).
+enum ZeblinFirmwareResult {
+    ZeblinFirmware_Ok = 0,
+    ZeblinFirmware_BadArgument = -1,  // no handle, no path
+    ZeblinFirmware_FileError = -2,    // the image file cannot be read
+    ZeblinFirmware_NoBootloader = -3, // INFO unanswered, garbled, or not our protocol
+    ZeblinFirmware_WrongDevice = -4,  // the bootloader names another model, identity or side
+    ZeblinFirmware_BadImage = -5,     // not an intact image of that model's family, or too large
+    ZeblinFirmware_EraseFailed = -6,
+    ZeblinFirmware_WriteFailed = -7,  // refused, unanswered, wrong address or a repeated answer
+    ZeblinFirmware_VerifyFailed = -8, // the written bytes do not match the image
+    ZeblinFirmware_RunFailed = -9,
+};
+
+// Flashes the .bin image at imagePath (local 8-bit path) through the opened bootloader
+// handle (docs/bootloader-protocol.md). Before any ERASE it asks INFO and checks the file:
+// the size of the model's family, the CRC-32 trailer, the info text's identity and model
+// equal to the bootloader's (the receiver's when isDongle is 1) and the capacity. Then
+// ERASE, WRITE with progress(total, done) after every acknowledged chunk, VERIFY and RUN;
+// every reply has a bounded wait. reserved1 and reserved2 (0x40000 and 0 by the program)
+// are kept for the protocol's future use and limit nothing. The handle stays the caller's:
+// it is neither closed nor used after the call. Runs on the calling thread; progress is
+// called on it.
+ZEBLIN_API int CZeblinHid_FirmwareUpgrade(int handle, const char *imagePath, int reserved1, int reserved2,
+                                          int isDongle, ZeblinFirmwareProgress progress);

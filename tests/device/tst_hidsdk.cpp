@@ -427,6 +427,11 @@ void TestHidSdk::udevRuleCoversEveryDevice()
         ours << id(m.usb);
         if (m.hasReceiver)
             ours << id(m.receiver);
+        // The bootloaders the keyboards and receivers restart into for a firmware update.
+        if (m.bootloader.vendorId)
+            ours << id(m.bootloader);
+        if (m.hasReceiver && m.receiverBootloader.vendorId)
+            ours << id(m.receiverBootloader);
     }
     QCOMPARE(allowed, ours);
 }

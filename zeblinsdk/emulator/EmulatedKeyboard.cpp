@@ -247,6 +247,10 @@ void EmulatedKeyboard::receive(const Report &report)
     logEntry(Direction::Received, report);
     if (m_observer)
         m_observer(report);
+    // A bootloader speaks only its protocol, a keyboard never answers it.
+    const bool bootloaderCommand = report[1] >= 0x70 && report[1] <= 0x74;
+    if (bootloaderCommand != m_bootloader)
+        return;
     if (const EmulatorHub::Handler handler = EmulatorHub::handlerFor(report[1]))
         handler(*this, report);
 }

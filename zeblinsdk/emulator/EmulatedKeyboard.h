@@ -65,6 +65,7 @@ struct ZEBLINSDK_CXX LightBytes
 
 class EmulatorHub;
 struct HallEffectState;
+struct BootloaderState;
 
 class ZEBLINSDK_CXX EmulatedKeyboard
 {
@@ -171,6 +172,12 @@ public:
     // Room for command handlers added elsewhere (macro slots, Hall-effect values, ...).
     QVariantHash extra;
     std::shared_ptr<HallEffectState> hall; // Hall-effect models (HallEffectKeyboard.h)
+    // The flash behind a .bin model's bootloader, shared by the keyboard (or receiver) and
+    // its bootloader device (EmulatedBootloader.h); null until first needed.
+    std::shared_ptr<BootloaderState> boot;
+    // True for a bootloader device: it answers only the bootloader protocol, is not listed
+    // among the keyboards and arrives with the catalogue's bootloader ids.
+    bool isBootloader() const { return m_bootloader; }
 
     // Receivers: the keyboard comes or goes; queues a status report.
     void setKeyboardPresent(bool present);
@@ -186,6 +193,7 @@ private:
 
     ModelEntry m_model;
     bool m_receiver;
+    bool m_bootloader = false;
     QString m_path;
     mutable std::recursive_mutex m_mutex;
     QByteArray m_serial;
@@ -233,6 +241,12 @@ public:
     void replug(const DevicePtr &device);
     void unplug(const DevicePtr &device);
     void unplugAll(); // and forgets every device
+    // The bootloader device of a keyboard or receiver: created on first use with the path
+    // "<device path>@bootloader", plugged (again) by this call.
+    DevicePtr plugBootloader(const DevicePtr &device);
+    // The arrival notification of a plugged device once more (a device that announces
+    // several interfaces); nothing for an unplugged one.
+    void announce(const DevicePtr &device);
 
     QList<DevicePtr> pluggedDevices() const; // in plug order
     DevicePtr find(const QString &path) const;

@@ -189,6 +189,29 @@ void EmulatorHub::unplugAll()
     m_devices.clear();
 }
 
+DevicePtr EmulatorHub::plugBootloader(const DevicePtr &device)
+{
+    if (!device || device->isBootloader())
+        return nullptr;
+    const QString path = device->path() + QStringLiteral("@bootloader");
+    DevicePtr boot = find(path);
+    if (!boot) {
+        boot = std::make_shared<EmulatedKeyboard>(device->modelEntry(), device->isReceiver(), path);
+        boot->m_bootloader = true;
+        boot->boot = device->boot;
+        std::lock_guard<std::mutex> l(m_mutex);
+        m_devices.append(boot);
+    }
+    replug(boot);
+    return boot;
+}
+
+void EmulatorHub::announce(const DevicePtr &device)
+{
+    if (device && device->isPlugged())
+        notify(true, device);
+}
+
 QList<DevicePtr> EmulatorHub::pluggedDevices() const
 {
     std::lock_guard<std::mutex> l(m_mutex);
@@ -212,7 +235,9 @@ DevicePtr EmulatorHub::find(const QString &path) const
 
 QString EmulatorHub::interfaceName(const EmulatedKeyboard &device)
 {
-    const UsbIdentity &id = device.isReceiver() ? device.modelEntry().receiver : device.modelEntry().usb;
+    const ModelEntry &m = device.modelEntry();
+    const UsbIdentity &id = device.isBootloader() ? (device.isReceiver() ? m.receiverBootloader : m.bootloader)
+                                                  : (device.isReceiver() ? m.receiver : m.usb);
     return QStringLiteral("emulated/0003:%1:%2/%3")
         .arg(id.vendorId, 4, 16, QLatin1Char('0'))
         .arg(id.productId, 4, 16, QLatin1Char('0'))

@@ -245,8 +245,32 @@ void CZeblinHid_GetHidInfoList(std::list<std::string> *list)
         }
         hid_free_enumeration(all);
     }
-    for (const ZeblinEmu::DevicePtr &d : ZeblinEmu::EmulatorHub::instance().pluggedDevices())
-        list->push_back(d->path().toLatin1().toStdString());
+    for (const ZeblinEmu::DevicePtr &d : ZeblinEmu::EmulatorHub::instance().pluggedDevices()) {
+        if (!d->isBootloader())
+            list->push_back(d->path().toLatin1().toStdString());
+    }
+}
+
+void CZeblinHid_GetBootloaderPathList(std::list<std::string> *list)
+{
+    if (!list)
+        return;
+    ensureHidInit();
+    static const unsigned short pairs[][2] = {{0x0416, 0x3f00}, {0x1FC9, 0xF7DF}, {0x0416, 0x3f01}};
+    hid_device_info *all = hid_enumerate(0, 0);
+    for (hid_device_info *i = all; i; i = i->next) {
+        for (const auto &pair : pairs) {
+            if (i->path && i->vendor_id == pair[0] && i->product_id == pair[1]) {
+                list->push_back(i->path);
+                break;
+            }
+        }
+    }
+    hid_free_enumeration(all);
+    for (const ZeblinEmu::DevicePtr &d : ZeblinEmu::EmulatorHub::instance().pluggedDevices()) {
+        if (d->isBootloader())
+            list->push_back(d->path().toLatin1().toStdString());
+    }
 }
 
 void CZeblinHid_GetHidInfoStuMapList(std::map<std::string, SupportedModelInfo> *map)
@@ -273,7 +297,7 @@ ZeblinBool CZeblinHid_GetHidAndFirmwareInfoStu(const char *path, ConnectedHidInf
         return 0;
     if (isEmulatedPath(path)) {
         const ZeblinEmu::DevicePtr d = ZeblinEmu::EmulatorHub::instance().find(QString::fromLatin1(path));
-        if (!d || !d->isPlugged())
+        if (!d || !d->isPlugged() || d->isBootloader())
             return 0;
         const UsbIdentity &id = d->isReceiver() ? d->modelEntry().receiver : d->modelEntry().usb;
         fillRecords(d->modelEntry(), d->isReceiver(), QByteArray(path), QByteArray(), QByteArray(),

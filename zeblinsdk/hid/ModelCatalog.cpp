@@ -76,6 +76,7 @@ bool ModelCatalog::read(const QByteArray &json, QString *errorText)
             m.hasReceiver = true;
             m.receiver = usbIdentity(r, m_vendorId);
             m.receiverFirmware = firmwareTexts(r.value("firmware"));
+            m.receiverBootloader = usbIdentity(r.value("bootloader").toObject(), 0);
         }
         m.deviceType = o.value("deviceType").toInt();
         m.layoutNumber = o.value("layoutNumber").toInt();
@@ -96,6 +97,7 @@ bool ModelCatalog::read(const QByteArray &json, QString *errorText)
         m.musicColumnPerBand = o.value("musicColumnPerBand").toBool();
         m.musicBandTable = o.value("musicBandTable").toString();
         m.firmwareKind = o.value("firmwareKind").toString();
+        m.bootloader = usbIdentity(o.value("bootloader").toObject(), 0);
         m.firmware = firmwareTexts(o.value("firmware"));
         m.keyLightModes = intList(o.value("keyLightModes"));
         m.sideLightModes = intList(o.value("sideLightModes"));
