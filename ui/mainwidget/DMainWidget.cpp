@@ -905,6 +905,7 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
                                                         : QMap<QString, DDeviceKeyboardLink *>());
     connect(dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, this, &DMainWidget::onUpdateFirmwareWindowClose);
     connect(dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, this, &DMainWidget::onStartHidUpgrade);
+    dialog->setCloseLocked(m_pFirmwareFlasher && m_pFirmwareFlasher->state() == FirmwareFlasher::State::Flashing);
     centreAndShowDialog(dialog, m_pFirmwareOverlay);
 }
 
@@ -917,7 +918,36 @@ void DMainWidget::onUpdateFirmwareWindowClose()
 
 void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName, int hidUsbOrDongle)
 {
-    Q_UNUSED(strHidPath) Q_UNUSED(strSN) Q_UNUSED(strHidName) Q_UNUSED(hidUsbOrDongle)
+    Q_UNUSED(strHidPath) Q_UNUSED(strSN)
+    firmwareFlasherNeeded()->start(strHidName, hidUsbOrDongle);
 }
 
-void DMainWidget::ontheHidIntoFirmwareUpgrade() {}
+void DMainWidget::ontheHidIntoFirmwareUpgrade()
+{
+    firmwareFlasherNeeded()->bootloaderArrived();
+}
+
+FirmwareFlasher *DMainWidget::firmwareFlasherNeeded()
+{
+    if (m_pFirmwareFlasher)
+        return m_pFirmwareFlasher;
+    // The engine reports to the update window only while that exists.
+    m_pFirmwareFlasher = new FirmwareFlasher(&m_chipVendorLibrary, this);
+    connect(m_pFirmwareFlasher, &FirmwareFlasher::progress, this, [this](int total, int done) {
+        if (m_pUpdateFirmwareDia)
+            m_pUpdateFirmwareDia->setProgress(total, done);
+    });
+    connect(m_pFirmwareFlasher, &FirmwareFlasher::succeeded, this, [this] {
+        if (m_pUpdateFirmwareDia)
+            m_pUpdateFirmwareDia->reportUpgradeSuccess();
+    });
+    connect(m_pFirmwareFlasher, &FirmwareFlasher::failed, this, [this] {
+        if (m_pUpdateFirmwareDia)
+            m_pUpdateFirmwareDia->reportUpgradeFailure();
+    });
+    connect(m_pFirmwareFlasher, &FirmwareFlasher::flashingChanged, this, [this](bool flashing) {
+        if (m_pUpdateFirmwareDia)
+            m_pUpdateFirmwareDia->setCloseLocked(flashing);
+    });
+    return m_pFirmwareFlasher;
+}

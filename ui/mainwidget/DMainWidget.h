@@ -19,6 +19,7 @@
 #include "app/AppMainWindow.h"
 #include "device/hidStructInfoAll.h"
 #include "firmware/DUpdateFirmwareDia.h"
+#include "firmware/FirmwareFlasher.h"
 #include "sdk/ZeblinSdkHid.h"
 
 class QAction;
@@ -106,6 +107,7 @@ public:
     bool checkDeviceFirmware(hidStructInfoAll record);
     const QList<hidStructInfoAll> &upgradeList() const { return m_upgradeList; }
     DUpdateFirmwareDia *updateFirmwareDia() const { return m_pUpdateFirmwareDia.data(); }
+    FirmwareFlasher *firmwareFlasher() const { return m_pFirmwareFlasher; }
     QWidget *firmwareOverlay() const { return m_pFirmwareOverlay; }
     QMenu *trayMenu() const { return m_pTrayMenu; }
 
@@ -160,6 +162,8 @@ private slots:
     void onDeviceInterfaceChanged(int kind, QString interfaceName);
 
 private:
+    // The flashing engine, made at the first update.
+    FirmwareFlasher *firmwareFlasherNeeded();
     void writeMissingUserSettings();
     void createTrayMenu();
     void createTrayIcon();
@@ -203,5 +207,6 @@ private:
     QString m_strNewFirmwareVersion;
     bool m_bManualCheck = false;
     QPointer<DUpdateFirmwareDia> m_pUpdateFirmwareDia;
+    FirmwareFlasher *m_pFirmwareFlasher = nullptr;
     QWidget *m_pFirmwareOverlay = nullptr;
 };

@@ -81,25 +81,30 @@ QByteArray identityText(const EmulatedKeyboard &keyboard, bool foreign)
     return texts.value(0) + ',' + texts.value(1) + ",," + texts.value(3) + ',' + model;
 }
 
-// Starts a session: the bootloader arrives, unless this session's fault says it does not.
+// Starts a session: the bootloader arrives, unless the next fault says it does not.
 void arrive(const DevicePtr &keyboard)
 {
     const std::shared_ptr<BootloaderState> state = bootloaderState(keyboard);
     int delay = 0;
+    int announceAgainMs = -1;
     {
         std::lock_guard<std::mutex> l(state->mutex);
-        state->current = state->faults.isEmpty() ? BootFault() : state->faults.takeFirst();
-        state->sessionWrites = 0;
         ++state->sessions;
-        if (state->current.step == BootFault::NoArrival || state->arrivalDelayMs < 0)
+        const BootFault::Step next = state->faults.isEmpty() ? BootFault::None : state->faults.first().step;
+        if (next == BootFault::NoArrival) {
+            state->faults.removeFirst();
+            return;
+        }
+        if (next == BootFault::SecondArrival)
+            announceAgainMs = state->faults.takeFirst().chunk;
+        if (state->arrivalDelayMs < 0)
             return;
         delay = state->arrivalDelayMs;
     }
-    runLater(delay, [keyboard, state] {
+    runLater(delay, [keyboard, announceAgainMs] {
         const DevicePtr boot = EmulatorHub::instance().plugBootloader(keyboard);
-        std::lock_guard<std::mutex> l(state->mutex);
-        if (boot && state->current.step == BootFault::SecondArrival)
-            runLater(state->current.chunk, [boot] { EmulatorHub::instance().announce(boot); });
+        if (boot && announceAgainMs >= 0)
+            runLater(announceAgainMs, [boot] { EmulatorHub::instance().announce(boot); });
     });
 }
 
@@ -148,6 +153,11 @@ void onBootloader(EmulatedKeyboard &boot, const Report &raw)
     BootloaderState &st = *boot.boot;
     const Packet req = toPacket(raw);
     std::unique_lock<std::mutex> l(st.mutex);
+    if (req[1] == Info) {
+        // Every INFO opens an attempt, which takes the next queued fault.
+        st.current = st.faults.isEmpty() ? BootFault() : st.faults.takeFirst();
+        st.sessionWrites = 0;
+    }
     const BootFault fault = st.current;
     auto answer = [&boot](const Packet &p) { boot.reply(toReport(p)); };
     switch (req[1]) {

@@ -5,8 +5,9 @@
 // `arrivalDelayMs` its bootloader device arrives ("<path>@bootloader", the catalogue's
 // bootloader ids). The bootloader answers INFO, ERASE, WRITE, VERIFY and RUN on the flash
 // it shares with the keyboard; RUN after a matching VERIFY brings the keyboard back with
-// the flashed image's version. Each arrival is a session; tests queue one fault per
-// session, so "fails once, then works" is one entry.
+// the flashed image's version. Tests queue faults: each INFO (the start of an attempt)
+// takes the next one, so "fails once, then works" is one entry; a NoArrival or
+// SecondArrival at the front is taken by the next arrival instead.
 
 #include "EmulatedKeyboard.h"
 
@@ -42,12 +43,12 @@ struct ZEBLINSDK_CXX BootloaderState
     mutable std::mutex mutex; // guards everything below
     // Set by tests.
     int arrivalDelayMs = 30;
-    QList<BootFault> faults; // the front one applies to the next session
+    QList<BootFault> faults; // the front one applies to the next attempt (or arrival)
     // The flash: application region and whether it is valid.
     QByteArray flash;
     uint8_t state = 2; // ZeblinBoot::State; a keyboard as shipped runs a valid application
     std::weak_ptr<EmulatedKeyboard> keyboard; // whose bootloader this is
-    // This session's fault and counts, and totals.
+    // This attempt's fault and writes, and totals.
     BootFault current;
     int sessionWrites = 0;
     int sessions = 0, erases = 0, writes = 0, verifies = 0, runs = 0;

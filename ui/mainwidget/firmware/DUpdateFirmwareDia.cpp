@@ -170,12 +170,16 @@ void DUpdateFirmwareDia::emitCloseOnce()
 
 void DUpdateFirmwareDia::on_pushButton_Close_clicked()
 {
+    if (m_bCloseLocked)
+        return;
     emitCloseOnce();
     close();
 }
 
 void DUpdateFirmwareDia::reject()
 {
+    if (m_bCloseLocked)
+        return;
     emitCloseOnce();
     QDialog::reject();
 }

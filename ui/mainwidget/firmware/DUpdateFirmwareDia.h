@@ -59,6 +59,9 @@ public slots:
 public:
     // Escape takes the close button's way, so the main window lets a new dialog open.
     void reject() override;
+    // While a device is written the window stays: Close and Escape do nothing.
+    void setCloseLocked(bool locked) { m_bCloseLocked = locked; }
+    bool isCloseLocked() const { return m_bCloseLocked; }
 
 private:
     void emitCloseOnce();
@@ -70,4 +73,5 @@ private:
     CbNotice *m_pNotice = nullptr;
     std::atomic<int> m_nLastProgress{-1};
     bool m_bCloseSent = false;
+    bool m_bCloseLocked = false;
 };

@@ -1,0 +1,376 @@
+// The flashing engine: an update from the window's Update button to "Update successful" on
+// an emulated ZK87 and ZK75W's receiver; retries and failures against faults of the
+// emulated bootloader; the guarded hand-over (one writer, arrivals with nothing waiting,
+// the watchdog); a dialog closed or a quit while flashing; the ufw path's drive scan and
+// error texts through a module of the test.
+#include "BootloaderFixture.h"
+#include "ZeblinTestMain.h"
+
+#include "firmware/DUpdateFirmwareDia.h"
+#include "firmware/FirmwareFlasher.h"
+#include "firmware/UpdateFirmwareInfoItem.h"
+#include "sdk/ZeblinUfwModule.h"
+#include "widgets/CbNotice.h"
+
+#include <QDir>
+#include <QPushButton>
+
+using namespace FirmwareTest;
+using DriveResults = QMap<char, int>;
+using FaultList = QList<ZeblinEmu::BootFault>;
+Q_DECLARE_METATYPE(DriveResults)
+Q_DECLARE_METATYPE(FaultList)
+using BootTest::bootloaderPresent;
+using ZeblinEmu::BootFault;
+using ZeblinEmu::DevicePtr;
+
+namespace {
+
+QPushButton *updateButton(UpdateFirmwareInfoItem *row)
+{
+    return row->findChild<QPushButton *>("pushButton_Update");
+}
+
+int commandCount(const DevicePtr &keyboard, int command)
+{
+    return BootTest::commands(keyboard).count(command);
+}
+
+void queueFaults(const DevicePtr &keyboard, const QList<BootFault> &faults)
+{
+    const auto st = ZeblinEmu::bootloaderState(keyboard);
+    std::lock_guard<std::mutex> l(st->mutex);
+    st->faults = faults;
+}
+
+QStringList leftoverTempDirs()
+{
+    return QDir(QDir::tempPath()).entryList({QStringLiteral("zeblin-flash-*")}, QDir::Dirs);
+}
+
+// The engine alone, handed every bootloader arrival as the main window does (600 ms later).
+struct Engine
+{
+    FirmwareFlasher flasher{nullptr};
+    QSignalSpy succeeded{&flasher, &FirmwareFlasher::succeeded};
+    QSignalSpy failed{&flasher, &FirmwareFlasher::failed};
+    QList<int> percents;
+    int arrivals = 0;
+    Engine()
+    {
+        QObject::connect(&flasher, &FirmwareFlasher::progress,
+                         [this](int total, int done) { percents << DUpdateFirmwareDia::percentOf(total, done); });
+        hub().setChangeListener([this](bool arrived, const QString &, const QString &name) {
+            if (!arrived || !name.contains("@bootloader"))
+                return;
+            QMetaObject::invokeMethod(&flasher, [this] {
+                ++arrivals;
+                QTimer::singleShot(600, &flasher, [this] { flasher.bootloaderArrived(); });
+            }, Qt::QueuedConnection);
+        });
+    }
+    ~Engine() { hub().setChangeListener(nullptr); }
+    bool ended(int ms) { return QTest::qWaitFor([&] { return succeeded.size() + failed.size() > 0; }, ms); }
+};
+
+// A module of the test in place of the chip vendor's: results per drive and of the upgrade.
+struct FakeUfw
+{
+    static QByteArray loaded;
+    static QString queried;
+    static QMap<char, int> driveResults; // missing: -5
+    static int upgradeResult;
+    static QList<int> upgradeProgress;
+    static int load(const unsigned char *data, int length)
+    {
+        loaded = QByteArray(reinterpret_cast<const char *>(data), length);
+        return 0;
+    }
+    static int crc(unsigned short *, unsigned int *) { return 0; }
+    static int pidVid(char *, int, char *, int) { return 0; }
+    static int query(int letter, char *, int, char *, int)
+    {
+        queried += QChar(letter);
+        return driveResults.value(char(letter), -5);
+    }
+    static int upgrade(int letter, int, int, UfwProgressCallback cb)
+    {
+        queried += QStringLiteral("!") + QChar(letter);
+        for (int p : upgradeProgress)
+            cb(p);
+        return upgradeResult;
+    }
+    static void install(ChipVendorLibrary &lib)
+    {
+        lib.UFW_loadUfwData = reinterpret_cast<QFunctionPointer>(&load);
+        lib.UFW_getUfwCrc = reinterpret_cast<QFunctionPointer>(&crc);
+        lib.UFW_getUfwPidVid = reinterpret_cast<QFunctionPointer>(&pidVid);
+        lib.UFW_upgradeDevice = reinterpret_cast<QFunctionPointer>(&upgrade);
+        lib.UFW_queryDevicePidVid = reinterpret_cast<QFunctionPointer>(&query);
+        loaded.clear();
+        queried.clear();
+        driveResults.clear();
+        upgradeResult = 0;
+        upgradeProgress.clear();
+    }
+};
+QByteArray FakeUfw::loaded;
+QString FakeUfw::queried;
+QMap<char, int> FakeUfw::driveResults;
+int FakeUfw::upgradeResult = 0;
+QList<int> FakeUfw::upgradeProgress;
+
+} // namespace
+
+class TestFlashing : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        startAsAfterAnEarlierRun();
+        DMainWidget::setExitFunction([](int) {});
+        m_tempBefore = leftoverTempDirs();
+    }
+    void cleanup()
+    {
+        hub().setChangeListener(nullptr);
+        hub().unplugAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(leftoverTempDirs(), m_tempBefore); // every copy removed
+    }
+
+    // Update in the window: 0x0A, the keyboard leaves, its bootloader is flashed, progress
+    // rises to 100, "Update successful", the keyboard back with the image's version, and a
+    // manual check then finds nothing. Close is refused while the device is written.
+    void updateFromTheWindow_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("receiver");
+        QTest::addColumn<QByteArray>("version");
+        QTest::newRow("ZK87") << "ZK87" << false << QByteArray("V1.00.06");
+        QTest::newRow("ZK75W receiver") << "ZK75W" << true << QByteArray("V1.00.03");
+    }
+    void updateFromTheWindow()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, receiver);
+        QFETCH(QByteArray, version);
+        const DevicePtr kb = hub().plug(model, {}, receiver);
+        Window w(1);
+        QVERIFY(w.window->checkFirmwareUpgrades(true));
+        QPointer<DUpdateFirmwareDia> dialog = w.window->updateFirmwareDia();
+        QSignalSpy percents(dialog.data(), &DUpdateFirmwareDia::sigUpgradeProgress);
+        updateButton(dialog->items().at(0))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(w.window->firmwareFlasher()->state() == FirmwareFlasher::State::Flashing, 10000);
+        dialog->findChild<QPushButton *>("pushButton_Close")->click();
+        QTest::keyClick(dialog.data(), Qt::Key_Escape);
+        QVERIFY(dialog && w.window->updateFirmwareDia() == dialog);
+
+        QTRY_COMPARE_WITH_TIMEOUT(dialog->notice()->text(), QString("Update successful"), 40000);
+        QList<int> seen;
+        for (const QList<QVariant> &args : percents)
+            seen << args.at(0).toInt();
+        QVERIFY(seen.size() <= 101);
+        QCOMPARE(seen.last(), 100);
+        for (int i = 1; i < seen.size(); ++i)
+            QVERIFY(seen[i] > seen[i - 1]);
+        QCOMPARE(commandCount(kb, ZeblinBoot::Erase), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(kb->isPlugged(), 5000);
+        QCOMPARE(kb->firmwareTexts().value(6), version);
+        QTRY_COMPARE_WITH_TIMEOUT(w.page->getHidLinkMap().size(), 1, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.page->getOnlineHidMap().isEmpty()
+                                     && QByteArray(w.page->getOnlineHidMap().first().firmwareVersion) == version,
+                                 15000);
+        dialog->findChild<QPushButton *>("pushButton_Close")->click();
+        QVERIFY(!w.window->checkFirmwareUpgrades(true));
+    }
+
+    // Faults of the emulated bootloader: a failure then a success is one success; four
+    // failures are one failure, after the third retry; a foreign or damaged check never
+    // erases; an unplug mid-flash and a replug let the retry finish.
+    void retries_data()
+    {
+        QTest::addColumn<FaultList>("faults");
+        QTest::addColumn<bool>("success");
+        QTest::addColumn<int>("attempts");
+        QTest::addColumn<int>("erases"); // on the wire, refused ones included
+        using F = BootFault;
+        QTest::newRow("INFO silent once") << QList<F>{{F::InfoSilent, 0}} << true << 2 << 1;
+        QTest::newRow("ERASE refused once") << QList<F>{{F::EraseRefused, 0}} << true << 2 << 2;
+        QTest::newRow("WRITE 2 fails once") << QList<F>{{F::WriteFailed, 2}} << true << 2 << 2;
+        QTest::newRow("VERIFY mismatch once") << QList<F>{{F::VerifyMismatch, 0}} << true << 2 << 2;
+        QTest::newRow("RUN refused once") << QList<F>{{F::RunRefused, 0}} << true << 2 << 2;
+        QTest::newRow("four WRITE failures")
+            << QList<F>{{F::WriteFailed, 0}, {F::WriteFailed, 1}, {F::WriteFailed, 0}, {F::WriteFailed, 3}} << false
+            << 4 << 4;
+        QTest::newRow("foreign four times")
+            << QList<F>{{F::InfoForeign, 0}, {F::InfoForeign, 0}, {F::InfoForeign, 0}, {F::InfoForeign, 0}} << false
+            << 4 << 0;
+    }
+    void retries()
+    {
+        QFETCH(FaultList, faults);
+        QFETCH(bool, success);
+        QFETCH(int, attempts);
+        QFETCH(int, erases);
+        const DevicePtr kb = hub().plug("ZK87");
+        queueFaults(kb, faults);
+        Engine e;
+        QVERIFY(BootTest::enterBootloader(kb));
+        e.flasher.start("ZK87", 0);
+        QVERIFY(e.ended(40000));
+        QTest::qWait(200);
+        QCOMPARE(e.succeeded.size(), success ? 1 : 0);
+        QCOMPARE(e.failed.size(), success ? 0 : 1);
+        QCOMPARE(commandCount(kb, ZeblinBoot::Info), attempts);
+        QCOMPARE(commandCount(kb, ZeblinBoot::Erase), erases);
+        QCOMPARE(e.flasher.state(), FirmwareFlasher::State::Idle);
+        if (success)
+            QTRY_VERIFY_WITH_TIMEOUT(kb->isPlugged(), 5000);
+        QVERIFY(e.percents.size() <= 101 * attempts);
+    }
+
+    void unplugMidFlashThenReplug()
+    {
+        const DevicePtr kb = hub().plug("ZK87");
+        queueFaults(kb, {{BootFault::WriteUnplugged, 4}});
+        Engine e;
+        QVERIFY(BootTest::enterBootloader(kb));
+        e.flasher.start("ZK87", 0);
+        QVERIFY(QTest::qWaitFor([&] { return e.flasher.attempt() == 1; }, 10000));
+        QCOMPARE(e.flasher.state(), FirmwareFlasher::State::WaitingForBootloader);
+        QVERIFY(!bootloaderPresent(kb));
+        ZeblinEmu::restartBootloader(kb); // the user plugs it in again: the bootloader, erased
+        QVERIFY(e.ended(40000));
+        QCOMPARE(e.succeeded.size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(kb->isPlugged(), 5000);
+    }
+
+    // No bootloader: the watchdog fails the update. A keyboard left in its bootloader by
+    // it: a new start finds it at once and finishes.
+    void watchdogAndBootloaderLeftBehind()
+    {
+        const DevicePtr kb = hub().plug("ZK87");
+        ZeblinEmu::bootloaderState(kb)->arrivalDelayMs = 2500; // too late
+        Engine e;
+        e.flasher.setWatchdogMs(1500);
+        QVERIFY(BootTest::enterBootloader(kb));
+        e.flasher.start("ZK87", 0);
+        QTest::qWait(800);
+        QCOMPARE(e.failed.size(), 0);
+        QVERIFY(e.ended(5000));
+        QCOMPARE(e.failed.size(), 1);
+        QCOMPARE(e.flasher.state(), FirmwareFlasher::State::Idle);
+        QVERIFY(BootTest::commands(kb).isEmpty());
+
+        // It arrives late, after the update failed: nothing waits, nothing is written.
+        QTRY_VERIFY_WITH_TIMEOUT(bootloaderPresent(kb), 3000);
+        QTest::qWait(900);
+        QCOMPARE(e.arrivals, 1);
+        QVERIFY(BootTest::commands(kb).isEmpty());
+        QCOMPARE(e.flasher.state(), FirmwareFlasher::State::Idle);
+
+        // Update again: 0x0A cannot reach it, the scan at once can.
+        e.flasher.start("ZK87", 0);
+        QCOMPARE(e.flasher.state(), FirmwareFlasher::State::Flashing);
+        QVERIFY(QTest::qWaitFor([&] { return e.succeeded.size() == 1; }, 40000));
+        QCOMPARE(e.failed.size(), 1);
+    }
+
+    // An arrival announced again mid-flash starts no second writer.
+    void secondArrivalOneWriter()
+    {
+        const DevicePtr kb = hub().plug("ZK87");
+        queueFaults(kb, {{BootFault::SecondArrival, 1500}});
+        Engine e;
+        QVERIFY(BootTest::enterBootloader(kb));
+        e.flasher.start("ZK87", 0);
+        QVERIFY(e.ended(40000));
+        QCOMPARE(e.arrivals, 2);
+        QCOMPARE(e.succeeded.size(), 1);
+        QCOMPARE(commandCount(kb, ZeblinBoot::Info), 1);
+        QCOMPARE(commandCount(kb, ZeblinBoot::Erase), 1);
+    }
+
+    // The window closed (the dialog gone) while a worker writes: nothing touches it; the
+    // quit waits for the running attempt.
+    void dialogGoneAndQuitWhileFlashing()
+    {
+        const DevicePtr kb = hub().plug("ZK87");
+        auto w = std::make_unique<Window>(1);
+        QVERIFY(w->window->checkFirmwareUpgrades(true));
+        QPointer<DUpdateFirmwareDia> dialog = w->window->updateFirmwareDia();
+        updateButton(dialog->items().at(0))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(w->window->firmwareFlasher()->state() == FirmwareFlasher::State::Flashing, 10000);
+        QTest::qWait(300);
+        delete dialog.data(); // as if closed from elsewhere
+        QTest::qWait(300);
+        w.reset(); // waits for the attempt
+        QVERIFY(commandCount(kb, ZeblinBoot::Write) > 0);
+        const QList<int> wire = BootTest::commands(kb);
+        QCOMPARE(wire.last(), int(ZeblinBoot::Run));
+    }
+
+    // The ufw path through a module of the test: the drive scan after 2000 ms, its stops and
+    // error texts, the upgrade's texts, percent progress, and the device's own image loaded.
+    void ufwPath_data()
+    {
+        QTest::addColumn<DriveResults>("drives");
+        QTest::addColumn<int>("upgrade");
+        QTest::addColumn<QString>("queried");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("success");
+        using D = QMap<char, int>;
+        QTest::newRow("-5 everywhere") << D{} << 0 << "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                       << "UFW m_queryDevicePidVid()  csErrorText: Error -5" << false;
+        QTest::newRow("-9 on C") << D{{'C', -9}} << 0 << "ABC" << "UFW m_queryDevicePidVid()  csErrorText: Error -9"
+                                 << false;
+        QTest::newRow("-10 on the query") << D{{'B', -10}} << 0 << "AB"
+                                          << "UFW m_queryDevicePidVid()  csErrorText: Error -1" << false;
+        QTest::newRow("-10 on the upgrade") << D{{'D', 0}} << -10 << "ABCD!D"
+                                            << "UFW m_upgradeDevice()  csErrorText: Error -10" << false;
+        QTest::newRow("-7 on the upgrade") << D{{'D', 0}} << -7 << "ABCD!D"
+                                           << "UFW m_upgradeDevice()  csErrorText: Error -1" << false;
+        QTest::newRow("flashed on E") << D{{'E', 0}} << 0 << "ABCDE!E" << "" << true;
+    }
+    void ufwPath()
+    {
+        QFETCH(DriveResults, drives);
+        QFETCH(int, upgrade);
+        QFETCH(QString, queried);
+        QFETCH(QString, line);
+        QFETCH(bool, success);
+        ChipVendorLibrary lib;
+        FakeUfw::install(lib);
+        FakeUfw::driveResults = drives;
+        FakeUfw::upgradeResult = upgrade;
+        FakeUfw::upgradeProgress = {0, 10, 10, 53, 100};
+        FakeUfw::loaded = "another device's image";
+        FirmwareFlasher flasher(&lib);
+        QSignalSpy succeeded(&flasher, &FirmwareFlasher::succeeded);
+        QSignalSpy failed(&flasher, &FirmwareFlasher::failed);
+        QList<QPair<int, int>> progress;
+        connect(&flasher, &FirmwareFlasher::progress, [&](int t, int d) { progress << qMakePair(t, d); });
+        if (!line.isEmpty())
+            QTest::ignoreMessage(QtDebugMsg, qPrintable(line));
+        flasher.start("ZK98S", 0);
+        QTest::qWait(1500);
+        QVERIFY(FakeUfw::queried.isEmpty()); // not before 2000 ms
+        QVERIFY(QTest::qWaitFor([&] { return succeeded.size() + failed.size() > 0; }, 5000));
+        QCOMPARE(FakeUfw::queried, queried);
+        QCOMPARE(succeeded.size(), success ? 1 : 0);
+        QCOMPARE(failed.size(), success ? 0 : 1);
+        ZeblinFirmware::UfwContents contents;
+        QVERIFY(ZeblinFirmware::parseUfwImage(FakeUfw::loaded, &contents));
+        QCOMPARE(contents.product, QByteArray("ZK98S"));
+        if (upgrade == 0 && success)
+            QCOMPARE(progress, (QList<QPair<int, int>>{{100, 0}, {100, 10}, {100, 53}, {100, 100}}));
+    }
+
+private:
+    QStringList m_tempBefore;
+};
+
+ZEBLIN_TEST_MAIN(TestFlashing)
+#include "tst_flashing.moc"
