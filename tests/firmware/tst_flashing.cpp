@@ -128,7 +128,7 @@ class TestFlashing : public QObject
 private slots:
     void initTestCase()
     {
-        startAsAfterAnEarlierRun();
+        // The test main starts as after an earlier run: no automatic check.
         DMainWidget::setExitFunction([](int) {});
         m_tempBefore = leftoverTempDirs();
     }
