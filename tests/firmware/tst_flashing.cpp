@@ -168,6 +168,10 @@ private slots:
         QVERIFY(dialog && w.window->updateFirmwareDia() == dialog);
 
         QTRY_COMPARE_WITH_TIMEOUT(dialog->notice()->text(), QString("Update successful"), 40000);
+        if (!qEnvironmentVariableIsEmpty("ZEBLIN_SHOT_DIR") && !receiver) {
+            QDir().mkpath(qEnvironmentVariable("ZEBLIN_SHOT_DIR"));
+            QVERIFY(dialog->grab().save(QDir(qEnvironmentVariable("ZEBLIN_SHOT_DIR")).filePath("update_flashed.png")));
+        }
         QList<int> seen;
         for (const QList<QVariant> &args : percents)
             seen << args.at(0).toInt();
