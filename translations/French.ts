@@ -1624,18 +1624,8 @@ avec «&#xa0;Combinaison de touches&#xa0;», choisissez au moins une touche de m
         <translation>DUpdateFirmwareDia</translation>
     </message>
     <message>
-        <source>border-image: url(:/images/zeblinLogo.png);</source>
-        <translation>border-image: url(:/images/zeblinLogo.png);</translation>
-    </message>
-    <message>
         <source>Update Firmware</source>
         <translation>Mettre à jour le firmware</translation>
-    </message>
-    <message>
-        <source>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover,QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</source>
-        <translation>QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}
-QPushButton:hover,QPushButton:pressed{border-image: url(:/images/mainpage/closeWindowSel.png);}</translation>
     </message>
 </context>
 <context>

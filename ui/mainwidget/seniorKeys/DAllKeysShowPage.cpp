@@ -40,6 +40,8 @@ DAllKeysShowPage::DAllKeysShowPage(const QString &tableResource, QWidget *parent
     , ui(new Ui::DAllKeysShowPage)
 {
     ui->setupUi(this);
+    // Key captions such as "0)" read as printed on the keys, also in a right-to-left language.
+    setLayoutDirection(Qt::LeftToRight);
     ui->label_15->setText(QCoreApplication::translate("QObject", "Key Combination"));
     ui->label_16->setText(QCoreApplication::translate("QObject", "Normal Keys"));
     ui->label_17->setText(QCoreApplication::translate("QObject", "Special Keys"));
