@@ -550,6 +550,7 @@ private slots:
         w->omUpdataAllUI();
         const QMap<QString, QString> english = shownTexts(w, w->trayMenu());
         QVERIFY(english.size() > 5);
+        const QString arrowLeftToRight = w->listCtrlButton()->styleSheet();
 
         // German: the tray menu and the device page speak it, and nothing stays English but
         // the names German writes the same.
@@ -570,12 +571,15 @@ private slots:
         auto *picture = w->devicePage()->findChild<QWidget *>("hidDeviceJoinFrame");
         QVERIFY(picture);
         QVERIFY(picture->isLeftToRight());
+        // The list sits on the right, so its button's arrow points the other way.
+        QVERIFY(w->listCtrlButton()->styleSheet() != arrowLeftToRight);
 
         // Back to English: every text is the source text again, laid out left to right.
         QVERIFY(linguist.loadLanguage(QtLinguist::English));
         w->omUpdataAllUI();
         QTRY_VERIFY(w->isLeftToRight());
         QCOMPARE(shownTexts(w, w->trayMenu()), english);
+        QCOMPARE(w->listCtrlButton()->styleSheet(), arrowLeftToRight);
     }
 
     // The window in a long, a CJK and a right-to-left language on each tab of the device page

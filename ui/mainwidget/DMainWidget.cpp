@@ -141,8 +141,7 @@ DMainWidget::DMainWidget(QWidget *parent)
     m_pListCtrlButton = new QPushButton(this);
     m_pListCtrlButton->setObjectName(QStringLiteral("pushButton_ListCtrl"));
     m_pListCtrlButton->setFocusPolicy(Qt::NoFocus);
-    m_pListCtrlButton->setStyleSheet(borderImageStyle(QStringLiteral(":/images/listCtrlHideDef.png"),
-                                                      QStringLiteral(":/images/listCtrlHideSel.png")));
+    showHidListButtonArrow();
     connect(m_pListCtrlButton, &QPushButton::clicked, this, &DMainWidget::onClickCtrlHidListStatusBut);
 
     DDataManager *data = DDataManager::getInstance();
@@ -742,15 +741,23 @@ void DMainWidget::onReturnHidLikeName(QString productName, QString likeName)
 void DMainWidget::onClickCtrlHidListStatusBut()
 {
     m_bHidListShown = !m_bHidListShown;
-    if (m_bHidListShown)
+    showHidListButtonArrow();
+    if (m_pDevicePage)
+        m_pDevicePage->setHidListVisible(m_bHidListShown);
+    placeHidListButton();
+}
+
+// The arrow points the way the list will move: towards the list's edge to hide it, away from it to
+// show it. In a right-to-left language the list sits on the right, so the pictures swap.
+void DMainWidget::showHidListButtonArrow()
+{
+    const bool hideArrow = m_bHidListShown != isRightToLeft();
+    if (hideArrow)
         m_pListCtrlButton->setStyleSheet(borderImageStyle(QStringLiteral(":/images/listCtrlHideDef.png"),
                                                           QStringLiteral(":/images/listCtrlHideSel.png")));
     else
         m_pListCtrlButton->setStyleSheet(borderImageStyle(QStringLiteral(":/images/listCtrlShowDef.png"),
                                                           QStringLiteral(":/images/listCtrlShowSel.png")));
-    if (m_pDevicePage)
-        m_pDevicePage->setHidListVisible(m_bHidListShown);
-    placeHidListButton();
 }
 
 void DMainWidget::placeHidListButton()
@@ -773,8 +780,10 @@ void DMainWidget::resizeEvent(QResizeEvent *event)
 void DMainWidget::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LayoutDirectionChange)
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        showHidListButtonArrow();
         placeHidListButton();
+    }
 }
 
 void DMainWidget::paintEvent(QPaintEvent *event)

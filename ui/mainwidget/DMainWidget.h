@@ -146,6 +146,7 @@ public slots:
 
 public:
     void placeHidListButton();
+    void showHidListButtonArrow();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
