@@ -22,8 +22,9 @@
 
 namespace ZeblinTest {
 
-// Points HOME and the XDG folders into a temporary folder that lives as long as the
-// returned object. XDG_RUNTIME_DIR is kept when the test command set one (the private
+// Points HOME, the XDG folders and the temporary folder (TMPDIR) into a temporary folder
+// that lives as long as the returned object, so test programs running side by side never see
+// each other's files. XDG_RUNTIME_DIR is kept when the test command set one (the private
 // sound server lives there).
 class IsolatedHome
 {
@@ -32,6 +33,7 @@ public:
     {
         m_dir.setAutoRemove(true);
         const QString root = m_dir.path();
+        setDir("TMPDIR", root + "/tmp");
         setDir("HOME", root + "/home");
         setDir("XDG_CONFIG_HOME", root + "/home/.config");
         setDir("XDG_DATA_HOME", root + "/home/.local/share");

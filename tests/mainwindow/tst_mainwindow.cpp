@@ -111,15 +111,20 @@ QStringList clippedTexts(QWidget *root)
     return clipped;
 }
 
-// The texts of the German run that are still the English ones: names, numbers and words
-// German writes the same are left out.
+// The texts of the German run that are still the English ones: names, numbers, measures
+// ("1.0mm") and words German writes the same are left out. Rich texts are judged by what they show.
 QStringList stillEnglish(const QMap<QString, QString> &english, const QMap<QString, QString> &german)
 {
     static const QStringList sameInGerman = {"OK", "Makro", "Profile1", "Position", "Version", "Support", "Link"};
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression measure(QStringLiteral("^\\s*[0-9]+([.,][0-9]+)?\\s*(mm|ms|K)\\s*$"),
+                                            QRegularExpression::CaseInsensitiveOption);
     QStringList found;
     for (auto it = english.cbegin(); it != english.cend(); ++it) {
+        const QString shown = QString(it.value()).remove(tag);
         const bool name = it.key().contains("ProductName") || it.key().contains("DeviceName") ||
-                          it.key().contains("AppName") || !it.value().contains(QRegularExpression("[a-z]{2}"));
+                          it.key().contains("AppName") || !shown.contains(QRegularExpression("[a-z]{2}")) ||
+                          measure.match(shown).hasMatch();
         if (german.value(it.key()) == it.value() && !name && !sameInGerman.contains(it.value()))
             found << it.key() + ": " + it.value();
     }
