@@ -66,6 +66,10 @@ ZEBLINSDK_CXX QByteArray buildUfwImage(const QByteArray &product, const QByteArr
 // payload does not match its check values.
 ZEBLINSDK_CXX bool parseUfwImage(const QByteArray &file, UfwContents *out);
 
+// Versions as texts: -1, 0, 1 as a sorts below, equal to or above b, byte by byte with
+// A-Z folded to a-z (unsigned); a proper beginning of the other is the smaller.
+ZEBLINSDK_CXX int compareVersions(const QByteArray &a, const QByteArray &b);
+
 // Check values: CRC-32 (IEEE 802.3, reflected, as zlib) and CRC-16 (CCITT, 0x1021, start 0xFFFF).
 ZEBLINSDK_CXX quint32 crc32(const char *data, qint64 size);
 ZEBLINSDK_CXX quint16 crc16(const char *data, qint64 size);

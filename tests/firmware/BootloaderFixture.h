@@ -8,6 +8,7 @@
 #include "sdk/ZeblinFirmwareImage.h"
 #include "sdk/ZeblinModelCatalog.h"
 #include "zeblinsdk/emulator/EmulatedBootloader.h"
+#include "zeblinsdk/emulator/EmulatedDisk.h"
 
 #include <QFile>
 #include <QTemporaryDir>

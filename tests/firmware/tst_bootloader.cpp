@@ -82,14 +82,15 @@ void TestBootloader::keyboardLeavesAndBootloaderArrives()
     FirmwareInfo fw{};
     QVERIFY(!CZeblinHid_GetHidAndFirmwareInfoStu(bootloaderPaths().value(0).toLatin1().constData(), &info, &fw));
 
-    // The receiver of ZK75W has its own bootloader, a model without .bin images none.
+    // The receiver of ZK75W has its own bootloader; a disk-mode model leaves for a drive
+    // instead.
     QVERIFY(intoBootloader("ZK75W", true));
     QCOMPARE(hub().interfaceName(*ZeblinEmu::bootloaderOf(m_keyboard)).section('/', 1, 1),
              QStringLiteral("0003:0416:3f01"));
     const ZeblinEmu::DevicePtr disk = hub().plug("ZM68HE");
     QVERIFY(enterBootloader(disk));
-    QTest::qWait(200);
-    QVERIFY(disk->isPlugged());
+    QTRY_VERIFY(!disk->isPlugged());
+    QTRY_COMPARE(ZeblinEmu::diskState(disk)->letter, 'A');
     QCOMPARE(bootloaderPaths().size(), 2);
 }
 

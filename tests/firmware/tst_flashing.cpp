@@ -2,7 +2,8 @@
 // an emulated ZK87 and ZK75W's receiver; retries and failures against faults of the
 // emulated bootloader; the guarded hand-over (one writer, arrivals with nothing waiting,
 // the watchdog); a dialog closed or a quit while flashing; the ufw path's drive scan and
-// error texts through a module of the test.
+// error texts through a module of the test, and through our module against emulated
+// keyboards in disk mode.
 #include "BootloaderFixture.h"
 #include "ZeblinTestMain.h"
 
@@ -18,8 +19,10 @@
 using namespace FirmwareTest;
 using DriveResults = QMap<char, int>;
 using FaultList = QList<ZeblinEmu::BootFault>;
+using ZeblinEmu::DiskFault;
 Q_DECLARE_METATYPE(DriveResults)
 Q_DECLARE_METATYPE(FaultList)
+Q_DECLARE_METATYPE(DiskFault)
 using BootTest::bootloaderPresent;
 using ZeblinEmu::BootFault;
 using ZeblinEmu::DevicePtr;
@@ -43,9 +46,37 @@ void queueFaults(const DevicePtr &keyboard, const QList<BootFault> &faults)
     st->faults = faults;
 }
 
+char driveLetter(const std::shared_ptr<ZeblinEmu::DiskState> &disk)
+{
+    std::lock_guard<std::mutex> l(disk->mutex);
+    return disk->letter;
+}
+
 QStringList leftoverTempDirs()
 {
     return QDir(QDir::tempPath()).entryList({QStringLiteral("zeblin-flash-*")}, QDir::Dirs);
+}
+
+// After "Update successful": the window's percentages rose strictly to 100, the keyboard is
+// back with the image's version, and a manual check then finds nothing.
+void verifyFlashed(Window &w, DUpdateFirmwareDia *dialog, const QSignalSpy &percents, const DevicePtr &kb,
+                   const QByteArray &version)
+{
+    QList<int> seen;
+    for (const QList<QVariant> &args : percents)
+        seen << args.at(0).toInt();
+    QVERIFY(seen.size() <= 101);
+    QCOMPARE(seen.last(), 100);
+    for (int i = 1; i < seen.size(); ++i)
+        QVERIFY(seen[i] > seen[i - 1]);
+    QTRY_VERIFY_WITH_TIMEOUT(kb->isPlugged(), 5000);
+    QCOMPARE(kb->firmwareTexts().value(6), version);
+    QTRY_COMPARE_WITH_TIMEOUT(w.page->getHidLinkMap().size(), 1, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.page->getOnlineHidMap().isEmpty()
+                                 && QByteArray(w.page->getOnlineHidMap().first().firmwareVersion) == version,
+                             15000);
+    dialog->findChild<QPushButton *>("pushButton_Close")->click();
+    QVERIFY(!w.window->checkFirmwareUpgrades(true));
 }
 
 // The engine alone, handed every bootloader arrival as the main window does (600 ms later).
@@ -172,22 +203,8 @@ private slots:
             QDir().mkpath(qEnvironmentVariable("ZEBLIN_SHOT_DIR"));
             QVERIFY(dialog->grab().save(QDir(qEnvironmentVariable("ZEBLIN_SHOT_DIR")).filePath("update_flashed.png")));
         }
-        QList<int> seen;
-        for (const QList<QVariant> &args : percents)
-            seen << args.at(0).toInt();
-        QVERIFY(seen.size() <= 101);
-        QCOMPARE(seen.last(), 100);
-        for (int i = 1; i < seen.size(); ++i)
-            QVERIFY(seen[i] > seen[i - 1]);
         QCOMPARE(commandCount(kb, ZeblinBoot::Erase), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(kb->isPlugged(), 5000);
-        QCOMPARE(kb->firmwareTexts().value(6), version);
-        QTRY_COMPARE_WITH_TIMEOUT(w.page->getHidLinkMap().size(), 1, 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(!w.page->getOnlineHidMap().isEmpty()
-                                     && QByteArray(w.page->getOnlineHidMap().first().firmwareVersion) == version,
-                                 15000);
-        dialog->findChild<QPushButton *>("pushButton_Close")->click();
-        QVERIFY(!w.window->checkFirmwareUpgrades(true));
+        verifyFlashed(w, dialog, percents, kb, version);
     }
 
     // Faults of the emulated bootloader: a failure then a success is one success; four
@@ -370,6 +387,102 @@ private slots:
         QCOMPARE(contents.product, QByteArray("ZK98S"));
         if (upgrade == 0 && success)
             QCOMPARE(progress, (QList<QPair<int, int>>{{100, 0}, {100, 10}, {100, 53}, {100, 100}}));
+    }
+
+    // A disk-mode keyboard from the window's Update button: it leaves for a drive, our module
+    // finds it there after the 2000 ms wait and flashes it with percent progress; it returns
+    // with the image's version. A drive fault ends "Update failed" with the old version, the
+    // keyboard left on its drive.
+    void diskModeFromTheWindow_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<DiskFault>("fault");
+        QTest::addColumn<QByteArray>("version");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("ZM68HE flashed") << "ZM68HE" << DiskFault() << QByteArray("V2.1") << "";
+        QTest::newRow("ZK98S flashed") << "ZK98S" << DiskFault() << QByteArray("V1.1") << "";
+        QTest::newRow("no disk") << "ZM68HE" << DiskFault{DiskFault::NoDisk, 0, 0} << QByteArray("V2.00.01")
+                                 << "UFW m_queryDevicePidVid()  csErrorText: Error -5";
+        QTest::newRow("query -9") << "ZM68HE" << DiskFault{DiskFault::QueryResult, -9, 0} << QByteArray("V2.00.01")
+                                  << "UFW m_queryDevicePidVid()  csErrorText: Error -9";
+        QTest::newRow("query -10") << "ZK98S" << DiskFault{DiskFault::QueryResult, -10, 0} << QByteArray("V1.00.09")
+                                   << "UFW m_queryDevicePidVid()  csErrorText: Error -1";
+        QTest::newRow("upgrade -10 at 40 %") << "ZM68HE" << DiskFault{DiskFault::UpgradeResult, -10, 40}
+                                             << QByteArray("V2.00.01") << "UFW m_upgradeDevice()  csErrorText: Error -10";
+    }
+    void diskModeFromTheWindow()
+    {
+        QFETCH(QString, model);
+        QFETCH(DiskFault, fault);
+        QFETCH(QByteArray, version);
+        QFETCH(QString, line);
+        const DevicePtr kb = hub().plug(model);
+        const auto disk = ZeblinEmu::diskState(kb);
+        {
+            std::lock_guard<std::mutex> l(disk->mutex);
+            disk->faults = {fault};
+        }
+        Window w(1);
+        QVERIFY(w.window->checkFirmwareUpgrades(true));
+        QPointer<DUpdateFirmwareDia> dialog = w.window->updateFirmwareDia();
+        QSignalSpy percents(dialog.data(), &DUpdateFirmwareDia::sigUpgradeProgress);
+        if (!line.isEmpty())
+            QTest::ignoreMessage(QtDebugMsg, qPrintable(line));
+        updateButton(dialog->items().at(0))->click();
+        const bool success = line.isEmpty();
+        QTRY_COMPARE_WITH_TIMEOUT(dialog->notice()->text(), QString(success ? "Update successful" : "Update failed"),
+                                  20000);
+        {
+            std::lock_guard<std::mutex> l(disk->mutex);
+            QCOMPARE(disk->sessions, 1);
+            QCOMPARE(disk->upgrades, fault.step == DiskFault::UpgradeResult || success ? 1 : 0);
+            QCOMPARE(disk->letter, char(fault.step == DiskFault::NoDisk || success ? 0 : 'A'));
+            QCOMPARE(disk->flashed.isEmpty(), !success);
+        }
+        if (!success) {
+            QVERIFY(!kb->isPlugged());
+            QCOMPARE(kb->firmwareTexts().value(6), version);
+            return;
+        }
+        verifyFlashed(w, dialog, percents, kb, version);
+    }
+
+    // Our module's checks before it writes: the image must be the device's product, newer
+    // than what it runs, and loaded; a drive without a device answers -5.
+    void moduleRefusesBeforeWriting_data()
+    {
+        QTest::addColumn<QByteArray>("image");
+        QTest::addColumn<int>("letter");
+        QTest::addColumn<int>("result");
+        const QByteArray payload(3000, 'u');
+        QTest::newRow("another product") << ZeblinFirmware::buildUfwImage("ZK98S", "V9.9", payload) << int('A')
+                                         << int(UFW_WRONG_PRODUCT);
+        QTest::newRow("same version") << ZeblinFirmware::buildUfwImage("ZM68HE", "V2.0", payload) << int('A')
+                                      << int(UFW_NOT_NEWER);
+        QTest::newRow("older") << ZeblinFirmware::buildUfwImage("ZM68HE", "V1.9", payload) << int('A')
+                               << int(UFW_NOT_NEWER);
+        QTest::newRow("no image") << QByteArray("not an image") << int('A') << int(UFW_NO_IMAGE);
+        QTest::newRow("empty drive") << ZeblinFirmware::buildUfwImage("ZM68HE", "V2.1", payload) << int('B')
+                                     << int(UFW_NO_DEVICE);
+    }
+    void moduleRefusesBeforeWriting()
+    {
+        QFETCH(QByteArray, image);
+        QFETCH(int, letter);
+        QFETCH(int, result);
+        ChipVendorLibrary lib;
+        QVERIFY(lib.load());
+        const DevicePtr kb = hub().plug("ZM68HE");
+        const auto disk = ZeblinEmu::diskState(kb);
+        ZeblinEmu::enterDiskMode(kb->path());
+        QTRY_COMPARE(driveLetter(disk), 'A');
+        lib.loadUfwData(reinterpret_cast<const unsigned char *>(image.constData()), image.size());
+        const auto upgrade = reinterpret_cast<UfwUpgradeDevice>(lib.UFW_upgradeDevice);
+        QCOMPARE(upgrade(letter, 1, 1, nullptr), result);
+        std::lock_guard<std::mutex> l(disk->mutex);
+        QCOMPARE(disk->upgrades, 0);
+        QVERIFY(disk->flashed.isEmpty());
+        QCOMPARE(kb->firmwareTexts().value(6), QByteArray("V2.00.01"));
     }
 
 private:

@@ -1,6 +1,7 @@
 // The keyboard's restart into its bootloader (01 0A 00 ...) and the emulated bootloader
 // (EmulatedBootloader.h, docs/bootloader-protocol.md).
 #include "EmulatedBootloader.h"
+#include "EmulatedDisk.h"
 
 #include "firmware/BootloaderProtocol.h"
 #include "sdk/ZeblinFirmwareImage.h"
@@ -118,6 +119,10 @@ void onEnterBootloader(EmulatedKeyboard &kb, const Report &req)
     if (req[0] != 0x01 || req[2] != 0x00)
         return;
     kb.extra.insert(QStringLiteral("bootloaderRequests"), kb.extra.value(QStringLiteral("bootloaderRequests")).toInt() + 1);
+    if (kindOf(kb) == FirmwareImageKind::UfwImage) {
+        enterDiskMode(kb.path());
+        return;
+    }
     if (!isBinKind(kindOf(kb)))
         return;
     // The keyboard restarts: it leaves at once, its bootloader arrives later.

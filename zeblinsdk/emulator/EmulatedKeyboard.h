@@ -66,6 +66,7 @@ struct ZEBLINSDK_CXX LightBytes
 class EmulatorHub;
 struct HallEffectState;
 struct BootloaderState;
+struct DiskState;
 
 class ZEBLINSDK_CXX EmulatedKeyboard
 {
@@ -175,6 +176,8 @@ public:
     // The flash behind a .bin model's bootloader, shared by the keyboard (or receiver) and
     // its bootloader device (EmulatedBootloader.h); null until first needed.
     std::shared_ptr<BootloaderState> boot;
+    // Disk mode of a .ufw model (EmulatedDisk.h); null until first needed.
+    std::shared_ptr<DiskState> disk;
     // True for a bootloader device: it answers only the bootloader protocol, is not listed
     // among the keyboards and arrives with the catalogue's bootloader ids.
     bool isBootloader() const { return m_bootloader; }

@@ -1,6 +1,7 @@
 #include "EmulatedKeyboard.h"
 
 #include "core/SdkLog.h"
+#include "firmware/EmulatedDrives.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -185,6 +186,7 @@ void EmulatorHub::unplugAll()
     }
     for (const DevicePtr &d : devices)
         unplug(d);
+    ZeblinDrives::detachAll(); // keyboards in disk mode too
     std::lock_guard<std::mutex> l(m_mutex);
     m_devices.clear();
 }

@@ -44,6 +44,19 @@ QByteArray textUpToZero(const char *data, int size)
 
 } // namespace
 
+int compareVersions(const QByteArray &a, const QByteArray &b)
+{
+    auto fold = [](char c) { return uchar((c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c); };
+    const int n = qMin(a.size(), b.size());
+    for (int i = 0; i < n; ++i) {
+        const uchar x = fold(a[i]);
+        const uchar y = fold(b[i]);
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
 FirmwareImageKind kindFromText(const QString &text)
 {
     if (text == QLatin1String("UfwImage"))

@@ -15,11 +15,6 @@ QString g_imageStore = QString::fromLatin1(ZeblinFirmware::StorePrefix);
 // A .ufw file larger than this is not one of ours.
 constexpr qint64 MaxUfwFileSize = 64 * 1024 * 1024;
 
-inline char foldAZ(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
-
 template <std::size_t N> QByteArray fieldBytes(const char (&field)[N])
 {
     return QByteArray(field, int(qstrnlen(field, N)));
@@ -41,14 +36,7 @@ void logLine(const char *line)
 
 int FirmwareCheck::compareFolded(const QByteArray &a, const QByteArray &b)
 {
-    const int n = qMin(a.size(), b.size());
-    for (int i = 0; i < n; ++i) {
-        const uchar x = uchar(foldAZ(a[i]));
-        const uchar y = uchar(foldAZ(b[i]));
-        if (x != y)
-            return x < y ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+    return ZeblinFirmware::compareVersions(a, b);
 }
 
 bool FirmwareCheck::equalFolded(const QByteArray &a, const QByteArray &b)

@@ -1,5 +1,7 @@
-// The "zeblin_ufw_upgrade" module: reads our .ufw images through the SDK's image format.
-// Devices on drives are not reached yet: both drive calls answer that no device is there.
+// The "zeblin_ufw_upgrade" module: reads our .ufw images through the SDK's image format and
+// flashes them to keyboards in disk mode, which it finds through the SDK's drive registry
+// (firmware/EmulatedDrives.h; only emulated keyboards are there).
+#include "zeblinsdk/firmware/EmulatedDrives.h"
 #include "sdk/ZeblinFirmwareImage.h"
 #include "sdk/ZeblinUfwModule.h"
 
@@ -64,14 +66,41 @@ UFW_EXPORT int UFW_getUfwPidVid(char *product, int productSize, char *version, i
     return UFW_OK;
 }
 
-UFW_EXPORT int UFW_upgradeDevice(int, int, int, UfwProgressCallback)
+UFW_EXPORT int UFW_upgradeDevice(int driveLetter, int, int, UfwProgressCallback progress)
 {
-    return UFW_NO_DEVICE;
+    ZeblinFirmware::UfwContents image;
+    {
+        std::lock_guard<std::mutex> guard(g_mutex);
+        if (!g_loaded)
+            return UFW_NO_IMAGE;
+        image = g_image;
+    }
+    const std::shared_ptr<ZeblinDrives::Drive> drive = ZeblinDrives::driveAt(driveLetter);
+    if (!drive)
+        return UFW_NO_DEVICE;
+    QByteArray product, version;
+    const int found = drive->query(&product, &version);
+    if (found != UFW_OK)
+        return found;
+    // Nothing is written unless the image is this device's and newer than what it runs.
+    if (image.product != product)
+        return UFW_WRONG_PRODUCT;
+    if (version.isEmpty() || ZeblinFirmware::compareVersions(image.version, version) <= 0)
+        return UFW_NOT_NEWER;
+    return drive->upgrade(image, [progress](int percent) {
+        if (progress)
+            progress(percent);
+    });
 }
 
-UFW_EXPORT int UFW_queryDevicePidVid(int, char *product, int productSize, char *version, int versionSize)
+UFW_EXPORT int UFW_queryDevicePidVid(int driveLetter, char *product, int productSize, char *version, int versionSize)
 {
-    copyOut(product, productSize, QByteArray());
-    copyOut(version, versionSize, QByteArray());
-    return UFW_NO_DEVICE;
+    QByteArray deviceProduct, deviceVersion;
+    const std::shared_ptr<ZeblinDrives::Drive> drive = ZeblinDrives::driveAt(driveLetter);
+    const int result = drive ? drive->query(&deviceProduct, &deviceVersion) : int(UFW_NO_DEVICE);
+    if (result != UFW_OK)
+        deviceProduct = deviceVersion = QByteArray();
+    copyOut(product, productSize, deviceProduct);
+    copyOut(version, versionSize, deviceVersion);
+    return result;
 }
