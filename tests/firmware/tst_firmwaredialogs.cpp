@@ -3,6 +3,7 @@
 // information dialog; pictures of both in the dark and the light theme.
 
 #include "FirmwareFixture.h"
+#include "zeblinsdk/emulator/EmulatedDisk.h"
 #include "ZeblinTestMain.h"
 
 #include "firmware/DFirwareInfoItem.h"
@@ -135,6 +136,12 @@ private slots:
     void rowsAndLock()
     {
         const DevicePtr a = hub().plug("ZK87"), b = hub().plug("ZK75W"), c = hub().plug("ZM68HE");
+        {
+            // The disk-mode keyboard ignores its restarts, so its row can fail and start again.
+            const auto disk = ZeblinEmu::diskState(c);
+            std::lock_guard<std::mutex> l(disk->mutex);
+            disk->faults = {{ZeblinEmu::DiskFault::NoRestart}, {ZeblinEmu::DiskFault::NoRestart}};
+        }
         Window w(3);
         QVERIFY(w.window->checkFirmwareUpgrades(true));
         DUpdateFirmwareDia *dialog = w.window->updateFirmwareDia();

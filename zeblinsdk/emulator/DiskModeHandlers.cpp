@@ -104,17 +104,21 @@ void enterDiskMode(const QString &path)
         const DevicePtr keyboard = EmulatorHub::instance().find(path);
         if (!keyboard || !keyboard->isPlugged())
             return;
-        EmulatorHub::instance().unplug(keyboard);
         const std::shared_ptr<DiskState> state = diskState(keyboard);
         int delay = 0;
+        DiskFault::Step step = DiskFault::None;
         {
             std::lock_guard<std::mutex> l(state->mutex);
             ++state->sessions;
             state->current = state->faults.isEmpty() ? DiskFault() : state->faults.takeFirst();
-            if (state->current.step == DiskFault::NoDisk)
-                return;
+            step = state->current.step;
             delay = qMax(0, state->arrivalDelayMs);
         }
+        if (step == DiskFault::NoRestart)
+            return;
+        EmulatorHub::instance().unplug(keyboard);
+        if (step == DiskFault::NoDisk)
+            return;
         const std::weak_ptr<EmulatedKeyboard> owner = keyboard;
         runLater(delay, [owner, state] {
             const DevicePtr kb = owner.lock();

@@ -17,7 +17,8 @@ struct ZEBLINSDK_CXX DiskFault
 {
     enum Step {
         None,
-        NoDisk,        // no drive appears in this session
+        NoRestart,     // the keyboard ignores the restart: it stays, no drive appears
+        NoDisk,        // the keyboard leaves, but no drive appears in this session
         QueryResult,   // every query of the drive answers `result`
         UpgradeResult, // the upgrade stops at `percent` and answers `result`
     };
