@@ -183,13 +183,13 @@ bool SoundOutputCapture::start(const Format &format, PacketHandler onPacket, End
     if (cs != PA_CONTEXT_READY)
         return unlockAndFail(PA_CONTEXT_IS_GOOD(cs) ? noAnswer : contextError(d->context));
 
-    pa_sample_spec spec;
-    spec.format = PA_SAMPLE_S16LE;
-    spec.rate = uint32_t(format.rate);
-    spec.channels = uint8_t(format.channels);
-    if (!pa_sample_spec_valid(&spec))
+    pa_sample_spec sampleFormat;
+    sampleFormat.format = PA_SAMPLE_S16LE;
+    sampleFormat.rate = uint32_t(format.rate);
+    sampleFormat.channels = uint8_t(format.channels);
+    if (!pa_sample_spec_valid(&sampleFormat))
         return unlockAndFail(QStringLiteral("invalid sample format"));
-    d->stream = pa_stream_new(d->context, StreamName, &spec, nullptr);
+    d->stream = pa_stream_new(d->context, StreamName, &sampleFormat, nullptr);
     if (!d->stream)
         return unlockAndFail(contextError(d->context));
     pa_stream_set_state_callback(d->stream, &Impl::streamState, d.get());
@@ -199,7 +199,7 @@ bool SoundOutputCapture::start(const Format &format, PacketHandler onPacket, End
     attr.tlength = uint32_t(-1);
     attr.prebuf = uint32_t(-1);
     attr.minreq = uint32_t(-1);
-    attr.fragsize = uint32_t(pa_usec_to_bytes(pa_usec_t(format.fragmentMs) * PA_USEC_PER_MSEC, &spec));
+    attr.fragsize = uint32_t(pa_usec_to_bytes(pa_usec_t(format.fragmentMs) * PA_USEC_PER_MSEC, &sampleFormat));
     if (pa_stream_connect_record(d->stream, DefaultMonitor, &attr, PA_STREAM_ADJUST_LATENCY) < 0)
         return unlockAndFail(contextError(d->context));
 

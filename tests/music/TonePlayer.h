@@ -25,16 +25,16 @@ public:
 
     explicit TonePlayer(const QString &sink)
     {
-        const pa_sample_spec spec {PA_SAMPLE_S16LE, 44100, 2};
+        const pa_sample_spec sampleFormat {PA_SAMPLE_S16LE, 44100, 2};
         pa_buffer_attr attr;
         attr.maxlength = uint32_t(-1);
-        attr.tlength = uint32_t(pa_usec_to_bytes(20000, &spec) /* 20 ms */);
+        attr.tlength = uint32_t(pa_usec_to_bytes(20000, &sampleFormat) /* 20 ms */);
         attr.prebuf = uint32_t(-1);
         attr.minreq = uint32_t(-1);
         attr.fragsize = uint32_t(-1);
         const QByteArray device = sink.toUtf8();
         int error = 0;
-        m_stream = pa_simple_new(nullptr, "music tone", PA_STREAM_PLAYBACK, device.constData(), "tone", &spec,
+        m_stream = pa_simple_new(nullptr, "music tone", PA_STREAM_PLAYBACK, device.constData(), "tone", &sampleFormat,
                                  nullptr, &attr, &error);
         if (!m_stream) {
             std::printf("no playback stream into %s: %s\n", device.constData(), pa_strerror(error));
