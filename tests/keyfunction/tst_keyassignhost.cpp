@@ -11,6 +11,7 @@
 
 #include "DDataManager.h"
 #include "ZeblinTestMain.h"
+#include "KeyProfileFiles.h"
 #include "app/keyfunction/KeyFunctionStore.h"
 #include "../keyboardview/KeyboardViewFixture.h"
 #include "ui/mainwidget/devicePage/keyFunction/CapturedKeys.h"
@@ -58,24 +59,14 @@ private:
     {
         DDataManager::getInstance()->setClickedKey(keyDec, caption);
     }
-    QTemporaryDir m_dir;
-    QByteArray m_profile;
-    QByteArray m_heavy;
+    ZeblinTest::KeyProfileFiles m_files;
+    const QByteArray &m_profile = m_files.profile;
+    const QByteArray &m_heavy = m_files.heavy;
 };
 
 void KeyAssignHostTest::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
-    m_profile = QFile::encodeName(m_dir.filePath(QStringLiteral("profile.xml")));
-    m_heavy = QFile::encodeName(m_dir.filePath(QStringLiteral("heavy.xml")));
-    for (const QByteArray &path : {m_profile, m_heavy}) {
-        QVERIFY(CZeblinXML_CreateXMLFile(path.constData()) & 0xFF);
-        QVERIFY(CZeblinXML_CreateProFileXmlParentNode(path.constData(), "1", "Profile1", 0) & 0xFF);
-    }
-    DDataManager *data = DDataManager::getInstance();
-    data->setProfileXmlPath(m_profile.constData());
-    data->setHeavyPressXmlPath(m_heavy.constData());
-    data->setProfileIndex(1);
+    m_files.create();
 }
 
 void KeyAssignHostTest::init()

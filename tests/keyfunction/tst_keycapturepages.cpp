@@ -9,6 +9,7 @@
 
 #include "DDataManager.h"
 #include "ZeblinTestMain.h"
+#include "KeyProfileFiles.h"
 #include "app/keyfunction/KeyFunctionStore.h"
 #include "app/widgets/ArrowWidget.h"
 #include "ui/mainwidget/devicePage/keyFunction/pages/DChangeKeyPage.h"
@@ -68,24 +69,14 @@ private slots:
 
 private:
     void pick(int keyDec, const QString &caption) { DDataManager::getInstance()->setClickedKey(keyDec, caption); }
-    QTemporaryDir m_dir;
-    QByteArray m_profile;
-    QByteArray m_heavy;
+    ZeblinTest::KeyProfileFiles m_files;
+    const QByteArray &m_profile = m_files.profile;
+    const QByteArray &m_heavy = m_files.heavy;
 };
 
 void KeyCapturePagesTest::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
-    m_profile = QFile::encodeName(m_dir.filePath(QStringLiteral("profile.xml")));
-    m_heavy = QFile::encodeName(m_dir.filePath(QStringLiteral("heavy.xml")));
-    for (const QByteArray &path : {m_profile, m_heavy}) {
-        QVERIFY(CZeblinXML_CreateXMLFile(path.constData()) & 0xFF);
-        QVERIFY(CZeblinXML_CreateProFileXmlParentNode(path.constData(), "1", "Profile1", 0) & 0xFF);
-    }
-    DDataManager *data = DDataManager::getInstance();
-    data->setProfileXmlPath(m_profile.constData());
-    data->setHeavyPressXmlPath(m_heavy.constData());
-    data->setProfileIndex(1);
+    m_files.create();
 }
 
 void KeyCapturePagesTest::init()
