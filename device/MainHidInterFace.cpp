@@ -15,6 +15,9 @@ namespace {
 
 const int kShakeHandsIntervalMs = 1000;
 const int kPacingPeriod = 100; // one SDK pacing period (1 ms)
+// With nothing to write the read turn waits on the device this long at most; a queued
+// report or the close ends the wait at once.
+const int kIdleReadWaitMs = 1000;
 
 MainHidInterFace::Report copyReport(const unsigned char *bytes)
 {
@@ -71,6 +74,7 @@ int MainHidInterFace::closeDevice()
         return 0;
     m_bHidOpen = false;
     m_pShakeHandsTimer->stop();
+    CZeblinHid_WakeRead(m_nHidHandle.load());
     wait();
     CZeblinHid_Close(m_nHidHandle);
     m_nHidHandle = 0;
@@ -82,8 +86,11 @@ int MainHidInterFace::queueCommand(const unsigned char *report)
 {
     if (!m_bHidOpen || !report)
         return -1;
-    QMutexLocker lock(&m_mutexCommand);
-    commandQueue.push_back(copyReport(report));
+    {
+        QMutexLocker lock(&m_mutexCommand);
+        commandQueue.push_back(copyReport(report));
+    }
+    wakeLoop();
     return 0;
 }
 
@@ -97,22 +104,61 @@ int MainHidInterFace::queueLightPacket(const unsigned char *report)
 {
     if (!m_bHidOpen || !report)
         return -1;
-    QMutexLocker lock(&m_mutexLight);
-    if (lightPacketQueue.empty())
-        m_bLightFrameFilling = true; // a new frame begins
-    if (!m_bLightSending)
-        return 0;
-    if (!m_bLightFrameFilling)
-        return 0; // a complete frame is still draining: dropped
-    if (int(lightPacketQueue.size()) == m_nLightLimit)
-        m_bLightFrameFilling = false; // this packet completes the frame
-    lightPacketQueue.push_back(copyReport(report));
+    bool frameComplete = false;
+    {
+        QMutexLocker lock(&m_mutexLight);
+        if (lightPacketQueue.empty())
+            m_bLightFrameFilling = true; // a new frame begins
+        if (!m_bLightSending)
+            return 0;
+        if (!m_bLightFrameFilling)
+            return 0; // a complete frame is still draining: dropped
+        if (int(lightPacketQueue.size()) == m_nLightLimit) {
+            m_bLightFrameFilling = false; // this packet completes the frame
+            frameComplete = true;
+        }
+        lightPacketQueue.push_back(copyReport(report));
+    }
+    if (frameComplete)
+        wakeLoop();
     return 0;
 }
 
 void MainHidInterFace::setLightSendingEnabled(bool on)
 {
     m_bLightSending = on;
+    if (on)
+        wakeLoop();
+}
+
+void MainHidInterFace::wakeLoop()
+{
+    if (m_bLoopWaiting.load())
+        CZeblinHid_WakeRead(m_nHidHandle.load());
+}
+
+bool MainHidInterFace::hasReportToWrite()
+{
+    {
+        QMutexLocker lock(&m_mutexCommand);
+        if (!commandQueue.empty())
+            return true;
+    }
+    QMutexLocker lock(&m_mutexLight);
+    return !lightPacketQueue.empty() && m_bLightSending && !m_bLightFrameFilling;
+}
+
+void MainHidInterFace::deliverRead(int count, const unsigned char *buffer)
+{
+    if (count < 0 && !m_bDeviceLost.exchange(true))
+        emit sigDeviceLost();
+    if (count > 0) {
+        const QByteArray copy(reinterpret_cast<const char *>(buffer), 64);
+        if (buffer[1] == FromKeyboard::SerialNumber)
+            emit sigHidSnGetOver(copy, m_strHidName);
+        else
+            emit sigHidDataArrived(copy, count, m_nThreadIndex);
+    }
 }
 
 void MainHidInterFace::onShakeHandsRuning()
@@ -160,18 +206,31 @@ void MainHidInterFace::run()
             m_bReadTurn = true;
         } else {
             unsigned char buffer[64] = {0};
-            const int count = CZeblinHid_HidReadBuff(m_nHidHandle, buffer);
-            if (count < 0 && !m_bDeviceLost.exchange(true))
-                emit sigDeviceLost();
-            if (count > 0) {
-                const QByteArray copy(reinterpret_cast<const char *>(buffer), 64);
-                if (buffer[1] == FromKeyboard::SerialNumber)
-                    emit sigHidSnGetOver(copy, m_strHidName);
-                else
-                    emit sigHidDataArrived(copy, count, m_nThreadIndex);
-            }
+            deliverRead(CZeblinHid_HidReadBuff(m_nHidHandle, buffer), buffer);
             m_bReadTurn = false;
+            if (!m_bDeviceLost && waitIdle())
+                continue; // the pause is over: its write turn comes at once
         }
         CZeblinHid_highPrecisionTimerRuning(kPacingPeriod, &m_timerState);
     }
+}
+
+bool MainHidInterFace::waitIdle()
+{
+    // Nothing to write: rather than turning every period, wait on the device until it
+    // speaks, a report is queued or the device is closed. The flag goes up before the
+    // queues are looked at, so a report queued meanwhile either is seen here or wakes
+    // the wait.
+    m_bLoopWaiting = true;
+    if (!m_bHidOpen || hasReportToWrite()) {
+        m_bLoopWaiting = false;
+        return false;
+    }
+    unsigned char buffer[64] = {0};
+    const int count = CZeblinHid_HidReadBuffTimeout(m_nHidHandle, buffer, kIdleReadWaitMs);
+    m_bLoopWaiting = false;
+    deliverRead(count, buffer);
+    // The periods count afresh from the end of the pause.
+    CZeblinHid_highPrecisionTimerStart(&m_timerState);
+    return true;
 }

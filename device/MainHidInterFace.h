@@ -1,8 +1,9 @@
 #pragma once
 // The I/O thread of one keyboard: owns the SDK handle, keeps the command queue and the
 // light-packet queue, and runs a paced loop that alternates one write turn with one
-// non-blocking read turn. Input reports reach the owner as copies (QByteArray) through
-// queued signals.
+// non-blocking read turn. When nothing is left to write, the loop waits on the device
+// (bounded) until a report comes from it or is queued for it. Input reports reach the
+// owner as copies (QByteArray) through queued signals.
 
 #include "ZeblinSdkHid.h"
 
@@ -61,6 +62,12 @@ protected:
 
 private:
     bool takeNextReport(Report &report, bool &isCommand);
+    bool hasReportToWrite();
+    // Emits what one read brought (or the loss of the device).
+    void deliverRead(int count, const unsigned char *buffer);
+    // Waits on the device when nothing is to be written; false when it did not wait.
+    bool waitIdle();
+    void wakeLoop();
 
     HidTimerState m_timerState;
     int m_nThreadIndex;
@@ -74,6 +81,7 @@ private:
     std::atomic<bool> m_bLightSending{false};
     bool m_bLightFrameFilling = false; // guarded by m_mutexLight
     bool m_bReadTurn = false;
+    std::atomic<bool> m_bLoopWaiting{false};
     QMutex m_mutexCommand;
     QMutex m_mutexLight;
     std::deque<Report> commandQueue;

@@ -75,6 +75,13 @@ ZEBLIN_API int CZeblinHid_HidWriteBuff(int handle, const unsigned char *report, 
 // Reads one input report into a 64-byte buffer; returns the byte count, 0 or less when
 // nothing was read. Never blocks on a non-blocking handle.
 ZEBLIN_API int CZeblinHid_HidReadBuff(int handle, unsigned char *buffer);
+// Like HidReadBuff, but waits up to `milliseconds` for a report when none is there. Returns
+// the byte count, 0 when the wait ran out or was ended by CZeblinHid_WakeRead, -1 when the
+// handle is refused (the device went away).
+ZEBLIN_API int CZeblinHid_HidReadBuffTimeout(int handle, unsigned char *buffer, int milliseconds);
+// Ends the current wait of CZeblinHid_HidReadBuffTimeout on this handle at once, or the next
+// one when none waits now. Safe from any thread; unknown handles are ignored.
+ZEBLIN_API void CZeblinHid_WakeRead(int handle);
 // Closes the handle; unknown handles are ignored.
 ZEBLIN_API void CZeblinHid_Close(int handle);
 

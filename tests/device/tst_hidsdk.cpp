@@ -1,6 +1,6 @@
 // The SDK's HID family: model catalogue, enumeration and identification of emulated
-// keyboards named by ZEBLIN_EMULATE, the emulator's log file and fault injection, and
-// the pacing timer.
+// keyboards named by ZEBLIN_EMULATE, the emulator's log file and fault injection, the
+// waiting read and the pacing timer.
 #include "ZeblinSdkHid.h"
 #include "ZeblinTestMain.h"
 #include "zeblinsdk/emulator/EmulatedKeyboard.h"
@@ -10,7 +10,11 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <QThread>
+
 #include <cstring>
+#include <functional>
+#include <future>
 
 using ZeblinEmu::EmulatorHub;
 using ZeblinEmu::Report;
@@ -34,6 +38,8 @@ private slots:
     void logFileHasOneLinePerReport();
     void faultInjection();
     void unplugKillsHandles();
+    void waitingRead_data();
+    void waitingRead();
     void pacingTimer();
     void udevRuleCoversEveryDevice();
 
@@ -389,6 +395,69 @@ void TestHidSdk::unplugKillsHandles()
     QCOMPARE(changes.at(0).first, true);
     QCOMPARE(changes.at(1).first, false);
     QVERIFY(changes.at(0).second.contains(QStringLiteral("0003:1209:0001")));
+}
+
+using DeviceAction = std::function<void(const ZeblinEmu::DevicePtr &, int handle)>;
+Q_DECLARE_METATYPE(DeviceAction)
+
+void TestHidSdk::waitingRead_data()
+{
+    QTest::addColumn<DeviceAction>("during"); // done on this thread while the read waits
+    QTest::addColumn<int>("result");
+    QTest::addColumn<Bytes>("report"); // bytes of the report read, when one was
+
+    QTest::newRow("an unasked report ends the wait") << DeviceAction([](const ZeblinEmu::DevicePtr &kb, int) {
+        kb->inject(ZeblinEmu::makeReport({{1, 0x20}, {9, 7}}));
+    }) << 64 << Bytes{{1, 0x20}, {9, 7}};
+    QTest::newRow("a scheduled report, once due") << DeviceAction([](const ZeblinEmu::DevicePtr &kb, int) {
+        kb->schedule(ZeblinEmu::makeReport({{1, 0x20}, {9, 8}}), 30);
+    }) << 64 << Bytes{{1, 0x20}, {9, 8}};
+    QTest::newRow("a delayed answer, once due") << DeviceAction([](const ZeblinEmu::DevicePtr &kb, int h) {
+        kb->setReplyDelayMs(40);
+        const unsigned char handshake[64] = {0x00, 0x00, 0x00, 0x00, 0x00, 0x01};
+        CZeblinHid_HidWriteBuff(h, handshake, nullptr);
+    }) << 64 << Bytes{{1, 0x01}, {10, 100}};
+    QTest::newRow("a streamed report") << DeviceAction([](const ZeblinEmu::DevicePtr &kb, int) {
+        kb->startStream([](Report &r) { r[1] = 0x20; r[9] = 9; return true; }, 5000000);
+    }) << 64 << Bytes{{1, 0x20}, {9, 9}};
+    QTest::newRow("woken") << DeviceAction([](const ZeblinEmu::DevicePtr &, int h) { CZeblinHid_WakeRead(h); })
+                           << 0 << Bytes{};
+    QTest::newRow("unplugged") << DeviceAction([](const ZeblinEmu::DevicePtr &kb, int) {
+        EmulatorHub::instance().unplug(kb);
+    }) << -1 << Bytes{};
+}
+
+void TestHidSdk::waitingRead()
+{
+    QFETCH(DeviceAction, during);
+    QFETCH(int, result);
+    QFETCH(Bytes, report);
+    const ZeblinEmu::DevicePtr kb = EmulatorHub::instance().plug(QStringLiteral("ZK87"));
+    const int h = CZeblinHid_OpenPath(kb->path().toLatin1().constData());
+    QVERIFY(h > 0);
+
+    // Nothing comes: the wait lasts its time and brings nothing.
+    QElapsedTimer t;
+    t.start();
+    Report out{};
+    QCOMPARE(CZeblinHid_HidReadBuffTimeout(h, out.data(), 30), 0);
+    QVERIFY(t.elapsed() >= 29);
+
+    // A minute's wait ends with what happens meanwhile (the head start only makes it
+    // likelier that the read already waits; the outcome is the same either way).
+    std::future<int> read = std::async(std::launch::async, [h, &out] {
+        return CZeblinHid_HidReadBuffTimeout(h, out.data(), 60000);
+    });
+    QThread::msleep(20);
+    during(kb, h);
+    QVERIFY(read.wait_for(std::chrono::seconds(30)) == std::future_status::ready);
+    QCOMPARE(read.get(), result);
+    for (const auto &b : report)
+        QCOMPARE(int(out[size_t(b.first)]), b.second);
+    kb->stopStream();
+    kb->setReplyDelayMs(0);
+    CZeblinHid_Close(h);
+    EmulatorHub::instance().unplug(kb);
 }
 
 void TestHidSdk::pacingTimer()

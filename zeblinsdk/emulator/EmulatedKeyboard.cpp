@@ -1,5 +1,7 @@
 #include "EmulatedKeyboard.h"
 
+#include <limits>
+
 namespace ZeblinEmu {
 
 namespace {
@@ -117,6 +119,19 @@ void EmulatedKeyboard::queueReply(const Report &report, qint64 delayNs)
 {
     const qint64 due = EmulatorHub::instance().nowNs() + delayNs;
     m_replies.append(Pending{due, report});
+    m_readable.notify_all();
+}
+
+qint64 EmulatedKeyboard::nextDueNs() const
+{
+    qint64 due = std::numeric_limits<qint64>::max();
+    if (!m_replies.isEmpty()) // answers leave in their order
+        due = m_replies.first().dueNs;
+    if (!m_scheduled.isEmpty())
+        due = qMin(due, m_scheduled.first().dueNs);
+    if (m_stream)
+        due = qMin(due, m_streamDueNs);
+    return due;
 }
 
 void EmulatedKeyboard::inject(const Report &report)
@@ -133,6 +148,7 @@ void EmulatedKeyboard::schedule(const Report &report, int delayMs)
     while (at > 0 && m_scheduled.at(at - 1).dueNs > due)
         --at;
     m_scheduled.insert(at, Pending{due, report});
+    m_readable.notify_all();
 }
 
 void EmulatedKeyboard::cancelScheduled()
@@ -149,6 +165,7 @@ void EmulatedKeyboard::startStream(std::function<bool(Report &)> next, qint64 pe
     m_streamDueNs = EmulatorHub::instance().nowNs();
     m_streamed = 0;
     m_streamSkipped = 0;
+    m_readable.notify_all();
 }
 
 void EmulatedKeyboard::stopStream()

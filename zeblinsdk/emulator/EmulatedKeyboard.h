@@ -27,6 +27,7 @@
 #include <QVariant>
 
 #include <array>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -193,12 +194,16 @@ private:
     bool takeReply(Report &out);                // a read by the program
     void logEntry(Direction d, const Report &r, qint64 dueNs = 0); // under m_mutex
     void queueReply(const Report &report, qint64 delayNs);
+    qint64 nextDueNs() const; // earliest report coming due; under m_mutex
 
     ModelEntry m_model;
     bool m_receiver;
     bool m_bootloader = false;
     QString m_path;
     mutable std::recursive_mutex m_mutex;
+    // Told whenever a report may have come due, the device left or a reader was woken.
+    std::condition_variable_any m_readable;
+    bool m_wakeReader = false;
     QByteArray m_serial;
     QList<QByteArray> m_firmware;
     int m_generation = 0; // counts plug-ins; a handle opened before an unplug stays dead
@@ -274,6 +279,11 @@ public:
     bool isCurrent(const DevicePtr &device, int generation) const;
     int write(const DevicePtr &device, int generation, const Report &report);
     int read(const DevicePtr &device, int generation, Report &out);
+    // A read that waits up to timeoutMs for the device's next report (an answer, a
+    // scheduled or streamed one coming due), for an unplug, or for wakeReader.
+    int readWaiting(const DevicePtr &device, int generation, Report &out, int timeoutMs);
+    // Ends the device's current (or next) waiting read with 0.
+    void wakeReader(const DevicePtr &device);
 
     // Appends one line to the ZEBLIN_EMULATE_LOG file, when one is set.
     void appendLogLine(const WireEntry &entry);

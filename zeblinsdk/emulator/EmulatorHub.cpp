@@ -138,6 +138,7 @@ DevicePtr EmulatorHub::plug(const QString &model, const QByteArray &serial, bool
             auto dl = device->lock();
             device->m_plugged = true;
             ++device->m_generation;
+            device->m_readable.notify_all();
         }
         m_devices.append(device);
     }
@@ -159,6 +160,7 @@ void EmulatorHub::replug(const DevicePtr &device)
         device->m_plugged = true;
         ++device->m_generation;
         device->m_replies.clear();
+        device->m_readable.notify_all();
     }
     notify(true, device);
 }
@@ -173,6 +175,7 @@ void EmulatorHub::unplug(const DevicePtr &device)
             return;
         device->m_plugged = false;
         device->m_replies.clear();
+        device->m_readable.notify_all();
     }
     notify(false, device);
 }
@@ -329,6 +332,35 @@ int EmulatorHub::read(const DevicePtr &device, int generation, Report &out)
     if (!device->m_plugged || device->m_generation != generation)
         return -1;
     return device->takeReply(out) ? int(out.size()) : 0;
+}
+
+int EmulatorHub::readWaiting(const DevicePtr &device, int generation, Report &out, int timeoutMs)
+{
+    auto dl = device->lock();
+    const qint64 deadline = nowNs() + qint64(qMax(0, timeoutMs)) * 1000000;
+    for (;;) {
+        if (!device->m_plugged || device->m_generation != generation)
+            return -1;
+        if (device->takeReply(out))
+            return int(out.size());
+        if (device->m_wakeReader) {
+            device->m_wakeReader = false;
+            return 0;
+        }
+        const qint64 now = nowNs();
+        if (now >= deadline)
+            return 0;
+        // A streamed period that brought nothing is already past: its next one is due.
+        const qint64 until = qMin(deadline, qMax(now, device->nextDueNs()));
+        device->m_readable.wait_for(dl, std::chrono::nanoseconds(qMax<qint64>(until - now, 1)));
+    }
+}
+
+void EmulatorHub::wakeReader(const DevicePtr &device)
+{
+    auto dl = device->lock();
+    device->m_wakeReader = true;
+    device->m_readable.notify_all();
 }
 
 void EmulatorHub::appendLogLine(const WireEntry &entry)

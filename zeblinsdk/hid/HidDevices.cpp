@@ -7,10 +7,16 @@
 
 #include <hidapi.h>
 
+#include <cerrno>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,11 +24,62 @@ const char kEmulatedPrefix[] = "emulated:";
 
 struct OpenDevice
 {
-    std::mutex io; // held during a read, a write and the close
+    ~OpenDevice()
+    {
+        if (readyFd >= 0)
+            ::close(readyFd);
+        if (wakeFd >= 0)
+            ::close(wakeFd);
+    }
+
+    std::mutex io; // held during a read, a write and the close (not during a wait)
     hid_device *real = nullptr;
     ZeblinEmu::DevicePtr emulated;
     int generation = 0;
+    // Set at open, unchanged until the record goes: what CZeblinHid_WakeRead reaches
+    // without the io lock.
+    ZeblinEmu::DevicePtr wakeTarget;
+    // Real devices: a second read-only descriptor of the hidraw node, polled (and drained)
+    // only to learn that a report came, beside an eventfd that wakes the wait.
+    int readyFd = -1;
+    int wakeFd = -1;
 };
+
+// Waits on a real device: reports come to every open descriptor of a hidraw node, so the
+// second one turns readable with the handle's. The handle is always asked first, so a
+// report already there is never left behind by a drained descriptor. The io lock is held
+// only while the handle is read, never during the wait: writes from other threads go on.
+int readRealWaiting(OpenDevice &device, unsigned char *buffer, int milliseconds)
+{
+    const auto readNow = [&device, buffer](int wait) {
+        std::lock_guard<std::mutex> l(device.io);
+        return device.real ? hid_read_timeout(device.real, buffer, 64, wait) : -1;
+    };
+    const int n = readNow(0);
+    if (n != 0 || milliseconds <= 0)
+        return n;
+    if (device.readyFd < 0 || device.wakeFd < 0) // no descriptor to wait on: one short wait
+        return readNow(qMin(milliseconds, 1));
+    pollfd fds[2] = {{device.readyFd, POLLIN, 0}, {device.wakeFd, POLLIN, 0}};
+    int ready = 0;
+    do {
+        ready = ::poll(fds, 2, milliseconds);
+    } while (ready < 0 && errno == EINTR);
+    if (ready <= 0)
+        return 0;
+    if (fds[1].revents & POLLIN) {
+        uint64_t count = 0;
+        if (::read(device.wakeFd, &count, sizeof count) < 0) {
+            // nonblocking: another wake was already taken
+        }
+    }
+    if (fds[0].revents & POLLIN) {
+        unsigned char discard[256];
+        while (::read(device.readyFd, discard, sizeof discard) > 0) {
+        }
+    }
+    return readNow(0);
+}
 
 std::mutex g_handleMutex;
 std::map<int, std::shared_ptr<OpenDevice>> g_handles;
@@ -139,11 +196,14 @@ int CZeblinHid_OpenPath(const char *path)
         if (ZeblinEmu::EmulatorHub::instance().openHandleFor(QString::fromLatin1(path), &device->emulated,
                                                              &device->generation) != 0)
             return 0;
+        device->wakeTarget = device->emulated;
     } else {
         ensureHidInit();
         device->real = hid_open_path(path);
         if (!device->real)
             return 0;
+        device->readyFd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        device->wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     }
     return addHandle(device);
 }
@@ -192,6 +252,41 @@ int CZeblinHid_HidReadBuff(int handle, unsigned char *buffer)
     if (!device->real)
         return -1;
     return hid_read(device->real, buffer, 64);
+}
+
+int CZeblinHid_HidReadBuffTimeout(int handle, unsigned char *buffer, int milliseconds)
+{
+    const auto device = lookup(handle);
+    if (!device || !buffer)
+        return -1;
+    ZeblinEmu::DevicePtr emulated;
+    {
+        std::lock_guard<std::mutex> l(device->io);
+        emulated = device->emulated;
+    }
+    if (emulated) { // waits on the device's own lock, so writes from other threads go on
+        ZeblinEmu::Report r;
+        const int n = ZeblinEmu::EmulatorHub::instance().readWaiting(emulated, device->generation, r, milliseconds);
+        if (n > 0)
+            std::memcpy(buffer, r.data(), r.size());
+        return n;
+    }
+    return readRealWaiting(*device, buffer, milliseconds);
+}
+
+void CZeblinHid_WakeRead(int handle)
+{
+    const auto device = lookup(handle);
+    if (!device)
+        return;
+    if (device->wakeTarget)
+        ZeblinEmu::EmulatorHub::instance().wakeReader(device->wakeTarget);
+    if (device->wakeFd >= 0) {
+        const uint64_t one = 1;
+        if (::write(device->wakeFd, &one, sizeof one) < 0) {
+            // the counter is full: a wake is pending anyway
+        }
+    }
 }
 
 void CZeblinHid_Close(int handle)
