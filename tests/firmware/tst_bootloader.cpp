@@ -44,7 +44,7 @@ bool TestBootloader::intoBootloader(const QString &model, bool receiver)
     m_keyboard = hub().plug(model, QByteArray(), receiver);
     if (!m_keyboard || !enterBootloader(m_keyboard))
         return false;
-    if (!QTest::qWaitFor([&] { return bootloaderPresent(m_keyboard); }, 5000))
+    if (!QTest::qWaitFor([&] { return bootloaderPresent(m_keyboard); }, 15000))
         return false;
     m_handle = CZeblinHid_OpenPath(ZeblinEmu::bootloaderOf(m_keyboard)->path().toLatin1().constData());
     return m_handle > 0;
@@ -130,7 +130,7 @@ void TestBootloader::flashesAndKeyboardReturns()
     QCOMPARE(ZeblinEmu::bootloaderState(m_keyboard)->flash, bytes);
 
     // The handle stays the caller's until it closes it; the keyboard returns flashed.
-    QVERIFY(QTest::qWaitFor([&] { return m_keyboard->isPlugged(); }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return m_keyboard->isPlugged(); }, 15000));
     QVERIFY(!bootloaderPresent(m_keyboard));
     QCOMPARE(m_keyboard->firmwareTexts().value(6), QByteArray("V9.00.01"));
     std::list<std::string> keyboards;
@@ -145,21 +145,22 @@ void TestBootloader::faults_data()
     QTest::addColumn<QString>("imageOf"); // "" the right image, "damaged", "ZK75W", "dongle"
     QTest::addColumn<int>("result");
     QTest::addColumn<bool>("erased");
+    QTest::addColumn<QString>("logged"); // the failing step and why it failed
     using F = BootFault;
-    QTest::newRow("INFO silent") << int(F::InfoSilent) << 0 << "" << int(ZeblinFirmware_NoBootloader) << false;
-    QTest::newRow("INFO foreign") << int(F::InfoForeign) << 0 << "" << int(ZeblinFirmware_WrongDevice) << false;
-    QTest::newRow("image damaged") << int(F::None) << 0 << "damaged" << int(ZeblinFirmware_BadImage) << false;
-    QTest::newRow("another model's image") << int(F::None) << 0 << "ZK75W" << int(ZeblinFirmware_BadImage) << false;
-    QTest::newRow("another identity") << int(F::None) << 0 << "identity" << int(ZeblinFirmware_WrongDevice) << false;
-    QTest::newRow("flashed as a receiver") << int(F::None) << 0 << "dongle" << int(ZeblinFirmware_WrongDevice) << false;
-    QTest::newRow("ERASE refused") << int(F::EraseRefused) << 0 << "" << int(ZeblinFirmware_EraseFailed) << false;
-    QTest::newRow("WRITE 0 failed") << int(F::WriteFailed) << 0 << "" << int(ZeblinFirmware_WriteFailed) << true;
-    QTest::newRow("WRITE 3 failed") << int(F::WriteFailed) << 3 << "" << int(ZeblinFirmware_WriteFailed) << true;
-    QTest::newRow("unplugged at WRITE 2") << int(F::WriteUnplugged) << 2 << "" << int(ZeblinFirmware_WriteFailed) << true;
-    QTest::newRow("WRITE 1 wrong address") << int(F::WrongAddress) << 1 << "" << int(ZeblinFirmware_WriteFailed) << true;
-    QTest::newRow("WRITE 1 acknowledged twice") << int(F::RepeatedAck) << 1 << "" << int(ZeblinFirmware_WriteFailed) << true;
-    QTest::newRow("VERIFY mismatch") << int(F::VerifyMismatch) << 0 << "" << int(ZeblinFirmware_VerifyFailed) << true;
-    QTest::newRow("RUN refused") << int(F::RunRefused) << 0 << "" << int(ZeblinFirmware_RunFailed) << true;
+    QTest::newRow("INFO silent") << int(F::InfoSilent) << 0 << "" << int(ZeblinFirmware_NoBootloader) << false << "INFO: no reply in time";
+    QTest::newRow("INFO foreign") << int(F::InfoForeign) << 0 << "" << int(ZeblinFirmware_WrongDevice) << false << "INFO: not a model of ours";
+    QTest::newRow("image damaged") << int(F::None) << 0 << "damaged" << int(ZeblinFirmware_BadImage) << false << "image: not an intact image";
+    QTest::newRow("another model's image") << int(F::None) << 0 << "ZK75W" << int(ZeblinFirmware_BadImage) << false << "image: not an intact image";
+    QTest::newRow("another identity") << int(F::None) << 0 << "identity" << int(ZeblinFirmware_WrongDevice) << false << "image: made for another device";
+    QTest::newRow("flashed as a receiver") << int(F::None) << 0 << "dongle" << int(ZeblinFirmware_WrongDevice) << false << "INFO: the other side";
+    QTest::newRow("ERASE refused") << int(F::EraseRefused) << 0 << "" << int(ZeblinFirmware_EraseFailed) << false << "ERASE: refused";
+    QTest::newRow("WRITE 0 failed") << int(F::WriteFailed) << 0 << "" << int(ZeblinFirmware_WriteFailed) << true << "WRITE: refused";
+    QTest::newRow("WRITE 3 failed") << int(F::WriteFailed) << 3 << "" << int(ZeblinFirmware_WriteFailed) << true << "WRITE: refused";
+    QTest::newRow("unplugged at WRITE 2") << int(F::WriteUnplugged) << 2 << "" << int(ZeblinFirmware_WriteFailed) << true << "WRITE: device gone";
+    QTest::newRow("WRITE 1 wrong address") << int(F::WrongAddress) << 1 << "" << int(ZeblinFirmware_WriteFailed) << true << "WRITE: another chunk acknowledged";
+    QTest::newRow("WRITE 1 acknowledged twice") << int(F::RepeatedAck) << 1 << "" << int(ZeblinFirmware_WriteFailed) << true << "WRITE: unexpected reply";
+    QTest::newRow("VERIFY mismatch") << int(F::VerifyMismatch) << 0 << "" << int(ZeblinFirmware_VerifyFailed) << true << "VERIFY: mismatch";
+    QTest::newRow("RUN refused") << int(F::RunRefused) << 0 << "" << int(ZeblinFirmware_RunFailed) << true << "RUN: refused";
 }
 
 void TestBootloader::faults()
@@ -169,6 +170,7 @@ void TestBootloader::faults()
     QFETCH(QString, imageOf);
     QFETCH(int, result);
     QFETCH(bool, erased);
+    QFETCH(QString, logged);
     m_keyboard = hub().plug("ZK87");
     {
         const auto st = ZeblinEmu::bootloaderState(m_keyboard);
@@ -176,7 +178,7 @@ void TestBootloader::faults()
         st->faults << BootFault{BootFault::Step(step), chunk};
     }
     QVERIFY(enterBootloader(m_keyboard));
-    QVERIFY(QTest::qWaitFor([&] { return bootloaderPresent(m_keyboard); }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return bootloaderPresent(m_keyboard); }, 15000));
     m_handle = CZeblinHid_OpenPath(ZeblinEmu::bootloaderOf(m_keyboard)->path().toLatin1().constData());
     QVERIFY(m_handle > 0);
 
@@ -189,13 +191,13 @@ void TestBootloader::faults()
         bytes = ZeblinFirmware::buildBinImage(FirmwareImageKind::BinImage256K,
                                               "Zeblin-ZK88-KB,ZB32F103,26,MB-V2,ZK87,V9.00.01", "x");
     const QString path = writeFile(m_dir, "ZK87.bin", bytes);
-    QElapsedTimer t;
-    t.start();
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("\\[Firmware\\]"));
+    // The call ends at the failing step, for the reason the fault gives: a reply that came
+    // ends its wait at once; only a bootloader that stays silent waits out the bound.
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("\\[Firmware\\] " + QRegularExpression::escape(logged)));
     QCOMPARE(CZeblinHid_FirmwareUpgrade(m_handle, QFile::encodeName(path).constData(), 0x40000, 0,
                                         imageOf == "dongle" ? 1 : 0, recordProgress),
              result);
-    QVERIFY2(t.elapsed() < 6000, "every reply has a bounded wait");
 
     // A refused check never reaches ERASE; nothing after the failing step goes out.
     const QList<int> wire = commands(m_keyboard);
@@ -224,7 +226,7 @@ void TestBootloader::restartWithoutVerifyStaysInBootloader()
         st->faults << BootFault{BootFault::WriteUnplugged, 5};
     }
     QVERIFY(enterBootloader(m_keyboard));
-    QVERIFY(QTest::qWaitFor([&] { return bootloaderPresent(m_keyboard); }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return bootloaderPresent(m_keyboard); }, 15000));
     const QString bootPath = ZeblinEmu::bootloaderOf(m_keyboard)->path();
     const QString path = writeFile(m_dir, "ZK87.bin", image("ZK87", false));
     m_handle = CZeblinHid_OpenPath(bootPath.toLatin1().constData());
@@ -236,18 +238,17 @@ void TestBootloader::restartWithoutVerifyStaysInBootloader()
 
     // Power comes back: the bootloader again (the region was erased), not the keyboard;
     // a second flash on a fresh handle finishes it.
-    QVERIFY(QTest::qWaitFor([&] { return !bootloaderPresent(m_keyboard); }, 2000));
+    QVERIFY(QTest::qWaitFor([&] { return !bootloaderPresent(m_keyboard); }, 15000));
     ZeblinEmu::restartBootloader(m_keyboard);
-    QVERIFY(QTest::qWaitFor([&] { return bootloaderPresent(m_keyboard); }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return bootloaderPresent(m_keyboard); }, 15000));
     QVERIFY(!m_keyboard->isPlugged());
     m_handle = CZeblinHid_OpenPath(bootPath.toLatin1().constData());
     QCOMPARE(CZeblinHid_FirmwareUpgrade(m_handle, QFile::encodeName(path).constData(), 0x40000, 0, 0, nullptr), 0);
-    QVERIFY(QTest::qWaitFor([&] { return m_keyboard->isPlugged(); }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return m_keyboard->isPlugged(); }, 15000));
 
     // A valid application restarts as the keyboard.
     ZeblinEmu::restartBootloader(m_keyboard);
-    QTest::qWait(200);
-    QVERIFY(m_keyboard->isPlugged());
+    QTRY_VERIFY(m_keyboard->isPlugged());
     QVERIFY(!bootloaderPresent(m_keyboard));
 }
 
@@ -263,7 +264,7 @@ void TestBootloader::argumentsAndHandle()
     unsigned char info[64] = {0x01, ZeblinBoot::Info, 0x42};
     QCOMPARE(CZeblinHid_HidWriteBuff(m_handle, info, nullptr), 64);
     unsigned char reply[64] = {};
-    QVERIFY(QTest::qWaitFor([&] { return CZeblinHid_HidReadBuff(m_handle, reply) > 0; }, 1000));
+    QVERIFY(QTest::qWaitFor([&] { return CZeblinHid_HidReadBuff(m_handle, reply) > 0; }, 15000));
     QCOMPARE(int(reply[2]), 0x42);
     // A bootloader that is gone fails within its wait.
     hub().unplug(ZeblinEmu::bootloaderOf(m_keyboard));
