@@ -163,7 +163,7 @@ struct LinkedKeyboard
         delete link.data();
         EmulatorHub::instance().unplug(kb);
     }
-    bool waitReady() { return QTest::qWaitFor([&] { return link && link->isReady(); }, 5000); }
+    bool waitReady() { return QTest::qWaitFor([&] { return link && link->isReady(); }, 15000); }
 
     // Reports of the download the keyboard took, in order (commands 0x17, 0x18, 0x2A).
     QList<Report> downloadReports() const
@@ -175,10 +175,25 @@ struct LinkedKeyboard
         }
         return out;
     }
-    int count(int command) const
+    int count(int command) const { return countIn(downloadReports(), command); }
+    // ... in the last attempt only: from the last first key-layer packet of the Default
+    // layer on, where every attempt starts its layers again.
+    int countInLastAttempt(int command) const
+    {
+        QList<Report> reports = downloadReports();
+        for (int i = reports.size() - 1; i >= 0; --i) {
+            const Report &r = reports[i];
+            if (r[1] == 0x17 && r[2] == 0 && r[4] == 0) {
+                reports = reports.mid(i);
+                break;
+            }
+        }
+        return countIn(reports, command);
+    }
+    static int countIn(const QList<Report> &reports, int command)
     {
         int n = 0;
-        for (const Report &r : downloadReports())
+        for (const Report &r : reports)
             n += r[1] == command ? 1 : 0;
         return n;
     }

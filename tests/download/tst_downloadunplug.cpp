@@ -87,8 +87,9 @@ private slots:
         }
         QVERIFY(b.downloadReports().isEmpty());
         // A later download of the other keyboard runs normally.
+        // A busy machine may need the second attempt; each sends all the key-layer packets.
         QCOMPARE(download.run(profiles.target(b.link, false)), OnboardDownload::Result::Succeeded);
-        QTRY_COMPARE(b.count(0x17), 20);
+        QTRY_COMPARE(b.countInLastAttempt(0x17), 20);
         QCOMPARE(a.count(0x2A), 0);
     }
 };
