@@ -20,6 +20,7 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -335,11 +336,15 @@ private slots:
     void noFolderWhileTheSerialIsEmpty()
     {
         const QByteArray late = "late0000000000000000000000000000";
-        Session s("ZK75W", late, 4500);
+        // The keyboard keeps its serial number back until the checks below are done; the
+        // link asks again meanwhile.
+        auto withheld = std::make_shared<std::atomic<bool>>(true);
+        Session s("ZK75W", late, 0, [withheld](ZeblinEmu::EmulatedKeyboard &kb) {
+            kb.setReplyFilter([withheld](ZeblinEmu::Report &r) { return !(r[1] == 0x15 && withheld->load()); });
+        });
         QVERIFY(QTest::qWaitFor([&] { return s.page->getCurrentHidLink() != nullptr; }, 15000));
         QPointer<DDeviceKeyboardLink> link = s.page->getCurrentHidLink();
-        // The selection (and its 1500 ms wait) ran inside the wait above; the keyboard has
-        // not answered yet.
+        // The selection (and its 1500 ms wait) ran inside the wait above.
         QTest::qWait(300);
         QVERIFY(link);
         QVERIFY(link->getSerialNumber().isEmpty());
@@ -351,6 +356,7 @@ private slots:
         QCOMPARE(QByteArray(stored), QByteArray());
         QVERIFY(link->profilePath().isEmpty());
         QVERIFY(!QDir(modelFolder("ZK75W")).exists());
+        withheld->store(false);
         QVERIFY(s.waitProfiles(15000));
         QCOMPARE(s.page->getProfileFolder(), modelFolder("ZK75W") + QLatin1Char('/') + QString::fromLatin1(late));
         QCOMPARE(comboTexts(s.combo()), QStringList { "Profile1" });
