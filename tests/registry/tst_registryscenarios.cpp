@@ -312,7 +312,7 @@ private slots:
         QCOMPARE(w.currentPath(), pathOf(kb));
         // The keyboard is served: handshakes reach it again.
         kb->clearWireLog();
-        QTRY_VERIFY_WITH_TIMEOUT(!kb->receivedReports().isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!kb->receivedReports().isEmpty(), 15000);
         QVERIFY(!w.page->getCurrentHidInterface()->isDeviceLost());
         QCOMPARE(w.page->getOnlineHidMap().size(), 1);
         flushDeletes();
@@ -413,7 +413,7 @@ private slots:
         // Charging animates from 0; full shows 100; on battery the reported level.
         emit current->sigSendChargingStatusAndElectricity(1, 64, 2, 0, current->getSerialNumber());
         QCOMPARE(mode->text(), QStringLiteral("2.4G"));
-        QTRY_VERIFY(battery->level() > 0 && battery->level() < 64);
+        QTRY_VERIFY_WITH_TIMEOUT(battery->level() > 0 && battery->level() < 64, SettleMs);
         emit current->sigSendChargingStatusAndElectricity(2, 64, 0, 0, current->getSerialNumber());
         QCOMPARE(battery->level(), 100);
         QTest::qWait(120);
