@@ -409,13 +409,15 @@ void DevicePageWidgetsTest::sleepGroupByModel()
 
 namespace {
 
-// A stand-in settings program that writes its arguments next to itself and ends.
+// A stand-in settings program: once a file "<itself>.go" appears (or after a minute), it
+// writes its arguments next to itself and ends.
 QString writeFakeProgram(const QString &dir, const QString &name)
 {
     const QString path = dir + QLatin1Char('/') + name;
     QFile file(path);
     file.open(QIODevice::WriteOnly);
-    file.write("#!/bin/sh\necho \"$@\" > \"$0.ran\"\n");
+    file.write("#!/bin/sh\nn=0\nwhile [ ! -e \"$0.go\" ] && [ $n -lt 1200 ]; do sleep 0.05; n=$((n+1)); done\n"
+               "echo \"$@\" > \"$0.ran\"\n");
     file.close();
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return path;
@@ -438,11 +440,13 @@ void DevicePageWidgetsTest::launcherStartsFirstProgramOnPath()
     QCOMPARE(program, bin.path() + QStringLiteral("/systemsettings"));
     QCOMPARE(arguments, QStringList({"kcm_keyboard"}));
 
-    QElapsedTimer clock;
-    clock.start();
+    // Detached: the launch returns while the program still waits for its go.
     QVERIFY(launcher.launch());
-    QVERIFY(clock.elapsed() < 5000); // detached: nothing is waited for
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(program + ".ran"), 10000);
+    QVERIFY(!QFile::exists(program + ".ran"));
+    QFile go(program + ".go");
+    QVERIFY(go.open(QIODevice::WriteOnly));
+    go.close();
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(program + ".ran"), 30000);
     QFile ran(program + ".ran");
     ran.open(QIODevice::ReadOnly);
     QCOMPARE(ran.readAll().trimmed(), QByteArray("kcm_keyboard"));
