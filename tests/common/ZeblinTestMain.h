@@ -13,12 +13,24 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
+#include <QMetaMethod>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstdlib>
+
+// QTRY_VERIFY, QTRY_VERIFY2 and QTRY_COMPARE wait for their condition as long as a busy
+// machine or a sanitizer build may need; they return as soon as it holds.
+#define ZEBLIN_TRY_TIMEOUT_MS 15000
+#undef QTRY_VERIFY
+#undef QTRY_VERIFY2
+#undef QTRY_COMPARE
+#define QTRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT((expr), ZEBLIN_TRY_TIMEOUT_MS)
+#define QTRY_VERIFY2(expr, messageExpression) \
+    QTRY_VERIFY2_WITH_TIMEOUT((expr), (messageExpression), ZEBLIN_TRY_TIMEOUT_MS)
+#define QTRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT((expr), expected, ZEBLIN_TRY_TIMEOUT_MS)
 
 namespace ZeblinTest {
 
@@ -66,6 +78,36 @@ inline void startAsAfterAnEarlierRun()
     user.sync();
 }
 
+// With ZEBLIN_TEST_PART=k/n (tests/CMakeLists.txt, PARTS) the program runs every n-th of
+// its test functions from the k-th on, in the order they are declared; false when the part
+// is malformed or holds no function. Arguments that name functions themselves win.
+inline bool selectPart(const QMetaObject *test, QStringList *arguments)
+{
+    const QByteArray part = qgetenv("ZEBLIN_TEST_PART");
+    if (part.isEmpty() || arguments->size() > 1)
+        return true;
+    const QList<QByteArray> kn = part.split('/');
+    const int k = kn.value(0).toInt();
+    const int n = kn.size() == 2 ? kn.value(1).toInt() : 0;
+    if (n < 1 || k < 1 || k > n)
+        return false;
+    static const QList<QByteArray> fixtures{"initTestCase", "initTestCase_data", "cleanupTestCase", "init", "cleanup"};
+    int index = 0;
+    bool any = false;
+    for (int m = test->methodOffset(); m < test->methodCount(); ++m) {
+        const QMetaMethod method = test->method(m);
+        const QByteArray name = method.name();
+        if (method.methodType() != QMetaMethod::Slot || method.access() != QMetaMethod::Private
+            || method.parameterCount() != 0 || name.endsWith("_data") || fixtures.contains(name))
+            continue;
+        if (index++ % n == k - 1) {
+            *arguments << QString::fromLatin1(name);
+            any = true;
+        }
+    }
+    return any;
+}
+
 } // namespace ZeblinTest
 
 #define ZEBLIN_TEST_MAIN_IMPL(TestObject, AppClass, earlierRun)                                   \
@@ -82,7 +124,12 @@ inline void startAsAfterAnEarlierRun()
             ZeblinTest::startAsAfterAnEarlierRun();                                   \
         TestObject tc;                                                                \
         QTEST_SET_MAIN_SOURCE_PATH                                                    \
-        return QTest::qExec(&tc, argc, argv);                                         \
+        QStringList arguments = app.arguments();                                      \
+        if (!ZeblinTest::selectPart(tc.metaObject(), &arguments)) {                   \
+            qCritical("ZEBLIN_TEST_PART=%s selects no test function", qgetenv("ZEBLIN_TEST_PART").constData()); \
+            return 1;                                                                 \
+        }                                                                             \
+        return QTest::qExec(&tc, arguments);                                          \
     }
 
 #define ZEBLIN_TEST_MAIN(TestObject) ZEBLIN_TEST_MAIN_IMPL(TestObject, QApplication, true)

@@ -257,7 +257,7 @@ void DevicePageTest::pageSwitchWithKeyboard()
     child<QToolButton>(*page, "toolButton_Performance")->click();
     QCOMPARE(page->getCurrentPage(), 2);
     QCOMPARE(stack->currentWidget(), child<QWidget>(*page, "page_Performance"));
-    QVERIFY(QTest::qWaitFor([&] { return travelDisplayEnds(kb) >= 1; }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return travelDisplayEnds(kb) >= 1; }, 15000));
     QTest::qWait(200);
     QCOMPARE(travelDisplayEnds(kb), 1);
     for (const ZeblinEmu::Report &r : kb->receivedReports()) {

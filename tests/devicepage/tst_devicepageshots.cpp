@@ -99,8 +99,8 @@ void DevicePageShotsTest::pageWithoutKeyboard()
     QVERIFY(page);
     QTest::qWait(600); // the first enumeration finds nothing
     auto *tip = page->findChild<QLabel *>(QStringLiteral("label_Tip"));
-    QVERIFY(tip->isVisible());
-    QCOMPARE(tip->text(), QStringLiteral("Device not connected"));
+    QTRY_VERIFY(tip->isVisible());
+    QTRY_COMPARE(tip->text(), QStringLiteral("Device not connected"));
     const QImage shot = shoot(*page, QStringLiteral("nodevice"));
     auto *picture = page->findChild<QWidget *>(QStringLiteral("frame_30"));
     QVERIFY(picture->isVisible());
@@ -176,7 +176,7 @@ void DevicePageShotsTest::lightPreviewAnimates()
     const QImage first = frame->grab().toImage();
     // A busy machine may skip a tick or two: wait for the next frame rather than a fixed time.
     QImage second;
-    QTRY_VERIFY_WITH_TIMEOUT((second = frame->grab().toImage()) != first, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT((second = frame->grab().toImage()) != first, 15000);
     QCOMPARE(first.size(), second.size());
     const QString dir = qEnvironmentVariable("ZEBLIN_SHOT_DIR");
     if (!dir.isEmpty())

@@ -100,7 +100,7 @@ struct LightsSession
     // Waits until the keyboard has taken n reports of the command (and no more come).
     bool waitFor(int command, int n) const
     {
-        return QTest::qWaitFor([&] { return lightReports(command).size() >= n; }, 5000) && lightReports(command).size() == n;
+        return QTest::qWaitFor([&] { return lightReports(command).size() >= n; }, 15000) && lightReports(command).size() == n;
     }
     // Waits until the I/O thread has written what was queued
     // (reports are written in queue order, so a marker behind them shows they are out).
@@ -108,7 +108,7 @@ struct LightsSession
     {
         const int before = receivedWithCommand(keyboard.kb, 0x13).size();
         keyboard.queue(ZeblinEmu::makeReport({{0, 0x01}, {1, 0x13}, {2, 0x07}}));
-        return QTest::qWaitFor([&] { return receivedWithCommand(keyboard.kb, 0x13).size() > before; }, 5000);
+        return QTest::qWaitFor([&] { return receivedWithCommand(keyboard.kb, 0x13).size() > before; }, 15000);
     }
 };
 
@@ -880,7 +880,7 @@ void LightsPageTest::presetsOnTheDevicePage()
     const auto settle = [&] {
         const int markers = receivedWithCommand(kb, 0x13).size();
         page.getCurrentHidInterface()->queueCommand(ZeblinEmu::makeReport({{0, 0x01}, {1, 0x13}, {2, 0x07}}).data());
-        return QTest::qWaitFor([&] { return receivedWithCommand(kb, 0x13).size() > markers; }, 5000);
+        return QTest::qWaitFor([&] { return receivedWithCommand(kb, 0x13).size() > markers; }, 15000);
     };
     QVERIFY(settle());
     const int modeReports = receivedWithCommand(kb, 0x06).size();

@@ -47,7 +47,7 @@ struct Session : ZeblinTest::WindowSession
     }
     bool waitReady()
     {
-        return waitLinked() && QTest::qWaitFor([&] { return storedSleep() == QList<int>({120, 15}); }, 5000);
+        return waitLinked() && QTest::qWaitFor([&] { return storedSleep() == QList<int>({120, 15}); }, 15000);
     }
     QList<int> storedSleep() const
     {

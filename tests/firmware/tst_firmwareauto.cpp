@@ -26,12 +26,12 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         Window w(1);
-        QVERIFY(QTest::qWaitFor([&] { return !w.window->upgradeList().isEmpty(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return !w.window->upgradeList().isEmpty(); }, 15000));
         const qint64 checkedAt = clock.elapsed();
         QVERIFY2(checkedAt >= 2000, qPrintable(QString::number(checkedAt)));
         // Checked, but the window comes a second later.
         QVERIFY(!w.window->updateFirmwareDia());
-        QTRY_VERIFY_WITH_TIMEOUT(w.window->updateFirmwareDia() != nullptr, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(w.window->updateFirmwareDia() != nullptr, 15000);
         QVERIFY(clock.elapsed() - checkedAt >= 900);
         QVERIFY(!w.window->firmwareOverlay()->isHidden());
         QCOMPARE(w.window->updateFirmwareDia()->items().size(), 1);

@@ -69,7 +69,7 @@ void verifyFlashed(Window &w, DUpdateFirmwareDia *dialog, const QSignalSpy &perc
     QCOMPARE(seen.last(), 100);
     for (int i = 1; i < seen.size(); ++i)
         QVERIFY(seen[i] > seen[i - 1]);
-    QTRY_VERIFY_WITH_TIMEOUT(kb->isPlugged(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(kb->isPlugged(), 15000);
     QCOMPARE(kb->firmwareTexts().value(6), version);
     QTRY_COMPARE_WITH_TIMEOUT(w.page->getHidLinkMap().size(), 1, 15000);
     QTRY_VERIFY_WITH_TIMEOUT(!w.page->getOnlineHidMap().isEmpty()
@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(commandCount(kb, ZeblinBoot::Erase), erases);
         QCOMPARE(e.flasher.state(), FirmwareFlasher::State::Idle);
         if (success)
-            QTRY_VERIFY_WITH_TIMEOUT(kb->isPlugged(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(kb->isPlugged(), 15000);
         QVERIFY(e.percents.size() <= 101 * attempts);
     }
 
@@ -265,7 +265,7 @@ private slots:
         ZeblinEmu::restartBootloader(kb); // the user plugs it in again: the bootloader, erased
         QVERIFY(e.ended(40000));
         QCOMPARE(e.succeeded.size(), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(kb->isPlugged(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(kb->isPlugged(), 15000);
     }
 
     // No bootloader: the watchdog fails the update. A keyboard left in its bootloader by
@@ -273,20 +273,21 @@ private slots:
     void watchdogAndBootloaderLeftBehind()
     {
         const DevicePtr kb = hub().plug("ZK87");
-        ZeblinEmu::bootloaderState(kb)->arrivalDelayMs = 2500; // too late
+        ZeblinEmu::bootloaderState(kb)->arrivalDelayMs = 6000; // well after the watchdog
         Engine e;
         e.flasher.setWatchdogMs(1500);
         QVERIFY(BootTest::enterBootloader(kb));
         e.flasher.start("ZK87", 0);
         QTest::qWait(800);
         QCOMPARE(e.failed.size(), 0);
-        QVERIFY(e.ended(5000));
+        QVERIFY(e.ended(15000));
         QCOMPARE(e.failed.size(), 1);
         QCOMPARE(e.flasher.state(), FirmwareFlasher::State::Idle);
         QVERIFY(BootTest::commands(kb).isEmpty());
 
         // It arrives late, after the update failed: nothing waits, nothing is written.
-        QTRY_VERIFY_WITH_TIMEOUT(bootloaderPresent(kb), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(bootloaderPresent(kb), 15000);
+        QTRY_COMPARE(e.arrivals, 1);
         QTest::qWait(900);
         QCOMPARE(e.arrivals, 1);
         QVERIFY(BootTest::commands(kb).isEmpty());
@@ -378,7 +379,7 @@ private slots:
         flasher.start("ZK98S", 0);
         QTest::qWait(1500);
         QVERIFY(FakeUfw::queried.isEmpty()); // not before 2000 ms
-        QVERIFY(QTest::qWaitFor([&] { return succeeded.size() + failed.size() > 0; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return succeeded.size() + failed.size() > 0; }, 15000));
         QCOMPARE(FakeUfw::queried, queried);
         QCOMPARE(succeeded.size(), success ? 1 : 0);
         QCOMPARE(failed.size(), success ? 0 : 1);

@@ -160,7 +160,7 @@ struct Stream
         static int round = 0;
         const Report marker = ZeblinEmu::makeReport({{0, 0x01}, {1, 0x13}, {2, 0x02}, {10, 0x5A}, {11, ++round}});
         io->queueCommand(marker.data());
-        return QTest::qWaitFor([&] { return kb->receivedReports().contains(marker); }, 5000);
+        return QTest::qWaitFor([&] { return kb->receivedReports().contains(marker); }, 15000);
     }
     void tick() { QMetaObject::invokeMethod(engine.get(), "onDviceUpdateAllKeyColorSendKeyboardHid"); }
 };

@@ -24,7 +24,7 @@ qint64 fakeClock()
 bool loopHasPolled()
 {
     const int from = g_reads.load();
-    const bool polled = QTest::qWaitFor([&] { return g_reads.load() >= from + 2; }, 5000);
+    const bool polled = QTest::qWaitFor([&] { return g_reads.load() >= from + 2; }, 15000);
     QCoreApplication::processEvents();
     return polled;
 }

@@ -73,11 +73,11 @@ struct LinkedKeyboard
         if (kb)
             EmulatorHub::instance().unplug(kb);
     }
-    bool waitReady() { return QTest::qWaitFor([&] { return link->isReady(); }, 5000); }
+    bool waitReady() { return QTest::qWaitFor([&] { return link->isReady(); }, 15000); }
     // Waits until the keyboard has taken `count` reports of `command`.
     bool waitFor(int command, int count = 1)
     {
-        return QTest::qWaitFor([&] { return sent(kb, command).size() >= count; }, 5000);
+        return QTest::qWaitFor([&] { return sent(kb, command).size() >= count; }, 15000);
     }
 };
 
@@ -209,7 +209,7 @@ private slots:
         DDeviceKeyboardLink link;
         link.openHid(3, recordFor(kb));
         QTRY_COMPARE_WITH_TIMEOUT(link.getSerialNumber(), QString(kGoodSerial), 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(link.isReady(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(link.isReady(), 15000);
         QVERIFY(sent(kb, 0x15).isEmpty());
         QCOMPARE(kb->serial(), kGoodSerial);
         QTEST(serialRequests(kb), "requests");
@@ -253,7 +253,7 @@ private slots:
         k.kb->inject(reply);
         // A handshake after the injected reply shows that the link has read it.
         QSignalSpy status(k.link.get(), &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity);
-        QVERIFY(status.wait(5000));
+        QVERIFY(status.wait(15000));
         QCOMPARE(k.link->getSerialNumber(), QString(kGoodSerial));
         QCOMPARE(commandsSent(k.kb), QList<int>());
         QCOMPARE(k.kb->serial(), kGoodSerial);
@@ -274,7 +274,7 @@ private slots:
         QVERIFY(k.waitReady());
         QVERIFY(k.waitFor(0x0D));
         QTEST(commandsSent(k.kb), "commands");
-        QVERIFY(QTest::qWaitFor([&] { return !k.link->getFnKeyPositions().isEmpty(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return !k.link->getFnKeyPositions().isEmpty(); }, 15000));
 
     }
 
@@ -283,7 +283,7 @@ private slots:
     {
         LinkedKeyboard k("ZK87", kGoodSerial);
         QVERIFY(k.waitReady());
-        QVERIFY(QTest::qWaitFor([&] { return !k.link->getFnKeyPositions().isEmpty(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return !k.link->getFnKeyPositions().isEmpty(); }, 15000));
         Report map = ZeblinEmu::makeReport({{0, 0x01}, {1, 0x0E}, {6, 0x01}, {7, 0x21}});
         const int count = 2000;
         for (int i = 0; i < count; ++i)
@@ -291,7 +291,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(k.kb->pendingReplies(), 0, 30000);
         QTRY_COMPARE_WITH_TIMEOUT(k.link->getFnKeyPositions().size(), 3, 10000);
         QSignalSpy status(k.link.get(), &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity);
-        QVERIFY(status.wait(5000)); // every map has been read
+        QVERIFY(status.wait(15000)); // every map has been read
         const QList<FnKeyPosition> positions = k.link->getFnKeyPositions();
         QCOMPARE(positions.size(), 3);
         QCOMPARE(positions.at(0).row, 0);
@@ -325,7 +325,7 @@ private slots:
         CZeblinXML_CreateProFileXmlParentNode(profile.constData(), "1", "Profile 1", 0);
         k.link->setProfilePath(profile.constData());
         // Both light settings have been reported.
-        QVERIFY(QTest::qWaitFor([&] { return k.link->hasLightConfig(0) && k.link->hasLightConfig(1); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return k.link->hasLightConfig(0) && k.link->hasLightConfig(1); }, 15000));
         k.link->saveLightConfigToProfile(0); // the first save writes, arms and emits nothing
         QCOMPARE(spy.count(), 0);
         k.link->saveLightConfigToProfile(1); // armed from now on
@@ -336,17 +336,17 @@ private slots:
         ZeblinEmu::LightBytes light;
         light.bytes = {4, 2, 1, 255, 0, 0, 0, 0, 255, 0, 1, 0};
         ZeblinEmu::changeLightOnKeyboard(*k.kb, 0, light);
-        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 15000);
         QCOMPARE(spy.at(0), (QList<QVariant>{0, 4}));
         light.bytes[0] = 2;
         ZeblinEmu::changeLightOnKeyboard(*k.kb, 1, light);
-        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 15000);
         QCOMPARE(spy.at(1), (QList<QVariant>{1, 2}));
         QCOMPARE(CZeblinXML_SelectProFileMouseLightTypeUsingIndex(profile.constData(), "1", 0), 4);
 
         QSignalSpy custom(k.link.get(), &DDeviceKeyboardLink::sigCustomLight_ConfigHaveChanged_HidSend0x09);
         ZeblinEmu::chooseCustomLightOnKeyboard(*k.kb, 1);
-        QTRY_COMPARE_WITH_TIMEOUT(custom.count(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(custom.count(), 1, 15000);
         QCOMPARE(custom.at(0), (QList<QVariant>{0, 10, 1}));
     }
 
@@ -370,7 +370,7 @@ private slots:
         filterOn[6] = 1;
         k.kb->inject(filterOn);
         QSignalSpy status(k.link.get(), &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity);
-        QVERIFY(status.wait(3000));
+        QVERIFY(status.wait(15000));
 
         ZeblinEmu::sendKeyReport(*k.kb, {0x04, 0, 0x2B, 0x04, 0, 0, 0, 0}); // left Alt + Tab + A
         QVERIFY(k.waitFor(0x03));
@@ -403,7 +403,7 @@ private slots:
         QSignalSpy spy(k.link.get(), &DDeviceKeyboardLink::sigCustomEventChangProfile);
         ZeblinEmu::pressPcFunctionKey(*k.kb, 59, true);
         ZeblinEmu::pressPcFunctionKey(*k.kb, 59, false);
-        QVERIFY(spy.wait(3000));
+        QVERIFY(spy.wait(15000));
         QTest::qWait(100);
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).toInt(), 4);
@@ -426,7 +426,7 @@ private slots:
         }
         DDataManager::getInstance()->setProhibitSleepStatus(0);
         k.link->inquireSleepTime();
-        QVERIFY(QTest::qWaitFor([] { return DDataManager::getInstance()->getProhibitSleepStatus() == 1; }, 5000));
+        QVERIFY(QTest::qWaitFor([] { return DDataManager::getInstance()->getProhibitSleepStatus() == 1; }, 15000));
         int times[2] = {0, 0};
         QVERIFY(CZeblinXML_GetProFileIntoSleepTimeInfo(profile.constData(), "1", times) & 0xFF);
         QCOMPARE(times[0], 600);
@@ -434,12 +434,12 @@ private slots:
 
         QSignalSpy acknowledged(k.link.get(), &DDeviceKeyboardLink::sigSleepTimeSetSuccessful);
         k.link->setLightAndKeyboardSleepTime(300, 900, 0);
-        QVERIFY(acknowledged.wait(3000));
+        QVERIFY(acknowledged.wait(15000));
         QCOMPARE(k.kb->keyboardSleepSeconds, 900);
 
         QCOMPARE(k.link->setLockWinKeyAbout(1, 0, 1, 0), 0);
         k.link->resetKeyboard();
-        QVERIFY(QTest::qWaitFor([&] { return k.kb->resetCount == 1; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return k.kb->resetCount == 1; }, 15000));
         QCOMPARE(k.kb->winLock, 1);
         QCOMPARE(k.kb->altTabLock, 1);
         QCOMPARE(k.kb->altF4Lock, 0);

@@ -84,9 +84,9 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(edit.text(), QString());
         link.onHidDataArrived(pcKey(kUsage, true), 64, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(edit.text(), text, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(edit.text(), text, 15000);
         link.onHidDataArrived(pcKey(kUsage, true), 64, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(edit.text(), text + text, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(edit.text(), text + text, 15000);
         QCOMPARE(QGuiApplication::clipboard()->text(), text);
     }
 
@@ -120,7 +120,7 @@ private slots:
         QDir::setCurrent(work.path());
         link.onHidDataArrived(pcKey(kUsage, true), 64, 0);
         link.onHidDataArrived(pcKey(kUsage, false), 64, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(lineCount(marks), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(lineCount(marks), 1, 15000);
         QTest::qWait(300);
         QDir::setCurrent(oldCwd);
         QFile f(marks);

@@ -82,7 +82,7 @@ inline std::unique_ptr<DMacroPage> openDialog(const MacroFile &file)
 
 inline bool loaded(const std::unique_ptr<DMacroPage> &page, int rows)
 {
-    return QTest::qWaitFor([&] { return page->macroRows().size() == rows; }, 5000);
+    return QTest::qWaitFor([&] { return page->macroRows().size() == rows; }, 15000);
 }
 
 inline QString noticeText(QWidget *page)

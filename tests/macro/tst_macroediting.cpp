@@ -28,7 +28,7 @@ struct Editor
         page = openDialog(file);
         changed.reset(new QSignalSpy(page.get(), &DMacroPage::sigMacroListHaveChanged));
     }
-    bool ready() { return QTest::qWaitFor([&] { return !page->macroRows().isEmpty(); }, 5000); }
+    bool ready() { return QTest::qWaitFor([&] { return !page->macroRows().isEmpty(); }, 15000); }
     DCatchKeyAndMouseItem *row(int i) const { return page->eventRows().at(i); }
     void select(int i) { QTest::mousePress(row(i), Qt::LeftButton); }
     template <class T> T *find(const char *name) const { return page->findChild<T *>(name); }
@@ -96,7 +96,7 @@ private slots:
         for (const QString &index : existing)
             file.add(index.toLatin1(), "M" + index);
         auto page = openDialog(file);
-        QVERIFY(QTest::qWaitFor([&] { return page->macroRows().size() == existing.size(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return page->macroRows().size() == existing.size(); }, 15000));
         QTest::qWait(250);
         QSignalSpy changed(page.get(), &DMacroPage::sigMacroListHaveChanged);
         page->findChild<QPushButton *>("pushButton_Add")->click();

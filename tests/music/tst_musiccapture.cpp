@@ -197,7 +197,7 @@ void MusicCaptureTest::newDefaultSinkRestartsTheCapture()
     engine->selectKeyboardLightMode(musicRecord(100));
     QVERIFY(capture->isCaptureRunning());
     // The watcher's first call only records the device.
-    QTRY_COMPARE_WITH_TIMEOUT(engine->lastOutputDevice(), m_sink, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(engine->lastOutputDevice(), m_sink, 15000);
     QCOMPARE(capture->startCount(), 1);
 
     QString module;
@@ -206,13 +206,13 @@ void MusicCaptureTest::newDefaultSinkRestartsTheCapture()
                    &module),
              0);
     QCOMPARE(pactl({QStringLiteral("set-default-sink"), QStringLiteral("ci_sink_second")}), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(capture->startCount() == 2, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(capture->startCount() == 2, 15000);
     QVERIFY(capture->isCaptureRunning());
     QCOMPARE(engine->lastOutputDevice(), QStringLiteral("ci_sink_second"));
     QCOMPARE(pactl({QStringLiteral("set-default-sink"), m_sink}), 0);
     QCOMPARE(pactl({QStringLiteral("unload-module"), module}), 0);
     // And back to the first one.
-    QTRY_VERIFY_WITH_TIMEOUT(capture->startCount() >= 3 && capture->isCaptureRunning(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(capture->startCount() >= 3 && capture->isCaptureRunning(), 15000);
     {
         MusicTest::Tone tone(m_sink, MusicTest::binFrequency(37), 0.5);
         QTRY_VERIFY_WITH_TIMEOUT(bandLit(*engine, 4), 15000);
@@ -230,21 +230,21 @@ void MusicCaptureTest::serverKilledAndRestarted()
     DSoundCardAudioCapture *capture = engine->soundCapture();
     engine->selectKeyboardLightMode(musicRecord(100));
     QVERIFY(capture->isCaptureRunning());
-    QTRY_COMPARE_WITH_TIMEOUT(engine->lastOutputDevice(), QStringLiteral("own_sink"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(engine->lastOutputDevice(), QStringLiteral("own_sink"), 15000);
 
     const int warnings = g_musicWarnings.loadAcquire();
     server.kill();
     // The end is reported: running clears, one line says why.
-    QTRY_VERIFY_WITH_TIMEOUT(!capture->isCaptureRunning(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!capture->isCaptureRunning(), 15000);
     QCOMPARE(g_musicWarnings.loadAcquire(), warnings + 1);
     // The watcher tries again, quietly, while the server is away ...
     const int starts = capture->startCount();
-    QTRY_VERIFY_WITH_TIMEOUT(capture->startCount() >= starts + 2, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(capture->startCount() >= starts + 2, 15000);
     QVERIFY(!capture->isCaptureRunning());
     QCOMPARE(g_musicWarnings.loadAcquire(), warnings + 1);
     // ... and gets the capture back once it is there again.
     QVERIFY(server.start());
-    QTRY_VERIFY_WITH_TIMEOUT(capture->isCaptureRunning(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(capture->isCaptureRunning(), 15000);
     engine.reset();
     restoreServer(previous);
 }

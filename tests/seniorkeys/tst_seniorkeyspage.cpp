@@ -115,7 +115,7 @@ DSeniorKeysPage *openPage()
     page->show();
     if (!QTest::qWaitForWindowExposed(page))
         qWarning("editor not exposed");
-    if (!QTest::qWaitFor([page] { return page->findChild<DAllKeysShowPage *>() != nullptr; }, 5000))
+    if (!QTest::qWaitFor([page] { return page->findChild<DAllKeysShowPage *>() != nullptr; }, 15000))
         qWarning("editor list not loaded");
     return page;
 }

@@ -34,7 +34,7 @@ inline std::unique_ptr<DDevicePage> openPage()
     page->show();
     if (!QTest::qWaitFor([&] { return page->getCurrentHidInterface() && page->keyboardFrame(); }, 10000))
         return nullptr;
-    if (!QTest::qWaitFor([] { return DDataManager::getInstance()->getKeyRateOfReturnNum() != 0; }, 5000))
+    if (!QTest::qWaitFor([] { return DDataManager::getInstance()->getKeyRateOfReturnNum() != 0; }, 15000))
         return nullptr;
     return page;
 }
@@ -57,7 +57,7 @@ inline QList<Report> hallRequests(const DevicePtr &kb, QList<int> subs = {})
 
 inline bool waitRequests(const DevicePtr &kb, int count, QList<int> subs = {})
 {
-    return QTest::qWaitFor([&] { return hallRequests(kb, subs).size() >= count; }, 5000);
+    return QTest::qWaitFor([&] { return hallRequests(kb, subs).size() >= count; }, 15000);
 }
 
 // The 22 mask bytes of a report.

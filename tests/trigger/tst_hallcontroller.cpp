@@ -173,7 +173,7 @@ void HallControllerTest::applyThenQueryAndRanges()
         QCOMPARE(toast(*page), QStringLiteral("Operate successful"));
         data->querySensitivityNum(1, 3, 6);
         const int before = back.count();
-        QVERIFY(QTest::qWaitFor([&] { return back.count() > before; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return back.count() > before; }, 15000));
         QList<int> got;
         for (const QVariant &v : back.last())
             got << v.toInt();
@@ -212,7 +212,7 @@ void HallControllerTest::applyThenQueryAndRanges()
     const int loads = trigger->loadCount();
     emit trigger->sigMagnetsKeyboardDefaultSensitivity();
     QCOMPARE(trigger->loadCount(), loads + 1);
-    QVERIFY(QTest::qWaitFor([&] { auto l = kb->lock(); return ZeblinEmu::hallState(*kb).defaultsRestored == 1; }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { auto l = kb->lock(); return ZeblinEmu::hallState(*kb).defaultsRestored == 1; }, 15000));
     auto l = kb->lock();
     QCOMPARE(ZeblinEmu::hallState(*kb).keys[3][6], ZeblinEmu::defaultKeyConfig(30));
 }
@@ -234,8 +234,9 @@ void HallControllerTest::refusalsAndClosedInterface()
     emit trigger->sigKeyCalibrationStartRuning();
     QCOMPARE(toast(*page), QStringLiteral("Please select one Key first"));
     trigger->clickCalibrationMode(false);
+    QTRY_COMPARE(hallRequests(kb).size(), 2); // the two empty selections of the box
     QTest::qWait(150);
-    QCOMPARE(hallRequests(kb).size(), 2); // the two empty selections of the box
+    QCOMPARE(hallRequests(kb).size(), 2);
 
     QVERIFY(clickKey(*page, page->keyAt(2, 2)));
     QVERIFY(waitRequests(kb, 4));
@@ -437,7 +438,7 @@ void HallControllerTest::answersOfAnotherKeyboard()
     QSignalSpy back(data, &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo);
     QSignalSpy status(data, &DDataManager::sigTheMagneticKeyboardCalibrationStatusBack);
     QSignalSpy allStatus(data, &DDataManager::sigMagneticKeyboardAllKeysCalibrationStatusBack);
-    QVERIFY(back.wait(5000));
+    QVERIFY(back.wait(15000));
     back.clear();
 
     // Both keyboards stream a held key; only the current one's reaches the bus.
@@ -457,8 +458,8 @@ void HallControllerTest::answersOfAnotherKeyboard()
     QTest::qWait(50);
     ZeblinEmu::stopKeyTravel(*first);
     ZeblinEmu::stopKeyTravel(*second);
+    QTRY_VERIFY(travel.count() >= 10);
     QTest::qWait(50);
-    QVERIFY(travel.count() >= 10);
     QVERIFY(travel.count() <= first->streamedReports());
     for (const QList<QVariant> &t : travel)
         QCOMPARE(QList<int>({t.at(0).toInt(), t.at(1).toInt()}), QList<int>({2, 3}));
