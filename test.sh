@@ -26,7 +26,8 @@ if command -v pulseaudio >/dev/null; then
     -L module-native-protocol-unix -L "module-null-sink sink_name=ci_sink rate=48000" \
     >"$RUNTIME/pulse.log" 2>&1 &
   PULSE_PID=$!
-  for _ in $(seq 50); do [ -S "$RUNTIME/pulse/native" ] && break; sleep 0.1; done
+  # A busy machine may take a while to start it.
+  for _ in $(seq 600); do [ -S "$RUNTIME/pulse/native" ] && break; sleep 0.1; done
 fi
 
 # All tests on one virtual display; most run offscreen and ignore it.
