@@ -140,6 +140,10 @@ inline hidStructInfoAll recordFor(const DevicePtr &kb)
     return info;
 }
 
+// The wait for each macro acknowledgement in tests that count the packets exactly: long
+// enough that a busy machine's late answer is no lost one.
+constexpr int PatientAckWaitMs = 1000;
+
 // An emulated keyboard behind a real link whose download signals reach `download` the way
 // the device page passes them on (with the sending link).
 struct LinkedKeyboard

@@ -39,6 +39,8 @@ private slots:
         QFETCH(OnboardDownload::Result, result);
         QFETCH(int, attempts);
         OnboardDownload download;
+        if (teardown) // else the download runs out through its waits
+            download.setAckWaitMs(PatientAckWaitMs);
         ProfileFolder profiles;
         const QList<int> keys = keyUsages();
         profiles.bindMacro(1, keys[40], 1, 2);

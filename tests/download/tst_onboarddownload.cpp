@@ -85,6 +85,7 @@ private slots:
     void macroKeysBeforeTheirPacket()
     {
         OnboardDownload download;
+        download.setAckWaitMs(PatientAckWaitMs);
         ProfileFolder profiles;
         const QList<int> keys = keyUsages();
         profiles.bindMacro(0, keys[30], 7, 2); // Default, packet 2 -> slot 1
@@ -168,6 +169,8 @@ private slots:
         QFETCH(int, macroPackets);
         QFETCH(int, layerPackets);
         OnboardDownload download;
+        if (lostAcks >= 0)
+            download.setAckWaitMs(PatientAckWaitMs);
         ProfileFolder profiles;
         profiles.bindMacro(0, keyUsages()[2], 1, 1);
         LinkedKeyboard a(QStringLiteral("ZK98S"), 1, &download);
@@ -230,6 +233,7 @@ private slots:
     void heavyPressPasses()
     {
         OnboardDownload download;
+        download.setAckWaitMs(PatientAckWaitMs);
         ProfileFolder profiles;
         const QList<int> keys = keyUsages();
         profiles.addSeniorKey(5, 41);
@@ -269,6 +273,7 @@ private slots:
     void editedAdvancedKeyIsSent()
     {
         OnboardDownload download;
+        download.setAckWaitMs(PatientAckWaitMs);
         ProfileFolder profiles;
         const QList<int> keys = keyUsages();
         profiles.addSeniorKey(5, 41);
@@ -317,6 +322,7 @@ private slots:
         QFETCH(int, layer);
         QFETCH(int, layerPackets);
         OnboardDownload download;
+        download.setAckWaitMs(PatientAckWaitMs);
         ProfileFolder profiles;
         profiles.bindMacro(0, keyUsages()[2], 1, 1);
         QFile f(QFile::decodeName(profiles.file(layer)));

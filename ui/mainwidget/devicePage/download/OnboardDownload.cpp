@@ -211,7 +211,7 @@ void OnboardDownload::sendOnboardPacketAcked(const OnboardReport &packet)
 {
     int timeouts = 0;
     while (m_bDownloadOk) {
-        const bool acked = BoundedWait::until(m_waitTimer, AckWaitMs,
+        const bool acked = BoundedWait::until(m_waitTimer, m_nAckWaitMs,
                                               [this] { return m_bMacroAck || !deviceAvailable(); });
         if (m_bDeviceLost)
             break;

@@ -77,6 +77,9 @@ public:
     static uint8_t layerByteOf(int keyLayer);
     // The pause of the download (blocks the GUI thread); replaceable for tools.
     void setPauseFunction(std::function<void(int ms)> pause) { m_pause = std::move(pause); }
+    // The wait for each macro acknowledgement (AckWaitMs); tests on a busy machine lengthen it
+    // so that a late answer causes no resend they would count.
+    void setAckWaitMs(int ms) { m_nAckWaitMs = ms; }
 
 private:
     bool runAttempt();
@@ -115,4 +118,5 @@ private:
     QMap<int, SeniorKeyInfo> m_mapSeniorKeys;
     QElapsedTimer m_waitTimer;
     std::function<void(int ms)> m_pause;
+    int m_nAckWaitMs = AckWaitMs;
 };
