@@ -23,12 +23,17 @@ void DDeviceHidCmdSend::setHidInterface(MainHidInterFace *hidInterface)
     m_pHidInterFace = hidInterface;
 }
 
+int DDeviceHidCmdSend::write(MainHidInterFace *io, const unsigned char *report, const char *failureLine)
+{
+    const int result = io ? io->queueCommand(report) : -1;
+    if (result < 0)
+        qCDebug(zeblinLog).noquote() << failureLine;
+    return result;
+}
+
 int DDeviceHidCmdSend::send(unsigned char *report, const char *failureLine)
 {
-    const int result = m_pHidInterFace ? m_pHidInterFace->queueCommand(report) : -1;
-    if (result < 0)
-        qCDebug(zeblinLog) << failureLine;
-    return result;
+    return write(m_pHidInterFace, report, failureLine);
 }
 
 int DDeviceHidCmdSend::sendFrame(unsigned char command, std::initializer_list<std::pair<int, int>> bytes,

@@ -1,7 +1,8 @@
 #pragma once
 // Builds the link's output reports (64 bytes, byte 0 = 0x01, byte 1 = command) and
 // appends each to its interface's command queue. A refused report only writes the
-// builder's failure line to the debug output.
+// builder's failure line to the debug output; write() is that one way of queueing a report
+// for every sender (the current keyboard's send, the update window's rows).
 
 #include <QByteArray>
 #include <QObject>
@@ -19,6 +20,11 @@ public:
     explicit DDeviceHidCmdSend(QObject *parent = nullptr);
 
     void setHidInterface(MainHidInterFace *hidInterface);
+
+    // Queues a report on the interface's command queue and returns the queue's result; a
+    // refused report (negative result, or no interface: -1) writes failureLine to the
+    // debug output.
+    static int write(MainHidInterFace *io, const unsigned char *report, const char *failureLine);
 
     // Writes the serial number (a new 32-digit one when sn is empty); returns the text sent.
     QString writeSN(QString sn);

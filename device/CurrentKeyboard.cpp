@@ -1,0 +1,120 @@
+#include "CurrentKeyboard.h"
+
+#include "DDeviceHidCmdSend.h"
+#include "DDeviceKeyboardLink.h"
+#include "MainHidInterFace.h"
+#include "app/DDataManager.h"
+#include "sdk/ZeblinModelCatalog.h"
+
+CurrentKeyboard::CurrentKeyboard(QObject *parent) : QObject(parent) {}
+
+void CurrentKeyboard::select(DDeviceKeyboardLink *link)
+{
+    MainHidInterFace *io = link ? link->getHidInterface() : nullptr;
+    const bool same = m_link == link && m_io == io;
+    m_link = link;
+    m_io = io;
+    m_record = link ? link->hidInfo() : hidStructInfoAll {};
+    if (!same)
+        emit changed();
+}
+
+void CurrentKeyboard::select(MainHidInterFace *io, const hidStructInfoAll &record)
+{
+    const bool same = !m_link && m_io == io;
+    m_link = nullptr;
+    m_io = io;
+    m_record = io ? record : hidStructInfoAll {};
+    if (!same)
+        emit changed();
+}
+
+bool CurrentKeyboard::isPresent() const
+{
+    return !m_io.isNull();
+}
+
+DDeviceKeyboardLink *CurrentKeyboard::link() const
+{
+    return m_link.data();
+}
+
+MainHidInterFace *CurrentKeyboard::hidInterface() const
+{
+    return m_io.data();
+}
+
+hidStructInfoAll CurrentKeyboard::record() const
+{
+    return m_link ? m_link->hidInfo() : m_record;
+}
+
+QString CurrentKeyboard::modelName() const
+{
+    const hidStructInfoAll r = record();
+    return QString::fromLocal8Bit(r.modelName, int(qstrnlen(r.modelName, sizeof r.modelName)));
+}
+
+const ModelEntry *CurrentKeyboard::model() const
+{
+    return isPresent() ? ModelCatalog::instance().find(modelName()) : nullptr;
+}
+
+bool CurrentKeyboard::isHallEffect() const
+{
+    const ModelEntry *entry = model();
+    return entry && entry->hallEffect;
+}
+
+bool CurrentKeyboard::offersProhibitSleep() const
+{
+    const ModelEntry *entry = model();
+    return entry && entry->prohibitSleep;
+}
+
+bool CurrentKeyboard::reportsKeyboardMode() const
+{
+    const ModelEntry *entry = model();
+    return entry && entry->reportsKeyboardMode;
+}
+
+LightTypeSupport CurrentKeyboard::keyLightSupport() const
+{
+    return m_link ? m_link->getKeyboardLightTypeSupport() : LightTypeSupport();
+}
+
+LightTypeSupport CurrentKeyboard::sideLightSupport() const
+{
+    return m_link ? m_link->getSideLightTypeSupport() : LightTypeSupport();
+}
+
+HallEffectValues CurrentKeyboard::hallEffectValues() const
+{
+    return m_link ? m_link->getHallEffectValues() : HallEffectValues();
+}
+
+void CurrentKeyboard::setProfile(const QByteArray &path, int index)
+{
+    m_profilePath = path;
+    m_profileIndex = index;
+    if (m_link) {
+        m_link->setProfileIndex(index);
+        m_link->setProfilePath(m_profilePath.constData());
+    }
+    DDataManager *data = DDataManager::getInstance();
+    data->setProfileIndex(index);
+    data->setProfileXmlPath(m_profilePath.constData());
+    emit profileChanged();
+}
+
+int CurrentKeyboard::send(const Report &report, const char *failureLine) const
+{
+    return send(report.data(), failureLine);
+}
+
+int CurrentKeyboard::send(const unsigned char *report, const char *failureLine) const
+{
+    if (!m_io)
+        return NoKeyboard;
+    return DDeviceHidCmdSend::write(m_io.data(), report, failureLine);
+}

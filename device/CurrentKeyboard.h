@@ -1,0 +1,81 @@
+#pragma once
+// The keyboard the device page shows, in one place: its link and I/O interface, its
+// record and catalogue entry, the profile file its pages read and write, what it reported
+// about its lights and Hall-effect keys, and the one way a page writes to it.
+//
+// Widget-free, on the GUI thread. The device page selects the keyboard and hands over the
+// profile; every tab is given this object and reads from it.
+
+#include "DeviceLinkTypes.h"
+#include "hidStructInfoAll.h"
+#include "device/reports/Report.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+
+class DDeviceKeyboardLink;
+class MainHidInterFace;
+struct ModelEntry;
+
+class CurrentKeyboard : public QObject
+{
+    Q_OBJECT
+public:
+    // send() without a keyboard: nothing was queued, nothing written to the debug output.
+    enum { NoKeyboard = -2 };
+
+    explicit CurrentKeyboard(QObject *parent = nullptr);
+
+    // The keyboard of this link becomes current (null: none). The profile stays until
+    // setProfile hands over the next one.
+    void select(DDeviceKeyboardLink *link);
+    // A keyboard reached through its I/O interface alone, without a link.
+    void select(MainHidInterFace *io, const hidStructInfoAll &record);
+    void clear() { select(nullptr); }
+
+    bool isPresent() const;
+    DDeviceKeyboardLink *link() const;
+    MainHidInterFace *hidInterface() const;
+    hidStructInfoAll record() const;
+    QString modelName() const;
+    // The model's catalogue entry; null without a keyboard or for a model the catalogue
+    // does not know.
+    const ModelEntry *model() const;
+    bool isHallEffect() const;
+    bool offersProhibitSleep() const;
+    bool reportsKeyboardMode() const;
+
+    // What the keyboard reported (empty records without a link).
+    LightTypeSupport keyLightSupport() const;
+    LightTypeSupport sideLightSupport() const;
+    HallEffectValues hallEffectValues() const;
+
+    // The profile file and the profile in it that the pages use. Handed on to the link and
+    // to the data manager; an empty path means no profile.
+    void setProfile(const QByteArray &path, int index);
+    bool hasProfile() const { return !m_profilePath.isEmpty(); }
+    QByteArray profilePath() const { return m_profilePath; }
+    // The path as the store's calls take it (never null).
+    const char *profilePathData() const { return m_profilePath.constData(); }
+    int profileIndex() const { return m_profileIndex; }
+    QByteArray profileIndexText() const { return QByteArray::number(m_profileIndex); }
+
+    // Queues a report on the keyboard's command queue: its queue result; a refused report
+    // (negative result) writes failureLine to the debug output. NoKeyboard without one.
+    int send(const Report &report, const char *failureLine) const;
+    int send(const unsigned char *report, const char *failureLine) const;
+
+signals:
+    // Another keyboard (or none) became current.
+    void changed();
+    // setProfile handed over a profile.
+    void profileChanged();
+
+private:
+    QPointer<DDeviceKeyboardLink> m_link;
+    QPointer<MainHidInterFace> m_io;
+    hidStructInfoAll m_record {};
+    QByteArray m_profilePath;
+    int m_profileIndex = 1;
+};

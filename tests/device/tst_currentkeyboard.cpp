@@ -1,0 +1,174 @@
+// The current keyboard: what it tells of the selected keyboard, the profile it hands on,
+// and its one send with its one failure line.
+#include "CurrentKeyboard.h"
+#include "DDataManager.h"
+#include "DeviceTestSupport.h"
+#include "ZeblinTestMain.h"
+
+#include <QSignalSpy>
+
+using namespace DeviceTest;
+
+namespace {
+
+hidStructInfoAll recordOf(const char *model)
+{
+    hidStructInfoAll r {};
+    qstrncpy(r.modelName, model, sizeof r.modelName);
+    qstrncpy(r.deviceKind, "keyboard", sizeof r.deviceKind);
+    return r;
+}
+
+// The debug lines written while fn runs.
+QStringList debugLinesOf(const std::function<void()> &fn)
+{
+    static QStringList *sink = nullptr;
+    QStringList lines;
+    sink = &lines;
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type == QtDebugMsg && sink)
+            sink->append(text);
+    });
+    fn();
+    qInstallMessageHandler(previous);
+    sink = nullptr;
+    return lines;
+}
+
+const char kLine[] = "USB serial port [Write Test] Failed ...";
+
+} // namespace
+
+class CurrentKeyboardTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sendReachesTheKeyboardOrWritesItsLine();
+    void selectionTellsTheModel_data();
+    void selectionTellsTheModel();
+    void changedOnlyForAnotherKeyboard();
+    void profileIsHandedOnAndKept();
+};
+
+void CurrentKeyboardTest::sendReachesTheKeyboardOrWritesItsLine()
+{
+    CurrentKeyboard current;
+    Report report = Reports::frame(0x29);
+    report[2] = 0x05;
+    report[63] = 0xA5;
+
+    // No keyboard: nothing queued, nothing written.
+    int result = 0;
+    QCOMPARE(debugLinesOf([&] { result = current.send(report, kLine); }), QStringList());
+    QCOMPARE(result, int(CurrentKeyboard::NoKeyboard));
+
+    // A device that is not open refuses: one line, the sender's own.
+    MainHidInterFace closed(2, QStringLiteral("ZK87"));
+    current.select(&closed, recordOf("ZK87"));
+    QCOMPARE(debugLinesOf([&] { result = current.send(report, kLine); }), QStringList {QString::fromLatin1(kLine)});
+    QVERIFY(result < 0);
+
+    // An open keyboard receives the report as it was built, and nothing is written.
+    OpenKeyboard keyboard(QStringLiteral("ZK87"));
+    QVERIFY(keyboard.waitForSerialRequest());
+    current.select(keyboard.io.get(), recordOf("ZK87"));
+    QCOMPARE(debugLinesOf([&] { result = current.send(report, kLine); }), QStringList());
+    QVERIFY(result >= 0);
+    QTRY_VERIFY_WITH_TIMEOUT(received(keyboard.kb).contains(report), 5000);
+
+    // The interface going away leaves no keyboard behind.
+    keyboard.io.reset();
+    QVERIFY(!current.isPresent());
+    QCOMPARE(current.send(report, kLine), int(CurrentKeyboard::NoKeyboard));
+}
+
+void CurrentKeyboardTest::selectionTellsTheModel_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("hallEffect");
+    QTest::addColumn<bool>("prohibitSleep");
+    QTest::addColumn<bool>("keyboardMode");
+    QTest::newRow("plain") << "ZK87" << false << false << false;
+    QTest::newRow("wireless") << "ZK75W" << false << true << true;
+    QTest::newRow("magnetic") << "ZM68HE" << true << false << false;
+    QTest::newRow("not in the catalogue") << "ZX00" << false << false << false;
+}
+
+void CurrentKeyboardTest::selectionTellsTheModel()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, hallEffect);
+    QFETCH(bool, prohibitSleep);
+    QFETCH(bool, keyboardMode);
+    MainHidInterFace io(2, model);
+    CurrentKeyboard current;
+    current.select(&io, recordOf(model.toLatin1().constData()));
+    QVERIFY(current.isPresent());
+    QCOMPARE(current.modelName(), model);
+    QCOMPARE(current.model() != nullptr, model != QLatin1String("ZX00"));
+    QCOMPARE(current.isHallEffect(), hallEffect);
+    QCOMPARE(current.offersProhibitSleep(), prohibitSleep);
+    QCOMPARE(current.reportsKeyboardMode(), keyboardMode);
+    // Without a link nothing was reported.
+    QVERIFY(current.keyLightSupport().lightTypeList.isEmpty());
+    QCOMPARE(current.hallEffectValues().triggerLevelCount, 0);
+
+    current.clear();
+    QVERIFY(!current.isPresent());
+    QVERIFY(!current.model());
+    QVERIFY(!current.isHallEffect());
+    QCOMPARE(current.modelName(), QString());
+}
+
+void CurrentKeyboardTest::changedOnlyForAnotherKeyboard()
+{
+    MainHidInterFace first(2, QStringLiteral("ZK87"));
+    MainHidInterFace second(3, QStringLiteral("ZK98S"));
+    CurrentKeyboard current;
+    QSignalSpy changed(&current, &CurrentKeyboard::changed);
+    current.clear();
+    QCOMPARE(changed.count(), 0);
+    current.select(&first, recordOf("ZK87"));
+    current.select(&first, recordOf("ZK87"));
+    QCOMPARE(changed.count(), 1);
+    current.select(&second, recordOf("ZK98S"));
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(current.modelName(), QStringLiteral("ZK98S"));
+    current.clear();
+    current.clear();
+    QCOMPARE(changed.count(), 3);
+}
+
+void CurrentKeyboardTest::profileIsHandedOnAndKept()
+{
+    DDataManager *data = DDataManager::getInstance();
+    MainHidInterFace io(2, QStringLiteral("ZK87"));
+    CurrentKeyboard current;
+    QSignalSpy profileChanged(&current, &CurrentKeyboard::profileChanged);
+    QVERIFY(!current.hasProfile());
+    QCOMPARE(current.profilePathData(), "");
+    QCOMPARE(current.profileIndex(), 1);
+
+    const QByteArray path("/tmp/profiles/appProfile_Default.xml");
+    current.setProfile(path, 3);
+    QCOMPARE(profileChanged.count(), 1);
+    QVERIFY(current.hasProfile());
+    QCOMPARE(current.profilePath(), path);
+    QCOMPARE(current.profileIndexText(), QByteArray("3"));
+    char held[DDataManager::PathBufferSize] = {};
+    data->getProfileXmlPath(held);
+    QCOMPARE(QByteArray(held), path);
+    QCOMPARE(data->getProfileIndex(), 3);
+
+    // Another keyboard becoming current keeps the profile until the next one is handed over.
+    current.select(&io, recordOf("ZK87"));
+    QCOMPARE(current.profilePath(), path);
+    current.setProfile(QByteArray(), 1);
+    QVERIFY(!current.hasProfile());
+    data->getProfileXmlPath(held);
+    QCOMPARE(QByteArray(held), QByteArray());
+    QCOMPARE(profileChanged.count(), 2);
+}
+
+ZEBLIN_TEST_MAIN_CORE(CurrentKeyboardTest)
+#include "tst_currentkeyboard.moc"
