@@ -83,8 +83,9 @@ int main(int argc, char **argv)
     std::vector<std::unique_ptr<DCustomKeysPage>> hosts;
     report("tab construction (15 pages)", 10, 100, [&](int) { hosts.emplace_back(new DCustomKeysPage); });
     DCustomKeysPage *host = hosts.front().get();
-    host->setXmlPath(path.constData());
-    host->setProfileIndex(1);
+    CurrentKeyboard current;
+    current.setProfile(path, 1);
+    host->setCurrentKeyboard(&current);
     host->show();
 
     report("key picked to page loaded", 400, 16, [&](int i) {

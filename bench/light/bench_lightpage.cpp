@@ -39,6 +39,7 @@ struct Session
     QByteArray path;
     ZeblinEmu::DevicePtr kb;
     MainHidInterFace io;
+    CurrentKeyboard current;
     DLightsConfigPage page;
 
     Session() : kb(EmulatorHub::instance().plug(QStringLiteral("ZK98S"))), io(1, QStringLiteral("ZK98S"))
@@ -52,9 +53,9 @@ struct Session
         LightTypeSupport keys;
         keys.lightTypeList = {0, 1, 2, 10};
         keys.speedMax = keys.brightnessMax = 4;
-        page.setProfileIndex(1);
-        page.setProfilePath(path.constData());
-        page.setHidInterface(&io);
+        current.select(&io, hidStructInfoAll {});
+        current.setProfile(path, 1);
+        page.setCurrentKeyboard(&current);
         page.setLightTypeSupport(keys, LightTypeSupport());
     }
     ~Session()

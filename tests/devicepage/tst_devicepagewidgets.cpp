@@ -251,9 +251,10 @@ void DevicePageWidgetsTest::winLockStoreAndSignalOrder()
     QFETCH(QStringList, stored);
     QFETCH(QList<int>, signalled);
     ProfileStore store;
+    CurrentKeyboard current;
+    current.setProfile(store.path, 1);
     DPerformancePage page;
-    page.setXmlPath(store.path.constData());
-    page.setProfileIndex(1);
+    page.setCurrentKeyboard(&current);
     page.loadPerformanceConfig();
     QSignalSpy spy(&page, &DPerformancePage::sigLockWinKeyAbout);
     page.findChild<QCheckBox *>(box)->click();
@@ -274,7 +275,7 @@ void DevicePageWidgetsTest::winLockStoreAndSignalOrder()
 
     // A later load shows what was stored, and loading emits nothing.
     DPerformancePage again;
-    again.setXmlPath(store.path.constData());
+    again.setCurrentKeyboard(&current);
     QSignalSpy quiet(&again, &DPerformancePage::sigLockWinKeyAbout);
     again.loadPerformanceConfig();
     QVERIFY(again.findChild<QCheckBox *>(box)->isChecked());
@@ -284,8 +285,10 @@ void DevicePageWidgetsTest::winLockStoreAndSignalOrder()
 void DevicePageWidgetsTest::settingsLoadFromProfile()
 {
     ProfileStore store;
+    CurrentKeyboard current;
+    current.setProfile(store.path, 1);
     DPerformancePage page;
-    page.setXmlPath(store.path.constData());
+    page.setCurrentKeyboard(&current);
     page.loadPerformanceConfig();
     auto *light = page.findChild<QLineEdit *>(QStringLiteral("lineEdit_LightSleep"));
     auto *keyboard = page.findChild<QLineEdit *>(QStringLiteral("lineEdit_KeyboardSleep"));
@@ -331,8 +334,10 @@ void DevicePageWidgetsTest::sleepSubmit()
     QFETCH(int, lightSeconds);
     QFETCH(int, keyboardSeconds);
     ProfileStore store;
+    CurrentKeyboard current;
+    current.setProfile(store.path, 1);
     DPerformancePage page;
-    page.setXmlPath(store.path.constData());
+    page.setCurrentKeyboard(&current);
     page.loadPerformanceConfig();
     auto *lightEdit = page.findChild<QLineEdit *>(QStringLiteral("lineEdit_LightSleep"));
     auto *keyboardEdit = page.findChild<QLineEdit *>(QStringLiteral("lineEdit_KeyboardSleep"));
@@ -365,8 +370,10 @@ void DevicePageWidgetsTest::sleepGroupByModel()
 {
     ProfileStore store;
     DDataManager *data = DDataManager::getInstance();
+    CurrentKeyboard current;
+    current.setProfile(store.path, 1);
     DPerformancePage page;
-    page.setXmlPath(store.path.constData());
+    page.setCurrentKeyboard(&current);
     auto *center = page.findChild<QWidget *>(QStringLiteral("frame_Center"));
     auto *prohibitFrame = page.findChild<QWidget *>(QStringLiteral("frame_ProhibitSleep"));
     auto *prohibit = page.findChild<QCheckBox *>(QStringLiteral("checkBox_ProhibitSleep"));

@@ -72,13 +72,14 @@ struct LightsSession
 {
     ProfileStore store;
     OpenKeyboard keyboard{QStringLiteral("ZK98S")};
+    CurrentKeyboard current;
     DLightsConfigPage page;
 
     LightsSession(QList<int> keyModes = AllKeyModes, QList<int> sideModes = AllSideModes)
     {
-        page.setProfileIndex(1);
-        page.setProfilePath(store.path.constData());
-        page.setHidInterface(keyboard.io.get());
+        current.select(keyboard.io.get(), hidStructInfoAll {});
+        current.setProfile(store.path, 1);
+        page.setCurrentKeyboard(&current);
         page.setLightTypeSupport(support(keyModes), support(sideModes));
     }
     const char *path() const { return store.path.constData(); }
@@ -433,8 +434,10 @@ void LightsPageTest::nothingBeforeAProfile()
     OpenKeyboard keyboard(QStringLiteral("ZK98S"));
     QVERIFY(keyboard.waitForSerialRequest());
     const QByteArray before = [&] { QFile f(QString::fromLocal8Bit(store.path)); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    CurrentKeyboard current;
+    current.select(keyboard.io.get(), hidStructInfoAll {});
     DLightsConfigPage page;
-    page.setHidInterface(keyboard.io.get());
+    page.setCurrentKeyboard(&current);
     page.loadLightConfig();
     page.findChild<QAbstractButton *>("toolButton_Breath")->click();
     page.sendCustomLight(0);
@@ -488,10 +491,11 @@ void LightsPageTest::refusedReportsWriteTheirLine()
 {
     ProfileStore store;
     MainHidInterFace closed(3, QStringLiteral("ZK98S"));
+    CurrentKeyboard current;
+    current.select(&closed, hidStructInfoAll {});
+    current.setProfile(store.path, 1);
     DLightsConfigPage page;
-    page.setProfileIndex(1);
-    page.setProfilePath(store.path.constData());
-    page.setHidInterface(&closed);
+    page.setCurrentKeyboard(&current);
     QTest::ignoreMessage(QtDebugMsg, "USB serial port [Write Led] Failed ...");
     page.sendKeyboardLightReport(lightRecord(0, 1));
     QTest::ignoreMessage(QtDebugMsg, "USB serial port [Write Side Led] Failed ...");

@@ -531,9 +531,10 @@ private slots:
     {
         Files files({QStringLiteral("One"), QStringLiteral("Two")});
         files.setKey(kKey, {7, 1, 1, "2"});
+        CurrentKeyboard current;
+        current.setProfile(files.profile(), 1);
         DCustomKeysPage host;
-        host.setXmlPath(files.profile());
-        host.setProfileIndex(1);
+        host.setCurrentKeyboard(&current);
         QSignalSpy tips(&host, &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage);
         const auto lastTip = [&] { return tips.isEmpty() ? QString() : tips.last().at(0).toString(); };
 

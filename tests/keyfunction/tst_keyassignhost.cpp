@@ -103,9 +103,10 @@ void KeyAssignHostTest::typeToPage()
     QFETCH(int, type);
     QFETCH(int, pageCode);
     QFETCH(QString, container);
+    CurrentKeyboard current;
+    current.setProfile(m_profile, 1);
     DCustomKeysPage host;
-    host.setXmlPath(m_profile.constData());
-    host.setProfileIndex(1);
+    host.setCurrentKeyboard(&current);
     const KeyFunctionStore store = KeyFunctionStore::currentLayer();
     store.write(5, QStringLiteral("B"), KeyFunctionType::Shortcuts, 0, 0, "1");
     pick(5, QStringLiteral("B"));
@@ -154,9 +155,10 @@ void KeyAssignHostTest::heavyPressRecordAndReset()
     DDataManager *data = DDataManager::getInstance();
     data->setHeavyPressSupported(true);
     data->setHeavyPressEnabled(true);
+    CurrentKeyboard current;
+    current.setProfile(m_profile, 1);
     DCustomKeysPage host;
-    host.setXmlPath(m_profile.constData());
-    host.setProfileIndex(1);
+    host.setCurrentKeyboard(&current);
     host.showDefaultPage();
     QVERIFY(!host.findChild<QWidget *>(QStringLiteral("toolButton_SeniorKeys"))->isHidden());
 
@@ -228,9 +230,10 @@ void KeyAssignHostTest::refusedSaveRepaintsFromStore()
 {
     const auto frame = KvFixture::frameFor("ZK87");
     DDataManager *data = DDataManager::getInstance();
+    CurrentKeyboard current;
+    current.setProfile(m_profile, 1);
     DCustomKeysPage host;
-    host.setXmlPath(m_profile.constData());
-    host.setProfileIndex(1);
+    host.setCurrentKeyboard(&current);
     QSignalSpy tips(&host, &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage);
     keyboardButCustom *a = data->getKeyButtonMap().value(4);
     QVERIFY(a);

@@ -91,9 +91,10 @@ void KeyCaptureX11Test::capture()
     QFETCH(QString, data);
     KeyFunctionStore::currentLayer().remove(5, QString());
 
+    CurrentKeyboard current;
+    current.setProfile(m_profile, 1);
     DCustomKeysPage host;
-    host.setXmlPath(m_profile.constData());
-    host.setProfileIndex(1);
+    host.setCurrentKeyboard(&current);
     host.move(100, 500);
     host.show();
     QLineEdit elsewhere;
@@ -169,9 +170,11 @@ void KeyCaptureX11Test::shots()
             w->grab().save(QStringLiteral("%1/keyassign_%2.png").arg(dir, name));
     };
 
+    CurrentKeyboard current;
+    current.setProfile(m_profile, 1);
     DCustomKeysPage host;
+    host.setCurrentKeyboard(&current);
     host.resize(1097, 250);
-    host.setXmlPath(m_profile.constData());
     host.applyTheme();
     host.updatePressLevelSelector(heavyPress ? 0 : 999);
     host.showDefaultPage();

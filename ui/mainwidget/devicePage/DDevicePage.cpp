@@ -1,4 +1,5 @@
 #include "DDevicePage.h"
+#include "device/CurrentKeyboard.h"
 #include "ui_DDevicePage.h"
 
 #include "ArrowWidget.h"
@@ -53,6 +54,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::DDevicePage)
     , companyLink(QString::fromLatin1(DefaultCompanyLink))
+    , m_pKeyboard(new CurrentKeyboard(this))
 {
     prepareForm();
     writeTexts();
@@ -134,6 +136,7 @@ void DDevicePage::createToast()
 void DDevicePage::createTabs()
 {
     m_pCustomKeysPage = new DCustomKeysPage(ui->page_CustomKeys);
+    m_pCustomKeysPage->setCurrentKeyboard(m_pKeyboard);
     ui->page_CustomKeys->layout()->addWidget(m_pCustomKeysPage);
     connect(m_pCustomKeysPage, &DCustomKeysPage::sigDefaultLayerAndFnLayerSwitch, this,
             &DDevicePage::onDefaultLayerAndFnLayerSwitch);
@@ -147,6 +150,7 @@ void DDevicePage::createTabs()
             &DDevicePage::onInteractLightsPointXY);
 
     m_pLightsConfigPage = new DLightsConfigPage(ui->page_LightsConfig);
+    m_pLightsConfigPage->setCurrentKeyboard(m_pKeyboard);
     ui->page_LightsConfig->layout()->addWidget(m_pLightsConfigPage);
     connect(m_pLightsConfigPage, &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage, this,
             &DDevicePage::onEveryPageBackTip);
@@ -162,6 +166,7 @@ void DDevicePage::createTabs()
             &DDevicePage::onLightConfigHaveChanged_Custom);
 
     m_pPerformancePage = new DPerformancePage(ui->page_Performance);
+    m_pPerformancePage->setCurrentKeyboard(m_pKeyboard);
     ui->page_Performance->layout()->addWidget(m_pPerformancePage);
     connect(m_pPerformancePage, &DPerformancePage::sigResetoreCurrentProfile, this,
             &DDevicePage::onResetoreCurrentProfile);
@@ -172,6 +177,7 @@ void DDevicePage::createTabs()
             &DDevicePage::onEveryPageBackTip);
 
     m_pTriggerSettingPage = new DTriggerSettingPage(ui->page_TriggerSetting);
+    m_pTriggerSettingPage->setCurrentKeyboard(m_pKeyboard);
     ui->page_TriggerSetting->layout()->addWidget(m_pTriggerSettingPage);
     connect(m_pTriggerSettingPage, &DTriggerSettingPage::sigMagnetsKeysApplyConfig, this,
             &DDevicePage::onMagnetsKeysApplyConfig);

@@ -6,6 +6,9 @@
 // lighting, keyboard settings, Hall-effect trigger settings); or, without a keyboard,
 // "Device not connected".
 //
+// The keyboard shown lives in one CurrentKeyboard (device/CurrentKeyboard): the tabs are
+// handed it when they are made and read the profile and send through it.
+//
 // The class is implemented in several files, one per concern:
 //   DDevicePage.cpp          construction, page switch, tips, drag relays, light glue,
 //                            zoom, theme and texts
@@ -38,6 +41,7 @@ class QButtonGroup;
 class QVBoxLayout;
 class QTimer;
 class ArrowWidget;
+class CurrentKeyboard;
 class CbNotice;
 class DCustomKeysPage;
 class DDeviceListItem;
@@ -330,10 +334,8 @@ private:
     // The trigger page was entered before the keyboard told its travel range: it was asked
     // again, and the page loads once more when the answer comes.
     bool travelRangeAsked = false;
-    // queueHallReport without a current keyboard: nothing was queued, nothing written.
-    enum { NoHallInterface = -2 };
-    // Queues a report on the current keyboard: its queue result, the failure line when
-    // negative; NoHallInterface without a keyboard.
+    // Queues a report on the current keyboard (CurrentKeyboard::send with the Hall-effect
+    // failure line).
     int queueHallReport(const HallEffectReports::Report &report);
     keySelectFrame *currentKeySelectFrame() const;
     // The trigger page's ordinary picture: overlay on top with the rubber band, keys
@@ -353,8 +355,10 @@ private:
     // ---- device registry members ----
     // (the current I/O object is read by the page switch; selection sets it)
     DeviceRegistry *m_pRegistry = nullptr;
-    QPointer<DDeviceKeyboardLink> currentLink;
-    QPointer<MainHidInterFace> currentHidInterface;
+    // The keyboard shown: its link, interface, profile and the one way to write to it.
+    CurrentKeyboard *m_pKeyboard = nullptr;
+    DDeviceKeyboardLink *currentLink() const;
+    MainHidInterFace *currentHidInterface() const;
     QPointer<DDeviceListItem> currentHidItem;
     QMap<QString, DDeviceListItem *> hidItemMap;
     bool firstHidSelect = true;

@@ -26,7 +26,7 @@ void DDevicePage::onTheKeyboardIntoDownloading()
 
     DDataManager *data = DDataManager::getInstance();
     OnboardDownload::Target target;
-    target.link = currentLink.data();
+    target.link = currentLink();
     target.profileFolder = profileFolder;
     target.heavyPress = data->isHeavyPressSupported();
     for (keyboardButCustom *button : data->getKeyButtonList())

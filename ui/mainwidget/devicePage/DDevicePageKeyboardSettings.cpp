@@ -49,7 +49,7 @@ void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex)
     setProfileXmlPathForLayer(pageIndex == 0 ? 0 : 1);
     applyProfileToPages();
 
-    if (DDeviceKeyboardLink *link = currentLink) {
+    if (DDeviceKeyboardLink *link = currentLink()) {
         for (const FnKeyPosition &p : link->getFnKeyPositions()) {
             if (p.row < 0 || p.row >= GridRows || p.column < 0 || p.column >= GridColumns)
                 continue;
@@ -123,10 +123,10 @@ void DDevicePage::onResetoreCurrentProfile()
     writeDefaultLights(profileIndex);
     writeDefaultCustomLightNodes(profileIndex);
     applyProfileToPages();
-    if (DDeviceKeyboardLink *link = currentLink)
+    if (DDeviceKeyboardLink *link = currentLink())
         link->resetKeyboard();
     showPageNotice(QObject::tr("Operate successful"));
-    if (DDeviceKeyboardLink *link = currentLink)
+    if (DDeviceKeyboardLink *link = currentLink())
         link->inquireSleepTime();
 }
 
@@ -144,14 +144,14 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSl
     }
     // The times are stored in the profile that was current when they were sent, and only
     // when the keyboard they were sent to acknowledged them.
-    const QPointer<DDeviceKeyboardLink> link = currentLink;
+    const QPointer<DDeviceKeyboardLink> link = currentLink();
     const QByteArray path(profileXmlPath);
     const QByteArray index = QByteArray::number(profileIndex);
     sleepAcknowledged = false;
     bool acknowledged = false;
     if (link) {
         link->setLightAndKeyboardSleepTime(lightSleepTime, keyboardSleepTime, prohibitSleepStatus);
-        const auto sameKeyboard = [&] { return link && link == currentLink; };
+        const auto sameKeyboard = [&] { return link && link == currentLink(); };
         BoundedWait::until(busyWaitTimer, SleepAckWaitMs, [&] { return sleepAcknowledged || !sameKeyboard(); });
         acknowledged = sleepAcknowledged && sameKeyboard();
     }
@@ -166,7 +166,7 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSl
 
 void DDevicePage::onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4)
 {
-    if (DDeviceKeyboardLink *link = currentLink)
+    if (DDeviceKeyboardLink *link = currentLink())
         link->setLockWinKeyAbout(feature1, feature2, feature3, feature4);
 }
 
@@ -174,7 +174,7 @@ void DDevicePage::onLockWinKeyAbout(int feature1, int feature2, int feature3, in
 
 void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
 {
-    if (!currentLink)
+    if (!currentLink())
         return;
     // The keyboard's number is applied only when the profile file has that profile.
     const QByteArray index = QByteArray::number(changeProfileIndex);

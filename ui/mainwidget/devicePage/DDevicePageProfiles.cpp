@@ -1,6 +1,7 @@
 // The profiles of the selected keyboard: loading its profile folder, handing the current
 // profile to every page, the profile list and the operations of the profile menu.
 #include "DDevicePage.h"
+#include "device/CurrentKeyboard.h"
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
@@ -45,10 +46,10 @@ QByteArray indexText(int index)
 void DDevicePage::loadDeviceProfiles(const hidStructInfoAll &record)
 {
     const hidStructInfoAll device = record; // the caller's record may change while we wait
-    QPointer<DDeviceKeyboardLink> link = currentLink;
+    QPointer<DDeviceKeyboardLink> link = currentLink();
     if (link && !link->isReady())
         BoundedWait::until(busyWaitTimer, ProfileLoadWaitMs, [&] { return !link || link->isReady(); });
-    if (link != currentLink) // another keyboard became current during the wait
+    if (link != currentLink()) // another keyboard became current during the wait
         return;
 
     if (m_pSerialWaitTimer)
@@ -83,7 +84,7 @@ void DDevicePage::loadDeviceProfiles(const hidStructInfoAll &record)
 
 void DDevicePage::onSerialNumberWaitTick()
 {
-    DDeviceKeyboardLink *link = currentLink;
+    DDeviceKeyboardLink *link = currentLink();
     if (!link || !link->hidInfo().hidPath[0] || qstrcmp(link->hidInfo().hidPath, currentDevice.hidPath) != 0) {
         m_pSerialWaitTimer->stop(); // the keyboard is gone or another one is current
         return;
@@ -116,7 +117,7 @@ void DDevicePage::openProfileFolder()
     }
     applyProfileToPages();
 
-    DDeviceKeyboardLink *link = currentLink;
+    DDeviceKeyboardLink *link = currentLink();
     if (!link)
         return;
     if (!link->isLightConfigSaved()) {
@@ -169,32 +170,12 @@ void DDevicePage::applyProfileToPages()
     if (stored > 0)
         profileIndex = stored;
 
-    DDeviceKeyboardLink *link = currentLink;
-    MainHidInterFace *hid = currentHidInterface;
-    if (link) {
-        link->setProfileIndex(profileIndex);
-        link->setProfilePath(profileXmlPath);
-    }
-    data->setProfileIndex(profileIndex);
-    data->setProfileXmlPath(profileXmlPath);
-    if (m_pCustomKeysPage) {
-        m_pCustomKeysPage->setProfileIndex(profileIndex);
-        m_pCustomKeysPage->setXmlPath(profileXmlPath);
-    }
-    if (m_pLightsConfigPage) {
-        m_pLightsConfigPage->setProfileIndex(profileIndex);
-        m_pLightsConfigPage->setProfilePath(profileXmlPath);
-        m_pLightsConfigPage->setHidInterface(hid);
-        if (link)
-            m_pLightsConfigPage->setLightTypeSupport(link->getKeyboardLightTypeSupport(),
-                                                     link->getSideLightTypeSupport());
-    }
-    if (m_pPerformancePage) {
-        m_pPerformancePage->setProfileIndex(profileIndex);
-        m_pPerformancePage->setXmlPath(profileXmlPath);
-    }
+    // The tabs, the link and the data manager read the profile from the current keyboard.
+    m_pKeyboard->setProfile(QByteArray(profileXmlPath), profileIndex);
+    if (m_pLightsConfigPage && currentLink())
+        m_pLightsConfigPage->setLightTypeSupport(m_pKeyboard->keyLightSupport(), m_pKeyboard->sideLightSupport());
     if (m_pLightDealMain)
-        m_pLightDealMain->setHidInterface(hid);
+        m_pLightDealMain->setHidInterface(currentHidInterface());
 
     refreshProfileList();
 

@@ -6,6 +6,7 @@
 // device change that arrives meanwhile as a pending rescan.
 
 #include "DDevicePage.h"
+#include "device/CurrentKeyboard.h"
 #include "ui_DDevicePage.h"
 
 #include "BatteryItem.h"
@@ -76,12 +77,22 @@ DDeviceListItem *DDevicePage::getCurrentHidItem() const
 
 DDeviceKeyboardLink *DDevicePage::getCurrentHidLink() const
 {
-    return currentLink.data();
+    return currentLink();
 }
 
 MainHidInterFace *DDevicePage::getCurrentHidInterface() const
 {
-    return currentHidInterface.data();
+    return currentHidInterface();
+}
+
+DDeviceKeyboardLink *DDevicePage::currentLink() const
+{
+    return m_pKeyboard->link();
+}
+
+MainHidInterFace *DDevicePage::currentHidInterface() const
+{
+    return m_pKeyboard->hidInterface();
 }
 
 // ---------------------------------------------------------------- the current keyboard
@@ -89,17 +100,13 @@ MainHidInterFace *DDevicePage::getCurrentHidInterface() const
 void DDevicePage::setCurrentHid(DDeviceKeyboardLink *link)
 {
     // A calibration belongs to the keyboard it was started on.
-    if (link != currentLink.data())
+    if (link != currentLink())
         endCalibrationForDeviceChange();
-    currentLink = link;
+    m_pKeyboard->select(link);
     if (m_pHallRouter)
         m_pHallRouter->setCurrentLink(link);
-    currentHidInterface = link ? link->getHidInterface() : nullptr;
-    // Everyone who writes to the keyboard holds the same I/O object, or none.
-    if (m_pLightsConfigPage)
-        m_pLightsConfigPage->setHidInterface(currentHidInterface);
     if (m_pLightDealMain)
-        m_pLightDealMain->setHidInterface(currentHidInterface);
+        m_pLightDealMain->setHidInterface(currentHidInterface());
 }
 
 void DDevicePage::clearCurrentHid()
@@ -110,7 +117,7 @@ void DDevicePage::clearCurrentHid()
 
 bool DDevicePage::hasCurrentHid() const
 {
-    return currentHidItem && currentLink;
+    return currentHidItem && currentLink();
 }
 
 void DDevicePage::markCurrentHidItem(DDeviceListItem *entry)
@@ -161,7 +168,7 @@ void DDevicePage::connectFromCurrentLink(DDeviceKeyboardLink *link, void (DDevic
 {
     // Acknowledgements and keyboard-side changes act on the current keyboard only.
     connect(link, signal, this, [this, link, slot](Args... args) {
-        if (link == currentLink.data())
+        if (link == currentLink())
             (this->*slot)(args...);
     });
 }
@@ -192,7 +199,7 @@ void DDevicePage::onLinkAdded(DDeviceKeyboardLink *link)
 
 void DDevicePage::onLinkRemoving(DDeviceKeyboardLink *link)
 {
-    if (link == currentLink.data())
+    if (link == currentLink())
         setCurrentHid(nullptr);
     disconnect(link, nullptr, this, nullptr);
 }
@@ -247,7 +254,7 @@ void DDevicePage::onDeviceArrived(QString key, hidStructInfoAll record, bool onl
 void DDevicePage::onDeviceLeft(QString key, hidStructInfoAll record, DDeviceKeyboardLink *link)
 {
     DDeviceListItem *entry = hidItemMap.take(key);
-    const bool wasCurrent = (entry && entry == currentHidItem.data()) || (link && link == currentLink.data());
+    const bool wasCurrent = (entry && entry == currentHidItem.data()) || (link && link == currentLink());
     if (entry) {
         entry->setHidInfo(record);
         hidItemMap.insert(hidRecordText(record.modelName), entry);
@@ -315,7 +322,7 @@ void DDevicePage::selectHidDevice(hidStructInfoAll record)
     buildKeyboardView(record);
     arrangeForDeviceType(DDataManager::getInstance()->getHidDeviceType());
     DDataManager *data = DDataManager::getInstance();
-    data->setSideLightPresent(currentLink && !currentLink->getSideLightTypeSupport().lightTypeList.isEmpty());
+    data->setSideLightPresent(currentLink() && !currentLink()->getSideLightTypeSupport().lightTypeList.isEmpty());
     data->setCurrentHidName(hidRecordText(record.modelName));
 
     loadDeviceProfiles(record);
@@ -511,8 +518,8 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
             entry->setHidInfo(record);
             if (!hasCurrentHid() && m_pRegistry->dongleStatus().value(strCurrentHidPath) == 0) {
                 onHidItemMouseClicked(record);
-                if (currentLink)
-                    currentLink->inquireLightInfo();
+                if (currentLink())
+                    currentLink()->inquireLightInfo();
                 ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
             }
         } else {

@@ -3,6 +3,7 @@
 // state and show the keyboard's calibration answers as toasts and key marks. None of them
 // waits for an answer.
 #include "DDevicePage.h"
+#include "device/CurrentKeyboard.h"
 #include "ui_DDevicePage.h"
 
 #include "CbNotice.h"
@@ -54,12 +55,7 @@ void writeAllKeysOver(const char *outcome)
 
 int DDevicePage::queueHallReport(const HallEffectReports::Report &report)
 {
-    if (!currentHidInterface)
-        return NoHallInterface;
-    const int result = currentHidInterface->queueCommand(report.data());
-    if (result < 0)
-        qCDebug(zeblinLog) << kWriteFailed;
-    return result;
+    return m_pKeyboard->send(report, kWriteFailed);
 }
 
 keySelectFrame *DDevicePage::currentKeySelectFrame() const
@@ -153,7 +149,7 @@ void DDevicePage::onTheDragAreaHaveChanged(int operateType, int selectedStatus, 
 void DDevicePage::onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int strengthNum_R,
                                            int strengthNum_QuickTrigger_L, int strengthNum_QuickTrigger_R)
 {
-    if (!currentHidInterface)
+    if (!currentHidInterface())
         return;
     const QList<keyboardButCustom *> keys =
         m_pHidDeviceJoinFrame ? m_pHidDeviceJoinFrame->getSelectedKeys() : QList<keyboardButCustom *>();
@@ -175,7 +171,7 @@ void DDevicePage::onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int s
 
 void DDevicePage::onMagnetsKeyboardDefaultSensitivity()
 {
-    if (!currentHidInterface)
+    if (!currentHidInterface())
         return;
     queueHallReport(H::restoreDefaults());
     m_pTriggerSettingPage->loadInitData();
@@ -189,26 +185,26 @@ void DDevicePage::onQueryDynamicDisplaySensitivityNum(int indexX, int indexY)
 
 void DDevicePage::onKeyAntiShakeCurrentNum(int KeyAntiShakeNum)
 {
-    if (!currentHidInterface)
+    if (!currentHidInterface())
         return;
     const int value = qBound(0, KeyAntiShakeNum, H::kAntiShakeMax);
     if (queueHallReport(H::setAntiShake(value)) < 0)
         return;
     DDataManager::getInstance()->setKeyAntiShakeNum(value);
-    if (currentLink)
-        currentLink->setKeyAntiShakeNum(value);
+    if (currentLink())
+        currentLink()->setKeyAntiShakeNum(value);
     showPageNotice(QObject::tr("Operate successful"));
 }
 
 void DDevicePage::onKeyRateOfReturnCurrentNum(int rateOfReturnNumDel)
 {
-    if (!currentHidInterface || !H::isReportRateCode(rateOfReturnNumDel))
+    if (!currentHidInterface() || !H::isReportRateCode(rateOfReturnNumDel))
         return;
     if (queueHallReport(H::setReportRate(rateOfReturnNumDel)) < 0)
         return;
     DDataManager::getInstance()->setKeyRateOfReturnNum(rateOfReturnNumDel);
-    if (currentLink)
-        currentLink->setKeyRateOfReturnNum(rateOfReturnNumDel);
+    if (currentLink())
+        currentLink()->setKeyRateOfReturnNum(rateOfReturnNumDel);
     showPageNotice(QObject::tr("Operate successful"));
 }
 
@@ -229,7 +225,7 @@ void DDevicePage::onKeyCalibrationStartRuning()
         showPageNotice(QObject::tr("Please select one Key first"));
         return;
     }
-    if (!currentHidInterface)
+    if (!currentHidInterface())
         return;
     if (queueHallReport(H::calibrateKey(calibrationPointX, calibrationPointY)) >= 0)
         showPageNotice(QObject::tr("Operate successful"));
@@ -286,7 +282,7 @@ void DDevicePage::onMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalibrat
         // Marks follow the latest answer: a key it no longer names is unmarked.
         markCalibratedKeys(false);
         m_calibratedKeys.clear();
-        const QMap<int, int> columns = currentLink ? currentLink->getAllKeysCalibrationMap() : QMap<int, int>();
+        const QMap<int, int> columns = currentLink() ? currentLink()->getAllKeysCalibrationMap() : QMap<int, int>();
         for (auto it = columns.cbegin(); it != columns.cend(); ++it) {
             for (int row = 0; row < H::kRows; ++row) {
                 if (!(it.value() & (1 << row)))

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int PathBufferSize = 256;
 
 const char *flagText(bool on)
 {
@@ -25,9 +24,8 @@ const char *flagText(bool on)
 } // namespace
 
 DPerformancePage::DPerformancePage(QWidget *parent)
-    : QWidget(parent)
+    : DeviceTab(parent)
     , ui(new Ui::DPerformancePage)
-    , m_profileXmlPath(new char[PathBufferSize]())
 {
     ui->setupUi(this);
     setTexts();
@@ -42,20 +40,12 @@ DPerformancePage::DPerformancePage(QWidget *parent)
 
 DPerformancePage::~DPerformancePage()
 {
-    delete[] m_profileXmlPath;
     delete ui;
-}
-
-void DPerformancePage::setXmlPath(const char *path)
-{
-    std::memset(m_profileXmlPath, 0, PathBufferSize);
-    if (path)
-        std::strncpy(m_profileXmlPath, path, PathBufferSize - 1);
 }
 
 QString DPerformancePage::indexText() const
 {
-    return QString::number(m_nProfileIndex);
+    return QString::number(profileIndex());
 }
 
 void DPerformancePage::setTexts()
@@ -82,7 +72,7 @@ void DPerformancePage::loadPerformanceConfig()
     char flags[4][8];
     for (auto &slot : flags)
         std::strcpy(slot, "0");
-    CZeblinXML_GetProFileFunctionInfo(m_profileXmlPath, index.constData(), flags);
+    CZeblinXML_GetProFileFunctionInfo(profilePath(), index.constData(), flags);
     for (auto &slot : flags)
         slot[7] = '\0';
     ui->checkBox_disableALT_TAB->setChecked(std::atoi(flags[0]) != 0);
@@ -91,7 +81,7 @@ void DPerformancePage::loadPerformanceConfig()
     ui->checkBox_disableWindowsKey->setChecked(std::atoi(flags[3]) != 0);
 
     int times[2] = {600, 30};
-    CZeblinXML_GetProFileIntoSleepTimeInfo(m_profileXmlPath, index.constData(), times);
+    CZeblinXML_GetProFileIntoSleepTimeInfo(profilePath(), index.constData(), times);
     ui->lineEdit_LightSleep->setText(QString::number(times[0]));
     ui->lineEdit_KeyboardSleep->setText(QString::number(times[1]));
 
@@ -173,7 +163,7 @@ void DPerformancePage::saveWinLockFlags()
     const bool altTab = ui->checkBox_disableALT_TAB->isChecked();
     const bool altF4 = ui->checkBox_disableALT_F4->isChecked();
     const QByteArray index = indexText().toLatin1();
-    CZeblinXML_AddProFileFunctionInfo(m_profileXmlPath, index.constData(), flagText(altTab), flagText(altF4),
+    CZeblinXML_AddProFileFunctionInfo(profilePath(), index.constData(), flagText(altTab), flagText(altF4),
                                       flagText(shiftTab), flagText(win));
     emit sigLockWinKeyAbout(win ? 1 : 0, shiftTab ? 1 : 0, altTab ? 1 : 0, altF4 ? 1 : 0);
 }

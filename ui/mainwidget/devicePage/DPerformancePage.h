@@ -3,7 +3,7 @@
 // blocks, the light and keyboard sleep timers, and the desktop's keyboard settings.
 // Everything that reaches the keyboard goes through the device page's slots.
 
-#include <QWidget>
+#include "ui/mainwidget/devicePage/DeviceTab.h"
 
 class QIntValidator;
 
@@ -11,7 +11,7 @@ namespace Ui {
 class DPerformancePage;
 }
 
-class DPerformancePage : public QWidget
+class DPerformancePage : public DeviceTab
 {
     Q_OBJECT
 public:
@@ -23,11 +23,6 @@ public:
 
     explicit DPerformancePage(QWidget *parent = nullptr);
     ~DPerformancePage() override;
-
-    void setProfileIndex(int index) { m_nProfileIndex = index; }
-    void setXmlPath(const char *path);
-    int profileIndex() const { return m_nProfileIndex; }
-    QByteArray xmlPath() const { return QByteArray(m_profileXmlPath); }
 
     // Fills the tab from the profile and the data manager; sends and stores nothing.
     void loadPerformanceConfig();
@@ -59,6 +54,4 @@ private:
     Ui::DPerformancePage *ui;
     QIntValidator *m_pLightValidator = nullptr;
     QIntValidator *m_pKeyboardValidator = nullptr;
-    char *m_profileXmlPath = nullptr;
-    int m_nProfileIndex = 1;
 };

@@ -2,11 +2,10 @@
 #include "ui_UpdateFirmwareInfoItem.h"
 
 #include "app/DDataManager.h"
+#include "device/DDeviceHidCmdSend.h"
 #include "device/MainHidInterFace.h"
 #include "device/reports/Report.h"
-#include "platform/ZeblinLog.h"
 
-#include <QDebug>
 #include <QFontMetrics>
 
 namespace {
@@ -105,8 +104,6 @@ void UpdateFirmwareInfoItem::on_pushButton_Update_clicked()
     m_bUpdateStarted = true;
     Report report = Reports::frame(EnterBootloader);
     report[2] = 0x00;
-    MainHidInterFace *hid = m_pHidInterface.data();
-    if (!hid || hid->queueCommand(report.data()) < 0)
-        qCDebug(zeblinLog).noquote() << "USB serial port [Into firmware] Failed ...";
+    DDeviceHidCmdSend::write(m_pHidInterface.data(), report.data(), "USB serial port [Into firmware] Failed ...");
     emit sigStartUpgradeing();
 }

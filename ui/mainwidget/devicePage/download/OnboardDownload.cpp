@@ -2,6 +2,7 @@
 
 #include "app/BoundedWait.h"
 #include "DDeviceKeyboardLink.h"
+#include "device/DDeviceHidCmdSend.h"
 #include "MainHidInterFace.h"
 #include "app/keyfunction/KeyRecord.h"
 #include "platform/ZeblinLog.h"
@@ -191,9 +192,7 @@ int OnboardDownload::sendSeniorKeyPacket(const KeyOperateInfo &record)
     const auto it = m_mapSeniorKeys.constFind(id);
     const OnboardReport packet =
         OnboardPackets::seniorKeyPacket(m_nSeniorKeySlot, it == m_mapSeniorKeys.constEnd() ? nullptr : &it.value());
-    if (queue(packet) < 0)
-        logLine("USB serial port [Write SeniorKes-data] Failed ...");
-    else
+    if (queue(packet, "USB serial port [Write SeniorKes-data] Failed ...") >= 0)
         qCDebug(zeblinLog).noquote() << QStringLiteral("USB serial port [Write SeniorKes-data] Successful ...  storeIndex: %1")
                                   .arg(m_nSeniorKeySlot);
     return m_nSeniorKeySlot;
@@ -203,8 +202,7 @@ void OnboardDownload::sendKeyLayerPacket(const OnboardReport &packet)
 {
     if (!m_bDownloadOk)
         return;
-    if (queue(packet) < 0)
-        logLine("USB serial port [Write keyboard Onboard-data] Failed ...");
+    queue(packet, "USB serial port [Write keyboard Onboard-data] Failed ...");
 }
 
 void OnboardDownload::sendOnboardPacketAcked(const OnboardReport &packet)
@@ -221,15 +219,13 @@ void OnboardDownload::sendOnboardPacketAcked(const OnboardReport &packet)
             m_bDownloadOk = false;
             break;
         }
-        if (queue(m_lastMacroPacket) < 0)
-            logLine("USB serial port [Write keyboard Macro-data list Failed ...");
+        queue(m_lastMacroPacket, "USB serial port [Write keyboard Macro-data list Failed ...");
     }
     if (!m_bDownloadOk)
         return;
     m_lastMacroPacket = packet;
     m_bMacroAck = false;
-    if (queue(packet) < 0)
-        logLine("USB serial port [Write keyboard Macro-data list Failed ...");
+    queue(packet, "USB serial port [Write keyboard Macro-data list Failed ...");
 }
 
 void OnboardDownload::clearUnusedSlots()
@@ -244,9 +240,7 @@ void OnboardDownload::clearUnusedSlots()
         return;
     pause(PauseMs);
     for (int i = m_nSeniorKeySlot + 1; i < OnboardPackets::SeniorKeySlots && !m_bDeviceLost; ++i) {
-        if (queue(OnboardPackets::seniorKeyPacket(i, nullptr)) < 0)
-            logLine("USB serial port [Write ADD SeniorKes-data] Failed ...");
-        else
+        if (queue(OnboardPackets::seniorKeyPacket(i, nullptr), "USB serial port [Write ADD SeniorKes-data] Failed ...") >= 0)
             qCDebug(zeblinLog).noquote() << QStringLiteral("USB serial port ADD [Write SeniorKes-data] Successful ...  ADD storeIndex: %1")
                                       .arg(i);
     }
@@ -254,11 +248,10 @@ void OnboardDownload::clearUnusedSlots()
             "--------------------------");
 }
 
-int OnboardDownload::queue(const OnboardReport &packet)
+int OnboardDownload::queue(const OnboardReport &packet, const char *failureLine)
 {
-    if (!deviceAvailable())
-        return -1;
-    return m_link->getHidInterface()->queueCommand(packet.data());
+    MainHidInterFace *io = deviceAvailable() ? m_link->getHidInterface() : nullptr;
+    return DDeviceHidCmdSend::write(io, packet.data(), failureLine);
 }
 
 bool OnboardDownload::deviceAvailable()

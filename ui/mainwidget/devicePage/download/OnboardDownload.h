@@ -92,8 +92,9 @@ private:
     void sendOnboardPacketAcked(const OnboardReport &packet);
     void clearUnusedSlots();
     void loadSeniorKeys();
-    // Queues on the keyboard being downloaded; -1 when it is not there any more.
-    int queue(const OnboardReport &packet);
+    // Queues on the keyboard being downloaded (a refusal writes failureLine); -1 when it
+    // is not there any more.
+    int queue(const OnboardReport &packet, const char *failureLine);
     // True while the keyboard being downloaded is still open; marks the loss otherwise.
     bool deviceAvailable();
     bool fromTarget(QObject *link) const;

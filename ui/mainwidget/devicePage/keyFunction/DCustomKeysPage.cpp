@@ -22,7 +22,7 @@
 #include <cstring>
 
 DCustomKeysPage::DCustomKeysPage(QWidget *parent)
-    : QWidget(parent)
+    : DeviceTab(parent)
     , ui(new Ui::DCustomKeysPage)
 {
     ui->setupUi(this);
@@ -121,17 +121,6 @@ void DCustomKeysPage::setCodeTexts()
     ui->label_3->setText(QObject::tr("Key"));
 }
 
-void DCustomKeysPage::setXmlPath(const char *path)
-{
-    std::memset(m_profileXmlPath, 0, sizeof(m_profileXmlPath));
-    if (path)
-        qstrncpy(m_profileXmlPath, path, sizeof(m_profileXmlPath));
-}
-
-QString DCustomKeysPage::xmlPath() const
-{
-    return QString::fromLocal8Bit(m_profileXmlPath);
-}
 
 void DCustomKeysPage::resetForDevice(int layer)
 {
@@ -229,7 +218,7 @@ void DCustomKeysPage::onKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QSt
 
     KeyOperateInfo info;
     KeyRecord::preset(&info);
-    bool found = KeyFunctionStore(m_profileXmlPath, m_nProfileIndex).read(keyCode, &info);
+    bool found = KeyFunctionStore(profilePath(), profileIndex()).read(keyCode, &info);
     if (!found && DDataManager::getInstance()->isHeavyPressSupported()) {
         KeyRecord::preset(&info);
         found = KeyFunctionStore::heavyPress().read(keyCode, &info);
@@ -273,7 +262,7 @@ bool DCustomKeysPage::keyHasHeavyPressFunction(int keyDec) const
 bool DCustomKeysPage::keyHasRecordInProfile(int keyDec) const
 {
     KeyOperateInfo info;
-    return KeyFunctionStore(m_profileXmlPath, m_nProfileIndex).read(keyDec, &info, true);
+    return KeyFunctionStore(profilePath(), profileIndex()).read(keyDec, &info, true);
 }
 
 void DCustomKeysPage::paintMark(int keyDec, bool heavy, bool visible)

@@ -15,7 +15,7 @@
 
 #include <QPointer>
 #include <QString>
-#include <QWidget>
+#include "ui/mainwidget/devicePage/DeviceTab.h"
 
 class ArrowWidget;
 class KeyFunctionPage;
@@ -26,17 +26,13 @@ namespace Ui {
 class DCustomKeysPage;
 }
 
-class DCustomKeysPage : public QWidget
+class DCustomKeysPage : public DeviceTab
 {
     Q_OBJECT
 public:
     explicit DCustomKeysPage(QWidget *parent = nullptr);
     ~DCustomKeysPage() override;
 
-    void setProfileIndex(int index) { m_nProfileIndex = index; }
-    void setXmlPath(const char *path);
-    int profileIndex() const { return m_nProfileIndex; }
-    QString xmlPath() const;
 
     // Back to the start state for layer 0 (Default) or 1 (FN): the Default page, no key.
     void resetForDevice(int layer);
@@ -114,8 +110,6 @@ private:
     KeyFunctionPage *m_pages[15] = {};
     QPointer<ArrowWidget> m_pTipPopup;
     QMovie *m_pLoadingMovie = nullptr;
-    char m_profileXmlPath[256] = {};
-    int m_nProfileIndex = 1;
     int m_nHookMode = NoHook;
     int m_nPageCode = -1;
     int m_nLayer = 0;

@@ -2,7 +2,6 @@
 #include "ui_DLightsConfigPage.h"
 
 #include "DDataManager.h"
-#include "MainHidInterFace.h"
 #include "ThemeColourRecord.h"
 #include "app/ThemeSheets.h"
 #include "device/reports/LightReports.h"
@@ -57,7 +56,7 @@ QString css(const QString &colour) { return ThemeColourRecord::styleColour(colou
 } // namespace
 
 DLightsConfigPage::DLightsConfigPage(QWidget *parent)
-    : QWidget(parent), ui(new Ui::DLightsConfigPage), m_clock(&QDateTime::currentMSecsSinceEpoch)
+    : DeviceTab(parent), ui(new Ui::DLightsConfigPage), m_clock(&QDateTime::currentMSecsSinceEpoch)
 {
     qRegisterMetaType<colorInfoData>("colorInfoData");
     ui->setupUi(this);
@@ -239,13 +238,6 @@ void DLightsConfigPage::setColourButton(QAbstractButton *button, int r, int g, i
 
 // ---------------------------------------------------------------- profile and support
 
-void DLightsConfigPage::setProfilePath(const char *path)
-{
-    std::memset(m_profileXmlPath, 0, sizeof(m_profileXmlPath));
-    if (path)
-        std::strncpy(m_profileXmlPath, path, sizeof(m_profileXmlPath) - 1);
-}
-
 void DLightsConfigPage::setLightTypeSupport(LightTypeSupport keyboard, LightTypeSupport side)
 {
     m_keyboardSupport = keyboard;
@@ -300,10 +292,10 @@ void DLightsConfigPage::loadLightConfig()
     for (QAbstractButton *button : m_pKeyModeGroup->buttons())
         button->setChecked(false);
     m_pKeyModeGroup->setExclusive(true);
-    if (!profileApplied())
+    if (!hasProfile())
         return;
 
-    m_nKeyMode = CZeblinXML_SelectProFileMouseLightTypeUsingIndex(m_profileXmlPath, indexText().constData(), KeyTarget);
+    m_nKeyMode = CZeblinXML_SelectProFileMouseLightTypeUsingIndex(profilePath(), profileIndexText().constData(), KeyTarget);
     const int id = keyButtonForMode(m_nKeyMode);
     if (id < 0)
         return; // a mode this page does not know: nothing applied, nothing sent
@@ -356,15 +348,15 @@ void DLightsConfigPage::onCurIndexChanged_Side_LightMode(int indexSel)
 void DLightsConfigPage::loadModeRecord(int target, bool writeNow)
 {
     const int mode = target == KeyTarget ? m_nKeyMode : m_nSideMode;
-    const QByteArray index = indexText();
+    const QByteArray index = profileIndexText();
     colorInfoData record{};
     m_modeWrite = ModeWrite();
-    if (profileApplied()) {
+    if (hasProfile()) {
         m_modeWrite.pending = true;
         m_modeWrite.target = target;
         m_modeWrite.mode = mode;
     }
-    if (profileApplied() && CZeblinXML_SelectProfileColorDataInfo(m_profileXmlPath, index.constData(), target, mode, &record)) {
+    if (hasProfile() && CZeblinXML_SelectProfileColorDataInfo(profilePath(), index.constData(), target, mode, &record)) {
         m_currentRecord = record;
     } else {
         m_currentRecord = defaultRecord(target, mode);
@@ -404,11 +396,11 @@ void DLightsConfigPage::writeModeChoice()
         return;
     const ModeWrite w = m_modeWrite;
     m_modeWrite = ModeWrite();
-    const QByteArray index = indexText();
+    const QByteArray index = profileIndexText();
     bool stored = true;
     if (w.addRecord)
-        stored = CZeblinXML_AddProFileLightInfoItem(m_profileXmlPath, index.constData(), m_currentRecord) & 0xFF;
-    stored = (CZeblinXML_ModifyProFileMouseLightUsingIndex(m_profileXmlPath, index.constData(), w.target, w.mode) & 0xFF)
+        stored = CZeblinXML_AddProFileLightInfoItem(profilePath(), index.constData(), m_currentRecord) & 0xFF;
+    stored = (CZeblinXML_ModifyProFileMouseLightUsingIndex(profilePath(), index.constData(), w.target, w.mode) & 0xFF)
              && stored;
     if (!stored)
         qDebug() << "---------- [Light] the profile did not take the light mode" << w.target << w.mode << "----------";
@@ -478,9 +470,9 @@ void DLightsConfigPage::commitLightChange(int lightConfigChangedFrom)
         r.bottomColorG = m_pendingColours[4];
         r.bottomColorB = m_pendingColours[5];
     }
-    const QByteArray index = indexText();
-    if (profileApplied() && CZeblinXML_IsProFileAlreadyHaveLightInfo(m_profileXmlPath, index.constData(), r.hidType, r.ledType))
-        CZeblinXML_ModifyProFileLightInfoItem(m_profileXmlPath, index.constData(), r.hidType, r.ledType, r);
+    const QByteArray index = profileIndexText();
+    if (hasProfile() && CZeblinXML_IsProFileAlreadyHaveLightInfo(profilePath(), index.constData(), r.hidType, r.ledType))
+        CZeblinXML_ModifyProFileLightInfoItem(profilePath(), index.constData(), r.hidType, r.ledType, r);
     emit sigLightConfigHaveChanged(lightConfigChangedFrom, r);
     if (r.hidType == KeyTarget)
         sendKeyboardLightReport(r);
@@ -732,7 +724,7 @@ QString DLightsConfigPage::tipText() const
 
 void DLightsConfigPage::on_toolButton_LightSelectTypeChanged_clicked()
 {
-    const QByteArray index = indexText();
+    const QByteArray index = profileIndexText();
     if (m_bKeyView) {
         if (m_sideSupport.lightTypeList.isEmpty()) {
             emit sigSomeMessageTip_LightsConfigPage(tr("The device has no atmosphere lamp"));
@@ -742,16 +734,16 @@ void DLightsConfigPage::on_toolButton_LightSelectTypeChanged_clicked()
         setSliderSteps(m_sideSupport);
         m_bKeyView = false;
         ui->stackedWidget->setCurrentWidget(ui->page_SideLightMode);
-        if (profileApplied())
-            m_nSideMode = CZeblinXML_SelectProFileMouseLightTypeUsingIndex(m_profileXmlPath, index.constData(), SideTarget);
+        if (hasProfile())
+            m_nSideMode = CZeblinXML_SelectProFileMouseLightTypeUsingIndex(profilePath(), index.constData(), SideTarget);
         loadModeRecord(SideTarget);
         updateSideModeControls(m_nSideMode);
     } else {
         setSliderSteps(m_keyboardSupport);
         m_bKeyView = true;
         ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLightMode);
-        if (profileApplied())
-            m_nKeyMode = CZeblinXML_SelectProFileMouseLightTypeUsingIndex(m_profileXmlPath, index.constData(), KeyTarget);
+        if (hasProfile())
+            m_nKeyMode = CZeblinXML_SelectProFileMouseLightTypeUsingIndex(profilePath(), index.constData(), KeyTarget);
         loadModeRecord(KeyTarget);
         updateKeyboardModeControls(m_nKeyMode);
         ui->frame_D->setVisible(m_nKeyMode == LightCustom);
@@ -797,10 +789,10 @@ void DLightsConfigPage::clearCustomLightList()
 void DLightsConfigPage::reloadCustomLightList()
 {
     clearCustomLightList();
-    if (!profileApplied())
+    if (!hasProfile())
         return;
     std::vector<CustomLightNode> nodes;
-    CZeblinXML_SelectProFileCustomLightAllNodes(m_profileXmlPath, indexText().constData(), &nodes);
+    CZeblinXML_SelectProFileCustomLightAllNodes(profilePath(), profileIndexText().constData(), &nodes);
     for (const CustomLightNode &node : nodes) {
         auto *row = new DCustomLightListItem(ui->scrollAreaWidgetContents_3);
         connect(row, &DCustomLightListItem::sigCustomLightItemMouseClicked, this,
@@ -902,13 +894,13 @@ void DLightsConfigPage::onCustomLightUsingStatus(bool isUsing)
 
     // The profile follows once the light is on its way (its writes cost more than the nine
     // reports). Should it refuse, the rows show again what it holds.
-    const QByteArray index = indexText();
+    const QByteArray index = profileIndexText();
     const QByteArray holderNode = holder->getItemIndex().toUtf8();
     const QByteArray senderNode = sender->getItemIndex().toUtf8();
     const bool stored =
-        (CZeblinXML_ModifyProFileCustomLightNodeUsingStatus(m_profileXmlPath, index.constData(), holderNode.constData(),
+        (CZeblinXML_ModifyProFileCustomLightNodeUsingStatus(profilePath(), index.constData(), holderNode.constData(),
                                                             UnUsingText, -1) & 0xFF)
-        && (CZeblinXML_ModifyProFileCustomLightNodeUsingStatus(m_profileXmlPath, index.constData(),
+        && (CZeblinXML_ModifyProFileCustomLightNodeUsingStatus(profilePath(), index.constData(),
                                                                senderNode.constData(), UsingText, m_nUsingCustomSlot) & 0xFF);
     if (!stored) {
         qDebug() << "---------- [Custom light] the profile did not take the preset in use ----------";
@@ -920,7 +912,7 @@ void DLightsConfigPage::onCustomLightUsingStatus(bool isUsing)
 void DLightsConfigPage::showUseFromProfile()
 {
     std::vector<CustomLightNode> nodes;
-    CZeblinXML_SelectProFileCustomLightAllNodes(m_profileXmlPath, indexText().constData(), &nodes);
+    CZeblinXML_SelectProFileCustomLightAllNodes(profilePath(), profileIndexText().constData(), &nodes);
     for (DCustomLightListItem *row : m_customLightRows) {
         QString status = QLatin1String(UnUsingText);
         int slot = -1;
@@ -961,41 +953,35 @@ void DLightsConfigPage::setReportClock(std::function<qint64()> clock)
     m_clock = clock ? std::move(clock) : std::function<qint64()>(&QDateTime::currentMSecsSinceEpoch);
 }
 
-void DLightsConfigPage::queueReport(const unsigned char *report, const char *failureLine)
-{
-    if (m_pHidInterface->queueCommand(report) < 0)
-        qCDebug(zeblinLog) << failureLine;
-}
-
 void DLightsConfigPage::sendKeyboardLightReport(colorInfoData record)
 {
-    if (!m_pHidInterface || !profileApplied())
+    if (!hasKeyboard() || !hasProfile())
         return;
     const Report r = LightReports::lightSettingReport(KeyTarget, record, m_clock());
-    queueReport(r.data(), kWriteLedFailed);
+    send(r, kWriteLedFailed);
 }
 
 void DLightsConfigPage::sendSideLightReport(colorInfoData record)
 {
-    if (!m_pHidInterface || !profileApplied())
+    if (!hasKeyboard() || !hasProfile())
         return;
     const Report r = LightReports::lightSettingReport(SideTarget, record, m_clock());
-    queueReport(r.data(), kWriteSideLedFailed);
+    send(r, kWriteSideLedFailed);
 }
 
 void DLightsConfigPage::sendCustomLightPacket(int slot, int zero, int packet, const QByteArray &colourBytes)
 {
     Q_UNUSED(zero)
-    if (!m_pHidInterface || !profileApplied())
+    if (!hasKeyboard() || !hasProfile())
         return;
     const Report r = LightReports::customLightPacket(
         slot, packet, reinterpret_cast<const uint8_t *>(colourBytes.constData()), colourBytes.size());
-    queueReport(r.data(), kWriteCustomLedFailed);
+    send(r, kWriteCustomLedFailed);
 }
 
 void DLightsConfigPage::sendCustomLight(int slot)
 {
-    if (!m_pHidInterface || !profileApplied())
+    if (!hasKeyboard() || !hasProfile())
         return;
     // The key picture's buttons, one per grid cell; before a picture exists the list is
     // empty, and every cell it lacks is sent dark.
@@ -1018,5 +1004,5 @@ void DLightsConfigPage::sendCustomLight(int slot)
     }
     QThread::msleep(CustomLightPauseMs);
     const Report closing = LightReports::customLightClosingReport(m_currentRecord);
-    queueReport(closing.data(), kWriteLedFailed);
+    send(closing, kWriteLedFailed);
 }

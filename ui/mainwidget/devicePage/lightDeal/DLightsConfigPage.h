@@ -15,18 +15,17 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 
 #include <functional>
 
 #include "DeviceLinkTypes.h"
+#include "ui/mainwidget/devicePage/DeviceTab.h"
 #include "sdk/ZeblinSdkXml.h"
 #include "ui/mainwidget/devicePage/lightDeal/LightSettings.h"
 
 class ArrowWidget;
 class DCustomLightListItem;
 class DToolTipExplain;
-class MainHidInterFace;
 class QAbstractButton;
 class QButtonGroup;
 class QLabel;
@@ -38,7 +37,7 @@ namespace Ui {
 class DLightsConfigPage;
 }
 
-class DLightsConfigPage : public QWidget
+class DLightsConfigPage : public DeviceTab
 {
     Q_OBJECT
 public:
@@ -48,10 +47,8 @@ public:
     void retranslatePage();
     void applyTheme();
 
-    // The device page applies a profile with these four, in this order.
-    void setProfileIndex(int index) { m_nProfileIndex = index; }
-    void setProfilePath(const char *path);
-    void setHidInterface(MainHidInterFace *hid) { m_pHidInterface = hid; }
+    // The profile, the interface and the index come from the current keyboard; the
+    // device page hands on its light support when it applies a profile.
     void setLightTypeSupport(LightTypeSupport keyboard, LightTypeSupport side);
 
     // The user opened the lighting tab.
@@ -126,8 +123,6 @@ private slots:
     void on_checkBox_FullColorMode_clicked();
 
 private:
-    bool profileApplied() const { return m_profileXmlPath[0] != 0; }
-    QByteArray indexText() const { return QByteArray::number(m_nProfileIndex); }
     void applyTexts();
     // Reads (or makes) the record of the target's current mode and shows it; the profile
     // takes it at once, or with writeModeChoice when writeNow is false.
@@ -142,7 +137,6 @@ private:
     void setSliderSteps(const LightTypeSupport &support);
     void checkDirection(int direction);
     void setColourButton(QAbstractButton *button, int r, int g, int b);
-    void queueReport(const unsigned char *report, const char *failureLine);
 
     void initColorPalette();
     void pickPaletteColor(int swatch);
@@ -160,9 +154,6 @@ private:
     void showOnlySelected(DCustomLightListItem *row);
 
     Ui::DLightsConfigPage *ui;
-    MainHidInterFace *m_pHidInterface = nullptr;
-    char m_profileXmlPath[256] = {};
-    int m_nProfileIndex = 1;
     QString m_strBorderColor = QStringLiteral("52, 52, 86");
     QString m_strAccentColor = QStringLiteral("255, 143, 31");
     QString m_strModeName;

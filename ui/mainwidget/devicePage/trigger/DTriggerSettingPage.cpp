@@ -40,7 +40,7 @@ QString fontFamilies(const QString &family)
 } // namespace
 
 DTriggerSettingPage::DTriggerSettingPage(QWidget *parent)
-    : QWidget(parent)
+    : DeviceTab(parent)
     , ui(new Ui::DTriggerSettingPage)
 {
     ui->setupUi(this);

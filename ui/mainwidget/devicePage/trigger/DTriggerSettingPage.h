@@ -10,7 +10,7 @@
 #include "TriggerSettingsLogic.h"
 
 #include <QPointer>
-#include <QWidget>
+#include "ui/mainwidget/devicePage/DeviceTab.h"
 
 namespace Ui {
 class DTriggerSettingPage;
@@ -19,7 +19,7 @@ class ArrowWidget;
 class DSensitivityShowWidget;
 class sliderCustomWidget;
 
-class DTriggerSettingPage : public QWidget
+class DTriggerSettingPage : public DeviceTab
 {
     Q_OBJECT
 public:
