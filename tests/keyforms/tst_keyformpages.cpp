@@ -59,6 +59,17 @@ void activate(QComboBox *list, int entry)
     emit list->activated(entry);
 }
 
+// The text page on the test key, its field holding `before`, the cursor at the end.
+QTextEdit *textFieldWith(DKeyWithTextPage &page, const QString &before)
+{
+    chooseKey(kKey);
+    page.loadKeyFunction();
+    QTextEdit *editor = child<QTextEdit>(&page, "textEdit_keyText");
+    editor->setPlainText(before);
+    editor->moveCursor(QTextCursor::End);
+    return editor;
+}
+
 } // namespace
 
 class TestKeyFormPages : public QObject
@@ -356,11 +367,7 @@ private slots:
         QFETCH(QString, kept);
         Files files;
         DKeyWithTextPage page;
-        chooseKey(kKey);
-        page.loadKeyFunction();
-        QTextEdit *editor = child<QTextEdit>(&page, "textEdit_keyText");
-        editor->setPlainText(before);
-        editor->moveCursor(QTextCursor::End);
+        QTextEdit *editor = textFieldWith(page, before);
         editor->insertPlainText(typed);
         QCOMPARE(page.text(), before + kept);
         QCOMPARE(editor->toPlainText(), before + kept);
@@ -373,6 +380,45 @@ private slots:
         editor->insertPlainText(typed);
         QCOMPARE(page.text(), before.left(10) + kept + before.mid(10));
         QCOMPARE(editor->textCursor().position(), 10 + kept.size());
+    }
+
+    // Typed keys: what the limits would take out at once never reaches the field (it
+    // does not change at all); anything else is typed and cut as when inserted.
+    void textTypedAtLimits_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("selected"); // units selected before the end
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("changed");
+        const QString a = QStringLiteral("a");
+        const QString clef = QString::fromUtf8("\xF0\x9D\x84\x9E");
+        const QString han = QString::fromUtf8("\xE4\xB8\xAD");
+        QTest::newRow("a key at 5,000") << repeat(a, 5000) << 0 << QStringLiteral("x") << repeat(a, 5000) << false;
+        QTest::newRow("a pair at 4,999") << repeat(a, 4999) << 0 << clef << repeat(a, 4999) << false;
+        QTest::newRow("three bytes at 5,118") << repeat(han, 1706) << 0 << han << repeat(han, 1706) << false;
+        QTest::newRow("a key at 4,999") << repeat(a, 4999) << 0 << QStringLiteral("x") << repeat(a, 4999) + "x" << true;
+        QTest::newRow("two at 4,999") << repeat(a, 4999) << 0 << QStringLiteral("xy") << repeat(a, 4999) + "x" << true;
+        QTest::newRow("over a selection at 5,000") << repeat(a, 5000) << 1 << QStringLiteral("x")
+                                                   << repeat(a, 4999) + "x" << true;
+    }
+    void textTypedAtLimits()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, selected);
+        QFETCH(QString, typed);
+        QFETCH(QString, after);
+        QFETCH(bool, changed);
+        Files files;
+        DKeyWithTextPage page;
+        QTextEdit *editor = textFieldWith(page, before);
+        if (selected > 0)
+            editor->moveCursor(QTextCursor::Left, QTextCursor::KeepAnchor);
+        QSignalSpy edits(editor, &QTextEdit::textChanged);
+        QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, typed, Qt::NoModifier);
+        QCOMPARE(editor->toPlainText(), after);
+        QCOMPARE(page.text(), after);
+        QCOMPARE(!edits.isEmpty(), changed);
     }
 
     void textCutOnLoadAndStoredWhole()

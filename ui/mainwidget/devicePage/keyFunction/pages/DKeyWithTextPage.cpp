@@ -5,7 +5,9 @@
 #include "KeyTextLimit.h"
 #include "app/DDataManager.h"
 
+#include <QKeyEvent>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 DKeyWithTextPage::DKeyWithTextPage(QWidget *parent)
@@ -13,6 +15,7 @@ DKeyWithTextPage::DKeyWithTextPage(QWidget *parent)
     , ui(new Ui::DKeyWithTextPage)
 {
     ui->setupUi(this);
+    ui->textEdit_keyText->installEventFilter(this);
     retranslatePage();
 }
 
@@ -79,6 +82,37 @@ void DKeyWithTextPage::on_textEdit_keyText_textChanged()
     cursor.setPosition(cut.from + cut.count, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
     ui->textEdit_keyText->setTextCursor(cursor);
+}
+
+bool DKeyWithTextPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->textEdit_keyText && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QString typed = key->text();
+        // One whole character (the slot would take it out whole)...
+        const bool oneCharacter = typed.size() == 1 || (typed.size() == 2 && typed.at(0).isHighSurrogate()
+                                                        && typed.at(1).isLowSurrogate());
+        const bool printable = oneCharacter
+                               && QChar::isPrint(typed.size() == 2 ? QChar::surrogateToUcs4(typed.at(0), typed.at(1))
+                                                                   : uint(typed.at(0).unicode()))
+                               && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        // ...plainly inserted into a text that fits: with a selection, in overwrite mode or
+        // in a text over the limits the change slot decides as before.
+        if (printable && !ui->textEdit_keyText->textCursor().hasSelection() && !ui->textEdit_keyText->overwriteMode()) {
+            const QTextDocument *doc = ui->textEdit_keyText->document();
+            const int units = doc->characterCount() - 1;
+            if (units <= KeyTextLimit::MaxUnits && units + typed.size() > KeyTextLimit::MaxUnits)
+                return true;
+            if (units + typed.size() > KeyTextLimit::MaxBytes / 3) { // only long texts can pass the byte limit
+                const QString text = doc->toPlainText();
+                const int bytes = KeyTextLimit::utf8Bytes(text);
+                if (units <= KeyTextLimit::MaxUnits && bytes <= KeyTextLimit::MaxBytes
+                    && bytes + KeyTextLimit::utf8Bytes(typed) > KeyTextLimit::MaxBytes)
+                    return true;
+            }
+        }
+    }
+    return KeyFunctionPage::eventFilter(watched, event);
 }
 
 void DKeyWithTextPage::on_pushButton_OK_clicked()

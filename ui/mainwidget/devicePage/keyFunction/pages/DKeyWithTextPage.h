@@ -21,6 +21,11 @@ public:
 
     QString text() const { return m_strText; }
 
+protected:
+    // Typing that the limits would take out again at once is dropped before the field
+    // lays the text out twice.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private slots:
     void on_textEdit_keyText_textChanged();
     void on_pushButton_OK_clicked();
