@@ -110,6 +110,48 @@ private slots:
         QCOMPARE(changed.count(), 0);
     }
 
+    // A list built again (after an import, a new macro): its rows show the file's macros
+    // in order, the first selected, none left renaming, and a press on any of them selects
+    // its own macro; rows left over go.
+    void rebuiltList()
+    {
+        MacroFile file;
+        file.add("1", "One", kPressA);
+        file.add("2", "Two", keyPresses(2));
+        file.add("3", "Three");
+        auto page = openDialog(file);
+        QVERIFY(loaded(page, 3));
+        QTest::mouseDClick(page->macroRows().at(1), Qt::LeftButton); // renaming
+        QTest::mousePress(page->macroRows().at(2), Qt::LeftButton);
+        QVERIFY(CZeblinXML_DeleteMacroNode(file.path(), "1"));
+        file.add("4", "Four");
+        file.add("5", "Five");
+
+        const auto check = [&](const QStringList &names, const QStringList &indexes) {
+            QCOMPARE(page->macroRows().size(), names.size());
+            for (int i = 0; i < names.size(); ++i) {
+                DMacroListItem *row = page->macroRows().at(i);
+                QCOMPARE(row->getMacroName(), names.at(i));
+                QCOMPARE(row->getMacroIndex(), indexes.at(i));
+                QCOMPARE(row->isSelected(), i == 0);
+                QCOMPARE(row->findChild<QStackedWidget *>("stackedWidget")->currentWidget()->objectName(),
+                         QStringLiteral("page_Default"));
+            }
+            QCOMPARE(page->currentMacroIndex(), indexes.first());
+            QTest::mousePress(page->macroRows().last(), Qt::LeftButton);
+            QCOMPARE(page->currentMacroIndex(), indexes.last());
+        };
+        page->onLoadMacroList();
+        check({"Two", "Three", "Four", "Five"}, {"2", "3", "4", "5"});
+        QCOMPARE(page->eventRows().size(), 0); // "Five" has none
+
+        for (const char *index : {"2", "3", "4"})
+            QVERIFY(CZeblinXML_DeleteMacroNode(file.path(), index));
+        page->onLoadMacroList();
+        check({"Five"}, {"5"});
+        QTRY_COMPARE(page->findChildren<DMacroListItem *>().size(), 1);
+    }
+
     void deleteMacros()
     {
         MacroFile file;

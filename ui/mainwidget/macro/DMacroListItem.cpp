@@ -64,12 +64,20 @@ void DMacroListItem::setSelected(bool selected)
     const QString line = QStringLiteral("#frame_5{border: none; border-bottom: 1px solid %1; background-color: %2;}")
                              .arg(css(colours.MacroBorderColor));
     m_bSelected = selected;
-    if (selected)
-        ui->frame_5->setStyleSheet(line.arg(css(colours.MacroListItemSelectedColor)));
-    else
-        ui->frame_5->setStyleSheet(line.arg(QStringLiteral("transparent"))
-                                   + QStringLiteral("#frame_5:hover{background-color: %1;}")
-                                         .arg(css(colours.MacroListItemHoverColor)));
+    const QString sheet = selected ? line.arg(css(colours.MacroListItemSelectedColor))
+                                   : line.arg(QStringLiteral("transparent"))
+                                         + QStringLiteral("#frame_5:hover{background-color: %1;}")
+                                               .arg(css(colours.MacroListItemHoverColor));
+    // A sheet set anew restyles the frame even when it is the same.
+    if (ui->frame_5->styleSheet() != sheet)
+        ui->frame_5->setStyleSheet(sheet);
+}
+
+void DMacroListItem::showName()
+{
+    ui->stackedWidget->setCurrentWidget(ui->page_Default);
+    if (m_pPopup)
+        m_pPopup->hide();
 }
 
 bool DMacroListItem::isSelected() const

@@ -24,6 +24,8 @@ public:
     // Copies the macro file path (local 8-bit, at most 255 bytes).
     void setXmlPath(const char *path);
     void setIndexAndName(const QString &index, const QString &name);
+    // Back to showing the name: leaves a rename without saving it and closes the row's menu.
+    void showName();
     // Selected rows keep their selected background; others show the hover background.
     void setSelected(bool selected);
     bool isSelected() const;

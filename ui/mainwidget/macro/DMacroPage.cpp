@@ -144,7 +144,9 @@ void DMacroPage::onLoadMacroList()
 
 void DMacroPage::loadMacroList()
 {
-    clearMacroRows();
+    // The rows of the last list take the new macros in turn, so a rebuild makes only the
+    // rows that are missing and removes only those left over.
+    const QList<DMacroListItem *> previous = m_listMacroItem;
     m_listMacroItem.clear();
     m_pCurrentMacroItem = nullptr;
 
@@ -156,25 +158,41 @@ void DMacroPage::loadMacroList()
     for (const IndexNamePair &pair : macros) {
         const QString index = QString::fromStdString(pair.index);
         const QString name = QString::fromStdString(pair.name);
-        auto *row = new DMacroListItem(ui->scrollAreaWidgetContents_2);
-        connect(row, &DMacroListItem::sigMacroItemMouseClicked, this, &DMacroPage::onMacroItemMouseClicked);
-        connect(row, &DMacroListItem::sigModifyMacroItemNameIsEmpty, this, &DMacroPage::onModifyMacroItemNameIsEmpty);
-        connect(row, &DMacroListItem::sigModifyMacroItemNameSuccess, this, &DMacroPage::onModifyMacroItemNameSuccess);
-        connect(row, &DMacroListItem::sigExportMacroChildList, this, &DMacroPage::onExportMacroChildList);
-        connect(row, &DMacroListItem::sigDeleteMacro, this, &DMacroPage::onDeleteMacro);
+        const int at = m_listMacroItem.size();
+        DMacroListItem *row = at < previous.size() ? previous.at(at) : makeMacroRow();
+        row->showName();
         row->setXmlPath(m_pMacroXmlPath);
         row->setIndexAndName(index, name);
-        m_pMacroListLayout->insertWidget(m_pMacroListLayout->count() - 1, row);
+        if (m_pMacroListLayout->indexOf(row) != at) {
+            m_pMacroListLayout->removeWidget(row);
+            m_pMacroListLayout->insertWidget(at, row);
+        }
+        row->setSelected(!m_pCurrentMacroItem);
         if (!m_pCurrentMacroItem) {
             m_pCurrentMacroItem = row;
-            row->setSelected(true);
             m_strMacroIndex = index;
             m_strMacroName = name;
         }
         m_listMacroItem.append(row);
     }
+    for (int i = m_listMacroItem.size(); i < previous.size(); ++i) {
+        m_pMacroListLayout->removeWidget(previous.at(i));
+        previous.at(i)->deleteLater(); // it may be inside its own event handling
+    }
     if (m_pCurrentMacroItem)
         onMacroItemMouseClicked(m_strMacroIndex, m_strMacroName);
+}
+
+DMacroListItem *DMacroPage::makeMacroRow()
+{
+    auto *row = new DMacroListItem(ui->scrollAreaWidgetContents_2);
+    connect(row, &DMacroListItem::sigMacroItemMouseClicked, this, &DMacroPage::onMacroItemMouseClicked);
+    connect(row, &DMacroListItem::sigModifyMacroItemNameIsEmpty, this, &DMacroPage::onModifyMacroItemNameIsEmpty);
+    connect(row, &DMacroListItem::sigModifyMacroItemNameSuccess, this, &DMacroPage::onModifyMacroItemNameSuccess);
+    connect(row, &DMacroListItem::sigExportMacroChildList, this, &DMacroPage::onExportMacroChildList);
+    connect(row, &DMacroListItem::sigDeleteMacro, this, &DMacroPage::onDeleteMacro);
+    m_pMacroListLayout->insertWidget(m_pMacroListLayout->count() - 1, row);
+    return row;
 }
 
 void DMacroPage::clearMacroRows()

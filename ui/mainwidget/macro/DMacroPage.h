@@ -101,6 +101,7 @@ protected:
 
 private:
     void loadMacroList();
+    DMacroListItem *makeMacroRow(); // a new row, connected, at the end of the list
     void clearMacroRows();
     void clearEventRows();
     DCatchKeyAndMouseItem *insertEventRow(const QString &mark, int delay, const QString &type, int keyCode,
