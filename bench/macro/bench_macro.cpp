@@ -1,9 +1,9 @@
 // Macro editor speed: a macro file of 200 macros whose first holds 40 events. Prints the
-// median and 95th percentile, in milliseconds, of building the list and event rows (what
-// runs when the dialog's 200 ms timer fires), of exporting the first macro and of
-// importing that file as a new macro (reading, checking and storing; the list rebuild
-// after an import is the row building above).
-// Targets: rows 100 ms, export 20 ms, import 20 ms.
+// median and 95th percentile, in milliseconds, of building the list and event rows (in a
+// fresh dialog, what runs when its 200 ms timer fires, and again in an open one), of
+// exporting the first macro and of importing that file as a new macro (reading, checking
+// and storing; the list rebuild after an import is the row building above).
+// Targets: rows 50 ms, export 20 ms, import 20 ms, import through the dialog 120 ms.
 
 #include "ZeblinTestMain.h"
 
@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -74,6 +75,20 @@ int main(int argc, char **argv)
     }
     CZeblinXML_AddKeyOrMouseEventItem(path.constData(), events, "1");
 
+    // A dialog made (and shown) outside the timing for every run.
+    std::unique_ptr<DMacroPage> fresh;
+    const auto nextFresh = [&] {
+        fresh.reset(new DMacroPage);
+        fresh->setAttribute(Qt::WA_DeleteOnClose, false);
+        fresh->setXmlPath(path.constData());
+        fresh->show();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    };
+    nextFresh();
+    report("list and event rows, fresh dialog", 10, 50, [&] { fresh->onLoadMacroList(); }, nextFresh);
+    fresh.reset();
+
     auto *page = new DMacroPage;
     page->setAttribute(Qt::WA_DeleteOnClose, false);
     page->setXmlPath(path.constData());
@@ -82,7 +97,7 @@ int main(int argc, char **argv)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     };
-    report("list and event rows (200 macros, 40 events)", 30, 100, [&] { page->onLoadMacroList(); }, settle);
+    report("list and event rows (200 macros, 40 events)", 30, 50, [&] { page->onLoadMacroList(); }, settle);
     if (page->macroRows().size() != 200 || page->eventRows().size() != 40) {
         std::printf("unexpected rows: %d macros, %d events\n", int(page->macroRows().size()), int(page->eventRows().size()));
         return 1;
