@@ -65,6 +65,14 @@ std::vector<MacroEventItem> keyPresses(int count)
     return out;
 }
 
+// "One" (a press of A), "Two" (two presses) and "Three" (no events).
+void addThreeMacros(MacroFile &file)
+{
+    file.add("1", "One", kPressA);
+    file.add("2", "Two", keyPresses(2));
+    file.add("3", "Three");
+}
+
 } // namespace
 
 class TestMacroEditing : public QObject
@@ -116,9 +124,7 @@ private slots:
     void rebuiltList()
     {
         MacroFile file;
-        file.add("1", "One", kPressA);
-        file.add("2", "Two", keyPresses(2));
-        file.add("3", "Three");
+        addThreeMacros(file);
         auto page = openDialog(file);
         QVERIFY(loaded(page, 3));
         QTest::mouseDClick(page->macroRows().at(1), Qt::LeftButton); // renaming
@@ -155,9 +161,7 @@ private slots:
     void deleteMacros()
     {
         MacroFile file;
-        file.add("1", "One", kPressA);
-        file.add("2", "Two", keyPresses(2));
-        file.add("3", "Three");
+        addThreeMacros(file);
         auto page = openDialog(file);
         QVERIFY(loaded(page, 3));
         QSignalSpy changed(page.get(), &DMacroPage::sigMacroListHaveChanged);
