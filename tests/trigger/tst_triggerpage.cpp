@@ -113,6 +113,8 @@ private slots:
     void explainTexts();
     void retranslateKeepsValues();
     void themeScrollSheetLater();
+    void applyReportBounds_data();
+    void applyReportBounds();
 };
 
 void TriggerPageTest::form()
@@ -492,6 +494,42 @@ void TriggerPageTest::themeScrollSheetLater()
     f.page->applyTheme();
     QVERIFY(frame3->styleSheet().isEmpty());
     QTRY_VERIFY(frame3->styleSheet().contains(QLatin1String("QScrollBar:vertical")));
+}
+
+// What an Apply sends: travel within 1 .. the keyboard's range (1 while the range is
+// unknown), sensitivity within 1 .. 20, the single modes with one value for both, and no
+// report for a mode that would be another sub-command.
+void TriggerPageTest::applyReportBounds_data()
+{
+    QTest::addColumn<ApplyConfig>("config");
+    QTest::addColumn<int>("travelRange");
+    QTest::addColumn<bool>("sent");
+    QTest::addColumn<QList<int>>("bytes"); // bytes 6 and 29 .. 32
+    QTest::newRow("within") << ApplyConfig {1, 5, 7, 3, 4} << 39 << true << QList<int> {1, 5, 7, 3, 4};
+    QTest::newRow("above the range") << ApplyConfig {13, 60, 40, 25, 0} << 39 << true << QList<int> {13, 39, 39, 20, 1};
+    QTest::newRow("range unknown") << ApplyConfig {1, 5, 0, 3, 4} << 0 << true << QList<int> {1, 1, 1, 3, 4};
+    QTest::newRow("plain: press for both") << ApplyConfig {0, 5, 9, 3, 8} << 39 << true << QList<int> {0, 5, 5, 3, 3};
+    QTest::newRow("quick: press for both") << ApplyConfig {12, 6, 9, 2, 8} << 39 << true << QList<int> {12, 6, 6, 2, 2};
+    QTest::newRow("restore defaults is no mode") << ApplyConfig {6, 5, 5, 3, 3} << 39 << false << QList<int> {};
+    QTest::newRow("negative mode") << ApplyConfig {-1, 5, 5, 3, 3} << 39 << false << QList<int> {};
+}
+
+void TriggerPageTest::applyReportBounds()
+{
+    QFETCH(ApplyConfig, config);
+    QFETCH(int, travelRange);
+    QFETCH(bool, sent);
+    QFETCH(QList<int>, bytes);
+    const HallEffectReports::KeyMask keys = HallEffectReports::keyMask({qMakePair(0, 0), qMakePair(5, 21)});
+    const auto report = TriggerSettingsLogic::applyReport(config, keys, travelRange);
+    QCOMPARE(bool(report), sent);
+    if (!report)
+        return;
+    const HallEffectReports::Report &r = *report;
+    QCOMPARE(r[1], uint8_t(HallEffectReports::kCommand));
+    QCOMPARE(QList<int>({r[6], r[29], r[30], r[31], r[32]}), bytes);
+    QCOMPARE(r[7], uint8_t(0x01));
+    QCOMPARE(r[7 + 21], uint8_t(1 << 5));
 }
 
 ZEBLIN_TEST_MAIN(TriggerPageTest)

@@ -18,6 +18,7 @@
 #include "keyboardView/keySelectFrame.h"
 #include "keyboardView/keyboardButCustom.h"
 #include "trigger/DTriggerSettingPage.h"
+#include "ui/mainwidget/devicePage/trigger/TriggerSettingsLogic.h"
 
 #include "platform/ZeblinLog.h"
 
@@ -157,15 +158,11 @@ void DDevicePage::onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int s
         showPageNotice(QObject::tr("Please select one Key first"));
         return;
     }
-    // The mode is the report's sub-command: anything else would be another request.
-    if (!H::isSelMode(selMode))
-        return;
-    const int levels = qMax(1, DDataManager::getInstance()->getTriggerLevelCount());
-    auto travel = [levels](int value) { return qBound(1, value, levels); };
-    auto sensitivity = [](int value) { return qBound(H::kSensitivityMin, value, H::kSensitivityMax); };
-    const H::Report report = H::apply(selMode, maskOf(keys), travel(strengthNum_L), travel(strengthNum_R),
-                                      sensitivity(strengthNum_QuickTrigger_L), sensitivity(strengthNum_QuickTrigger_R));
-    if (queueHallReport(report) >= 0)
+    const TriggerSettingsLogic::ApplyConfig config {selMode, strengthNum_L, strengthNum_R, strengthNum_QuickTrigger_L,
+                                                    strengthNum_QuickTrigger_R};
+    const auto report = TriggerSettingsLogic::applyReport(config, maskOf(keys),
+                                                          DDataManager::getInstance()->getTriggerLevelCount());
+    if (report && queueHallReport(*report) >= 0)
         showPageNotice(QObject::tr("Operate successful"));
 }
 

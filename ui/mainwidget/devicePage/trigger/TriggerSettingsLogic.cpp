@@ -63,4 +63,17 @@ QString mmText(int level)
     return QString::number(double(level) / 10.0, 'f', 1) + QStringLiteral("mm");
 }
 
+std::optional<HallEffectReports::Report> applyReport(const ApplyConfig &config, const HallEffectReports::KeyMask &keys,
+                                                     int travelRange)
+{
+    namespace H = HallEffectReports;
+    if (!H::isSelMode(config.mode))
+        return std::nullopt;
+    const int levels = qMax(1, travelRange);
+    const auto travel = [levels](int value) { return qBound(1, value, levels); };
+    const auto sensitivity = [](int value) { return qBound(H::kSensitivityMin, value, H::kSensitivityMax); };
+    return H::apply(config.mode, keys, travel(config.press), travel(config.release), sensitivity(config.quickPress),
+                    sensitivity(config.quickRelease));
+}
+
 } // namespace TriggerSettingsLogic

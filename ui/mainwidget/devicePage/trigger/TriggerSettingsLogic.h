@@ -1,9 +1,13 @@
 #pragma once
 // The numbers of the trigger page without its widgets: the key configuration mode its two
-// check boxes stand for, what Apply sends, the report-rate slider's codes, the travel
-// levels and how a level reads in millimetres.
+// check boxes stand for, what Apply sends and the report it goes out in, the report-rate
+// slider's codes, the travel levels and how a level reads in millimetres.
+
+#include "device/reports/HallEffectReports.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace TriggerSettingsLogic {
 
@@ -37,6 +41,11 @@ struct ApplyConfig
 };
 // What Apply sends for the boxes' states: the common values twice in the single modes.
 ApplyConfig applyConfig(bool secondarySensitivity, bool quickTrigger, const TravelValues &v);
+// The Hall-effect request of an Apply on the selected keys: travel bounded to 1 .. the
+// keyboard's travel range (1 while the range is unknown), quick-trigger sensitivity to its
+// bounds. None for a mode that is no key configuration mode: another sub-command would go out.
+std::optional<HallEffectReports::Report> applyReport(const ApplyConfig &config, const HallEffectReports::KeyMask &keys,
+                                                     int travelRange);
 
 // The report-rate code of slider position 0 .. 3 (1, 2, 4, 8), and the position of a code
 // (0 for a code that is none of these).
