@@ -231,6 +231,11 @@ int zeblinMain(int argc, char **argv)
     }
 
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    // Every window is drawn by the raster engine, yet Qt's X11 OpenGL integration would load
+    // the GL driver stack (tens of megabytes resident) with the first window all the same.
+    // A value the user set stands.
+    if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
 
     DAppllication::setMainWindowFactory([] { return new DMainWidget; });
 
