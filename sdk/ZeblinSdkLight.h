@@ -70,6 +70,8 @@ constexpr int ZeblinLightKeyRecords = ZeblinLightRows * ZeblinLightColumns;
 constexpr int ZeblinLightSideRecords = 60;
 
 typedef void (*ZeblinLightFrameCallback)(LightFrameRecord *records);
+// The same with the caller's own pointer handed back, so that a frame finds its receiver.
+typedef void (*ZeblinLightFrameReceiver)(void *user, LightFrameRecord *records);
 
 // Key matrix. Modes with an effect: 0 Static, 1 Breath, 2 Wave, 3 Neon, 4 Radar, 5 Snake,
 // 6 Reactive, 7 Aurora, 8 Ripple, 9 Twinkle, 11 Cross, 12 Speed Respond, 14 Auto Ripple,
@@ -91,6 +93,9 @@ ZEBLIN_API void CZeblinHid_SetSideColorInfoDataStuHaveChanged(colorInfoData data
 // One step of the effect; the callback gets the frame (valid during the callback only).
 ZEBLIN_API void CZeblinHid_keyboardLightColorRuning(ZeblinLightFrameCallback callback);
 ZEBLIN_API void CZeblinHid_sideLightColorRuning(ZeblinLightFrameCallback callback);
+// One step as above; the receiver gets user back beside the frame.
+ZEBLIN_API void CZeblinHid_keyboardLightColorRuningWith(ZeblinLightFrameReceiver receiver, void *user);
+ZEBLIN_API void CZeblinHid_sideLightColorRuningWith(ZeblinLightFrameReceiver receiver, void *user);
 
 // The key's colour in the last key frame (its record's red, green, blue); black outside
 // the grid.

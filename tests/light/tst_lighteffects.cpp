@@ -149,6 +149,7 @@ private slots:
     void speedRespondMeter();
     void autoRippleRunsByItself();
     void sideZonesAndCollision();
+    void receiverGetsItsPointerBack();
     void badInput();
 };
 
@@ -469,6 +470,51 @@ void LightEffectsTest::sideZonesAndCollision()
     setSide(settings(1, 2, 1), 21);
     sideStep();
     QCOMPARE(int(CZeblinHid_GetSideCollisionLightRuningConfig().rightHead), 0);
+}
+
+// The calls with a receiver step the same effect and hand the caller's pointer back with
+// the frame, once per step.
+void LightEffectsTest::receiverGetsItsPointerBack()
+{
+    struct Seen
+    {
+        int calls = 0;
+        Frame frame;
+    };
+    auto receiver = [](void *user, LightFrameRecord *records) {
+        auto *seen = static_cast<Seen *>(user);
+        ++seen->calls;
+        seen->frame.assign(records, records + ZeblinLightKeyRecords);
+    };
+    auto sideReceiver = [](void *user, LightFrameRecord *records) {
+        auto *seen = static_cast<Seen *>(user);
+        ++seen->calls;
+        seen->frame.assign(records, records + ZeblinLightSideRecords);
+    };
+    const colorInfoData wave = settings(0, 2, 0);
+    setKeys(wave);
+    keyStep();
+    const Frame second = keyStep();
+    setKeys(wave);
+    Seen keys;
+    CZeblinHid_keyboardLightColorRuningWith(receiver, &keys);
+    CZeblinHid_keyboardLightColorRuningWith(receiver, &keys);
+    QCOMPARE(keys.calls, 2);
+    QVERIFY(sameFrames(keys.frame, second));
+
+    setSide(settings(1, 2, 0), 12);
+    sideStep();
+    const Frame sideSecond = sideStep();
+    setSide(settings(1, 2, 0), 12);
+    Seen side;
+    CZeblinHid_sideLightColorRuningWith(sideReceiver, &side);
+    CZeblinHid_sideLightColorRuningWith(sideReceiver, &side);
+    QCOMPARE(side.calls, 2);
+    QVERIFY(sameFrames(side.frame, sideSecond));
+    QVERIFY(!isZero(side.frame) && !isZero(keys.frame));
+    CZeblinHid_keyboardLightColorRuningWith(nullptr, &keys);
+    CZeblinHid_sideLightColorRuningWith(nullptr, &side);
+    QCOMPARE(keys.calls, 2);
 }
 
 void LightEffectsTest::badInput()

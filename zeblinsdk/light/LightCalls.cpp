@@ -53,6 +53,20 @@ void CZeblinHid_sideLightColorRuning(ZeblinLightFrameCallback callback)
         callback(frame);
 }
 
+void CZeblinHid_keyboardLightColorRuningWith(ZeblinLightFrameReceiver receiver, void *user)
+{
+    LightFrameRecord *frame = const_cast<LightFrameRecord *>(lightEngine().keys.step());
+    if (receiver)
+        receiver(user, frame);
+}
+
+void CZeblinHid_sideLightColorRuningWith(ZeblinLightFrameReceiver receiver, void *user)
+{
+    LightFrameRecord *frame = const_cast<LightFrameRecord *>(lightEngine().side.step());
+    if (receiver)
+        receiver(user, frame);
+}
+
 LightRgb CZeblinHid_lightColorMix(int row, int column)
 {
     if (row < 0 || row >= ZeblinLightRows || column < 0 || column >= ZeblinLightColumns)
