@@ -6,6 +6,7 @@
 #include <pulse/mainloop.h>
 #include <pulse/rtclock.h>
 #include <pulse/stream.h>
+#include <pulse/subscribe.h>
 #include <pulse/thread-mainloop.h>
 #include <pulse/timeval.h>
 
@@ -30,6 +31,7 @@ struct SoundOutputCapture::Impl
     pa_time_event *deadline = nullptr;
     PacketHandler onPacket;
     EndHandler onEnd;
+    SinkHandler onDefaultSink;
     // The fields below are read and written with the loop's lock held.
     bool recording = false;
     bool ended = false;
@@ -79,6 +81,27 @@ struct SoundOutputCapture::Impl
         }
     }
 
+    static void serverInfoAnswer(pa_context *, const pa_server_info *info, void *userdata)
+    {
+        auto *self = static_cast<Impl *>(userdata);
+        if (self->recording && info && info->default_sink_name && self->onDefaultSink)
+            self->onDefaultSink(QString::fromUtf8(info->default_sink_name));
+    }
+
+    // With the lock held.
+    void askDefaultSink()
+    {
+        if (pa_operation *operation = pa_context_get_server_info(context, &Impl::serverInfoAnswer, this))
+            pa_operation_unref(operation);
+    }
+
+    static void serverEvent(pa_context *, pa_subscription_event_type_t type, uint32_t, void *userdata)
+    {
+        auto *self = static_cast<Impl *>(userdata);
+        if ((type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK) == PA_SUBSCRIPTION_EVENT_SERVER && self->recording)
+            self->askDefaultSink();
+    }
+
     static void deadlinePassed(pa_mainloop_api *, pa_time_event *, const struct timeval *, void *userdata)
     {
         auto *self = static_cast<Impl *>(userdata);
@@ -112,6 +135,7 @@ struct SoundOutputCapture::Impl
             }
             if (context) {
                 pa_context_set_state_callback(context, nullptr, nullptr);
+                pa_context_set_subscribe_callback(context, nullptr, nullptr);
                 pa_context_disconnect(context);
             }
             pa_threaded_mainloop_unlock(loop);
@@ -127,6 +151,7 @@ struct SoundOutputCapture::Impl
         }
         onPacket = nullptr;
         onEnd = nullptr;
+        onDefaultSink = nullptr;
         ended = false;
         timedOut = false;
     }
@@ -141,7 +166,7 @@ bool SoundOutputCapture::isStarted() const { return d->loop != nullptr; }
 void SoundOutputCapture::stop() { d->release(); }
 
 bool SoundOutputCapture::start(const Format &format, PacketHandler onPacket, EndHandler onEnd, int timeoutMs,
-                               QString *error)
+                               QString *error, SinkHandler onDefaultSink)
 {
     stop();
     auto fail = [&](const QString &why) {
@@ -160,6 +185,7 @@ bool SoundOutputCapture::start(const Format &format, PacketHandler onPacket, End
         return fail(QStringLiteral("no context"));
     d->onPacket = std::move(onPacket);
     d->onEnd = std::move(onEnd);
+    d->onDefaultSink = std::move(onDefaultSink);
     pa_context_set_state_callback(d->context, &Impl::contextState, d.get());
     if (pa_context_connect(d->context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
         return fail(contextError(d->context));
@@ -212,6 +238,13 @@ bool SoundOutputCapture::start(const Format &format, PacketHandler onPacket, End
 
     d->dropDeadline();
     d->recording = true;
+    if (d->onDefaultSink) {
+        // The server tells of a new default sink itself; nothing polls it.
+        pa_context_set_subscribe_callback(d->context, &Impl::serverEvent, d.get());
+        if (pa_operation *operation = pa_context_subscribe(d->context, PA_SUBSCRIPTION_MASK_SERVER, nullptr, nullptr))
+            pa_operation_unref(operation);
+        d->askDefaultSink();
+    }
     pa_threaded_mainloop_unlock(d->loop);
     return true;
 }

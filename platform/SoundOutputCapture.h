@@ -26,6 +26,9 @@ public:
     // Called once on the main loop thread when a running capture ends by itself (server
     // gone, sink removed, stream failed), with the cause. Never called after stop().
     using EndHandler = std::function<void(const QString &reason)>;
+    // Called on the main loop thread with the server's default sink once the capture
+    // records and again whenever the server tells that its defaults changed.
+    using SinkHandler = std::function<void(const QString &sinkName)>;
 
     SoundOutputCapture();
     ~SoundOutputCapture(); // stops
@@ -34,7 +37,8 @@ public:
 
     // Connects (never starting a server), opens the stream and waits at most timeoutMs
     // until it records. False with nothing left running and the cause in *error.
-    bool start(const Format &format, PacketHandler onPacket, EndHandler onEnd, int timeoutMs, QString *error);
+    bool start(const Format &format, PacketHandler onPacket, EndHandler onEnd, int timeoutMs, QString *error,
+               SinkHandler onDefaultSink = nullptr);
     // Disconnects, joins the main loop thread and releases everything. Handlers are not
     // called once it returns.
     void stop();

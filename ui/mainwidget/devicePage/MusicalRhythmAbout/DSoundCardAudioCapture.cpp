@@ -24,8 +24,17 @@ int DSoundCardAudioCapture::startCapture()
         QMetaObject::invokeMethod(
             this, [this, session, reason] { onCaptureEnded(session, reason); }, Qt::QueuedConnection);
     };
+    auto onSink = [this, session](const QString &name) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, session, name] {
+                if (session == m_nSession && m_bRunning)
+                    emit sigDefaultOutputName(name);
+            },
+            Qt::QueuedConnection);
+    };
     QString error;
-    if (!m_pStream->start(SoundOutputCapture::Format(), onPacket, onEnd, StartBoundMs, &error)) {
+    if (!m_pStream->start(SoundOutputCapture::Format(), onPacket, onEnd, StartBoundMs, &error, onSink)) {
         if (!m_bFailureTold)
             qWarning().noquote() << "Music mode: cannot capture the sound output:" << error;
         m_bFailureTold = true;

@@ -6,7 +6,8 @@
 // Packets are emitted on the capture's own thread; receivers in the GUI thread get them
 // queued, each with its own copy of the bytes. A capture that ends by itself (server gone,
 // sink removed) is noticed on the GUI thread: it is released and isCaptureRunning() turns
-// false, so that the caller can start it again.
+// false, so that the caller can start it again. The name of the default output device
+// arrives the same way: once the capture records and whenever the server changes it.
 
 #include <QByteArray>
 #include <QObject>
@@ -34,8 +35,8 @@ public:
     int stopCapture();
     bool isCaptureRunning() const { return m_bRunning; }
 
-    // The name of the default output device (the server's default sink), asked within
-    // boundMs; false when no server answers. Used to notice a change of output device.
+    // The name of the default output device (the server's default sink), asked on the
+    // calling thread within boundMs; false when no server answers.
     static bool defaultOutputName(QString *name, int boundMs);
 
     // How often a start or a stop was asked for (read by tests).
@@ -45,6 +46,8 @@ public:
 signals:
     // One captured packet; the receiver owns the copy.
     void sigSendCaptureAudioData(QByteArray data, int dataSize);
+    // The default output device of the running capture (see above).
+    void sigDefaultOutputName(const QString &name);
 
 private:
     void onCaptureEnded(int session, const QString &reason);
