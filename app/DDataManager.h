@@ -54,6 +54,8 @@ public:
     void getMacroXmlPath(char *out) const;
     void getHeavyPressXmlPath(char *out) const;
     void getSeniorKeyXmlPath(char *out) const;
+    // The profile path as a copy of its own (local 8-bit text).
+    QByteArray profileXmlPath() const { return QByteArray(m_pProfileXmlPath); }
 
     void setProfileIndex(int index) { m_nProfileIndex = index; }
     int getProfileIndex() const { return m_nProfileIndex; }
