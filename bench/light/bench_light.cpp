@@ -1,6 +1,6 @@
 // Speed of the PC-side lighting: the effect engine's key and side frames in every mode,
-// the lighting engine's key tick with its callback, the ticker periods, and the CPU the
-// two 1 ms pollers take. Prints each figure beside its target.
+// the lighting's key tick with its callback, the ticker periods, and the CPU the key and
+// side tickers take beside two bare 1 ms sleepers. Prints each figure beside its target.
 
 #include "sdk/ZeblinSdkCore.h"
 #include "sdk/ZeblinSdkLight.h"
@@ -8,7 +8,10 @@
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QMetaObject>
+#include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -73,7 +76,15 @@ double processCpuSeconds()
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-// Periods between ticks, measured in the ticker's own thread.
+// Runs the event loop for a while, as the program does between ticks.
+void runEvents(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Periods between ticks, measured where they are delivered.
 template <typename Ticker, typename Signal>
 void periods(Ticker &ticker, Signal signal, double target, int seconds, bool &ok)
 {
@@ -82,7 +93,7 @@ void periods(Ticker &ticker, Signal signal, double target, int seconds, bool &ok
     QObject::connect(&ticker, signal, &ticker, [&] { at.push_back(Clock::now()); }, Qt::DirectConnection);
     ticker.setRunning(true);
     ticker.start();
-    QThread::sleep(unsigned(seconds));
+    runEvents(seconds * 1000);
     ticker.stopAndWait();
     QObject::disconnect(&ticker, signal, nullptr, nullptr);
     std::vector<double> gaps;
@@ -190,11 +201,11 @@ int main(int argc, char **argv)
         const auto wallStart = Clock::now();
         keys.start();
         side.start();
-        QThread::sleep(5);
+        runEvents(5000);
         keys.stopAndWait();
         side.stopAndWait();
         const double share = (processCpuSeconds() - cpuStart) / (msBetween(wallStart, Clock::now()) / 1000) * 100;
-        ok = line("both 1 ms pollers, share of one core", share, 2.0, "%") && ok;
+        ok = line("key and side tickers at 8 ms, share of one core", share, 2.0, "%") && ok;
     }
     QCoreApplication::processEvents();
     std::printf("%s\n", ok ? "all figures within their targets" : "some figures are over their targets");

@@ -137,7 +137,7 @@ void toneToLit(const QString &sink)
     engine.selectKeyboardLightMode(MusicTest::musicRecord(100));
     engine.setPreviewEnabled(true);
     engine.setFrameThreadsRunning(true);
-    if (!engine.soundCapture()->isCaptureRunning()) {
+    if (!engine.music().soundCapture()->isCaptureRunning()) {
         std::printf("tone to lit: no capture\n");
         return;
     }
@@ -147,7 +147,7 @@ void toneToLit(const QString &sink)
         return;
     // When the capture thread first got a packet holding the tone, for the share of the
     // sound server (sink, monitor, record stream) in the whole.
-    QObject::connect(engine.soundCapture(), &DSoundCardAudioCapture::sigSendCaptureAudioData,
+    QObject::connect(engine.music().soundCapture(), &DSoundCardAudioCapture::sigSendCaptureAudioData,
                      [&](const QByteArray &data, int) {
                          if (!listening || heardAt != 0)
                              return;

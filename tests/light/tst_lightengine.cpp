@@ -229,14 +229,14 @@ void LightEngineTest::musicModeSwitchesTheCapture()
 {
     lightDealMain engine;
     engine.setLightTypeSupport(support(4, 4), support(4, 4));
-    DSoundCardAudioCapture *capture = engine.soundCapture();
+    DSoundCardAudioCapture *capture = engine.music().soundCapture();
     engine.selectKeyboardLightMode(record(0, 100));
-    QVERIFY(engine.isMusicOn());
+    QVERIFY(engine.music().isOn());
     QCOMPARE(capture->startCount(), 1);
     QVERIFY(!capture->isCaptureRunning()); // no server: the start fails
     QCOMPARE(engine.keyPreview(7), QColor(0, 0, 0, 128));
     engine.selectKeyboardLightMode(record(0, 2));
-    QVERIFY(!engine.isMusicOn());
+    QVERIFY(!engine.music().isOn());
     QCOMPARE(capture->stopCount(), 0); // nothing ran, nothing to stop
     QCOMPARE(capture->startCount(), 1);
 }
@@ -251,7 +251,7 @@ void LightEngineTest::stepFade()
     };
     for (const auto &c : cases) {
         int value = c[0];
-        QCOMPARE(int(lightDealMain::stepFade(value, quint8(c[1]), quint8(c[2]))), c[4]);
+        QCOMPARE(int(MusicLevels::stepFade(value, quint8(c[1]), quint8(c[2]))), c[4]);
         QCOMPARE(value, c[3]);
     }
 }

@@ -16,6 +16,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -192,6 +193,7 @@ private slots:
     void catalogueFramesFitTheQueue();
     void usbFrames_data();
     void usbFrames();
+    void usbFrameLayout();
     void syncOffEndsTheStream();
     void lateTickAfterSyncOff();
     void receiverFrames();
@@ -366,7 +368,7 @@ void LightStreamsTest::customKeysFromTheWidgets()
     }
     engine.keyButtons[0][0]->setKeyLightColor(QColor(0, 0, 0));
     engine.keyButtons[2][3] = nullptr;
-    engine.selectKeyboardLightMode(settings(0, lightDealMain::CustomMode, false, {0, 0, 0}, {0, 0, 0}, 4));
+    engine.selectKeyboardLightMode(settings(0, LightCustom, false, {0, 0, 0}, {0, 0, 0}, 4));
     engine.writeCustomLed(1, 0);
     QCOMPARE(engine.keyFrame(1, 4).red, 40);
     QCOMPARE(engine.keyFrame(1, 4).green, 40);
@@ -388,7 +390,7 @@ void LightStreamsTest::speedRespondMap()
     Stream s(QStringLiteral("ZK75W"), true);
     QVERIFY(s.ok());
     lightDealMain &engine = *s.engine;
-    engine.selectKeyboardLightMode(settings(0, lightDealMain::SpeedRespondMode, false, {0, 0, 0}, {0, 0, 0}));
+    engine.selectKeyboardLightMode(settings(0, LightSpeedRespond, false, {0, 0, 0}, {0, 0, 0}));
     std::vector<LightFrameRecord> frame = frameOf(record({0, 0, 0, 0, 0, 0, 0, 0}));
     auto rowStart = [&](int row, int value, int level) {
         frame[size_t(row * 22)].effectValue = value;
@@ -485,6 +487,45 @@ void LightStreamsTest::usbFrames()
     QCOMPARE(leds, model == QLatin1String("ZK87") ? 33 : 45);
     const QColor lastLed(strip[size_t(3 * leds - 3)], strip[size_t(3 * leds - 2)], strip[size_t(3 * leds - 1)]);
     QCOMPARE(lastLed, engine.hasSide() ? QColor(leds - 1 + 100, leds - 1, 3) : QColor(0, 0, 0));
+
+    // The stream keeps the frame it built only while the colours stay: a new key frame
+    // reaches the keyboard with the following ticks.
+    const std::vector<LightFrameRecord> next(size_t(Cells), record({9, 8, 7, 0, 0, 0, 255, 0}));
+    engine.onKeyboardLightFrame(next.data());
+    QTRY_COMPARE(QColor(keys[0], keys[1], keys[2]), QColor(9, 8, 7));
+    QTRY_COMPARE(QColor(keys[3 * 131], keys[3 * 131 + 1], keys[3 * 131 + 2]), QColor(9, 8, 7));
+}
+
+// The packets of a USB frame for side parts of any length, into a buffer that held a
+// longer frame before: 18 LEDs a packet, the rest in the last one, nothing left over.
+void LightStreamsTest::usbFrameLayout()
+{
+    std::vector<uint8_t> keys(size_t(3 * Cells)), side(3 * 40);
+    for (size_t i = 0; i < keys.size(); ++i)
+        keys[i] = uint8_t(i);
+    for (size_t i = 0; i < side.size(); ++i)
+        side[i] = uint8_t(200 + i % 50);
+    std::vector<Report> out(20, ZeblinEmu::makeReport({{1, 0x55}}));
+    const struct
+    {
+        int leds;
+        QList<int> sideLengths;
+    } cases[] = {{40, {54, 54, 12}}, {0, {}}, {1, {3}}, {18, {54}}, {36, {54, 54}}, {33, {54, 45}}};
+    for (const auto &c : cases) {
+        LightStreamReports::usbFrame(keys.data(), side.data(), c.leds, out);
+        const QByteArray what = QByteArray::number(c.leds);
+        QVERIFY2(int(out.size()) == 8 + c.sideLengths.size(), what.constData());
+        for (int p = 0; p < int(out.size()); ++p) {
+            const Report &r = out[size_t(p)];
+            const bool isSide = p >= 8;
+            const int number = isSide ? p - 8 : p;
+            const int length = isSide ? c.sideLengths[number] : (p == 7 ? 18 : 54);
+            QVERIFY2(r[1] == 0x0E && r[2] == (isSide ? 1 : 0) && r[4] == number && r[5] == length, what.constData());
+            const std::vector<uint8_t> &from = isSide ? side : keys;
+            QVERIFY2(std::equal(r.begin() + 6, r.begin() + 6 + length, from.begin() + number * 54), what.constData());
+            QVERIFY2(std::all_of(r.begin() + 6 + length, r.end(), [](uint8_t b) { return b == 0; }), what.constData());
+        }
+    }
 }
 
 // Switched off: 0x16 with byte 6 = 0, and no 0x0E after it, also from packets offered
@@ -619,7 +660,7 @@ void LightStreamsTest::musicPayload()
     QVERIFY(s.ok());
     lightDealMain &engine = *s.engine;
     engine.initMusicalRhythm(layout, 11, 30.0, 930.0);
-    engine.selectKeyboardLightMode(settings(0, lightDealMain::MusicMode, false, {0, 0, 200}, {0, 0, 0}));
+    engine.selectKeyboardLightMode(settings(0, LightMusicalRhythm, false, {0, 0, 200}, {0, 0, 0}));
     // Column c: its bar reaches band level c % 5 + 1 at intensity 100 + c.
     std::vector<LightFrameRecord> frame(Cells);
     for (int c = 0; c < 22; ++c) {

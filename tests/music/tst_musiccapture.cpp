@@ -169,7 +169,7 @@ void MusicCaptureTest::packetsReachTheEngineOffTheGuiThread()
 void MusicCaptureTest::musicModeLightsTheBand()
 {
     auto engine = musicEngine();
-    DSoundCardAudioCapture *capture = engine->soundCapture();
+    DSoundCardAudioCapture *capture = engine->music().soundCapture();
     MusicTest::Tone tone(m_sink, MusicTest::binFrequency(37), 0.5);
     engine->selectKeyboardLightMode(musicRecord(100));
     engine->selectKeyboardLightMode(musicRecord(100)); // chosen twice: started once
@@ -187,17 +187,17 @@ void MusicCaptureTest::musicModeLightsTheBand()
     engine->selectKeyboardLightMode(musicRecord(3));
     QCOMPARE(capture->stopCount(), 1);
     QVERIFY(!capture->isCaptureRunning());
-    QVERIFY(!engine->isOutputDeviceWatcherRunning());
+    QVERIFY(!engine->music().isOutputDeviceWatcherRunning());
 }
 
 void MusicCaptureTest::newDefaultSinkRestartsTheCapture()
 {
     auto engine = musicEngine();
-    DSoundCardAudioCapture *capture = engine->soundCapture();
+    DSoundCardAudioCapture *capture = engine->music().soundCapture();
     engine->selectKeyboardLightMode(musicRecord(100));
     QVERIFY(capture->isCaptureRunning());
     // The watcher's first call only records the device.
-    QTRY_COMPARE_WITH_TIMEOUT(engine->lastOutputDevice(), m_sink, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(engine->music().lastOutputDevice(), m_sink, 15000);
     QCOMPARE(capture->startCount(), 1);
 
     QString module;
@@ -208,7 +208,7 @@ void MusicCaptureTest::newDefaultSinkRestartsTheCapture()
     QCOMPARE(pactl({QStringLiteral("set-default-sink"), QStringLiteral("ci_sink_second")}), 0);
     QTRY_VERIFY_WITH_TIMEOUT(capture->startCount() == 2, 15000);
     QVERIFY(capture->isCaptureRunning());
-    QCOMPARE(engine->lastOutputDevice(), QStringLiteral("ci_sink_second"));
+    QCOMPARE(engine->music().lastOutputDevice(), QStringLiteral("ci_sink_second"));
     QCOMPARE(pactl({QStringLiteral("set-default-sink"), m_sink}), 0);
     QCOMPARE(pactl({QStringLiteral("unload-module"), module}), 0);
     // And back to the first one.
@@ -227,10 +227,10 @@ void MusicCaptureTest::serverKilledAndRestarted()
     const QByteArray previous = qgetenv("PULSE_SERVER");
     qputenv("PULSE_SERVER", server.address().toUtf8());
     auto engine = musicEngine();
-    DSoundCardAudioCapture *capture = engine->soundCapture();
+    DSoundCardAudioCapture *capture = engine->music().soundCapture();
     engine->selectKeyboardLightMode(musicRecord(100));
     QVERIFY(capture->isCaptureRunning());
-    QTRY_COMPARE_WITH_TIMEOUT(engine->lastOutputDevice(), QStringLiteral("own_sink"), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(engine->music().lastOutputDevice(), QStringLiteral("own_sink"), 15000);
 
     const int warnings = g_musicWarnings.loadAcquire();
     server.kill();
@@ -268,9 +268,9 @@ void MusicCaptureTest::missingServer()
         // The engine's music mode stays dark and keeps working.
         auto engine = musicEngine();
         engine->selectKeyboardLightMode(musicRecord(100));
-        QVERIFY(engine->isMusicOn());
-        QVERIFY(!engine->soundCapture()->isCaptureRunning());
-        QVERIFY(engine->isOutputDeviceWatcherRunning());
+        QVERIFY(engine->music().isOn());
+        QVERIFY(!engine->music().soundCapture()->isCaptureRunning());
+        QVERIFY(engine->music().isOutputDeviceWatcherRunning());
         engine->stepMusicFrame();
         QCOMPARE(engine->keyPreview(5 * 22).alpha(), 0);
     }

@@ -300,11 +300,11 @@ void MusicLevelsTest::packetSlotCutsBlocks()
     auto owner = musicEngine();
     lightDealMain &engine = *owner;
     engine.selectKeyboardLightMode(musicRecord(100));
-    QVERIFY(engine.isMusicOn());
-    QVERIFY(!engine.soundCapture()->isCaptureRunning()); // no server: the slot is fed by hand
+    QVERIFY(engine.music().isOn());
+    QVERIFY(!engine.music().soundCapture()->isCaptureRunning()); // no server: the slot is fed by hand
 
-    QSignalSpy spectra(engine.spectrumAnalyser(), &SpectrumAnalyser::spectrumChanged);
-    DSoundCardAudioCapture *capture = engine.soundCapture();
+    QSignalSpy spectra(engine.music().spectrumAnalyser(), &SpectrumAnalyser::spectrumChanged);
+    DSoundCardAudioCapture *capture = engine.music().soundCapture();
     constexpr int Frames = 480; // 1920-byte packets
     auto packet = [&](int p) {
         const double amplitude = p >= 10 && p <= 18 ? 0.5 : 0.0;
@@ -317,28 +317,28 @@ void MusicLevelsTest::packetSlotCutsBlocks()
     QCOMPARE(spectra.count(), 0);
     packet(9); // 19200 bytes: analysed, the buffer emptied
     QCOMPARE(spectra.count(), 1);
-    QCOMPARE(engine.audioBufferSize(), 0);
-    QCOMPARE(engine.lastSpectrum()[37].amplitude, 0.0);
+    QCOMPARE(engine.music().audioBufferSize(), 0);
+    QCOMPARE(engine.music().lastSpectrum()[37].amplitude, 0.0);
     for (int p = 10; p <= 26; ++p)
         packet(p); // 18 .. 26 over the threshold, only counted
     QCOMPARE(spectra.count(), 1);
-    QCOMPARE(engine.audioBlockCounter(), 0);
+    QCOMPARE(engine.music().audioBlockCounter(), 0);
     packet(27); // analysed on the oldest bytes: packets 10 .. 18, which carry the tone
     QCOMPARE(spectra.count(), 2);
-    QVERIFY(engine.lastSpectrum()[37].amplitude > 0.9);
-    QCOMPARE(engine.musicLevels().bandValues()[4].value, engine.lastSpectrum()[37].amplitude);
+    QVERIFY(engine.music().lastSpectrum()[37].amplitude > 0.9);
+    QCOMPARE(engine.music().musicLevels().bandValues()[4].value, engine.music().lastSpectrum()[37].amplitude);
     QCOMPARE(engine.keyFrame(0, 8).effectValue, 5);
     QCOMPARE(engine.keyFrame(0, 9).effectValue, 5);
     QCOMPARE(engine.keyFrame(5, 10).effectValue, 0);
 
     // Music off: a packet changes nothing, not even the counter.
     engine.selectKeyboardLightMode(musicRecord(2));
-    QVERIFY(!engine.isMusicOn());
-    const int size = engine.audioBufferSize();
-    const int counter = engine.audioBlockCounter();
+    QVERIFY(!engine.music().isOn());
+    const int size = engine.music().audioBufferSize();
+    const int counter = engine.music().audioBlockCounter();
     packet(28);
-    QCOMPARE(engine.audioBufferSize(), size);
-    QCOMPARE(engine.audioBlockCounter(), counter);
+    QCOMPARE(engine.music().audioBufferSize(), size);
+    QCOMPARE(engine.music().audioBlockCounter(), counter);
 }
 
 void MusicLevelsTest::packetsEndingMidFrame()
@@ -346,17 +346,17 @@ void MusicLevelsTest::packetsEndingMidFrame()
     auto owner = musicEngine();
     lightDealMain &engine = *owner;
     engine.selectKeyboardLightMode(musicRecord(100));
-    QSignalSpy spectra(engine.spectrumAnalyser(), &SpectrumAnalyser::spectrumChanged);
+    QSignalSpy spectra(engine.music().spectrumAnalyser(), &SpectrumAnalyser::spectrumChanged);
     // One stream of sound cut into pieces of 1001 bytes: frames and samples split across
     // packets.
     const QByteArray stream = sine(binFrequency(37), 0.5, 4400);
     for (int at = 0; spectra.isEmpty() && at < stream.size(); at += 1001) {
         const QByteArray piece = stream.mid(at, 1001);
-        emit engine.soundCapture()->sigSendCaptureAudioData(piece, piece.size());
+        emit engine.music().soundCapture()->sigSendCaptureAudioData(piece, piece.size());
     }
     QCOMPARE(spectra.count(), 1);
-    QVERIFY(std::abs(engine.lastSpectrum()[37].amplitude - 0.936) < 0.005);
-    QCOMPARE(MusicLevels::levelOf(engine.musicLevels().bandValues()[4].value), 5);
+    QVERIFY(std::abs(engine.music().lastSpectrum()[37].amplitude - 0.936) < 0.005);
+    QCOMPARE(MusicLevels::levelOf(engine.music().musicLevels().bandValues()[4].value), 5);
 }
 
 ZEBLIN_TEST_MAIN(MusicLevelsTest)

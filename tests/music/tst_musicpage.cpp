@@ -51,8 +51,8 @@ void shoot(QWidget &page, const QString &name)
 QList<keyboardButCustom *> bottomKeys(const lightDealMain &engine, bool ofBand, int band)
 {
     QList<keyboardButCustom *> keys;
-    const QMap<int, int> &bands = engine.musicLevels().columnBands();
-    const QList<int> &perBand = engine.musicLevels().columnsPerBand();
+    const QMap<int, int> &bands = engine.music().musicLevels().columnBands();
+    const QList<int> &perBand = engine.music().musicLevels().columnsPerBand();
     int first = 0;
     for (int b = 0; b < band; ++b)
         first += perBand.value(b);
@@ -103,13 +103,13 @@ void MusicPageTest::toneLightsItsBand()
     page->findChild<QAbstractButton *>(QStringLiteral("toolButton_LightConfig"))->click();
     lightDealMain *engine = page->lightEngine();
     // ZK87 (layout 87): 18 columns, band 4 on two of them.
-    QCOMPARE(engine->musicLevels().columnsPerBand().mid(0, 11), QList<int>({1, 1, 2, 2, 2, 2, 2, 2, 2, 1, 1}));
+    QCOMPARE(engine->music().musicLevels().columnsPerBand().mid(0, 11), QList<int>({1, 1, 2, 2, 2, 2, 2, 2, 2, 1, 1}));
 
     MusicTest::Tone tone(sink, MusicTest::binFrequency(37), 0.5);
     QVERIFY(tone.isRunning());
     page->lightsConfigPage()->findChild<QAbstractButton *>(QStringLiteral("toolButton_MusicalRhythm"))->click();
-    QVERIFY(engine->isMusicOn());
-    QVERIFY(engine->soundCapture()->isCaptureRunning());
+    QVERIFY(engine->music().isOn());
+    QVERIFY(engine->music().soundCapture()->isCaptureRunning());
     const QList<keyboardButCustom *> band4 = bottomKeys(*engine, true, 4);
     QVERIFY(!band4.isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(anyLit(band4), 15000);
@@ -122,8 +122,8 @@ void MusicPageTest::toneLightsItsBand()
 
     // Leaving the mode stops the capture.
     page->lightsConfigPage()->findChild<QAbstractButton *>(QStringLiteral("toolButton_Wave"))->click();
-    QVERIFY(!engine->isMusicOn());
-    QVERIFY(!engine->soundCapture()->isCaptureRunning());
+    QVERIFY(!engine->music().isOn());
+    QVERIFY(!engine->music().soundCapture()->isCaptureRunning());
 }
 
 void MusicPageTest::withoutSoundServer()
@@ -137,8 +137,8 @@ void MusicPageTest::withoutSoundServer()
     page->findChild<QAbstractButton *>(QStringLiteral("toolButton_LightConfig"))->click();
     lightDealMain *engine = page->lightEngine();
     page->lightsConfigPage()->findChild<QAbstractButton *>(QStringLiteral("toolButton_MusicalRhythm"))->click();
-    QVERIFY(engine->isMusicOn());
-    QVERIFY(!engine->soundCapture()->isCaptureRunning());
+    QVERIFY(engine->music().isOn());
+    QVERIFY(!engine->music().soundCapture()->isCaptureRunning());
     QTest::qWait(1500); // a watcher retry or so
     shoot(*page, QStringLiteral("zk87_noserver"));
     QVERIFY(!anyLit(bottomKeys(*engine, true, 4)));
@@ -146,7 +146,7 @@ void MusicPageTest::withoutSoundServer()
     const int before = DeviceTest::receivedWithCommand(kb, 0x06).size();
     page->lightsConfigPage()->findChild<QAbstractButton *>(QStringLiteral("toolButton_Wave"))->click();
     QTRY_VERIFY(DeviceTest::receivedWithCommand(kb, 0x06).size() > before);
-    QVERIFY(!engine->isMusicOn());
+    QVERIFY(!engine->music().isOn());
     qunsetenv("PULSE_SERVER");
 }
 

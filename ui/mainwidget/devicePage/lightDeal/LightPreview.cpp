@@ -1,5 +1,7 @@
 #include "ui/mainwidget/devicePage/lightDeal/LightPreview.h"
 
+#include "device/LightModes.h"
+
 #include <algorithm>
 
 namespace LightPreview {
@@ -46,7 +48,10 @@ struct Cell
 
 } // namespace
 
-bool hasKeyRule(int mode) { return (mode >= 0 && mode <= 16 && mode != 10 && mode != 13); }
+bool hasKeyRule(int mode)
+{
+    return mode >= LightStatic && mode <= LightFireworks && mode != LightCustom && mode != LightDpi;
+}
 
 bool keyColour(int mode, const AppliedLight &applied, const LightFrameRecord &record, int row, int column,
                QColor &out)
@@ -55,40 +60,40 @@ bool keyColour(int mode, const AppliedLight &applied, const LightFrameRecord &re
     const int o = KeyOpacity;
     auto mix = [&] { return rgb(CZeblinHid_lightColorMix(row, column)); };
     switch (mode) {
-    case 0: // Static
+    case LightStatic:
         out = make(c.r, c.topSet ? o : 0);
         return true;
-    case 1: { // Breath
+    case LightBreath: {
         const Rgb s = scale(c.r, c.level);
         out = make(s, c.topSet ? c.capped : (isBlack(s) ? 0 : c.capped));
         return true;
     }
-    case 2: // Wave
+    case LightWave:
         out = c.full ? make(c.r, o) : make(blend(c.top, c.bottom, c.level), c.topSet ? o : c.capped);
         return true;
-    case 3: // Neon
+    case LightNeon:
         out = c.full ? make(c.r, o) : make(blend(c.r, c.bottom, c.level), c.topSet ? o : c.capped);
         return true;
-    case 4: // Radar
+    case LightRadar:
         out = c.full ? make(c.r, o) : make(blend(c.top, c.bottom, c.level), c.bottomSet ? o : c.capped);
         return true;
-    case 5: // Snake
+    case LightSnake:
         out = c.full ? make(mix(), c.bottomSet || c.fresh ? o : c.capped)
                      : make(blend(c.r, c.bottom, c.level), c.bottomSet ? o : c.capped);
         return true;
-    case 6:  // Reactive
-    case 7:  // Aurora
-    case 11: // Cross
-    case 15: // Striation
-    case 16: // Fireworks
+    case LightReactive:
+    case LightAurora:
+    case LightCross:
+    case LightStriation:
+    case LightFireworks:
         out = make(mix(), c.bottomSet || (c.full && c.fresh) ? o : c.capped);
         return true;
-    case 8:  // Ripple
-    case 12: // Speed Respond
-    case 14: // Auto Ripple
+    case LightRipple:
+    case LightSpeedRespond:
+    case LightAutoRipple:
         out = make(mix(), c.bottomSet ? o : c.capped);
         return true;
-    case 9: // Twinkle
+    case LightTwinkle:
         out = c.bottomSet ? make(blend(c.r, c.bottom, c.level), o) : make(scale(c.r, c.capped), c.capped);
         return true;
     default:
@@ -96,7 +101,7 @@ bool keyColour(int mode, const AppliedLight &applied, const LightFrameRecord &re
     }
 }
 
-bool hasSideRule(int mode) { return mode >= 0 && mode <= 5; }
+bool hasSideRule(int mode) { return mode >= SideStatic && mode <= SideClose; }
 
 bool sideColour(int mode, const AppliedLight &applied, const LightFrameRecord &record, QColor &out, bool &darken)
 {
@@ -104,25 +109,25 @@ bool sideColour(int mode, const AppliedLight &applied, const LightFrameRecord &r
     const int o = SideOpacity;
     darken = true;
     switch (mode) {
-    case 0: // Static
+    case SideStatic:
         out = make(c.r, c.topSet ? o : 0);
         return true;
-    case 1: { // Breath
+    case SideBreath: {
         const Rgb s = scale(c.r, c.level);
         out = make(s, c.bottomSet ? c.capped : (isBlack(s) ? 0 : c.capped));
         return true;
     }
-    case 2: // Wave
+    case SideWave:
         out = c.full ? make(c.r, o) : make(blend(c.top, c.bottom, c.level), c.bottomSet ? o : c.capped);
         return true;
-    case 3: // Collision
+    case SideCollision:
         out = c.full ? make(blend(c.r, second(record), c.level), c.bottomSet || c.fresh ? o : c.capped)
                      : make(blend(c.r, c.bottom, c.level), c.bottomSet ? o : c.capped);
         return true;
-    case 4: // Neon
+    case SideNeon:
         out = c.full ? make(c.r, o) : make(blend(c.r, c.bottom, c.level), c.bottomSet ? o : c.capped);
         return true;
-    case 5: // Close
+    case SideClose:
         out = QColor(0, 0, 0, 0);
         darken = false;
         return true;

@@ -1,19 +1,21 @@
 #pragma once
-// The four ticker threads that pace the lighting engine. Each loop only waits and emits
-// one signal without arguments; the ticker objects live on the GUI thread, so every tick
-// reaches the engine as a queued call and all work happens there.
+// The four tickers that pace the PC-side lighting. Each one only emits one signal without
+// arguments; all the work of a tick is done by its receiver. They are timers on the thread
+// that owns them (the GUI thread), so nothing wakes while there is no tick to give and a
+// tick reaches its receiver as a direct call.
 //
-// The key and side tickers poll a millisecond clock every 1 ms and tick once per interval
-// (8 to 28 ms, following the light speed); the preview and send tickers tick every 30 ms.
+// The key and side tickers tick once per interval (8 to 28 ms, following the light speed)
+// on a millisecond clock; the preview and send tickers tick every 30 ms.
 
-#include <QThread>
-
-#include <atomic>
+#include <QObject>
+#include <QTimer>
 
 class lightDealMain;
 
-// The shared loop of the key and side tickers.
-class LightPollTicker : public QThread
+// The shared timing of the key and side tickers: a tick is due when the clock (read on
+// its last decimal digits) has moved on by the interval since the last tick, or at once
+// after a start. The timer sleeps until the next tick is due and then reads the clock.
+class LightPollTicker : public QObject
 {
     Q_OBJECT
 public:
@@ -22,27 +24,34 @@ public:
     static constexpr int MinInterval = 8;
     static constexpr int MaxInterval = 28;
 
-    // With true the next loop ticks at once (the last tick is forgotten).
+    // With true the next start ticks at once (the last tick is forgotten); with false the
+    // ticker stops at its next wake-up.
     void setRunning(bool on);
-    bool isRunFlagSet() const { return m_bRunning.load(); }
-    // Clamped to 8..28 ms; takes effect at the next poll.
+    bool isRunFlagSet() const { return m_bRunning; }
+    // Clamped to 8..28 ms; a running ticker reads the clock again at once.
     void setInterval(int milliseconds);
-    int interval() const { return m_nInterval.load(); }
+    int interval() const { return m_nInterval; }
     void setClock(Clock clock) { m_clock = clock ? clock : systemClock; }
-    // Clears the run flag and waits until the loop has returned.
+    // Starts ticking when the run flag is set.
+    void start();
+    bool isRunning() const { return m_bActive; }
+    // Clears the run flag and stops the timer; no tick follows.
     void stopAndWait();
 
     static qint64 systemClock();
 
 protected:
     LightPollTicker(int initialInterval, qint64 clockModulus, QObject *parent);
-    void run() override;
     virtual void tick() = 0;
 
 private:
-    std::atomic<bool> m_bRunning{false};
-    std::atomic<int> m_nInterval;
-    qint64 m_nLastTick = 0; // the loop's own
+    void poll();
+
+    QTimer m_timer;
+    bool m_bRunning = false;
+    bool m_bActive = false;
+    int m_nInterval;
+    qint64 m_nLastTick = 0;
     const qint64 m_nClockModulus;
     Clock m_clock = systemClock;
 };
@@ -71,23 +80,25 @@ protected:
     void tick() override { emit sigDviceUpdateAllKeyColorSide(); }
 };
 
-// The shared loop of the preview and send tickers: sleep 30 ms, tick.
-class LightSleepTicker : public QThread
+// The shared timing of the preview and send tickers: one tick every 30 ms.
+class LightSleepTicker : public QObject
 {
     Q_OBJECT
 public:
     static constexpr int Period = 30;
-    void setRunning(bool on) { m_bRunning.store(on); }
-    bool isRunFlagSet() const { return m_bRunning.load(); }
+    void setRunning(bool on);
+    bool isRunFlagSet() const { return m_bRunning; }
+    void start();
+    bool isRunning() const { return m_timer.isActive(); }
     void stopAndWait();
 
 protected:
-    using QThread::QThread;
-    void run() override;
+    explicit LightSleepTicker(QObject *parent);
     virtual void tick() = 0;
 
 private:
-    std::atomic<bool> m_bRunning{false};
+    QTimer m_timer;
+    bool m_bRunning = false;
 };
 
 // Preview painting.

@@ -2,38 +2,35 @@
 
 #include "DDataManager.h"
 #include "ui/mainwidget/devicePage/lightDeal/LightTickers.h"
-#include "MainHidInterFace.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/DSoundCardAudioCapture.h"
 #include "keyboardView/keyboardButCustom.h"
 #include "keyboardView/sideLightButtonCustom.h"
 #include "device/reports/LightReports.h"
-#include "device/reports/LightStreamReports.h"
-#include "platform/ZeblinLog.h"
 #include "sdk/ZeblinModelCatalog.h"
 
 #include <QDateTime>
 #include <QTimer>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <cstring>
+#include <list>
 
 namespace {
 
-// The engine the frame callbacks reach: the effect engine's callback carries no user data.
-lightDealMain *g_pLightEngine = nullptr;
+const char SyncFailed[] = "USB serial port [ Into Light Synchronous ] Failed ...";
+const char UsbColourFailed[] = "USB serial port [Write keyboard Color] Failed ... USB";
+const char ColourFailed24G[] = "USB serial port [Write keyboard Color] Failed ... 2.4G";
+const char CustomLedFailed[] = "USB serial port [Write custom-Led] Failed ...";
 
-void keyboardLightFrameCallback(LightFrameRecord *records)
+// The effect engine hands each frame back with the lighting it was asked for.
+void keyboardLightFrameReceiver(void *lighting, LightFrameRecord *records)
 {
-    if (g_pLightEngine)
-        g_pLightEngine->onKeyboardLightFrame(records);
+    static_cast<lightDealMain *>(lighting)->onKeyboardLightFrame(records);
 }
 
-void sideLightFrameCallback(LightFrameRecord *records)
+void sideLightFrameReceiver(void *lighting, LightFrameRecord *records)
 {
-    if (g_pLightEngine)
-        g_pLightEngine->onSideLightFrame(records);
+    static_cast<lightDealMain *>(lighting)->onSideLightFrame(records);
 }
 
 // Tick interval in ms by speed index (ledSpeed - 1).
@@ -81,14 +78,25 @@ void fillBrightness(const LightTypeSupport &support, QMap<int, int> &map, int &c
     darkerStep = 160 / n;
 }
 
+void appendRgb(std::vector<uint8_t> &out, const QColor &c)
+{
+    out.push_back(uint8_t(c.red()));
+    out.push_back(uint8_t(c.green()));
+    out.push_back(uint8_t(c.blue()));
+}
+
+void copyRgb(const QColor &c, uint8_t *out)
+{
+    out[0] = uint8_t(c.red() & 0xFF);
+    out[1] = uint8_t(c.green() & 0xFF);
+    out[2] = uint8_t(c.blue() & 0xFF);
+}
+
 } // namespace
 
 lightDealMain::lightDealMain(QObject *parent)
-    : QObject(parent)
+    : QObject(parent), m_music(m_keyFrame, this)
 {
-    m_profileXmlPath = new char[256]();
-    g_pLightEngine = this;
-
     m_pSyncKeepAliveTimer = new QTimer(this);
     m_pSyncKeepAliveTimer->setInterval(3000);
     connect(m_pSyncKeepAliveTimer, &QTimer::timeout, this, &lightDealMain::onSendLightSynchronize0x17Cmd);
@@ -107,20 +115,6 @@ lightDealMain::lightDealMain(QObject *parent)
             &lightDealMain::onDviceUpdateAllSideLightColorUI);
     connect(m_pSendTicker, &sendLightUpdataThread::sigDviceUpdateAllKeyColorSendKeyboardHid, this,
             &lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid);
-
-    m_analysisFormat.setSampleRate(44100);
-    m_analysisFormat.setChannelCount(2);
-    m_analysisFormat.setSampleSize(16);
-    m_analysisFormat.setCodec(QStringLiteral("audio/pcm"));
-    m_analysisFormat.setByteOrder(QAudioFormat::LittleEndian);
-    m_analysisFormat.setSampleType(QAudioFormat::SignedInt);
-    m_audioBuffer.reserve(2 * AudioBlockBytes);
-    connect(&m_analyser, &SpectrumAnalyser::spectrumChanged, this, &lightDealMain::onSpectrumChanged);
-    m_pCapture = new DSoundCardAudioCapture(nullptr);
-    connect(m_pCapture, &DSoundCardAudioCapture::sigSendCaptureAudioData, this, &lightDealMain::onSendCaptureAudioData);
-    m_pOutputDeviceWatcher = new QTimer(this);
-    m_pOutputDeviceWatcher->setInterval(1000);
-    connect(m_pOutputDeviceWatcher, &QTimer::timeout, this, &lightDealMain::onAudioOutputDevListChanging);
 }
 
 lightDealMain::~lightDealMain()
@@ -130,15 +124,8 @@ lightDealMain::~lightDealMain()
     m_pPreviewTicker->stopAndWait();
     m_pSendTicker->stopAndWait();
     m_pSyncKeepAliveTimer->stop();
-    m_pOutputDeviceWatcher->stop();
-    if (m_pCapture->isCaptureRunning())
-        m_pCapture->stopCapture();
-    if (g_pLightEngine == this)
-        g_pLightEngine = nullptr;
     delete m_pPreviewTicker;
     delete m_pSendTicker;
-    delete m_pCapture;
-    delete[] m_profileXmlPath;
 }
 
 // ---------------------------------------------------------------- device
@@ -184,7 +171,7 @@ void lightDealMain::applyLightConfig(int target)
         m_appliedKeyboard = appliedFrom(m_keyboardSettings);
         if (m_pKeyTicker)
             m_pKeyTicker->setInterval(keyboardInterval(m_nKeyboardSpeedCount, m_appliedKeyboard.speedIndex));
-        if (m_appliedKeyboard.mode == MusicMode) {
+        if (m_appliedKeyboard.mode == LightMusicalRhythm) {
             initMusicColours();
             setMusicCaptureRunning(true);
         } else {
@@ -216,18 +203,18 @@ void lightDealMain::loadProfileLightConfig()
     resetSidePreview(QColor(0, 0, 0, 255));
     DDataManager *data = DDataManager::getInstance();
     m_nProfileIndex = data->getProfileIndex();
-    data->getProfileXmlPath(m_profileXmlPath);
+    const QByteArray path = data->profileXmlPath();
     const QByteArray index = QByteArray::number(m_nProfileIndex);
 
     colorInfoData record {};
-    int mode = CZeblinXML_SelectProFileMouseLightTypeUsingIndex(m_profileXmlPath, index.constData(), 0);
-    if (CZeblinXML_SelectProfileColorDataInfo(m_profileXmlPath, index.constData(), 0, mode, &record) & 0xff) {
+    int mode = CZeblinXML_SelectProFileMouseLightTypeUsingIndex(path.constData(), index.constData(), 0);
+    if (CZeblinXML_SelectProfileColorDataInfo(path.constData(), index.constData(), 0, mode, &record) & 0xff) {
         m_keyboardSettings = record;
         applyLightConfig(0);
     }
     record = colorInfoData {};
-    mode = CZeblinXML_SelectProFileMouseLightTypeUsingIndex(m_profileXmlPath, index.constData(), 1);
-    if (CZeblinXML_SelectProfileColorDataInfo(m_profileXmlPath, index.constData(), 1, mode, &record) & 0xff) {
+    mode = CZeblinXML_SelectProFileMouseLightTypeUsingIndex(path.constData(), index.constData(), 1);
+    if (CZeblinXML_SelectProfileColorDataInfo(path.constData(), index.constData(), 1, mode, &record) & 0xff) {
         m_sideSettings = record;
         applyLightConfig(1);
     }
@@ -292,16 +279,16 @@ void lightDealMain::setFrameThreadsRunning(bool on)
         if (!m_pKeyTicker->isRunning()) {
             m_bKeyTickerOn = true;
             m_pKeyTicker->setRunning(true);
-            m_pKeyTicker->start(QThread::InheritPriority);
+            m_pKeyTicker->start();
         }
         if (!m_pSideTicker->isRunning()) {
             m_bSideTickerOn = true;
             m_pSideTicker->setRunning(true);
-            m_pSideTicker->start(QThread::InheritPriority);
+            m_pSideTicker->start();
         }
         if (!m_pPreviewTicker->isRunning()) {
             m_pPreviewTicker->setRunning(true);
-            m_pPreviewTicker->start(QThread::InheritPriority);
+            m_pPreviewTicker->start();
         }
         return;
     }
@@ -320,19 +307,17 @@ void lightDealMain::setLightSyncRunning(bool on)
     if (on) {
         if (m_pSendTicker->isRunning())
             return;
-        if (m_pHidInterface)
-            m_pHidInterface->setLightSendingEnabled(true);
+        m_link.setSendingEnabled(true);
         m_bLightSync = true;
         onSendLightSynchronize0x17Cmd();
         m_pSyncKeepAliveTimer->start();
         m_pSendTicker->setRunning(true);
-        m_pSendTicker->start(QThread::InheritPriority);
+        m_pSendTicker->start();
         return;
     }
     if (!m_pSendTicker->isRunning())
         return;
-    if (m_pHidInterface)
-        m_pHidInterface->setLightSendingEnabled(false);
+    m_link.setSendingEnabled(false);
     m_pSendTicker->stopAndWait();
     if (m_pSyncKeepAliveTimer->isActive())
         m_pSyncKeepAliveTimer->stop();
@@ -342,20 +327,23 @@ void lightDealMain::setLightSyncRunning(bool on)
 
 void lightDealMain::onDviceUpdateAllKeyColor()
 {
-    if (m_keyboardSettings.ledType == MusicMode)
+    if (m_keyboardSettings.ledType == LightMusicalRhythm)
         stepMusicFrame();
     else
-        CZeblinHid_keyboardLightColorRuning(keyboardLightFrameCallback);
+        CZeblinHid_keyboardLightColorRuningWith(keyboardLightFrameReceiver, this);
 }
 
-void lightDealMain::onDviceUpdateAllSideLightColor() { CZeblinHid_sideLightColorRuning(sideLightFrameCallback); }
+void lightDealMain::onDviceUpdateAllSideLightColor()
+{
+    CZeblinHid_sideLightColorRuningWith(sideLightFrameReceiver, this);
+}
 
 void lightDealMain::onKeyboardLightFrame(const LightFrameRecord *records)
 {
     const int factor = darkerFactor(0, m_appliedKeyboard.brightness);
     // Custom colours come from the key widgets (writeCustomLed), not from the effect
     // engine; each frame shows them and stores them back on the widgets.
-    if (m_appliedKeyboard.mode == CustomMode) {
+    if (m_appliedKeyboard.mode == LightCustom) {
         for (int row = 0; row < GridRows; ++row) {
             for (int column = 0; column < GridColumns; ++column) {
                 const LightFrameRecord &r = m_keyFrame[row][column];
@@ -380,7 +368,7 @@ void lightDealMain::onKeyboardLightFrame(const LightFrameRecord *records)
             QColor colour;
             LightPreview::keyColour(mode, m_appliedKeyboard, r, row, column, colour);
             m_keyPreview[row * GridColumns + column] = LightPreview::darkened(colour, factor);
-            if (mode == SpeedRespondMode && column == 0) {
+            if (mode == LightSpeedRespond && column == 0) {
                 const int value = bottomSet ? r.level : std::min(r.level, LightPreview::LevelCap);
                 if (value > 0)
                     m_speedRespondMap.insert(r.effectValue, value);
@@ -433,11 +421,7 @@ void lightDealMain::onDviceUpdateAllSideLightColorUI()
 
 void lightDealMain::onSendLightSynchronize0x17Cmd()
 {
-    if (!m_pHidInterface)
-        return;
-    const Report report = LightStreamReports::lightSyncReport(m_bLightSync);
-    if (m_pHidInterface->queueCommand(report.data()) < 0)
-        qCDebug(zeblinLog) << "USB serial port [ Into Light Synchronous ] Failed ...";
+    m_link.sendCommand(LightStreamReports::lightSyncReport(m_bLightSync), SyncFailed);
 }
 
 void lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid()
@@ -457,153 +441,86 @@ void lightDealMain::sendColorFrameUsb()
     if (m_bUsbFrameBusy)
         return;
     m_bUsbFrameBusy = true;
-    using LightStreamReports::LedsPerPacket;
-    QByteArray bytes;
-    bytes.reserve(LedsPerPacket * 3);
-    auto append = [&bytes](const QColor &c) {
-        bytes.append(char(c.red()));
-        bytes.append(char(c.green()));
-        bytes.append(char(c.blue()));
-    };
-    int packet = 0;
-    for (int k = 1; k <= GridRows * GridColumns; ++k) {
-        append(m_keyPreview[k - 1]);
-        if (k % LedsPerPacket == 0 || (k % LedsPerPacket == 6 && packet == 7)) {
-            sendColorPacketUsb(0, packet, bytes);
-            bytes.clear();
-            ++packet;
-        }
+    // The colours of the frame: the key cells, then the side part, which goes out for
+    // every model (zones beyond the preview are black).
+    const int sideLeds = m_nUsbSideLeds;
+    m_usbNextColours.clear();
+    for (const QColor &c : m_keyPreview)
+        appendRgb(m_usbNextColours, c);
+    for (int l = 0; l < sideLeds; ++l)
+        appendRgb(m_usbNextColours, l < SideZones ? m_sidePreview[l] : QColor(0, 0, 0));
+    // An unchanged frame goes out again as it was built.
+    if (m_usbNextColours != m_usbColours || m_usbPackets.empty()) {
+        m_usbColours.swap(m_usbNextColours);
+        LightStreamReports::usbFrame(m_usbColours.data(), m_usbColours.data() + LightStreamReports::KeyCells * 3,
+                                     sideLeds, m_usbPackets);
     }
-    // The side part goes out for every model; zones beyond the preview are black.
-    const int count = m_nUsbSideLeds;
-    const int rest = count % LedsPerPacket;
-    const int last = rest > 0 ? count / LedsPerPacket : count / LedsPerPacket - 1;
-    packet = 0;
-    for (int l = 1; l <= count; ++l) {
-        append(l <= SideZones ? m_sidePreview[l - 1] : QColor(0, 0, 0));
-        if (l % LedsPerPacket == 0) {
-            sendColorPacketUsb(1, packet, bytes);
-            bytes.clear();
-            ++packet;
-        } else if (l % LedsPerPacket == rest && packet == last) {
-            sendColorPacketUsb(1, packet, bytes);
-            bytes.clear();
-        }
-    }
+    for (const Report &packet : m_usbPackets)
+        queueUsbPacket(packet);
     m_bUsbFrameBusy = false;
 }
 
 void lightDealMain::sendColorPacketUsb(int target, int packet, const QByteArray &colourBytes)
 {
+    queueUsbPacket(LightStreamReports::lightPacket(
+        target, packet, reinterpret_cast<const uint8_t *>(colourBytes.constData()), int(colourBytes.size())));
+}
+
+void lightDealMain::queueUsbPacket(const Report &report)
+{
     if (m_bUsbPacketBusy || !m_bLightSync)
         return;
     m_bUsbPacketBusy = true;
-    const Report report = LightStreamReports::lightPacket(
-        target, packet, reinterpret_cast<const uint8_t *>(colourBytes.constData()), int(colourBytes.size()));
-    if (m_pHidInterface && m_pHidInterface->queueLightPacket(report.data()) < 0)
-        qCDebug(zeblinLog) << "USB serial port [Write keyboard Color] Failed ... USB";
+    m_link.sendLightPacket(report, UsbColourFailed);
     m_bUsbPacketBusy = false;
-}
-
-void lightDealMain::fillKeyPayload24G(uint8_t *payload)
-{
-    auto low = [](int value) { return uint8_t(value & 0xFF); };
-    switch (m_keyboardSettings.ledType) {
-    case 0: // Static
-    case 1: // Breath
-    case 3: // Neon
-        payload[0] = low(m_keyPreview[0].red());
-        payload[1] = low(m_keyPreview[0].green());
-        payload[2] = low(m_keyPreview[0].blue());
-        break;
-    case 6:  // Reactive
-    case 7:  // Aurora
-    case 8:  // Ripple
-    case 11: // Cross
-    case 16: // Fireworks
-        if (hasRippleOrigin()) {
-            payload[0] = low(m_nRippleX);
-            payload[1] = low(m_nRippleY);
-            payload[2] = low(m_rippleColour.red);
-            payload[3] = low(m_rippleColour.green);
-            payload[4] = low(m_rippleColour.blue);
-            // Sent once; the colour stays for the record.
-            m_nRippleX = -1;
-            m_nRippleY = -1;
-        }
-        break;
-    case SpeedRespondMode:
-        if (!m_speedRespondMap.isEmpty()) {
-            payload[0] = low(m_speedRespondMap.lastKey());
-            payload[1] = low(m_speedRespondMap.last());
-        }
-        break;
-    case 14: // Auto Ripple
-        if (m_keyFrame[0][0].autoRipple == 1) {
-            const AutoRippleState s = CZeblinHid_GetCurrentAutoRippleLightConfig();
-            const int values[] = {s.row, s.column, s.red, s.green, s.blue};
-            for (int i = 0; i < 5; ++i)
-                payload[i] = low(values[i]);
-        }
-        break;
-    case MusicMode: {
-        // Each band sends the level and intensity of its last column. Every band is
-        // looked at: a band without columns (the narrow layouts have some at both ends)
-        // sends 0 and 0 and the bands after it still send theirs.
-        const QList<int> &perBand = m_music.columnsPerBand();
-        const QList<int> &levels = m_music.columnLevels();
-        const QList<int> &intensities = m_music.columnIntensities();
-        int sum = 0;
-        for (int band = 0; band < MusicBands && band < perBand.size(); ++band) {
-            const int count = perBand.at(band);
-            if (count <= 0)
-                continue;
-            sum += count;
-            payload[band] = low(levels.value(sum - 1));
-            payload[MusicBands + band] = low(intensities.value(sum - 1));
-        }
-        break;
-    }
-    default: // Custom, Wave, Radar, Snake, Twinkle, Striation and the rest: mode only
-        break;
-    }
-}
-
-void lightDealMain::fillSidePayload24G(uint8_t *payload)
-{
-    switch (m_sideSettings.ledType) {
-    case 0: // Static
-    case 1: // Breath
-    case 4: // Neon
-    case 5: // Close
-        payload[0] = uint8_t(m_sidePreview[0].red());
-        payload[1] = uint8_t(m_sidePreview[0].green());
-        payload[2] = uint8_t(m_sidePreview[0].blue());
-        break;
-    case 3: { // Collision
-        const SideCollisionState s = CZeblinHid_GetSideCollisionLightRuningConfig();
-        const uint8_t values[] = {s.leftHead, s.rightHead, s.phase, s.stage, s.round};
-        std::copy(std::begin(values), std::end(values), payload);
-        break;
-    }
-    default:
-        break;
-    }
 }
 
 void lightDealMain::sendColorFrame24G()
 {
+    auto low = [](int value) { return uint8_t(value & 0xFF); };
+    LightStreamReports::KeyState24G keys;
+    keys.mode = m_keyboardSettings.ledType;
+    copyRgb(m_keyPreview[0], keys.firstKey);
+    keys.rippleSet = hasRippleOrigin();
+    if (keys.rippleSet) {
+        const int values[] = {m_nRippleX, m_nRippleY, m_rippleColour.red, m_rippleColour.green, m_rippleColour.blue};
+        std::transform(std::begin(values), std::end(values), keys.ripple, low);
+    }
+    keys.speedRespondSet = !m_speedRespondMap.isEmpty();
+    if (keys.speedRespondSet) {
+        keys.speedRespond[0] = low(m_speedRespondMap.lastKey());
+        keys.speedRespond[1] = low(m_speedRespondMap.last());
+    }
+    keys.autoRippleRunning = m_keyFrame[0][0].autoRipple == 1;
+    if (keys.autoRippleRunning && keys.mode == LightAutoRipple) {
+        const AutoRippleState s = CZeblinHid_GetCurrentAutoRippleLightConfig();
+        const int values[] = {s.row, s.column, s.red, s.green, s.blue};
+        std::transform(std::begin(values), std::end(values), keys.autoRipple, low);
+    }
+    if (keys.mode == LightMusicalRhythm)
+        m_music.fillBandValues(keys.bandLevels, keys.bandIntensities);
+
     LightStreamReports::Frame24G frame;
-    frame.keyboardMode = m_keyboardSettings.ledType;
-    fillKeyPayload24G(frame.keyPayload);
+    frame.keyboardMode = keys.mode;
+    // The press is sent once; its colour stays for the record.
+    if (LightStreamReports::fillKeyPayload24G(keys, frame.keyPayload)) {
+        m_nRippleX = -1;
+        m_nRippleY = -1;
+    }
     frame.hasSide = m_bHasSide;
     if (m_bHasSide) {
-        frame.sideMode = m_sideSettings.ledType;
-        fillSidePayload24G(frame.sidePayload);
+        LightStreamReports::SideState24G side;
+        side.mode = m_sideSettings.ledType;
+        copyRgb(m_sidePreview[0], side.firstZone);
+        if (side.mode == SideCollision) {
+            const SideCollisionState s = CZeblinHid_GetSideCollisionLightRuningConfig();
+            const uint8_t values[] = {s.leftHead, s.rightHead, s.phase, s.stage, s.round};
+            std::copy(std::begin(values), std::end(values), side.collision);
+        }
+        frame.sideMode = side.mode;
+        LightStreamReports::fillSidePayload24G(side, frame.sidePayload);
     }
-    const Report report = LightStreamReports::frame24G(frame, QDateTime::currentMSecsSinceEpoch());
-    if (m_pHidInterface && m_pHidInterface->queueCommand(report.data()) < 0)
-        qCDebug(zeblinLog) << "USB serial port [Write keyboard Color] Failed ... 2.4G";
+    m_link.sendCommand(LightStreamReports::frame24G(frame, QDateTime::currentMSecsSinceEpoch()), ColourFailed24G);
 }
 
 void lightDealMain::setRippleOrigin(int indexX, int indexY)
@@ -639,12 +556,10 @@ void lightDealMain::writeCustomLed(int from, int flagIndex)
     // Through the receiver the keyboard cannot take a stream of every key: the colours go
     // into its custom slot 2, for a preset just chosen or for painted keys of a preset
     // that holds no use slot of the keyboard.
-    if (!isLink24G() || !(from == 0 || (from == 1 && flagIndex == -1)) || !m_pHidInterface)
+    if (!isLink24G() || !(from == 0 || (from == 1 && flagIndex == -1)) || !m_link.hidInterface())
         return;
-    for (const Report &packet : LightReports::customLightPackets(CustomLightStreamSlot, colours)) {
-        if (m_pHidInterface->queueCommand(packet.data()) < 0)
-            qCDebug(zeblinLog) << "USB serial port [Write custom-Led] Failed ...";
-    }
+    for (const Report &packet : LightReports::customLightPackets(CustomLightStreamSlot, colours))
+        m_link.sendCommand(packet, CustomLedFailed);
 }
 
 // ---------------------------------------------------------------- music mode
@@ -656,7 +571,7 @@ void lightDealMain::initMusicalRhythm(int layoutNumber, int bandCount, double lo
 
 void lightDealMain::initMusicColours()
 {
-    m_music.initMusicColours(m_keyFrame, m_keyPreview, m_appliedKeyboard.fullColour, m_appliedKeyboard.top);
+    m_music.initMusicColours(m_keyPreview, m_appliedKeyboard.fullColour, m_appliedKeyboard.top);
     for (int row = 0; row < GridRows; ++row) {
         for (int column = 0; column < GridColumns; ++column) {
             if (keyboardButCustom *key = keyButtons[row][column]) {
@@ -670,86 +585,11 @@ void lightDealMain::initMusicColours()
 
 void lightDealMain::stepMusicFrame()
 {
-    m_music.stepMusicFrame(m_keyFrame, m_keyPreview, m_appliedKeyboard.bottom,
-                           darkerFactor(0, m_appliedKeyboard.brightness));
-}
-
-void lightDealMain::onSendCaptureAudioData(QByteArray data, int dataSize)
-{
-    if (!m_bMusicOn)
-        return;
-    // The buffer counts bytes; a packet that ends inside a frame is simply continued by
-    // the next one.
-    m_audioBuffer.append(data.constData(), std::clamp(dataSize, 0, int(data.size())));
-    if (m_audioBuffer.size() <= AudioBlockBytes)
-        return;
-    if (m_nBlockCounter == 0) {
-        const QByteArray block = m_audioBuffer.left(AudioBlockBytes);
-        m_audioBuffer.resize(0);
-        m_analyser.calculate(block, m_analysisFormat);
-        std::fputs("-------------------------*** onSendCaptureAudioData [Runing Deal] ***-------------------------\n",
-                   stdout);
-    }
-    m_nBlockCounter = (m_nBlockCounter + 1) % 10;
-}
-
-void lightDealMain::onSpectrumChanged(FrequencySpectrum spectrum)
-{
-    if (!m_bMusicOn)
-        return;
-    m_spectrum = spectrum;
-    m_music.takeSpectrum(m_spectrum, m_keyFrame);
-}
-
-bool lightDealMain::isOutputDeviceWatcherRunning() const { return m_pOutputDeviceWatcher->isActive(); }
-
-void lightDealMain::startMusicCapture()
-{
-    m_analyser.abortAnalysis();
-    m_pCapture->startCapture();
-}
-
-void lightDealMain::onAudioOutputDevListChanging()
-{
-    QString name;
-    bool restarted = false;
-    if (DSoundCardAudioCapture::defaultOutputName(&name, OutputDeviceQueryBoundMs) && !name.isEmpty()
-        && !name.startsWith(QChar(0xFFFD))) {
-        m_bOutputDeviceChanged = !m_strOutputDevice.isEmpty() && m_strOutputDevice != name;
-        if (m_bOutputDeviceChanged) {
-            m_pCapture->stopCapture();
-            startMusicCapture();
-            restarted = true;
-        }
-        m_strOutputDevice = name;
-    }
-    // A capture that ended by itself (or never started) is tried again while music mode
-    // is on.
-    if (m_bMusicOn && !restarted && !m_pCapture->isCaptureRunning())
-        startMusicCapture();
+    m_music.stepMusicFrame(m_keyPreview, m_appliedKeyboard.bottom, darkerFactor(0, m_appliedKeyboard.brightness));
 }
 
 void lightDealMain::setMusicCaptureRunning(bool on)
 {
-    m_bMusicOn = on;
-    if (on) {
-        if (m_pCapture->isCaptureRunning())
-            return;
-        m_strOutputDevice.clear();
-        m_pOutputDeviceWatcher->start();
+    if (m_music.setRunning(on))
         resetKeyPreview(QColor(0, 0, 0, 128));
-        startMusicCapture();
-        return;
-    }
-    m_pOutputDeviceWatcher->stop();
-    if (m_pCapture->isCaptureRunning()) {
-        m_pCapture->stopCapture();
-        m_analyser.abortAnalysis();
-        resetKeyPreview(QColor(0, 0, 0, 128));
-    }
-}
-
-quint8 lightDealMain::stepFade(int &value, quint8 step, quint8 direction)
-{
-    return MusicLevels::stepFade(value, step, direction);
 }

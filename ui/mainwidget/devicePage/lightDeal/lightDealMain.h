@@ -1,33 +1,34 @@
 #pragma once
-// The PC-side lighting engine of the device page.
+// The PC-side lighting of the device page.
 //
-// It keeps the light settings of the key matrix and of the side strip, hands them to the
-// SDK's effect engine and runs four ticker threads: on every key or side tick it asks the
-// effect engine for the next frame, which arrives through a callback, is kept as the
-// engine's key or side frame and becomes the preview colours of the keyboard picture.
+// It keeps the light settings of the key matrix and of the side strip and hands them to
+// the SDK's effect engine. Four tickers pace it (LightTickers.h): on every key or side
+// tick it asks the effect engine for the next frame, which arrives through a callback, is
+// kept as the key or side frame and becomes the preview colours of the keyboard picture.
 // While light synchronisation is on, the send ticker streams the current frame to the
-// keyboard: whole 0x0E frames over USB, one 0x28 through the 2.4 GHz receiver.
-// Everything runs on the GUI thread except the ticker loops, which only emit queued ticks.
+// keyboard (the packets are laid out by LightStreamReports and sent through a
+// LightStreamLink). The music mode (MusicLighting) writes its bars into the key frame in
+// place of the effect engine. Everything runs on the GUI thread.
 
-#include <QAudioFormat>
 #include <QByteArray>
 #include <QColor>
 #include <QList>
 #include <QMap>
 #include <QObject>
 
-#include <list>
+#include <array>
+#include <vector>
 
 #include "DeviceLinkTypes.h"
-#include "MusicalRhythmAbout/FrequencySpectrum.h"
-#include "MusicalRhythmAbout/MusicLevels.h"
-#include "MusicalRhythmAbout/SpectrumAnalyser.h"
+#include "device/LightModes.h"
+#include "device/LightStreamLink.h"
+#include "device/reports/LightStreamReports.h"
 #include "hidStructInfoAll.h"
+#include "ui/mainwidget/devicePage/MusicalRhythmAbout/MusicLighting.h"
 #include "ui/mainwidget/devicePage/lightDeal/LightPreview.h"
 #include "sdk/ZeblinSdkLight.h"
 #include "sdk/ZeblinSdkXml.h"
 
-class DSoundCardAudioCapture;
 class MainHidInterFace;
 class QTimer;
 class keyboardButCustom;
@@ -44,16 +45,8 @@ public:
     static constexpr int GridRows = ZeblinLightRows;
     static constexpr int GridColumns = ZeblinLightColumns;
     static constexpr int SideZones = ZeblinLightSideRecords;
-    static constexpr int MusicMode = 100;
-    static constexpr int CustomMode = 10;
-    static constexpr int SpeedRespondMode = 12;
-    static constexpr int MusicBands = 11;
     // The custom slot the light stream writes through the 2.4 GHz receiver.
     static constexpr int CustomLightStreamSlot = 2;
-    // Music mode analyses one block of this many bytes (4096 stereo frames).
-    static constexpr int AudioBlockBytes = 0x4000;
-    // How long the output-device watcher may wait for the sound server.
-    static constexpr int OutputDeviceQueryBoundMs = 250;
 
     using AppliedLight = ::AppliedLight;
 
@@ -62,7 +55,7 @@ public:
 
     void setHidStructInfo(hidStructInfoAll info);
     void setLightTypeSupport(LightTypeSupport keyboard, LightTypeSupport side);
-    void setHidInterface(MainHidInterFace *hid) { m_pHidInterface = hid; }
+    void setHidInterface(MainHidInterFace *hid) { m_link.setHidInterface(hid); }
 
     void loadProfileLightConfig();
     void selectKeyboardLightMode(colorInfoData data);
@@ -80,11 +73,8 @@ public:
     void writeCustomLed(int from, int flagIndex);
     void initMusicalRhythm(int layoutNumber, int bandCount, double lowHz, double highHz);
     void setMusicCaptureRunning(bool on);
-    // One music frame (the key tick in mode 100): the bars fall, the preview follows.
+    // One music frame (the key tick in the music mode): the bars fall, the preview follows.
     void stepMusicFrame();
-    // The fade of the music step: moves value by step in the direction (1 up, 2 down);
-    // the result tells that the end was reached (1 at 255, 2 at 0), else 0.
-    static quint8 stepFade(int &value, quint8 step, quint8 direction);
 
     // Written by the device page before the start: the key buttons by row and column
     // (null where there is none) and the side-light zones in the keyboard view's order.
@@ -104,24 +94,17 @@ public:
     bool hasSide() const { return m_bHasSide; }
     bool isPreviewEnabled() const { return m_bPreviewEnabled; }
     bool isLightSyncRunning() const { return m_bLightSync; }
-    bool isMusicOn() const { return m_bMusicOn; }
     int keyTickerInterval() const;
     int sideTickerInterval() const;
     // QColor::darker factor of a target (0 keys, 1 side) at a brightness (clamped to 1..N+1).
     int darkerFactor(int target, int brightness) const;
     int darkerStep(int target) const { return target == 0 ? m_nKeyboardDarkerStep : m_nSideDarkerStep; }
-    DSoundCardAudioCapture *soundCapture() const { return m_pCapture; }
     updateLightMainThread *keyTicker() const { return m_pKeyTicker; }
     updateLightMainThreadSide *sideTicker() const { return m_pSideTicker; }
     updateLightMainThreadUI *previewTicker() const { return m_pPreviewTicker; }
     sendLightUpdataThread *sendTicker() const { return m_pSendTicker; }
-    const MusicLevels &musicLevels() const { return m_music; }
-    SpectrumAnalyser *spectrumAnalyser() { return &m_analyser; }
-    const FrequencySpectrum &lastSpectrum() const { return m_spectrum; }
-    int audioBufferSize() const { return m_audioBuffer.size(); }
-    int audioBlockCounter() const { return m_nBlockCounter; }
-    QString lastOutputDevice() const { return m_strOutputDevice; }
-    bool isOutputDeviceWatcherRunning() const;
+    MusicLighting &music() { return m_music; }
+    const MusicLighting &music() const { return m_music; }
     // Speed Respond: effect value of a row's first key -> its level (rebuilt every key frame).
     const QMap<int, int> &speedRespondMap() const { return m_speedRespondMap; }
     // LEDs of the side part of a USB frame (the model's side lights, 33 without).
@@ -144,9 +127,6 @@ private slots:
     void onDviceUpdateAllKeyColorUI();
     void onDviceUpdateAllSideLightColorUI();
     void onDviceUpdateAllKeyColorSendKeyboardHid();
-    void onSendCaptureAudioData(QByteArray data, int dataSize);
-    void onSpectrumChanged(FrequencySpectrum spectrum);
-    void onAudioOutputDevListChanging();
 
 private:
     void applyLightConfig(int target);
@@ -155,17 +135,14 @@ private:
     void resetKeyPreview(const QColor &colour);
     void resetSidePreview(const QColor &colour);
     void initMusicColours();
-    void startMusicCapture();
     bool isLink24G() const { return m_hidInfo.is24G == 1; }
-    void fillKeyPayload24G(uint8_t *payload);
-    void fillSidePayload24G(uint8_t *payload);
+    void queueUsbPacket(const Report &report);
 
     // Device and profile
-    MainHidInterFace *m_pHidInterface = nullptr;
+    LightStreamLink m_link;
     hidStructInfoAll m_hidInfo = {};
     QString m_strModelName;
     int m_nProfileIndex = 1;
-    char *m_profileXmlPath = nullptr;
     LightTypeSupport m_keyboardSupport;
     LightTypeSupport m_sideSupport;
     bool m_bHasSide = false;
@@ -196,7 +173,13 @@ private:
     int m_nRippleY = -1;
     LightRgb m_rippleColour{-1, -1, -1};
 
-    // Flags, timers and threads
+    // The USB frame as last built: its colours and its packets, rebuilt only when the
+    // colours changed.
+    std::vector<uint8_t> m_usbColours;
+    std::vector<uint8_t> m_usbNextColours;
+    std::vector<Report> m_usbPackets;
+
+    // Flags and tickers
     bool m_bLightSync = false;
     bool m_bKeyTickerOn = false;
     bool m_bSideTickerOn = false;
@@ -204,21 +187,10 @@ private:
     bool m_bUsbFrameBusy = false;
     bool m_bUsbPacketBusy = false;
     QTimer *m_pSyncKeepAliveTimer = nullptr;
-    QTimer *m_pOutputDeviceWatcher = nullptr;
     updateLightMainThread *m_pKeyTicker = nullptr;
     updateLightMainThreadSide *m_pSideTicker = nullptr;
     updateLightMainThreadUI *m_pPreviewTicker = nullptr;
     sendLightUpdataThread *m_pSendTicker = nullptr;
 
-    // Music mode
-    bool m_bMusicOn = false;
-    DSoundCardAudioCapture *m_pCapture = nullptr;
-    SpectrumAnalyser m_analyser;
-    QAudioFormat m_analysisFormat;
-    QByteArray m_audioBuffer;
-    int m_nBlockCounter = 0;
-    MusicLevels m_music;
-    FrequencySpectrum m_spectrum;
-    QString m_strOutputDevice;
-    bool m_bOutputDeviceChanged = false;
+    MusicLighting m_music;
 };
