@@ -18,7 +18,7 @@ public:
     {
         int rate = 44100;
         int channels = 2;
-        int fragmentMs = 10; // how much sound one packet carries, about
+        int fragmentMs = 30; // how much sound one packet carries at most, about
     };
     // Called on the main loop thread for every packet; the bytes are valid only during
     // the call.

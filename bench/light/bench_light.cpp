@@ -143,7 +143,7 @@ int main(int argc, char **argv)
         }
     }
 
-    std::printf("-- lighting engine, key tick with its frame callback\n");
+    std::printf("-- PC-side lighting, key tick with its frame callback\n");
     {
         lightDealMain engine;
         LightTypeSupport s;
@@ -159,7 +159,7 @@ int main(int argc, char **argv)
                 QMetaObject::invokeMethod(&engine, "onDviceUpdateAllKeyColor", Qt::DirectConnection);
             });
             char what[64];
-            std::snprintf(what, sizeof what, "engine key tick, mode %d", mode);
+            std::snprintf(what, sizeof what, "lighting key tick, mode %d", mode);
             ok = line(what, ms, 0.5, "ms") && ok;
         }
     }

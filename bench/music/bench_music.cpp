@@ -1,5 +1,6 @@
 // Speed of music mode: one block analysis (window, FFT, 2047 logarithms), one music frame,
-// the CPU the capture takes while sound plays, and the time from a tone's first sample
+// the CPU the capture takes while sound plays, the CPU of the lighting in music mode beside
+// a plain effect, and the time from a tone's first sample
 // written into the default sink (through a playback stream of the benchmark's own) to its
 // band's columns lit on the key widgets (20 onsets), with the sound server's share of it.
 // Prints each figure beside its target. Run it where a sound server runs (./test.sh
@@ -16,6 +17,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QtEndian>
 #include <QtTest>
 
@@ -118,6 +121,54 @@ void captureCpu(const QString &sink)
                 share, packets - packets0);
 }
 
+// Runs the event loop for a while, as the program does between ticks.
+void runEvents(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The whole process's CPU while the lighting runs with its preview on key widgets: in a
+// plain effect (Wave) and in music mode while a tone plays; music mode may take at most
+// twice the other.
+void lightingCpu(const QString &sink)
+{
+    MusicTest::Tone tone(sink, MusicTest::binFrequency(37), 0.5, 20);
+    auto owner = MusicTest::musicEngine();
+    lightDealMain &engine = *owner;
+    std::vector<std::unique_ptr<keyboardButCustom>> keys;
+    for (int row = 0; row < 6; ++row) {
+        for (int column = 0; column < 22; ++column) {
+            keys.emplace_back(new keyboardButCustom);
+            keys.back()->setLightColorVisible(true);
+            engine.keyButtons[row][column] = keys.back().get();
+        }
+    }
+    engine.initMusicalRhythm(104, 11, 30.0, 930.0);
+    engine.setPreviewEnabled(true);
+    engine.setFrameThreadsRunning(true);
+    auto share = [&](int mode) {
+        engine.selectKeyboardLightMode(MusicTest::musicRecord(mode));
+        runEvents(2000); // a fresh monitor takes about 2 s to deliver
+        const double cpu0 = cpuSeconds();
+        const auto wall0 = Clock::now();
+        runEvents(5000);
+        return (cpuSeconds() - cpu0) / (msBetween(wall0, Clock::now()) / 1000.0) * 100.0;
+    };
+    const double effect = share(2);
+    const double music = share(100);
+    const bool captured = engine.music().soundCapture()->isCaptureRunning();
+    engine.setFrameThreadsRunning(false);
+    if (!captured) {
+        std::printf("lighting CPU: no capture\n");
+        return;
+    }
+    std::printf("lighting CPU (whole process, 5 s each): Wave %.2f %% of a core, music mode %.2f %%, ratio %.2f   "
+                "target ratio <= 2\n",
+                effect, music, effect > 0 ? music / effect : 0.0);
+}
+
 void toneToLit(const QString &sink)
 {
     // Written on the capture thread: declared before the engine so that they outlive it.
@@ -214,6 +265,7 @@ int main(int argc, char **argv)
         return 0;
     }
     captureCpu(sink);
+    lightingCpu(sink);
     toneToLit(sink);
     return 0;
 }

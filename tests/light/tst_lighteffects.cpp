@@ -1,4 +1,4 @@
-// The effect engine of our SDK, through the C calls the lighting engine makes: one
+// The effect engine of our SDK, through the C calls the PC-side lighting makes: one
 // callback per step, whole frames, values in range, repeatable frames, the phase kept or
 // restarted, the directions, presses and the getters.
 #include "ZeblinTestMain.h"

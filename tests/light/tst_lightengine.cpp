@@ -1,4 +1,4 @@
-// The lighting engine of the device page: the speed tables and brightness steps it takes
+// The PC-side lighting of the device page: the speed tables and brightness steps it takes
 // from the keyboard, the settings it applies and hands to the effect engine, its tickers
 // and light synchronisation, music mode's capture switch, and clean starts, stops,
 // unplugs and destruction while it ticks.
@@ -194,7 +194,7 @@ void LightEngineTest::staticRedReachesTheFrame()
     QCOMPARE(engine.keyPreview(5), QColor(0, 0, 0, 255));
     QTRY_COMPARE(engine.keyFrame(0, 0).green, 90);
     // Custom: the effect engine's (black) frames are not taken. This connection comes
-    // after the engine's own, so two ticks counted here are two ticks the engine handled.
+    // after the lighting's own, so two ticks counted here are two ticks the lighting handled.
     engine.selectKeyboardLightMode(record(0, 10));
     int ticks = 0;
     connect(engine.keyTicker(), &updateLightMainThread::sigDviceUpdateAllKeyColor, this, [&] { ++ticks; });

@@ -1,5 +1,5 @@
 // The light preview and the light synchronisation streams: hand-made effect frames through
-// the engine's frame handlers into preview colours, and the streams to an emulated keyboard
+// the lighting's frame handlers into preview colours, and the streams to an emulated keyboard
 // behind the real I/O thread: whole 0x0E frames over USB, one 0x28 a tick through the
 // receiver, the 0x16 switch and the custom slot 2.
 #include "ZeblinTestMain.h"
@@ -375,7 +375,7 @@ void LightStreamsTest::customKeysFromTheWidgets()
     QCOMPARE(engine.keyFrame(1, 4).level, 255);
     QCOMPARE(engine.keyFrame(2, 3).red + engine.keyFrame(2, 3).green + engine.keyFrame(2, 3).blue, 0);
 
-    // The key's stored colour changed behind the engine's back: the next frame stores the
+    // The key's stored colour changed behind the lighting's back: the next frame stores the
     // frame's colour again, whatever the effect engine sent.
     engine.keyButtons[1][4]->setKeyLightColor(QColor(1, 1, 1));
     engine.onKeyboardLightFrame(frameOf(record({99, 99, 99, 0, 0, 0, 255, 0})).data());

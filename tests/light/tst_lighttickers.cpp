@@ -1,5 +1,6 @@
-// The ticker threads of the lighting engine, on an injected clock: the clamped interval,
-// the first tick at once, one tick per interval, the clock's roll-over and the stop.
+// The tickers of the PC-side lighting, on an injected clock: the clamped interval, the
+// first tick at once, one tick per interval, ticks owed after a busy spell, the clock's
+// roll-over and the stop.
 #include "ZeblinTestMain.h"
 
 #include "ui/mainwidget/devicePage/lightDeal/LightTickers.h"
@@ -38,6 +39,7 @@ private slots:
     void intervalIsClamped();
     void pollTickersFollowTheClock_data();
     void pollTickersFollowTheClock();
+    void busyThreadGetsTheTicksItOwes();
     void sleepTickersTickUntilStopped();
 };
 
@@ -118,6 +120,41 @@ void LightTickersTest::pollTickersFollowTheClock()
     ticker->start();
     QTRY_COMPARE(ticks, before + 1);
     ticker->stopAndWait();
+}
+
+// Ticks that fell due while the thread was busy come together, so that an effect keeps its
+// speed; a stall that owes more than eight gives one tick and counts from there.
+void LightTickersTest::busyThreadGetsTheTicksItOwes()
+{
+    updateLightMainThread ticker;
+    int ticks = 0;
+    connect(&ticker, &updateLightMainThread::sigDviceUpdateAllKeyColor, this, [&] { ++ticks; });
+    ticker.setClock(fakeClock);
+    ticker.setInterval(10);
+    const qint64 base = 1765000000000LL % 100000000 + 1000;
+    g_now = base;
+    ticker.setRunning(true);
+    ticker.start();
+    QTRY_COMPARE(ticks, 1);
+    g_now = base + 35; // three intervals and a half
+    QTRY_COMPARE(ticks, 4);
+    QVERIFY(loopHasPolled());
+    QCOMPARE(ticks, 4);
+    g_now = base + 39; // the half counts towards the next
+    QVERIFY(loopHasPolled());
+    QCOMPARE(ticks, 4);
+    g_now = base + 40;
+    QTRY_COMPARE(ticks, 5);
+    g_now = base + 40 + 90; // a long stall: nine ticks owed
+    QTRY_COMPARE(ticks, 6);
+    QVERIFY(loopHasPolled());
+    QCOMPARE(ticks, 6);
+    g_now = base + 40 + 90 + 9;
+    QVERIFY(loopHasPolled());
+    QCOMPARE(ticks, 6);
+    g_now = base + 40 + 90 + 10;
+    QTRY_COMPARE(ticks, 7);
+    ticker.stopAndWait();
 }
 
 void LightTickersTest::sleepTickersTickUntilStopped()

@@ -70,7 +70,7 @@ inline colorInfoData musicRecord(int mode)
     return d;
 }
 
-// A lighting engine of a keyboard with 4 speeds and 4 brightness steps, laid out as
+// The PC-side lighting of a keyboard with 4 speeds and 4 brightness steps, laid out as
 // layout 104 (band k on columns 2k and 2k + 1).
 inline std::unique_ptr<lightDealMain> musicEngine()
 {

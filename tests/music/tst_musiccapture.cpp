@@ -162,7 +162,7 @@ void MusicCaptureTest::packetsReachTheEngineOffTheGuiThread()
     QTRY_COMPARE(delivered, total);
     QTest::qWait(100);
     QCOMPARE(emitted.loadAcquire(), total);
-    // About 10 ms per packet (441 frames at 44100 Hz; the server may round).
+    // At most about 30 ms a packet (1323 frames at 44100 Hz; the server may cut them shorter).
     QVERIFY2(bytes / delivered >= 400 && bytes / delivered <= 8000, qPrintable(QString::number(bytes / delivered)));
 }
 
@@ -265,7 +265,7 @@ void MusicCaptureTest::missingServer()
         QString name;
         QVERIFY(!DSoundCardAudioCapture::defaultOutputName(&name, 500));
 
-        // The engine's music mode stays dark and keeps working.
+        // The lighting's music mode stays dark and keeps working.
         auto engine = musicEngine();
         engine->selectKeyboardLightMode(musicRecord(100));
         QVERIFY(engine->music().isOn());

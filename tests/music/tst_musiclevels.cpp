@@ -1,6 +1,6 @@
 // Music mode without a sound server: the transform's layout, the spectrum of synthetic
 // blocks, the band plans of the layouts, the bars and their fall, the colours, and the
-// engine's packet slot that cuts blocks out of the captured packets.
+// music mode's packet slot that cuts blocks out of the captured packets.
 #include "ZeblinTestMain.h"
 
 #include "MusicTestSupport.h"

@@ -1,7 +1,8 @@
 #pragma once
 // Capture of what the default output device plays, for the music light mode: the monitor
 // of the sound server's default sink, as interleaved 16-bit signed little-endian stereo
-// at 44100 Hz (the server converts), in packets of about 10 ms.
+// at 44100 Hz (the server converts), in packets of at most about 30 ms (the server
+// may cut them shorter).
 //
 // Packets are emitted on the capture's own thread; receivers in the GUI thread get them
 // queued, each with its own copy of the bytes. A capture that ends by itself (server gone,

@@ -2,7 +2,7 @@
 // The light picture of the music mode: the range lowHz .. highHz is cut into bands, each
 // band owns some of the 22 key columns and lights them from the bottom row up to a level
 // of 0 .. 5, like the bars of a spectrum display; between spectra the top cell of each bar
-// fades and the bar falls one row at a time. Widget-free; the lighting engine owns one and
+// fades and the bar falls one row at a time. Widget-free; MusicLighting owns one and
 // runs it on the GUI thread.
 
 #include "FrequencySpectrum.h"

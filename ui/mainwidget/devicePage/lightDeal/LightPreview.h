@@ -2,13 +2,13 @@
 // How one record of an effect frame becomes the preview colour of a key or a side zone:
 // one rule per light mode, each giving a colour and an opacity. The colours are mixed in
 // integers, as the keyboard would; the brightness is applied afterwards by the engine.
-// Widget-free; the lighting engine runs the rules on the GUI thread.
+// Widget-free; the PC-side lighting runs the rules on the GUI thread.
 
 #include "sdk/ZeblinSdkLight.h"
 
 #include <QColor>
 
-// What the preview works from, taken from a settings record by the lighting engine.
+// What the preview works from, taken from a settings record by the PC-side lighting.
 struct AppliedLight
 {
     int mode = 0;

@@ -55,16 +55,25 @@ void LightPollTicker::poll()
     const qint64 now = m_clock() % m_nClockModulus;
     if (now < m_nLastTick) // the clock's digits rolled over
         m_nLastTick = now;
-    qint64 wait = m_nInterval - (now - m_nLastTick);
-    if (wait <= 0 || m_nLastTick == 0) {
-        m_nLastTick = now;
-        wait = m_nInterval;
-        // The receiver may stop or restart the ticker; the next wake-up is armed first.
-        m_timer.start(int(wait));
-        tick();
+    const qint64 since = now - m_nLastTick;
+    if (since < m_nInterval && m_nLastTick != 0) {
+        m_timer.start(int(m_nInterval - since));
         return;
     }
-    m_timer.start(int(wait));
+    // Ticks the thread was too busy to give come now, so that the effects keep their
+    // speed; a long stall is not made up in full.
+    int owed = 1;
+    if (m_nLastTick != 0 && since / m_nInterval <= MaxCatchUp) {
+        owed = int(since / m_nInterval);
+        m_nLastTick += owed * qint64(m_nInterval);
+    } else {
+        m_nLastTick = now;
+    }
+    // The receiver may stop or restart the ticker: the next wake-up is armed first and
+    // a stop ends the ticks owed.
+    m_timer.start(int(m_nInterval - (now - m_nLastTick)));
+    for (int i = 0; i < owed && m_bActive && m_bRunning; ++i)
+        tick();
 }
 
 updateLightMainThread::updateLightMainThread(QObject *parent)

@@ -14,7 +14,8 @@ class lightDealMain;
 
 // The shared timing of the key and side tickers: a tick is due when the clock (read on
 // its last decimal digits) has moved on by the interval since the last tick, or at once
-// after a start. The timer sleeps until the next tick is due and then reads the clock.
+// after a start. The timer sleeps until the next tick is due and then reads the clock;
+// ticks that fell due while the thread was busy are given together (up to MaxCatchUp).
 class LightPollTicker : public QObject
 {
     Q_OBJECT
@@ -23,6 +24,7 @@ public:
     using Clock = qint64 (*)();
     static constexpr int MinInterval = 8;
     static constexpr int MaxInterval = 28;
+    static constexpr int MaxCatchUp = 8;
 
     // With true the next start ticks at once (the last tick is forgotten); with false the
     // ticker stops at its next wake-up.
