@@ -121,6 +121,20 @@ void captureCpu(const QString &sink)
                 share, packets - packets0);
 }
 
+// Key widgets with their light colour shown, in the lighting's grid.
+std::vector<std::unique_ptr<keyboardButCustom>> keyWidgetsOf(lightDealMain &engine)
+{
+    std::vector<std::unique_ptr<keyboardButCustom>> keys;
+    for (int row = 0; row < 6; ++row) {
+        for (int column = 0; column < 22; ++column) {
+            keys.emplace_back(new keyboardButCustom);
+            keys.back()->setLightColorVisible(true);
+            engine.keyButtons[row][column] = keys.back().get();
+        }
+    }
+    return keys;
+}
+
 // Runs the event loop for a while, as the program does between ticks.
 void runEvents(int ms)
 {
@@ -137,14 +151,7 @@ void lightingCpu(const QString &sink)
     MusicTest::Tone tone(sink, MusicTest::binFrequency(37), 0.5, 20);
     auto owner = MusicTest::musicEngine();
     lightDealMain &engine = *owner;
-    std::vector<std::unique_ptr<keyboardButCustom>> keys;
-    for (int row = 0; row < 6; ++row) {
-        for (int column = 0; column < 22; ++column) {
-            keys.emplace_back(new keyboardButCustom);
-            keys.back()->setLightColorVisible(true);
-            engine.keyButtons[row][column] = keys.back().get();
-        }
-    }
+    const std::vector<std::unique_ptr<keyboardButCustom>> keys = keyWidgetsOf(engine);
     engine.initMusicalRhythm(104, 11, 30.0, 930.0);
     engine.setPreviewEnabled(true);
     engine.setFrameThreadsRunning(true);
@@ -176,14 +183,7 @@ void toneToLit(const QString &sink)
     std::atomic<bool> listening {false};
     auto owner = MusicTest::musicEngine();
     lightDealMain &engine = *owner;
-    std::vector<std::unique_ptr<keyboardButCustom>> keys;
-    for (int row = 0; row < 6; ++row) {
-        for (int column = 0; column < 22; ++column) {
-            keys.emplace_back(new keyboardButCustom);
-            keys.back()->setLightColorVisible(true);
-            engine.keyButtons[row][column] = keys.back().get();
-        }
-    }
+    const std::vector<std::unique_ptr<keyboardButCustom>> keys = keyWidgetsOf(engine);
     engine.initMusicalRhythm(104, 11, 30.0, 930.0); // after the key buttons are in place
     engine.selectKeyboardLightMode(MusicTest::musicRecord(100));
     engine.setPreviewEnabled(true);
