@@ -1,24 +1,8 @@
 #include "device/LightStreamLink.h"
 
+#include "DDeviceHidCmdSend.h"
 #include "MainHidInterFace.h"
 #include "platform/ZeblinLog.h"
-
-namespace {
-
-using Queue = int (MainHidInterFace::*)(const unsigned char *);
-
-bool queueOn(MainHidInterFace *hid, Queue queue, const Report &report, const char *failureLine)
-{
-    if (!hid)
-        return false;
-    if ((hid->*queue)(report.data()) < 0) {
-        qCDebug(zeblinLog) << failureLine;
-        return false;
-    }
-    return true;
-}
-
-} // namespace
 
 void LightStreamLink::setSendingEnabled(bool on)
 {
@@ -28,10 +12,17 @@ void LightStreamLink::setSendingEnabled(bool on)
 
 bool LightStreamLink::sendCommand(const Report &report, const char *failureLine)
 {
-    return queueOn(m_pHid, &MainHidInterFace::queueCommand, report, failureLine);
+    return m_pHid && DDeviceHidCmdSend::write(m_pHid, report.data(), failureLine) >= 0;
 }
 
 bool LightStreamLink::sendLightPacket(const Report &report, const char *failureLine)
 {
-    return queueOn(m_pHid, &MainHidInterFace::queueLightPacket, report, failureLine);
+    if (!m_pHid)
+        return false;
+    // A refusal is written in the form of every other report's.
+    if (m_pHid->queueLightPacket(report.data()) < 0) {
+        qCDebug(zeblinLog).noquote() << failureLine;
+        return false;
+    }
+    return true;
 }
