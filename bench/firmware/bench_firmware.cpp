@@ -1,6 +1,7 @@
 // How long the firmware check holds the GUI thread over four emulated devices (ZK87, ZK75W,
 // its receiver, ZM68HE; targets: 100 ms for the check, the largest stall of the event loop
 // reported beside it), and the firmware information dialog's load (target 20 ms).
+#include "BenchTiming.h"
 #include "DDeviceKeyboardLink.h"
 #include "DMainWidget.h"
 #include "ZeblinTestMain.h"
@@ -20,13 +21,6 @@ using ZeblinEmu::EmulatorHub;
 namespace {
 
 constexpr int Runs = 20;
-
-void report(const char *what, std::vector<double> ms, double targetMs)
-{
-    std::sort(ms.begin(), ms.end());
-    std::printf("%-44s median %7.2f ms  max %7.2f ms  (target %.0f ms)\n", what, ms[ms.size() / 2], ms.back(),
-                targetMs);
-}
 
 } // namespace
 
@@ -75,7 +69,7 @@ private slots:
             check.push_back(clock.nsecsElapsed() / 1e6);
             QCOMPARE(window.upgradeList().size(), 4);
         }
-        report("check over 4 devices (GUI thread)", check, 100);
+        Bench::report("check over 4 devices (GUI thread)", check, 100);
 
         // Opening the update window with its four rows (1000 ms after an automatic check).
         QTRY_VERIFY_WITH_TIMEOUT(window.updateFirmwareDia(), 3000);
@@ -88,7 +82,7 @@ private slots:
             open.push_back(clock.nsecsElapsed() / 1e6);
             QTest::qWait(50);
         }
-        report("update window opening, 4 rows", open, 100);
+        Bench::report("update window opening, 4 rows", open, 100);
 
         DFirwareInfoShow dialog;
         std::vector<double> load;
@@ -99,7 +93,7 @@ private slots:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         QCOMPARE(dialog.rowItems().size(), 4);
-        report("information dialog load (4 devices)", load, 20);
+        Bench::report("information dialog load (4 devices)", load, 20);
     }
 };
 

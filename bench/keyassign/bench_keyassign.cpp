@@ -4,6 +4,7 @@
 // Prints median, p95 and p99 in milliseconds.
 // Targets: construction 100 ms (offscreen), pick to page 16 ms p99, save 16 ms p99.
 
+#include "BenchTiming.h"
 #include "ZeblinTestMain.h"
 
 #include "DDataManager.h"
@@ -26,20 +27,6 @@
 #include <vector>
 
 namespace {
-
-void report(const char *name, int runs, double target, const std::function<void(int)> &call)
-{
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        call(i);
-        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    std::printf("%-44s median %8.3f ms   p95 %8.3f ms   p99 %8.3f ms   target %4.0f ms   (%d runs)\n", name,
-                ms[ms.size() / 2], ms[ms.size() * 95 / 100], ms[ms.size() * 99 / 100], target, runs);
-}
 
 class SavingPage : public KeyFunctionPage
 {
@@ -81,14 +68,14 @@ int main(int argc, char **argv)
         store.write(key->getKeyDec(), key->getKeyCharacter(), types[n++ % 12], 1, 1, "4");
 
     std::vector<std::unique_ptr<DCustomKeysPage>> hosts;
-    report("tab construction (15 pages)", 10, 100, [&](int) { hosts.emplace_back(new DCustomKeysPage); });
+    Bench::report("tab construction (15 pages)", 10, 100, [&](int) { hosts.emplace_back(new DCustomKeysPage); });
     DCustomKeysPage *host = hosts.front().get();
     CurrentKeyboard current;
     current.setProfile(path, 1);
     host->setCurrentKeyboard(&current);
     host->show();
 
-    report("key picked to page loaded", 400, 16, [&](int i) {
+    Bench::report("key picked to page loaded", 400, 16, [&](int i) {
         keyboardButCustom *key = keys.at(i % keys.size());
         data->setClickedKey(key->getKeyDec(), key->getKeyCharacter());
     });
@@ -96,7 +83,7 @@ int main(int argc, char **argv)
     SavingPage page;
     data->setClickedKey(keys.first()->getKeyDec(), keys.first()->getKeyCharacter());
     page.loadKeyFunction();
-    report("one save through the helper", 400, 16, [&](int i) { page.save(4 + i % 20); });
+    Bench::report("one save through the helper", 400, 16, [&](int i) { page.save(4 + i % 20); });
     std::printf("%d keys assigned\n", int(keys.size()));
     return 0;
 }

@@ -8,6 +8,7 @@
 //   and one typed below it), and the limit check alone.
 // Targets: macro saves 16 ms, text keystroke 2 ms.
 
+#include "BenchTiming.h"
 #include "ZeblinTestMain.h"
 
 #include "DDataManager.h"
@@ -33,20 +34,6 @@
 namespace {
 
 constexpr int kKeys = 132;
-
-void report(const char *name, int runs, double target, const std::function<void(int)> &call)
-{
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        call(i);
-        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    std::printf("%-48s median %8.3f ms   p99 %8.3f ms   target %5.0f ms   (%d runs)\n", name, ms[ms.size() / 2],
-                ms[ms.size() * 99 / 100], target, runs);
-}
 
 std::vector<MacroEventItem> events62()
 {
@@ -111,7 +98,7 @@ int main(int argc, char **argv)
     macro.loadKeyFunction();
     auto *list = macro.findChild<QComboBox *>("comboBox_Macro");
     // Macros 11 and 12 are played by no other key: every move makes a copy.
-    report("macro page: move to an unbound macro (copy)", 200, 16, [&](int i) {
+    Bench::report("macro page: move to an unbound macro (copy)", 200, 16, [&](int i) {
         const int entry = 10 + i % 2;
         list->setCurrentIndex(entry);
         emit list->activated(entry);
@@ -119,7 +106,7 @@ int main(int argc, char **argv)
     macro.findChild<QRadioButton *>("radioButton_playMany")->click();
     auto *count = macro.findChild<QLineEdit *>("lineEdit_playMany");
     count->setFocus();
-    report("macro page: count keystroke", 200, 16, [&](int i) {
+    Bench::report("macro page: count keystroke", 200, 16, [&](int i) {
         count->setText(QString());
         QTest::keyClick(count, Qt::Key(Qt::Key_1 + i % 9));
     });
@@ -134,14 +121,14 @@ int main(int argc, char **argv)
         words += QStringLiteral("good game well played ");
     editor->setPlainText(words.left(5000));
     editor->moveCursor(QTextCursor::End);
-    report("text page: keystroke at 5,000 units (dropped)", 500, 2, [&](int) { QTest::keyClick(editor, Qt::Key_B); });
+    Bench::report("text page: keystroke at 5,000 units (dropped)", 500, 2, [&](int) { QTest::keyClick(editor, Qt::Key_B); });
     const QString full(5000, QLatin1Char('a'));
-    report("text limit check alone at 5,001 units", 500, 2, [&](int) {
+    Bench::report("text limit check alone at 5,001 units", 500, 2, [&](int) {
         volatile int n = KeyTextLimit::overflow(full + QLatin1Char('b'), 5001).count;
         (void)n;
     });
     editor->textCursor().deletePreviousChar();
-    report("text page: keystroke at 4,999 units (typed)", 500, 2, [&](int) {
+    Bench::report("text page: keystroke at 4,999 units (typed)", 500, 2, [&](int) {
         QTest::keyClick(editor, Qt::Key_B);
         QTest::keyClick(editor, Qt::Key_Backspace);
     });

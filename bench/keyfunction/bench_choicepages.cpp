@@ -4,6 +4,7 @@
 // round the profile.
 // Targets: click 16 ms (p99), load 5 ms (p99).
 
+#include "BenchTiming.h"
 #include "ZeblinTestMain.h"
 
 #include "DDataManager.h"
@@ -35,24 +36,6 @@
 namespace {
 
 constexpr int kKeys = 132;
-
-// Times call(i) for each run; before(i), when given, runs untimed ahead of it.
-void report(const char *name, int runs, double target, const std::function<void(int)> &call,
-            const std::function<void(int)> &before = {})
-{
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        if (before)
-            before(i);
-        QElapsedTimer timer;
-        timer.start();
-        call(i);
-        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    std::printf("%-44s median %7.3f ms   p99 %7.3f ms   target %4.0f ms   (%d runs)\n", name, ms[ms.size() / 2],
-                ms[ms.size() * 99 / 100], target, runs);
-}
 
 int usage(int i) { return 4 + i % kKeys; }
 
@@ -102,11 +85,11 @@ int main(int argc, char **argv)
     }
 
     const int runs = 600;
-    report("radio page load (clear, read, check)", runs, 5, [&](int i) {
+    Bench::report("radio page load (clear, read, check)", runs, 5, [&](int i) {
         data->setClickedKey(usage(i), QStringLiteral("K"));
         pages[std::size_t(i) % pages.size()]->loadKeyFunction();
     });
-    report(
+    Bench::report(
         "radio click to record written", runs, 16,
         [&](int i) {
             RadioFunctionPage &page = *pages[std::size_t(i) % pages.size()];
@@ -122,7 +105,7 @@ int main(int argc, char **argv)
     DKeyDisablePage disable;
     disable.show();
     QPushButton *ok = disable.findChild<QPushButton *>(QStringLiteral("pushButton_OK"));
-    report(
+    Bench::report(
         "Disable OK to record written", 200, 16, [&](int) { ok->click(); },
         [&](int i) {
             data->setClickedKey(usage(i), QStringLiteral("K"));
@@ -132,11 +115,11 @@ int main(int argc, char **argv)
     DSeniorKeysBindingPage seniorPage;
     seniorPage.show();
     QComboBox *combo = seniorPage.findChild<QComboBox *>(QStringLiteral("comboBox_SeniorKeys"));
-    report("Senior Keys load (40 advanced keys)", 200, 5, [&](int i) {
+    Bench::report("Senior Keys load (40 advanced keys)", 200, 5, [&](int i) {
         data->setClickedKey(usage(i), QStringLiteral("K"));
         seniorPage.loadKeyFunction();
     });
-    report("Senior Keys choice to record written", 200, 16, [&](int i) {
+    Bench::report("Senior Keys choice to record written", 200, 16, [&](int i) {
         emit combo->activated(i % combo->count());
     });
     return 0;

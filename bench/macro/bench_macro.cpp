@@ -5,6 +5,7 @@
 // and storing; the list rebuild after an import is the row building above).
 // Targets: rows 50 ms, export 20 ms, import 20 ms, import through the dialog 120 ms.
 
+#include "BenchTiming.h"
 #include "ZeblinTestMain.h"
 
 #include "DFileChooser.h"
@@ -26,23 +27,6 @@
 #include <vector>
 
 namespace {
-
-void report(const char *name, int runs, double target, const std::function<void()> &call,
-            const std::function<void()> &between = {})
-{
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        call();
-        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
-        if (between)
-            between();
-    }
-    std::sort(ms.begin(), ms.end());
-    std::printf("%-40s median %8.3f ms   p95 %8.3f ms   target %5.0f ms   (%d runs)\n", name, ms[ms.size() / 2],
-                ms[ms.size() * 95 / 100], target, runs);
-}
 
 std::vector<MacroEventItem> fortyEvents()
 {
@@ -86,7 +70,8 @@ int main(int argc, char **argv)
         QCoreApplication::processEvents();
     };
     nextFresh();
-    report("list and event rows, fresh dialog", 10, 50, [&] { fresh->onLoadMacroList(); }, nextFresh);
+    Bench::report("list and event rows, fresh dialog", 10, 50, [&] { fresh->onLoadMacroList(); }, nullptr,
+                  nextFresh);
     fresh.reset();
 
     auto *page = new DMacroPage;
@@ -97,7 +82,8 @@ int main(int argc, char **argv)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     };
-    report("list and event rows (200 macros, 40 events)", 30, 50, [&] { page->onLoadMacroList(); }, settle);
+    Bench::report("list and event rows (200 macros, 40 events)", 30, 50, [&] { page->onLoadMacroList(); }, nullptr,
+                  settle);
     if (page->macroRows().size() != 200 || page->eventRows().size() != 40) {
         std::printf("unexpected rows: %d macros, %d events\n", int(page->macroRows().size()), int(page->eventRows().size()));
         return 1;
@@ -105,12 +91,12 @@ int main(int argc, char **argv)
 
     QTemporaryDir out;
     DFileChooser::setFolderChooser([&](QWidget *, const QString &, const QString &) { return out.path(); });
-    report("export of 40 events", 50, 20, [&] { page->onExportMacroChildList("1", "Macro1"); });
+    Bench::report("export of 40 events", 50, 20, [&] { page->onExportMacroChildList("1", "Macro1"); });
 
     // Import without the list rebuild: the file read, checked and stored as a new macro.
     const QString file = out.filePath("Macro1.xml");
     int next = 201;
-    report("import of 40 events (read, check, store)", 50, 20, [&] {
+    Bench::report("import of 40 events (read, check, store)", 50, 20, [&] {
         QFile f(file);
         f.open(QIODevice::ReadOnly);
         std::vector<MacroEventItem> read;
@@ -120,8 +106,8 @@ int main(int argc, char **argv)
         CZeblinXML_AddKeyOrMouseEventItem(path.constData(), read, index.constData());
     });
     DFileChooser::setFileChooser([&](QWidget *, const QString &, const QString &, const QString &) { return file; });
-    report("import through the dialog (with list rebuild)", 20, 120, [&] { page->on_pushButton_Import_clicked(); },
-           settle);
+    Bench::report("import through the dialog (with list rebuild)", 20, 120, [&] { page->on_pushButton_Import_clicked(); },
+                  nullptr, settle);
     delete page;
     return 0;
 }

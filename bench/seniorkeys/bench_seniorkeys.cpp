@@ -7,6 +7,7 @@
 // Targets: picker 30 ms, Modify 20 ms (median), SelectAll 10 ms, grid repaint 1 ms, editor
 // loading 150 ms, slot edit 25 ms (median).
 
+#include "BenchTiming.h"
 #include "ZeblinTestMain.h"
 
 #include "app/DDataManager.h"
@@ -29,20 +30,6 @@
 
 namespace {
 
-void report(const char *name, int runs, double target, const std::function<void()> &call)
-{
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        call();
-        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    std::printf("%-44s median %8.3f ms   p95 %8.3f ms   target %5.0f ms   (%d runs)\n", name, ms[ms.size() / 2],
-                ms[ms.size() * 95 / 100], target, runs);
-}
-
 void mouse(QWidget *widget, QEvent::Type type, QPoint pos, Qt::MouseButtons held)
 {
     QMouseEvent event(type, pos, widget->mapToGlobal(pos), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
@@ -60,7 +47,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     DDataManager::getInstance()->loadTheme(0);
 
-    report("picker (copy, parse, 111 buttons)", 30, 30, [] {
+    Bench::report("picker (copy, parse, 111 buttons)", 30, 30, [] {
         DAllKeysShowPage page;
         if (page.getAllKeysMap().size() != 111)
             std::printf("unexpected key map\n");
@@ -84,12 +71,12 @@ int main(int argc, char **argv)
         return 1;
     }
     int turn = 0;
-    report("Modify of one record in a store of 40", 100, 20, [&] {
+    Bench::report("Modify of one record in a store of 40", 100, 20, [&] {
         SeniorKeyInfo record = records.value(1 + turn % 40);
         record.stroke[0] = 1 + turn++ % 36;
         CZeblinXML_SeniorKey_ModifyInfoItem(path.constData(), record.type, record);
     });
-    report("SelectAll of 40 records", 100, 10, [&] { SeniorKeyRecord::loadAll(path.constData(), &records); });
+    Bench::report("SelectAll of 40 records", 100, 10, [&] { SeniorKeyRecord::loadAll(path.constData(), &records); });
 
     DDksShowWidget grid;
     grid.resize(400, 200);
@@ -106,14 +93,14 @@ int main(int argc, char **argv)
     mouse(&grid, QEvent::MouseButtonPress, handle, Qt::LeftButton);
     int dx = 0;
     QImage canvas(grid.size(), QImage::Format_ARGB32_Premultiplied);
-    report("grid repaint in a drag", 200, 1, [&] {
+    Bench::report("grid repaint in a drag", 200, 1, [&] {
         mouse(&grid, QEvent::MouseMove, handle + QPoint(dx++ % 290, 0), Qt::LeftButton);
         grid.render(&canvas);
     });
     mouse(&grid, QEvent::MouseButtonRelease, handle, Qt::NoButton);
 
     DDataManager::getInstance()->setSeniorKeyXmlPath(path.constData());
-    report("editor loading (grid, picker, 40 rows)", 10, 150, [] {
+    Bench::report("editor loading (grid, picker, 40 rows)", 10, 150, [] {
         // Built and loaded at once; deleted before its own timer could load it again.
         auto *page = new DSeniorKeysPage;
         page->show();
@@ -133,6 +120,6 @@ int main(int argc, char **argv)
         return 1;
     }
     turn = 0;
-    report("slot edit (click, store, row) among 40", 100, 25, [&] { keys.at(turn++ % 2)->click(); });
+    Bench::report("slot edit (click, store, row) among 40", 100, 25, [&] { keys.at(turn++ % 2)->click(); });
     return 0;
 }

@@ -2,6 +2,7 @@
 // of 10 macros of 40 events, 40 advanced keys. Prints the median and 95th percentile of
 // single calls, read and write, in milliseconds.
 
+#include "BenchTiming.h"
 #include "ZeblinSdkXml.h"
 
 #include <QCoreApplication>
@@ -22,25 +23,6 @@ using Clock = std::chrono::steady_clock;
 double msSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-void printStats(const char *name, std::vector<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    std::printf("%-44s median %8.4f ms   p95 %8.4f ms   (%d calls)\n", name, ms[ms.size() / 2],
-                ms[ms.size() * 95 / 100], int(ms.size()));
-}
-
-void report(const char *name, int runs, const std::function<void(int)> &call)
-{
-    std::vector<double> ms;
-    ms.reserve(std::size_t(runs));
-    for (int i = 0; i < runs; ++i) {
-        const auto start = Clock::now();
-        call(i);
-        ms.push_back(msSince(start));
-    }
-    printStats(name, ms);
 }
 
 QByteArray num(int n)
@@ -145,61 +127,61 @@ int main(int argc, char **argv)
                 QFile(QFile::decodeName(layers[0])).size(), QFile(macroPath).size(), QFile(seniorPath).size());
 
     std::printf("\nreads (cached documents)\n");
-    report("SelectProFileKeyOperateInfo", 5000, [&](int i) {
+    Bench::report("SelectProFileKeyOperateInfo", 5000, 0, [&](int i) {
         KeyOperateInfo info;
         std::strcpy(info.present, "-1");
         CZeblinXML_SelectProFileKeyOperateInfo(layers[i % 3].constData(), num(1 + i % 10).constData(),
                                                num(4 + i % 120).constData(), &info);
     });
-    report("ProFileKeyInfoSelectAll (132 keys)", 2000, [&](int i) {
+    Bench::report("ProFileKeyInfoSelectAll (132 keys)", 2000, 0, [&](int i) {
         std::vector<std::string> codes;
         CZeblinXML_ProFileKeyInfoSelectAll(def, num(1 + i % 10).constData(), &codes);
     });
-    report("GetProFileValueNum", 2000, [&](int i) { CZeblinXML_GetProFileValueNum(def, num(1 + i % 10).constData(), "1", "3"); });
-    report("SelectProfileColorDataInfo", 5000, [&](int i) {
+    Bench::report("GetProFileValueNum", 2000, 0, [&](int i) { CZeblinXML_GetProFileValueNum(def, num(1 + i % 10).constData(), "1", "3"); });
+    Bench::report("SelectProfileColorDataInfo", 5000, 0, [&](int i) {
         colorInfoData rec;
         CZeblinXML_SelectProfileColorDataInfo(def, num(1 + i % 10).constData(), 0, 2, &rec);
     });
-    report("ProFileCustomLightInfoSelectAll (34 items)", 2000, [&](int i) {
+    Bench::report("ProFileCustomLightInfoSelectAll (34 items)", 2000, 0, [&](int i) {
         std::vector<CustomLightItem> items;
         CZeblinXML_ProFileCustomLightInfoSelectAll(def, num(1 + i % 10).constData(), "0", &items);
     });
-    report("SelectProFileAllNodes", 2000, [&](int) {
+    Bench::report("SelectProFileAllNodes", 2000, 0, [&](int) {
         std::vector<IndexNamePair> list;
         CZeblinXML_SelectProFileAllNodes(def, &list);
     });
-    report("GetCreateXMLFileProfileIndex", 5000, [&](int i) { CZeblinXML_GetCreateXMLFileProfileIndex(layers[i % 3].constData()); });
-    report("SelectAllKeyOrMouseEvent (40 events)", 2000, [&](int i) {
+    Bench::report("GetCreateXMLFileProfileIndex", 5000, 0, [&](int i) { CZeblinXML_GetCreateXMLFileProfileIndex(layers[i % 3].constData()); });
+    Bench::report("SelectAllKeyOrMouseEvent (40 events)", 2000, 0, [&](int i) {
         std::vector<MacroEventItem> list;
         CZeblinXML_SelectAllKeyOrMouseEvent(mac, num(1 + i % 10).constData(), &list);
     });
-    report("SelectMacroAllNodes", 2000, [&](int) {
+    Bench::report("SelectMacroAllNodes", 2000, 0, [&](int) {
         std::vector<IndexNamePair> list;
         CZeblinXML_SelectMacroAllNodes(mac, &list);
     });
-    report("SeniorKey_SelectAllInfoItem (40 records)", 2000, [&](int) {
+    Bench::report("SeniorKey_SelectAllInfoItem (40 records)", 2000, 0, [&](int) {
         std::vector<SeniorKeyInfo> list;
         CZeblinXML_SeniorKey_SelectAllInfoItem(sen, &list);
     });
 
     std::printf("\nwrites (whole file rewritten through a save file, fsync included)\n");
-    report("AddProFileMacroWithKeyInfoItem", 200, [&](int i) {
+    Bench::report("AddProFileMacroWithKeyInfoItem", 200, 0, [&](int i) {
         CZeblinXML_AddProFileMacroWithKeyInfoItem(def, num(1 + i % 10).constData(), "20", "Q", "0", "1", "1",
                                                   num(i).constData());
     });
-    report("DeleteProFileMacroWithKeyInfoItem + Add", 100, [&](int i) {
+    Bench::report("DeleteProFileMacroWithKeyInfoItem + Add", 100, 0, [&](int i) {
         CZeblinXML_DeleteProFileMacroWithKeyInfoItem(def, "1", "21", "R");
         CZeblinXML_AddProFileMacroWithKeyInfoItem(def, "1", "21", "R", "6", "1", "1", num(i).constData());
     });
-    report("ModifyProFileLightInfoItem", 200, [&](int i) {
+    Bench::report("ModifyProFileLightInfoItem", 200, 0, [&](int i) {
         CZeblinXML_ModifyProFileLightInfoItem(def, "1", 0, 2, colorInfoData{0, 2, 3, 3, i % 256, 0, 0, 0, 0, 0, 0, 1, 0, 0});
     });
-    report("UpdateEventItem", 200, [&](int i) {
+    Bench::report("UpdateEventItem", 200, 0, [&](int i) {
         MacroEventItem e = macroEvent(3, true);
         std::snprintf(e.delay, sizeof e.delay, "%d", i);
         CZeblinXML_UpdateEventItem(mac, "5", "3", 0, e);
     });
-    report("SeniorKey_ModifyInfoItem", 200, [&](int i) {
+    Bench::report("SeniorKey_ModifyInfoItem", 200, 0, [&](int i) {
         SeniorKeyInfo k;
         std::memset(&k, 0, sizeof k);
         k.id = 7;
@@ -228,6 +210,6 @@ int main(int argc, char **argv)
         CZeblinXML_GetCreateXMLFileProfileIndex(layers[1].constData());
         parse.push_back(msSince(start));
     }
-    printStats("GetCreateXMLFileProfileIndex after a change", parse);
+    Bench::report("GetCreateXMLFileProfileIndex after a change", parse);
     return 0;
 }
