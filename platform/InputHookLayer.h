@@ -33,15 +33,32 @@ namespace LowLevelKeyMessage {
 enum : int { KeyDown = 0x0100, KeyUp = 0x0101, SysKeyDown = 0x0104, SysKeyUp = 0x0105 };
 }
 
-// One mouse event, laid out as the low-level mouse hook reports it; the message number
-// (MouseHookMessage in app/HookEventTypes.h) travels beside it.
+// Mouse message numbers of the low-level mouse hook ("wParam").
+namespace MouseHookMessage {
+enum : int {
+    MouseMove = 0x0200,
+    LeftButtonDown = 0x0201,
+    LeftButtonUp = 0x0202,
+    RightButtonDown = 0x0204,
+    RightButtonUp = 0x0205,
+    MiddleButtonDown = 0x0207,
+    MiddleButtonUp = 0x0208,
+    MouseWheel = 0x020A,
+    XButtonDown = 0x020B,
+    XButtonUp = 0x020C,
+    MouseHWheel = 0x020E,
+};
+}
+
+// One mouse event, laid out as the low-level mouse hook reports it ("lParam"); the
+// message number (MouseHookMessage) travels beside it.
 struct LowLevelMouseEvent
 {
     int x = 0;              // pointer position, screen coordinates
     int y = 0;
     quint32 mouseData = 0;  // wheel delta (signed) or X button number in the high word
-    quint32 flags = 0;
-    quint32 time = 0;
+    quint32 flags = 0;      // 1: injected
+    quint32 time = 0;       // milliseconds, the input layer's clock
 };
 
 class InputHookLayer

@@ -1,5 +1,6 @@
 #include "device/reports/MacroPackets.h"
 
+#include "app/HookEventTypes.h"
 #include "app/keyfunction/KeyRecord.h"
 
 #include <QByteArray>
@@ -27,13 +28,14 @@ OnboardReport macroHeader(int slot, int packetNumber)
 
 uint8_t mouseButton(int keyCode)
 {
+    using namespace MouseHookMessage;
     switch (keyCode) {
-    case 513:
-    case 514: return 1;
-    case 516:
-    case 517: return 2;
-    case 519:
-    case 520: return 4;
+    case LeftButtonDown:
+    case LeftButtonUp: return 1;
+    case RightButtonDown:
+    case RightButtonUp: return 2;
+    case MiddleButtonDown:
+    case MiddleButtonUp: return 4;
     default: return 0;
     }
 }

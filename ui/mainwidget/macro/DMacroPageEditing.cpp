@@ -13,6 +13,16 @@
 #include <QSet>
 #include <QVBoxLayout>
 
+namespace {
+
+// Whether a stored key code is the down or the up of the button of that down message.
+bool isButton(const QString &keyCode, int downMessage)
+{
+    return keyCode == QString::number(downMessage) || keyCode == QString::number(downMessage + 1);
+}
+
+} // namespace
+
 void DMacroPage::onScrollAreaValueChanged(int value)
 {
     Q_UNUSED(value)
@@ -162,11 +172,11 @@ void DMacroPage::onKeyOrMouseEventClick(QString delay, QString type, QString key
     if (!mouse) {
         ui->lineEdit_PressKey->setMaxLength(codeName.size());
         ui->lineEdit_PressKey->setText(codeName);
-    } else if (keyCode == QLatin1String("513") || keyCode == QLatin1String("514")) {
+    } else if (isButton(keyCode, MacroRecords::LeftDown)) {
         ui->radioButton_1left->setChecked(true);
-    } else if (keyCode == QLatin1String("519") || keyCode == QLatin1String("520")) {
+    } else if (isButton(keyCode, MacroRecords::CenterDown)) {
         ui->radioButton_2center->setChecked(true);
-    } else if (keyCode == QLatin1String("516") || keyCode == QLatin1String("517")) {
+    } else if (isButton(keyCode, MacroRecords::RightDown)) {
         ui->radioButton_3right->setChecked(true);
     }
     m_bEventSelected = true;

@@ -2,6 +2,7 @@
 // Macro events as the macro editor handles them: building a record from its texts, the
 // marks that tie the down and the up of one press together, and the press count.
 
+#include "app/HookEventTypes.h"
 #include "sdk/ZeblinSdkXml.h"
 
 #include <QMap>
@@ -13,12 +14,12 @@ namespace MacroRecords {
 
 // Mouse messages of the three buttons; the up is always the down plus one.
 enum MouseCode : int {
-    LeftDown = 513,
-    LeftUp = 514,
-    RightDown = 516,
-    RightUp = 517,
-    CenterDown = 519,
-    CenterUp = 520,
+    LeftDown = MouseHookMessage::LeftButtonDown,
+    LeftUp = MouseHookMessage::LeftButtonUp,
+    RightDown = MouseHookMessage::RightButtonDown,
+    RightUp = MouseHookMessage::RightButtonUp,
+    CenterDown = MouseHookMessage::MiddleButtonDown,
+    CenterUp = MouseHookMessage::MiddleButtonUp,
 };
 
 // The most events and presses one macro may hold in the editor.
