@@ -50,7 +50,7 @@ std::array<int, 14> parseLightConfig(const unsigned char *report, int target)
 QMap<int, int> parseFnKeyColumns(const unsigned char *report)
 {
     QMap<int, int> columns;
-    for (int i = 0; i < kGridColumns; ++i)
+    for (int i = 0; i < ZeblinLightColumns; ++i)
         columns.insert(i, report[kPayload + i]);
     return columns;
 }
@@ -59,7 +59,7 @@ QList<FnKeyPosition> fnKeyPositions(const QMap<int, int> &columns)
 {
     QList<FnKeyPosition> positions;
     for (auto it = columns.cbegin(); it != columns.cend(); ++it) {
-        for (int r = 0; r < kGridRows; ++r) {
+        for (int r = 0; r < ZeblinLightRows; ++r) {
             if (it.value() & (1 << r))
                 positions.append(FnKeyPosition { r, it.key() });
         }

@@ -4,6 +4,8 @@
 // Every function reads inside the 64 bytes of the report.
 
 #include "DeviceLinkTypes.h"
+#include "device/reports/Report.h"
+#include "sdk/ZeblinSdkLight.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -14,9 +16,7 @@
 
 namespace DReportParser {
 
-constexpr int kReportSize = 64;
-constexpr int kGridRows = 6;
-constexpr int kGridColumns = 22;
+constexpr int kReportSize = ReportSize;
 
 // Light-mode list (0x0A key matrix, 0x02 side strip) from byte 6 on.
 LightTypeSupport parseLightModeList(const unsigned char *report);

@@ -1,7 +1,7 @@
 #include "MainHidInterFace.h"
 
 #include "app/CrashHandler.h"
-#include "device/reports/ReportCommands.h"
+#include "device/reports/LinkReports.h"
 #include "sdk/ZeblinModelCatalog.h"
 #include "platform/ZeblinLog.h"
 
@@ -96,8 +96,7 @@ int MainHidInterFace::queueCommand(const unsigned char *report)
 
 int MainHidInterFace::requestSerialNumber()
 {
-    const unsigned char snRequest[64] = {0x00, ToKeyboard::InquireSerialNumber};
-    return queueCommand(snRequest);
+    return queueCommand(LinkReports::serialNumberRequest().data());
 }
 
 int MainHidInterFace::queueLightPacket(const unsigned char *report)
@@ -165,8 +164,7 @@ void MainHidInterFace::onShakeHandsRuning()
 {
     if (!m_bHidOpen)
         return;
-    const unsigned char handshake[64] = {0x00, ToKeyboard::Handshake, 0x00, 0x00, 0x00, 0x01};
-    queueCommand(handshake);
+    queueCommand(LinkReports::handshake().data());
 }
 
 bool MainHidInterFace::takeNextReport(Report &report, bool &isCommand)

@@ -6,6 +6,7 @@
 // owner as copies (QByteArray) through queued signals.
 
 #include "ZeblinSdkHid.h"
+#include "device/reports/Report.h"
 
 #include <QByteArray>
 #include <QMutex>
@@ -22,7 +23,7 @@ class MainHidInterFace : public QThread
 {
     Q_OBJECT
 public:
-    using Report = std::array<unsigned char, 64>;
+    using Report = ::Report;
 
     MainHidInterFace(int threadIndex, QString strHidName, QObject *parent = nullptr);
     ~MainHidInterFace() override;

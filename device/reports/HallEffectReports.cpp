@@ -48,9 +48,7 @@ KeyMask keyMask(const QList<QPair<int, int>> &keys)
 
 Report frame(uint8_t sub)
 {
-    Report r {};
-    r[0] = 0x01;
-    r[1] = kCommand;
+    Report r = Reports::frame(ToKeyboard::HallEffect);
     r[5] = kFamilyByte;
     r[6] = sub;
     return r;

@@ -6,6 +6,9 @@
 // Key sets travel as a 22-byte mask, one byte per column c (report byte 7 + c), bit r for
 // row r. Keys outside the 6 x 22 grid have no bit and are left out.
 
+#include "device/reports/Report.h"
+#include "sdk/ZeblinSdkLight.h"
+
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -15,15 +18,12 @@
 
 namespace HallEffectReports {
 
-constexpr int kReportSize = 64;
-constexpr int kRows = 6;
-constexpr int kColumns = 22;
-constexpr uint8_t kCommand = 0x29;
-constexpr uint8_t kReplyCommand = 0x21;
+constexpr int kRows = ZeblinLightRows;
+constexpr int kColumns = ZeblinLightColumns;
 constexpr uint8_t kFamilyByte = 0x18;
 constexpr int kMaskOffset = 7;
 
-using Report = std::array<unsigned char, kReportSize>;
+using ::Report;
 using KeyMask = std::array<uint8_t, kColumns>;
 
 // Sub-commands (byte 6 of 0x29 and of its 0x21 answer).

@@ -4,6 +4,7 @@
 // packets. Pure functions of a light record; queueing is the caller's.
 
 #include "device/reports/Report.h"
+#include "sdk/ZeblinSdkLight.h"
 #include "sdk/ZeblinSdkXml.h"
 
 #include <QtGlobal>
@@ -12,7 +13,7 @@
 
 namespace LightReports {
 
-constexpr int GridCells = 132;          // 6 rows of 22, row by row
+constexpr int GridCells = ZeblinLightKeyRecords; // the key grid, row by row
 constexpr int CellsPerPacket = 18;      // packets 0..6; packet 7 carries the last 6
 constexpr int CustomLightPackets = 8;
 constexpr int CustomLightColourBytes = GridCells * 3;

@@ -19,6 +19,7 @@ enum Command : uint8_t {
     SetSideLight = 0x07,
     CustomLight = 0x08,           // one of the eight packets of a custom light's key colours
     InquireKeyLightModes = 0x09,
+    EnterBootloader = 0x0A,       // byte 2 = 0: restart into the bootloader (a firmware update)
     InquireLayoutCustom = 0x0D,   // does the layout support custom lights
     Settings = 0x13,              // byte 2: 0 reset / locks, 1 set sleep times, 2 ask sleep times
     LightPacket = 0x0E,           // one packet of a light-stream frame (USB)

@@ -35,6 +35,7 @@ class QMessageBox;
 
 #include "device/reports/HallEffectReports.h"
 #include "hidStructInfoAll.h"
+#include "sdk/ZeblinSdkLight.h"
 #include "sdk/ZeblinSdkXml.h"
 
 class QButtonGroup;
@@ -71,8 +72,8 @@ public:
     enum { HidChangeArrival = 11, HidChangeRemoval = 12 };
     // Page codes of the page buttons (3 is the macro window, which has no tab).
     enum PageCode { PageCustomKeys = 0, PageLights = 1, PagePerformance = 2, PageMacro = 3, PageTrigger = 4 };
-    static constexpr int GridRows = 6;
-    static constexpr int GridColumns = 22;
+    static constexpr int GridRows = ZeblinLightRows;
+    static constexpr int GridColumns = ZeblinLightColumns;
 
     explicit DDevicePage(QWidget *parent = nullptr);
     ~DDevicePage() override;

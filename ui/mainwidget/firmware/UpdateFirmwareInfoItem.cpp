@@ -4,14 +4,9 @@
 #include "app/DDataManager.h"
 #include "device/DDeviceHidCmdSend.h"
 #include "device/MainHidInterFace.h"
-#include "device/reports/Report.h"
+#include "device/reports/FirmwareReports.h"
 
 #include <QFontMetrics>
-
-namespace {
-// The command that restarts a keyboard into its bootloader (01 0A 00 ...).
-constexpr uint8_t EnterBootloader = 0x0A;
-}
 
 UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent)
     : QWidget(parent), ui(new Ui::UpdateFirmwareInfoItem)
@@ -102,8 +97,7 @@ void UpdateFirmwareInfoItem::on_pushButton_Update_clicked()
     if (m_bUpdateStarted)
         return;
     m_bUpdateStarted = true;
-    Report report = Reports::frame(EnterBootloader);
-    report[2] = 0x00;
+    const Report report = FirmwareReports::enterBootloader();
     DDeviceHidCmdSend::write(m_pHidInterface.data(), report.data(), "USB serial port [Into firmware] Failed ...");
     emit sigStartUpgradeing();
 }

@@ -4,6 +4,8 @@
 // the model's keyboard picture. This file holds the records read from it and the reader;
 // it needs only Qt Core and cJSON, so the picture generator in tools/ reads the same way.
 
+#include "sdk/ZeblinSdkLight.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVector>
@@ -69,8 +71,8 @@ struct KeyboardLayoutDocument
 
 namespace KeyboardLayout {
 
-constexpr int RowCount = 6;
-constexpr int ColumnCount = 22;
+constexpr int RowCount = ZeblinLightRows;
+constexpr int ColumnCount = ZeblinLightColumns;
 constexpr int FnKeyCode = -10;
 constexpr int EnterKeyCode = 40;
 
