@@ -3,8 +3,7 @@
 // profile is carried out here.
 #include "DDeviceKeyboardLink.h"
 
-#include "app/keyfunction/KeyFunctionType.h"
-#include "app/keyfunction/KeyRecord.h"
+#include "app/keyfunction/KeyFunctionStore.h"
 #include "platform/DApplicationLauncher.h"
 #include "platform/DClipboardTextPaster.h"
 
@@ -17,9 +16,7 @@ void DDeviceKeyboardLink::runPcKeyFunction(const unsigned char *report)
         return;
     auto *info = new KeyOperateInfo; // 5 KiB: not on the stack
     KeyRecord::preset(info);
-    const QByteArray usage = QByteArray::number(int(report[9]));
-    CZeblinXML_SelectProFileKeyOperateInfo(m_profileXmlPath.constData(), profileIndexText().constData(),
-                                           usage.constData(), info);
+    KeyFunctionStore(m_profileXmlPath.constData(), m_nProfileIndex).read(int(report[9]), info, true);
     switch (KeyRecord::type(*info)) {
     case KeyFunctionType::Text:
         pasteKeyText(*info, pressed);

@@ -5,10 +5,8 @@
 #include <cstring>
 
 KeyFunctionStore::KeyFunctionStore(const char *path, int profileIndex)
-    : m_profileIndex(QByteArray::number(profileIndex))
+    : m_path(path), m_profileIndex(QByteArray::number(profileIndex))
 {
-    if (path)
-        qstrncpy(m_path, path, PathBufferSize);
 }
 
 KeyFunctionStore KeyFunctionStore::currentLayer()
@@ -32,7 +30,7 @@ bool KeyFunctionStore::read(int keyDec, KeyOperateInfo *info, bool alsoType) con
     if (alsoType)
         std::strcpy(info->type, "-1");
     const QByteArray key = QByteArray::number(keyDec);
-    CZeblinXML_SelectProFileKeyOperateInfo(m_path, m_profileIndex.constData(), key.constData(), info);
+    CZeblinXML_SelectProFileKeyOperateInfo(m_path.constData(), m_profileIndex.constData(), key.constData(), info);
     return KeyRecord::isPresent(*info) && (!alsoType || KeyRecord::type(*info) != -1);
 }
 
@@ -42,7 +40,7 @@ bool KeyFunctionStore::write(int keyDec, const QString &keyName, int type, int v
     const bool removed = remove(keyDec, keyName);
     const QByteArray key = QByteArray::number(keyDec);
     const QByteArray name = keyName.toUtf8();
-    const bool added = CZeblinXML_AddProFileMacroWithKeyInfoItem(m_path, m_profileIndex.constData(), key.constData(),
+    const bool added = CZeblinXML_AddProFileMacroWithKeyInfoItem(m_path.constData(), m_profileIndex.constData(), key.constData(),
                                               name.constData(), QByteArray::number(type).constData(),
                                               QByteArray::number(value1).constData(),
                                               QByteArray::number(value2).constData(), data.constData());
@@ -53,6 +51,6 @@ bool KeyFunctionStore::remove(int keyDec, const QString &keyName) const
 {
     const QByteArray key = QByteArray::number(keyDec);
     const QByteArray name = keyName.toUtf8();
-    return CZeblinXML_DeleteProFileMacroWithKeyInfoItem(m_path, m_profileIndex.constData(), key.constData(),
+    return CZeblinXML_DeleteProFileMacroWithKeyInfoItem(m_path.constData(), m_profileIndex.constData(), key.constData(),
                                                  name.constData());
 }

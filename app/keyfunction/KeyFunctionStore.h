@@ -29,11 +29,12 @@ public:
     static KeyFunctionStore heavyPress();
     KeyFunctionStore(const char *path, int profileIndex);
 
-    const char *path() const { return m_path; }
+    const char *path() const { return m_path.constData(); }
     QByteArray profileIndex() const { return m_profileIndex; }
 
     // Presets "-1" in present (and in type when alsoType is set), reads the key's record and
-    // tells whether the key has one.
+    // tells whether the key has one. The one reading of a key's record: the pages, the
+    // on-board download and the PC-side key functions all read through it.
     bool read(int keyDec, KeyOperateInfo *info, bool alsoType = false) const;
     // Replaces the key's record: removes any record of the key, then adds the new one.
     // True when the store took both steps (a full disk or a missing profile fails).
@@ -44,6 +45,6 @@ public:
     bool remove(int keyDec, const QString &keyName) const;
 
 private:
-    char m_path[PathBufferSize] = {};
+    QByteArray m_path;
     QByteArray m_profileIndex;
 };

@@ -4,6 +4,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "device/DDeviceHidCmdSend.h"
 #include "MainHidInterFace.h"
+#include "app/keyfunction/KeyFunctionStore.h"
 #include "app/keyfunction/KeyRecord.h"
 #include "platform/ZeblinLog.h"
 
@@ -128,7 +129,6 @@ bool OnboardDownload::runLayerPass(int keyLayer)
     }
     m_nLayerProfileIndex = index;
     m_szLayerXmlPath = path;
-    const QByteArray indexText = QByteArray::number(index);
 
     KeyAction::KeyLayerPacker packer(layerByteOf(keyLayer));
     OnboardReport packet;
@@ -139,11 +139,7 @@ bool OnboardDownload::runLayerPass(int keyLayer)
         if (usage != 0) {
             KeyOperateInfo record;
             std::memset(&record, 0, sizeof(record));
-            qstrcpy(record.present, "-1");
-            qstrcpy(record.type, "-1");
-            const QByteArray usageText = QByteArray::number(usage);
-            CZeblinXML_SelectProFileKeyOperateInfo(path.constData(), indexText.constData(), usageText.constData(),
-                                                   &record);
+            KeyFunctionStore(path.constData(), index).read(usage, &record, true);
             code = encodeKeyAction(record, usage, keyLayer);
         }
         if (packer.append(code, &packet))
