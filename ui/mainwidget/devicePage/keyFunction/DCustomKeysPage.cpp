@@ -51,7 +51,7 @@ DCustomKeysPage::DCustomKeysPage(QWidget *parent)
                                              "QToolButton:pressed{border-image: url(%1Sel.png);}"
                                              "QToolButton:checked{border-image: url(%1Sel.png);}")
                                   .arg(picture));
-        m_pKeyButtons->addButton(button, row.buttonId);
+        m_pKeyButtons->addButton(button, row.pageCode);
     }
     ui->toolButton_Default->setChecked(true);
     connect(m_pKeyButtons, &QButtonGroup::idClicked, this,
@@ -132,7 +132,7 @@ void DCustomKeysPage::resetForDevice(int layer)
     m_bDownloading = false;
     ui->toolButton_Default->setChecked(true);
     m_bForceShowPage = true;
-    onCurIndexChanged_Key(0);
+    onCurIndexChanged_Key(KeyPageCode::Default);
     m_bForceShowPage = false;
     if (layer == 0) {
         ui->pushButton_DefaultLayer->setChecked(true);
@@ -189,7 +189,7 @@ void DCustomKeysPage::setInteractLightsHook(bool on, int unused)
 // pages
 // ---------------------------------------------------------------------------------------
 
-void DCustomKeysPage::onCurIndexChanged_Key(int selIndex)
+void DCustomKeysPage::onCurIndexChanged_Key(int pageCode)
 {
     if (DDataManager::getInstance()->getClickedKeyCode() == -1 && !m_bForceShowPage) {
         emit sigSomeMessageTip_CustomKeysPage(QObject::tr("Please select one Key first"));
@@ -197,16 +197,16 @@ void DCustomKeysPage::onCurIndexChanged_Key(int selIndex)
         ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
         return;
     }
-    showPageOf(selIndex);
+    showPageOf(pageCode);
 }
 
-void DCustomKeysPage::showPageOf(int buttonId)
+void DCustomKeysPage::showPageOf(int pageCode)
 {
-    const KeyFunctionPageRow *row = KeyFunctionPages::rowOfButton(buttonId);
+    const KeyFunctionPageRow *row = KeyFunctionPages::rowOfPage(pageCode);
     if (!row)
         return;
     m_nPageCode = row->pageCode;
-    m_pKeyButtons->button(buttonId)->setChecked(true);
+    m_pKeyButtons->button(pageCode)->setChecked(true);
     ui->stackedWidget_Customize->setCurrentWidget(findChild<QWidget *>(QLatin1String(row->container)));
     page(row->pageCode)->loadKeyFunction();
 }
@@ -224,19 +224,19 @@ void DCustomKeysPage::onKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QSt
         found = KeyFunctionStore::heavyPress().read(keyCode, &info);
     }
     if (!found) {
-        onCurIndexChanged_Key(0);
+        onCurIndexChanged_Key(KeyPageCode::Default);
         return;
     }
-    const int buttonId = KeyFunctionPages::buttonIdOfType(KeyRecord::type(info));
-    if (buttonId != -1)
-        onCurIndexChanged_Key(buttonId);
+    const int pageCode = KeyFunctionPages::pageOfType(KeyRecord::type(info));
+    if (pageCode != KeyPageCode::None)
+        onCurIndexChanged_Key(pageCode);
 }
 
 void DCustomKeysPage::onClickedCancel()
 {
     ui->toolButton_Default->setChecked(true);
     m_bForceShowPage = true;
-    onCurIndexChanged_Key(0);
+    onCurIndexChanged_Key(KeyPageCode::Default);
     m_bForceShowPage = false;
 }
 
@@ -335,14 +335,14 @@ bool DCustomKeysPage::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void DCustomKeysPage::showButtonTip(int buttonId)
+void DCustomKeysPage::showButtonTip(int pageCode)
 {
-    const KeyFunctionPageRow *row = KeyFunctionPages::rowOfButton(buttonId);
+    const KeyFunctionPageRow *row = KeyFunctionPages::rowOfPage(pageCode);
     if (!row)
         return;
     if (m_pTipPopup)
         m_pTipPopup->deleteLater();
-    m_pTipPopup = DToolTipExplain::showAbove(m_pKeyButtons->button(buttonId), QObject::tr(row->tip));
+    m_pTipPopup = DToolTipExplain::showAbove(m_pKeyButtons->button(pageCode), QObject::tr(row->tip));
 }
 
 // ---------------------------------------------------------------------------------------

@@ -74,7 +74,7 @@ signals:
 
 public slots:
     void onInstallEventFilterOpen();
-    void onCurIndexChanged_Key(int selIndex);
+    void onCurIndexChanged_Key(int pageCode);
     void onCurIndexChanged_Mode(int selIndex);
     void onKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QString strChar);
     void onKeyboardAlreadyLoad(int keyDec);
@@ -96,8 +96,8 @@ protected:
 private:
     void buildPages();
     void setCodeTexts();
-    void showButtonTip(int buttonId);
-    void showPageOf(int buttonId);
+    void showButtonTip(int pageCode);
+    void showPageOf(int pageCode);
     bool keyHasHeavyPressFunction(int keyDec) const;
     bool keyHasRecordInProfile(int keyDec) const;
     // Paints the key's mark in the heavy-press green or the theme's checked colour.

@@ -26,8 +26,9 @@
 #include <QString>
 #include <QWidget>
 
-// The host's own numbers of its pages (not the stored function type: Macro and Remap
-// are swapped, and the Default page is 10).
+// The host's own numbers of its pages, also the ids of its function buttons. They are not
+// the stored function types (Macro and Remap are swapped, the Default page is 10): the
+// type each page shows is a column of the page table (KeyFunctionPages).
 namespace KeyPageCode {
 enum Value : int {
     None = -1,

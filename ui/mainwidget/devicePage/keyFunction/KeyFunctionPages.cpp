@@ -27,43 +27,35 @@ namespace KeyFunctionPages {
 namespace {
 
 const KeyFunctionPageRow kRows[Count] = {
-    {"toolButton_Default", 0, "page_Default", KeyPageCode::Default, QT_TRANSLATE_NOOP("QObject", "Default"), "default"},
-    {"toolButton_Macro", 1, "page_Macro", KeyPageCode::Macro, QT_TRANSLATE_NOOP("QObject", "Macro"), "macro"},
-    {"toolButton_RemapKey", 2, "page_RemapKey", KeyPageCode::Remap, QT_TRANSLATE_NOOP("QObject", "Remap Key"), "RemapKey"},
-    {"toolButton_Mouse", 3, "page_Mouse", KeyPageCode::Mouse, QT_TRANSLATE_NOOP("QObject", "Mouse"), "mouse"},
-    {"toolButton_Text", 4, "page_Text", KeyPageCode::Text, QT_TRANSLATE_NOOP("QObject", "Text"), "text"},
-    {"toolButton_Disable", 5, "page_Disable", KeyPageCode::Disable, QT_TRANSLATE_NOOP("QObject", "Disable"), "disable"},
-    {"toolButton_Multimedia", 6, "page_Multimedia", KeyPageCode::Multimedia, QT_TRANSLATE_NOOP("QObject", "Multimedia"),
+    {"toolButton_Default", "page_Default", KeyPageCode::Default, KeyFunctionType::None, QT_TRANSLATE_NOOP("QObject", "Default"), "default"},
+    {"toolButton_Macro", "page_Macro", KeyPageCode::Macro, KeyFunctionType::Macro, QT_TRANSLATE_NOOP("QObject", "Macro"), "macro"},
+    {"toolButton_RemapKey", "page_RemapKey", KeyPageCode::Remap, KeyFunctionType::Remap, QT_TRANSLATE_NOOP("QObject", "Remap Key"), "RemapKey"},
+    {"toolButton_Mouse", "page_Mouse", KeyPageCode::Mouse, KeyFunctionType::Mouse, QT_TRANSLATE_NOOP("QObject", "Mouse"), "mouse"},
+    {"toolButton_Text", "page_Text", KeyPageCode::Text, KeyFunctionType::Text, QT_TRANSLATE_NOOP("QObject", "Text"), "text"},
+    {"toolButton_Disable", "page_Disable", KeyPageCode::Disable, KeyFunctionType::Disable, QT_TRANSLATE_NOOP("QObject", "Disable"), "disable"},
+    {"toolButton_Multimedia", "page_Multimedia", KeyPageCode::Multimedia, KeyFunctionType::Multimedia, QT_TRANSLATE_NOOP("QObject", "Multimedia"),
      "multimedia"},
-    {"toolButton_CombinationKey", 7, "page_CombinationKey", KeyPageCode::Combination,
+    {"toolButton_CombinationKey", "page_CombinationKey", KeyPageCode::Combination, KeyFunctionType::Combination,
      QT_TRANSLATE_NOOP("QObject", "Key Combination"), "combinationKey"},
-    {"toolButton_OpenApp", 8, "page_OpenApp", KeyPageCode::LaunchApplication,
+    {"toolButton_OpenApp", "page_OpenApp", KeyPageCode::LaunchApplication, KeyFunctionType::LaunchApplication,
      QT_TRANSLATE_NOOP("QObject", "Launch Application"), "openApp"},
-    {"toolButton_Shortcuts", 9, "page_Shortcuts", KeyPageCode::Shortcuts, QT_TRANSLATE_NOOP("QObject", "Shortcuts"),
+    {"toolButton_Shortcuts", "page_Shortcuts", KeyPageCode::Shortcuts, KeyFunctionType::Shortcuts, QT_TRANSLATE_NOOP("QObject", "Shortcuts"),
      "Shortcuts"},
-    {"toolButton_SwitchProfile", 10, "page_SwitchProfile", KeyPageCode::SwitchProfile,
+    {"toolButton_SwitchProfile", "page_SwitchProfile", KeyPageCode::SwitchProfile, KeyFunctionType::SwitchProfile,
      QT_TRANSLATE_NOOP("QObject", "Switch Profile"), "SwitchProfile"},
-    {"toolButton_KBLightAbout", 20, "page_KeyboardLightAbout", KeyPageCode::KeyboardLight,
+    {"toolButton_KBLightAbout", "page_KeyboardLightAbout", KeyPageCode::KeyboardLight, KeyFunctionType::KeyboardLightFirst,
      QT_TRANSLATE_NOOP("QObject", "Keyboard Light"), "onboardLight/KBLightModeChanged"},
-    {"toolButton_SideLightAbout", 30, "page_SideLightAbout", KeyPageCode::SideLight,
+    {"toolButton_SideLightAbout", "page_SideLightAbout", KeyPageCode::SideLight, KeyFunctionType::SideLightFirst,
      QT_TRANSLATE_NOOP("QObject", "Atmosphere Light"), "onboardLight/SideLightModeChanged"},
-    {"toolButton_KeyConfigFunction", 19, "page_KeyConfigFunctionAbout", KeyPageCode::KeyConfig,
+    {"toolButton_KeyConfigFunction", "page_KeyConfigFunctionAbout", KeyPageCode::KeyConfig, KeyFunctionType::KeyConfig,
      QT_TRANSLATE_NOOP("QObject", "Key Config"), "onboardLight/keyConfig"},
-    {"toolButton_SeniorKeys", 40, "page_SeniorKeysBind", KeyPageCode::SeniorKeys,
+    {"toolButton_SeniorKeys", "page_SeniorKeysBind", KeyPageCode::SeniorKeys, KeyFunctionType::SeniorKey,
      QT_TRANSLATE_NOOP("QObject", "Senior Keys"), "bindSeniorKeys"},
 };
 
 } // namespace
 
 const KeyFunctionPageRow *rows() { return kRows; }
-
-const KeyFunctionPageRow *rowOfButton(int buttonId)
-{
-    for (const KeyFunctionPageRow &row : kRows)
-        if (row.buttonId == buttonId)
-            return &row;
-    return nullptr;
-}
 
 const KeyFunctionPageRow *rowOfPage(int pageCode)
 {
@@ -73,28 +65,18 @@ const KeyFunctionPageRow *rowOfPage(int pageCode)
     return nullptr;
 }
 
-int buttonIdOfType(int type)
+int pageOfType(int type)
 {
-    using namespace KeyFunctionType;
-    if (isKeyboardLight(type))
-        return 20;
-    if (isSideLight(type))
-        return 30;
-    switch (type) {
-    case Remap: return 2;
-    case Macro: return 1;
-    case Combination: return 7;
-    case Multimedia: return 6;
-    case Mouse: return 3;
-    case Disable: return 5;
-    case Text: return 4;
-    case SwitchProfile: return 10;
-    case LaunchApplication: return 8;
-    case Shortcuts: return 9;
-    case KeyConfig: return 19;
-    case SeniorKey: return 40;
-    default: return -1;
-    }
+    if (KeyFunctionType::isKeyboardLight(type))
+        type = KeyFunctionType::KeyboardLightFirst;
+    else if (KeyFunctionType::isSideLight(type))
+        type = KeyFunctionType::SideLightFirst;
+    if (type == KeyFunctionType::None)
+        return KeyPageCode::None;
+    for (const KeyFunctionPageRow &row : kRows)
+        if (row.storedType == type)
+            return row.pageCode;
+    return KeyPageCode::None;
 }
 
 KeyFunctionPage *create(int pageCode, QWidget *parent)
