@@ -200,12 +200,6 @@ void DDataManager::clearClickedKey()
     m_strClickedKeyChar.clear();
 }
 
-bool DDataManager::requestMacroRecordHook(bool isStartHook)
-{
-    emit sigHookRuningStrtusCtrl_MacroRecord(isStartHook);
-    return m_bMacroHookResult;
-}
-
 void DDataManager::emitMacroKeyboardEvent(int keyCode, int scCode, int flag, int hookFlag)
 {
     emit sigRecviveStreamEX_MacroKeyboard(keyCode, scCode, flag, hookFlag);

@@ -137,10 +137,6 @@ public:
     int getProhibitSleepStatus() const { return m_nProhibitSleepStatus; }
 
     // ---- event bus: the public way to raise the signals ----
-    // Emits sigHookRuningStrtusCtrl_MacroRecord and returns what the receiver stored with
-    // setMacroHookResult during the emission (the previous result without receiver).
-    bool requestMacroRecordHook(bool isStartHook);
-    void setMacroHookResult(bool ok) { m_bMacroHookResult = ok; }
     void emitMacroKeyboardEvent(int keyCode, int scCode, int flag, int hookFlag);
     void emitMacroMouseEvent(int nCode, MouseHookWParam wParam, const MouseHookEvent &event);
     void emitSensitivityNum(int indexX, int indexY, int sensitivityNum);
@@ -157,7 +153,6 @@ public:
 signals:
     void sigKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QString strChar);
     void sigDeviceListHaveChanged();
-    void sigHookRuningStrtusCtrl_MacroRecord(bool isStartHook);
     void sigRecviveStreamEX_MacroKeyboard(int keyCode, int scCode, int flag, int hookFlag);
     void sigRecviveStreamEX_MacroMouse(int nCode, MouseHookWParam wParam, MouseHookEvent lParam);
     void sigBackDynamicDisplaySensitivityNum(int indexX, int indexY, int sensitivityNum);
@@ -204,7 +199,6 @@ private:
     int m_nClickedKeyCode = -1;
     QString m_strClickedKeyChar;
     QString m_strUnknow;
-    bool m_bMacroHookResult = false;
     int m_nTriggerLevelCount = 0;
     int m_nKeyAntiShakeNum = 0;
     int m_nKeyRateOfReturnNum = 0;

@@ -4,7 +4,7 @@
 // round trip of an XSync on the same connection. Also checks that every press and
 // release arrived, in order. Run under Xvfb:
 //   xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" build/bench/bench_hooks
-#include "ui/mainwidget/devicePage/keyFunction/WindowsHookInterface.h"
+#include "app/hooks/WindowsHookInterface.h"
 #include "ZeblinTestMain.h"
 
 #include <QElapsedTimer>

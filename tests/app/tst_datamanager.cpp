@@ -275,16 +275,6 @@ private slots:
         QCOMPARE(out[0], '\0');
     }
 
-    void macroHookRequest()
-    {
-        QCOMPARE(dm->requestMacroRecordHook(true), false); // no receiver yet: previous result
-        auto conn = connect(dm, &DDataManager::sigHookRuningStrtusCtrl_MacroRecord, this,
-                            [this](bool start) { dm->setMacroHookResult(start); });
-        QCOMPARE(dm->requestMacroRecordHook(true), true);
-        QCOMPARE(dm->requestMacroRecordHook(false), false);
-        disconnect(conn);
-    }
-
     void sensitivityReplies()
     {
         QSignalSpy enter(dm, &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseEnter_BackInfo);

@@ -8,7 +8,7 @@
 #include "HookSpies.h"
 #include "HookObjectRegistry.h"
 #include "platform/x11/XKeyTranslator.h"
-#include "ui/mainwidget/devicePage/keyFunction/WindowsHookInterface.h"
+#include "app/hooks/WindowsHookInterface.h"
 #include "ZeblinTestMain.h"
 
 #include <QSignalSpy>

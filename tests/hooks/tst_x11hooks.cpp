@@ -6,7 +6,7 @@
 
 #include "DDataManager.h"
 #include "HookSpies.h"
-#include "ui/mainwidget/devicePage/keyFunction/WindowsHookInterface.h"
+#include "app/hooks/WindowsHookInterface.h"
 #include "keyboardView/KeyboardLayout.h"
 #include "ZeblinTestMain.h"
 

@@ -331,10 +331,10 @@ void KeyAssignHostTest::hookRequests()
     host.setInteractLightsHook(false);
     QVERIFY(!host.isInteractLightsHookOn());
 
-    // macro recording asks through the data manager and gets the result back
-    data->requestMacroRecordHook(true);
+    // macro recording asks the hooks' owner and gets the result back
+    GlobalHooks::instance()->setMacroRecording(true);
     QCOMPARE(host.hookMode(), int(MacroRecord));
-    QVERIFY(data->requestMacroRecordHook(false));
+    QVERIFY(GlobalHooks::instance()->setMacroRecording(false));
     QVERIFY(!WindowsHookInterface::keyboardHookInstalled());
 
     // a capture request installs nothing on a page that does not capture

@@ -8,7 +8,7 @@
 #include "app/keyfunction/KeyFunctionStore.h"
 #include "app/widgets/ArrowWidget.h"
 #include "ui/mainwidget/devicePage/keyFunction/DCustomKeysPage.h"
-#include "ui/mainwidget/devicePage/keyFunction/WindowsHookInterface.h"
+#include "app/hooks/WindowsHookInterface.h"
 #include "ui/mainwidget/devicePage/keyFunction/pages/KeyCapturePage.h"
 
 #include <QAbstractButton>

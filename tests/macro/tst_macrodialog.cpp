@@ -5,6 +5,7 @@
 
 #include "DDataManager.h"
 #include "DFileChooser.h"
+#include "app/hooks/GlobalHooks.h"
 #include "../widgets/WidgetShots.h"
 #include "app/keyfunction/KeyRecord.h"
 #include "macro/DCatchKeyAndMouseItem.h"
@@ -328,7 +329,7 @@ private slots:
         page->show();
         QTRY_COMPARE(page->eventRows().size(), 2);
         QPointer<DMacroPage> guard(page);
-        QSignalSpy hook(DDataManager::getInstance(), &DDataManager::sigHookRuningStrtusCtrl_MacroRecord);
+        QSignalSpy hook(GlobalHooks::instance(), &GlobalHooks::macroRecordingRequested);
         QSignalSpy closed(page, &DMacroPage::sigMacroPageClose);
         QTest::keyClick(page, Qt::Key_Escape);
         QCOMPARE(closed.count(), 1);

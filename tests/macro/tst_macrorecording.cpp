@@ -9,7 +9,7 @@
 
 #include "macro/DCatchKeyAndMouseItem.h"
 #include "ui/mainwidget/devicePage/keyFunction/DCustomKeysPage.h"
-#include "ui/mainwidget/devicePage/keyFunction/WindowsHookInterface.h"
+#include "app/hooks/WindowsHookInterface.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -5,7 +5,7 @@
 #include "MacroFixture.h"
 
 #include "ui/mainwidget/devicePage/keyFunction/DCustomKeysPage.h"
-#include "ui/mainwidget/devicePage/keyFunction/WindowsHookInterface.h"
+#include "app/hooks/WindowsHookInterface.h"
 
 #include <QFrame>
 #include <QGuiApplication>

@@ -7,6 +7,7 @@
 #include "DMacroListItem.h"
 #include "app/keyfunction/KeyRecord.h"
 #include "app/ThemeSheets.h"
+#include "app/hooks/GlobalHooks.h"
 #include "app/widgets/LayoutRows.h"
 #include "widgets/CbNotice.h"
 #include "app/widgets/ThemedDialogs.h"
@@ -306,9 +307,9 @@ bool DMacroPage::eventFilter(QObject *watched, QEvent *event)
     } else if (watched == ui->lineEdit_EnterKey || watched == ui->lineEdit_PressKey) {
         if (event->type() == QEvent::FocusIn) {
             m_bMouseBlocked = true;
-            DDataManager::getInstance()->requestMacroRecordHook(true);
+            GlobalHooks::instance()->setMacroRecording(true);
         } else if (event->type() == QEvent::FocusOut) {
-            DDataManager::getInstance()->requestMacroRecordHook(false);
+            GlobalHooks::instance()->setMacroRecording(false);
         }
     }
     return QDialog::eventFilter(watched, event);
@@ -336,7 +337,7 @@ void DMacroPage::reject()
 
 void DMacroPage::on_pushButton_Close_clicked()
 {
-    DDataManager::getInstance()->requestMacroRecordHook(false);
+    GlobalHooks::instance()->setMacroRecording(false);
     emit sigMacroPageClose();
     close();
 }

@@ -6,6 +6,7 @@
 
 #include "DCatchKeyAndMouseItem.h"
 #include "DDataManager.h"
+#include "app/hooks/GlobalHooks.h"
 
 #include <QButtonGroup>
 #include <QElapsedTimer>
@@ -60,9 +61,9 @@ void DMacroPage::setPanelsEnabled(bool enabled)
 
 void DMacroPage::toggleRecording()
 {
-    DDataManager *data = DDataManager::getInstance();
+    GlobalHooks *hooks = GlobalHooks::instance();
     if (!m_bRecording) {
-        if (!m_pCurrentMacroItem || !data->requestMacroRecordHook(true))
+        if (!m_pCurrentMacroItem || !hooks->setMacroRecording(true))
             return;
         ui->stackedWidget_2->setCurrentWidget(ui->page_catchList);
         m_bRecording = true;
@@ -79,7 +80,7 @@ void DMacroPage::toggleRecording()
         setPanelsEnabled(false);
         return;
     }
-    if (!data->requestMacroRecordHook(false))
+    if (!hooks->setMacroRecording(false))
         return;
     m_bRecording = false;
     setRecordLook(false);

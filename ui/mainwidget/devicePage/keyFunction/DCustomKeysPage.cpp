@@ -31,10 +31,7 @@ DCustomKeysPage::DCustomKeysPage(QWidget *parent)
     DDataManager *data = DDataManager::getInstance();
     connect(data, &DDataManager::sigKeyButtonClickedReturnKeyCodeAndKeyChar, this,
             &DCustomKeysPage::onKeyButtonClickedReturnKeyCodeAndKeyChar);
-    connect(&m_hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key, this,
-            &DCustomKeysPage::onKeyboardRecviveStream);
-    connect(data, &DDataManager::sigHookRuningStrtusCtrl_MacroRecord, this,
-            &DCustomKeysPage::onHookRuningStrtusCtrl_MacroRecord);
+    connect(GlobalHooks::instance(), &GlobalHooks::keyEvent, this, &DCustomKeysPage::onKeyboardRecviveStream);
     connect(data, &DDataManager::sigSeniorKeysListItemHaveChanged, this,
             &DCustomKeysPage::onSeniorKeysListItemHaveChanged);
 
@@ -75,6 +72,7 @@ DCustomKeysPage::DCustomKeysPage(QWidget *parent)
 
 DCustomKeysPage::~DCustomKeysPage()
 {
+    GlobalHooks::instance()->reset();
     if (m_pTipPopup)
         delete m_pTipPopup.data();
     delete ui;
@@ -171,18 +169,7 @@ void DCustomKeysPage::updatePressLevelSelector(int layerIndex)
 void DCustomKeysPage::setInteractLightsHook(bool on, int unused)
 {
     Q_UNUSED(unused)
-    m_bInteractLightsHook = on;
-    // Macro recording holds the hooks (a light change made on the keyboard mid-recording
-    // must not end what the recording captures): the request waits for the release.
-    if (m_bMacroHookHeld) {
-        m_bInteractLightsPending = true;
-        return;
-    }
-    m_hook.removeHooks();
-    if (on) {
-        m_nHookMode = InteractLights;
-        m_hook.setHookMode(InteractLights);
-    }
+    GlobalHooks::instance()->setInteractLights(on);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -349,51 +336,32 @@ void DCustomKeysPage::showButtonTip(int pageCode)
 // hooks
 // ---------------------------------------------------------------------------------------
 
-void DCustomKeysPage::onHookRuningStrtusCtrl_MacroRecord(bool isStartHook)
-{
-    bool result;
-    if (isStartHook) {
-        m_hook.removeHooks();
-        m_nHookMode = MacroRecord;
-        result = m_hook.setHookMode(MacroRecord);
-        m_bMacroHookHeld = result;
-    } else {
-        result = m_hook.removeHooks();
-        m_bMacroHookHeld = false;
-    }
-    if (!m_bMacroHookHeld && m_bInteractLightsPending) {
-        m_bInteractLightsPending = false;
-        setInteractLightsHook(m_bInteractLightsHook);
-    }
-    DDataManager::getInstance()->setMacroHookResult(result);
-}
-
 void DCustomKeysPage::onMesgStartOrStopHook(bool isStartHook)
 {
-    m_hook.removeHooks();
+    GlobalHooks *hooks = GlobalHooks::instance();
     if (!isStartHook)
-        return;
-    if (m_nPageCode == KeyPageCode::Remap) {
-        m_nHookMode = RemapCapture;
-        m_hook.setHookMode(RemapCapture);
-    } else if (m_nPageCode == KeyPageCode::Combination) {
-        m_nHookMode = CombinationCapture;
-        m_hook.setHookMode(CombinationCapture);
-    }
+        hooks->stopCapture();
+    else if (m_nPageCode == KeyPageCode::Remap)
+        hooks->startCapture(RemapCapture);
+    else if (m_nPageCode == KeyPageCode::Combination)
+        hooks->startCapture(CombinationCapture);
+    else
+        hooks->stopCapture();
 }
 
 void DCustomKeysPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag)
 {
     Q_UNUSED(scCode)
     const int vk = CapturedKeys::virtualKey(keyCode, flag, hookFlag);
-    if (vk == -1 || m_nHookMode == MacroRecord)
+    const int mode = hookMode();
+    if (vk == -1 || mode == MacroRecord)
         return;
     DDataManager *data = DDataManager::getInstance();
     const QMap<int, int> virtualKeys = data->getVirtualKeyMap();
     const auto found = virtualKeys.constFind(vk);
     if (found == virtualKeys.constEnd())
         return;
-    if (m_nHookMode == InteractLights) {
+    if (mode == InteractLights) {
         if (keyboardButCustom *button = data->getKeyButtonMap().value(found.value())) {
             const int indexX = button->getIndexX();
             const int indexY = button->getIndexY();

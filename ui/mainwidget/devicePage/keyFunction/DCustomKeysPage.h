@@ -7,11 +7,11 @@
 // builds one per row of KeyFunctionPages::rows() into its stack container, connects its
 // signals and calls its load, retranslate and theme operations.
 //
-// It owns the one WindowsHookInterface: it switches the hooks for macro recording, key
-// capture on the remap and combination pages and interactive lights, and turns captured
-// virtual-key codes into key codes.
+// It asks the program's hooks (GlobalHooks) for key capture on the remap and combination
+// pages and, for the device page, for interactive lights, and turns captured virtual-key
+// codes into key codes.
 
-#include "ui/mainwidget/devicePage/keyFunction/WindowsHookInterface.h"
+#include "app/hooks/GlobalHooks.h"
 
 #include <QPointer>
 #include <QString>
@@ -42,12 +42,11 @@ public:
     // The light/heavy-press selector of the Default, remap and combination pages shows on
     // layer 0 only (999: a board without press levels).
     void updatePressLevelSelector(int layerIndex);
-    // Removes the hooks and, with on, installs them in the interactive-light mode. While
-    // macro recording holds the hooks, the last such request is applied at its release.
+    // Asks the hooks for the interactive-light mode (GlobalHooks::setInteractLights).
     void setInteractLightsHook(bool on, int unused = 0);
-    bool isMacroHookHeld() const { return m_bMacroHookHeld; }
+    bool isMacroHookHeld() const { return GlobalHooks::instance()->isMacroRecording(); }
     // Whether the device page asked for the interactive-light hook last.
-    bool isInteractLightsHookOn() const { return m_bInteractLightsHook; }
+    bool isInteractLightsHookOn() const { return GlobalHooks::instance()->isInteractLightsOn(); }
 
     // Clears the downloading mark and the loading animation; called once at the end of
     // every download.
@@ -59,8 +58,7 @@ public:
     // The code of the page shown (-1 before the first switch) and the page of a code.
     int pageCode() const { return m_nPageCode; }
     KeyFunctionPage *page(int pageCode) const;
-    int hookMode() const { return m_nHookMode; }
-    WindowsHookInterface &hook() { return m_hook; }
+    int hookMode() const { return GlobalHooks::instance()->mode(); }
 
     void retranslatePage();
     void applyTheme();
@@ -82,7 +80,6 @@ public slots:
     void onCustomKeyInfoSaveSuccessful();
     void onClickedCancel();
     void onCustomKeyInfoSaveFailed(int operateType, int errorIndex);
-    void onHookRuningStrtusCtrl_MacroRecord(bool isStartHook);
     void onSeniorKeysListItemHaveChanged();
     void onMesgStartOrStopHook(bool isStartHook);
     void onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag);
@@ -104,19 +101,14 @@ private:
     void paintMark(int keyDec, bool heavy, bool visible);
 
     Ui::DCustomKeysPage *ui;
-    WindowsHookInterface m_hook;
     QButtonGroup *m_pKeyButtons = nullptr;
     QButtonGroup *m_pLayerButtons = nullptr;
     KeyFunctionPage *m_pages[15] = {};
     QPointer<ArrowWidget> m_pTipPopup;
     QMovie *m_pLoadingMovie = nullptr;
-    int m_nHookMode = NoHook;
     int m_nPageCode = -1;
     int m_nLayer = 0;
     int m_nPressLevelSelector = 999;
     bool m_bForceShowPage = false;
     bool m_bDownloading = false;
-    bool m_bInteractLightsHook = false;
-    bool m_bMacroHookHeld = false;
-    bool m_bInteractLightsPending = false;
 };

@@ -7,10 +7,11 @@
 // whatever input layer of the desktop delivers them.
 //
 // The hooks, their state and the table of held keys exist once per process; the object
-// registered as "HOOK" receives the events. The key-assignment page owns the one object.
+// registered as "HOOK" receives the events. The program's one object is GlobalHooks's,
+// which every user of the hooks asks.
 // Receivers run inside the hook call: they open no dialog and wait for nothing.
 
-#include "HookEventTypes.h"
+#include "app/HookEventTypes.h"
 #include "platform/InputHookLayer.h"
 
 #include <QObject>

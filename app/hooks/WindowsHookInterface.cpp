@@ -1,7 +1,7 @@
-#include "ui/mainwidget/devicePage/keyFunction/WindowsHookInterface.h"
+#include "app/hooks/WindowsHookInterface.h"
 
-#include "DDataManager.h"
-#include "HookObjectRegistry.h"
+#include "app/DDataManager.h"
+#include "app/HookObjectRegistry.h"
 
 #include "platform/ZeblinLog.h"
 

@@ -1,0 +1,66 @@
+#pragma once
+// The one owner of the program's low-level key and mouse hooks. Whoever needs them asks
+// here and gets the answer at once: the macro editor's recording, the key-assignment tab's
+// key capture on the remap and combination pages, and the interactive light modes.
+//
+// Macro recording takes the hooks from any other user until it stops (a light change made
+// on the keyboard mid-recording must not end what the recording captures): an
+// interactive-light request made meanwhile is kept, and the last one is applied when the
+// recording stops. Keys seen outside macro recording arrive through keyEvent.
+//
+// One instance (instance()), created on the GUI thread on first use and never destroyed;
+// everything here runs on the GUI thread.
+
+#include "app/hooks/WindowsHookInterface.h"
+
+#include <QObject>
+
+class GlobalHooks : public QObject
+{
+    Q_OBJECT
+public:
+    static GlobalHooks *instance();
+
+    // Starts macro recording (the hooks of every other user removed first) or stops it.
+    // True when the recording's hooks are in place, or when they were removed.
+    bool setMacroRecording(bool on);
+    bool isMacroRecording() const { return m_macroRecording; }
+
+    // Removes the hooks and, with on, installs them in the interactive-light mode; while
+    // macro recording holds the hooks, the last such request waits for its end.
+    void setInteractLights(bool on);
+    // Whether interactive lights were asked for last.
+    bool isInteractLightsOn() const { return m_interactLights; }
+
+    // Removes the hooks and installs them in a capture mode (RemapCapture,
+    // CombinationCapture); stopCapture removes them.
+    void startCapture(int mode);
+    void stopCapture();
+
+    // The mode last installed (NoHook before the first); removing the hooks keeps it.
+    int mode() const { return m_mode; }
+    WindowsHookInterface &hook() { return m_hook; }
+
+    // Back to the start: no hooks, no mode, no request kept (the key-assignment tab's end).
+    void reset();
+
+signals:
+    // A key seen by the hooks outside macro recording (virtual-key code, scan code,
+    // 1 down / 0 up, the layer's flags).
+    void keyEvent(int keyCode, int scCode, int flag, int hookFlag);
+    // Every macro recording request (start or stop), after it was carried out.
+    void macroRecordingRequested(bool on);
+
+private:
+    GlobalHooks();
+    Q_DISABLE_COPY(GlobalHooks)
+
+    // Makes this owner's hook object the receiver of the events and installs a mode.
+    bool install(int mode);
+
+    WindowsHookInterface m_hook;
+    int m_mode = NoHook;
+    bool m_macroRecording = false;
+    bool m_interactLights = false;
+    bool m_interactLightsPending = false;
+};

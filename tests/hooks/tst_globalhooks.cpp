@@ -1,0 +1,120 @@
+// The one owner of the hooks: what each user's request installs, the answer it gets back
+// at once, macro recording keeping the hooks from an interactive-light request until it
+// stops, the key events outside recording, and the owner taking the events back from a
+// hook object made after it.
+
+#include "DDataManager.h"
+#include "DrivenLayer.h"
+#include "HookObjectRegistry.h"
+#include "HookSpies.h"
+#include "app/hooks/GlobalHooks.h"
+#include "ZeblinTestMain.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+class GlobalHooksTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_layer = DrivenLayer();
+        WindowsHookInterface::setInputLayer(&m_layer);
+    }
+    void cleanup()
+    {
+        GlobalHooks::instance()->reset();
+        WindowsHookInterface::setInputLayer(nullptr);
+    }
+
+    void macroRecordingAnswersAtOnce()
+    {
+        GlobalHooks *hooks = GlobalHooks::instance();
+        QSignalSpy requests(hooks, &GlobalHooks::macroRecordingRequested);
+        QVERIFY(hooks->setMacroRecording(true));
+        QVERIFY(hooks->isMacroRecording());
+        QCOMPARE(hooks->mode(), int(MacroRecord));
+        QVERIFY(m_layer.keyboard && m_layer.mouse && m_layer.swallows);
+        QVERIFY(hooks->setMacroRecording(false));
+        QVERIFY(!hooks->isMacroRecording() && !m_layer.keyboard && !m_layer.mouse);
+        QCOMPARE(hooks->mode(), int(MacroRecord)); // removing keeps the mode
+
+        // A refused grab is the answer, and recording does not count as started.
+        m_layer.keyboardError = InputHookLayer::GrabRefused;
+        QTest::ignoreMessage(QtDebugMsg, "Set keyboard Hook error, error code=6");
+        QVERIFY(!hooks->setMacroRecording(true));
+        QVERIFY(!hooks->isMacroRecording() && !m_layer.keyboard);
+
+        QCOMPARE(requests.count(), 3);
+        QCOMPARE(requests.at(0).at(0).toBool(), true);
+        QCOMPARE(requests.at(1).at(0).toBool(), false);
+    }
+
+    void recordingKeepsTheHooksFromTheLights()
+    {
+        GlobalHooks *hooks = GlobalHooks::instance();
+        hooks->setInteractLights(true);
+        QVERIFY(m_layer.keyboard && !m_layer.mouse && !m_layer.swallows);
+        QVERIFY(hooks->setMacroRecording(true));
+        // Two light changes mid-recording: the hooks stay the recording's, the last counts.
+        hooks->setInteractLights(false);
+        hooks->setInteractLights(true);
+        QVERIFY(hooks->isInteractLightsOn());
+        QCOMPARE(hooks->mode(), int(MacroRecord));
+        QVERIFY(m_layer.keyboard && m_layer.mouse && m_layer.swallows);
+        QVERIFY(hooks->setMacroRecording(false));
+        QCOMPARE(hooks->mode(), int(InteractLights));
+        QVERIFY(m_layer.keyboard && !m_layer.mouse && !m_layer.swallows);
+
+        // Asked off mid-recording: nothing is installed at its end.
+        QVERIFY(hooks->setMacroRecording(true));
+        hooks->setInteractLights(false);
+        QVERIFY(hooks->setMacroRecording(false));
+        QVERIFY(!m_layer.keyboard && !hooks->isInteractLightsOn());
+    }
+
+    void keysOutsideRecordingArriveThroughTheOwner()
+    {
+        GlobalHooks *hooks = GlobalHooks::instance();
+        QSignalSpy keys(hooks, &GlobalHooks::keyEvent);
+        QSignalSpy macroKeys(DDataManager::getInstance(), &DDataManager::sigRecviveStreamEX_MacroKeyboard);
+        // A hook object made after the owner's takes the events until the owner installs.
+        WindowsHookInterface other;
+        QCOMPARE(HookObjectRegistry::lookup(HookObjectRegistry::hookKey()), &other);
+        hooks->startCapture(RemapCapture);
+        QCOMPARE(HookObjectRegistry::lookup(HookObjectRegistry::hookKey()), &hooks->hook());
+        QCOMPARE(m_layer.key(65, 0), 1); // swallowed in capture
+        QCOMPARE(m_layer.key(65, 0x80), 1);
+        QCOMPARE(keyTriples(keys), QList<int>({65, 1, 0, 65, 0, 0x80}));
+        hooks->stopCapture();
+        QVERIFY(!m_layer.keyboard);
+
+        QVERIFY(hooks->setMacroRecording(true));
+        m_layer.key(66, 0);
+        QCOMPARE(keys.count(), 2);
+        QCOMPARE(macroKeys.count(), 1);
+        QVERIFY(hooks->setMacroRecording(false));
+    }
+
+    void resetLeavesNothing()
+    {
+        GlobalHooks *hooks = GlobalHooks::instance();
+        QVERIFY(hooks->setMacroRecording(true));
+        hooks->setInteractLights(true);
+        hooks->reset();
+        QVERIFY(!m_layer.keyboard && !m_layer.mouse);
+        QCOMPARE(hooks->mode(), int(NoHook));
+        QVERIFY(!hooks->isMacroRecording() && !hooks->isInteractLightsOn());
+        // No light request is left to apply at a later recording's end.
+        QVERIFY(hooks->setMacroRecording(true));
+        QVERIFY(hooks->setMacroRecording(false));
+        QVERIFY(!m_layer.keyboard);
+    }
+
+private:
+    DrivenLayer m_layer;
+};
+
+ZEBLIN_TEST_MAIN(GlobalHooksTest)
+#include "tst_globalhooks.moc"
