@@ -1,7 +1,7 @@
 #include "MainHidInterFace.h"
 
 #include "app/CrashHandler.h"
-#include "device/reports/LinkReports.h"
+#include "device/reports/LinkRequests.h"
 #include "sdk/ZeblinModelCatalog.h"
 #include "platform/ZeblinLog.h"
 
@@ -96,7 +96,7 @@ int MainHidInterFace::queueCommand(const unsigned char *report)
 
 int MainHidInterFace::requestSerialNumber()
 {
-    return queueCommand(LinkReports::serialNumberRequest().data());
+    return queueCommand(LinkRequests::serialNumberRequest().data());
 }
 
 int MainHidInterFace::queueLightPacket(const unsigned char *report)
@@ -164,7 +164,7 @@ void MainHidInterFace::onShakeHandsRuning()
 {
     if (!m_bHidOpen)
         return;
-    queueCommand(LinkReports::handshake().data());
+    queueCommand(LinkRequests::handshake().data());
 }
 
 bool MainHidInterFace::takeNextReport(Report &report, bool &isCommand)

@@ -4,7 +4,7 @@
 
 #include "device/reports/Report.h"
 
-namespace LinkReports {
+namespace LinkRequests {
 
 // 00 00 00 00 00 01: the status request the keyboard answers with battery, charging and
 // mode.
@@ -24,4 +24,4 @@ inline Report serialNumberRequest()
     return r;
 }
 
-} // namespace LinkReports
+} // namespace LinkRequests
