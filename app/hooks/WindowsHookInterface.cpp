@@ -115,13 +115,7 @@ void WindowsHookInterface::forwardMouseEvent(int nCode, MouseHookWParam wParam, 
 {
     if (m_mode != MacroRecord || !lParam)
         return;
-    MouseHookEvent event;
-    event.x = lParam->x;
-    event.y = lParam->y;
-    event.mouseData = lParam->mouseData;
-    event.flags = lParam->flags;
-    event.time = lParam->time;
-    DDataManager::getInstance()->emitMacroMouseEvent(nCode, wParam, event);
+    DDataManager::getInstance()->emitMacroMouseEvent(nCode, wParam, *lParam);
 }
 
 int WindowsHookInterface::keyboardHookProc(int nCode, quintptr wParam, const LowLevelKeyEvent *lParam)
