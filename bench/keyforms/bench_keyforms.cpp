@@ -8,6 +8,7 @@
 //   and one typed below it), and the limit check alone.
 // Targets: macro saves 16 ms, text keystroke 2 ms.
 
+#include "BenchPrograms.h"
 #include "BenchTiming.h"
 #include "ZeblinTestMain.h"
 
@@ -35,31 +36,17 @@ namespace {
 
 constexpr int kKeys = 132;
 
-std::vector<MacroEventItem> events62()
-{
-    std::vector<MacroEventItem> out;
-    for (int press = 1; press <= 31; ++press) {
-        const QString mark = QString::number(press);
-        const QString code = QString::number(3 + press);
-        out.push_back(MacroRecords::makeEvent(mark, "12", "key", code, "K", "down"));
-        out.push_back(MacroRecords::makeEvent(mark, "30", "key", code, "K", "up"));
-    }
-    return out;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    ZeblinTest::IsolatedHome home;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::WidgetHome home;
     QApplication app(argc, argv);
 
     QTemporaryDir dir;
     const QByteArray macroFile = QFile::encodeName(dir.filePath("appMacro.xml"));
     CZeblinXML_CreateXMLFile(macroFile.constData());
-    const std::vector<MacroEventItem> events = events62();
+    const std::vector<MacroEventItem> events = Bench::keyPresses(31);
     for (int m = 1; m <= 12; ++m) {
         const QByteArray index = QByteArray::number(m);
         CZeblinXML_CreateMacroXmlParentNode(macroFile.constData(), index.constData(), "Macro" + index);

@@ -4,6 +4,7 @@
 // round the profile.
 // Targets: click 16 ms (p99), load 5 ms (p99).
 
+#include "BenchPrograms.h"
 #include "BenchTiming.h"
 #include "ZeblinTestMain.h"
 
@@ -43,9 +44,7 @@ int usage(int i) { return 4 + i % kKeys; }
 
 int main(int argc, char **argv)
 {
-    ZeblinTest::IsolatedHome home;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::WidgetHome home;
     QApplication app(argc, argv);
 
     QTemporaryDir dir;

@@ -5,6 +5,7 @@
 // and storing; the list rebuild after an import is the row building above).
 // Targets: rows 50 ms, export 20 ms, import 20 ms, import through the dialog 120 ms.
 
+#include "BenchPrograms.h"
 #include "BenchTiming.h"
 #include "ZeblinTestMain.h"
 
@@ -26,33 +27,15 @@
 #include <memory>
 #include <vector>
 
-namespace {
-
-std::vector<MacroEventItem> fortyEvents()
-{
-    std::vector<MacroEventItem> out;
-    for (int press = 1; press <= 20; ++press) {
-        const QString mark = QString::number(press);
-        const QString code = QString::number(3 + press);
-        out.push_back(MacroRecords::makeEvent(mark, "12", "key", code, "K", "down"));
-        out.push_back(MacroRecords::makeEvent(mark, "30", "key", code, "K", "up"));
-    }
-    return out;
-}
-
-} // namespace
-
 int main(int argc, char **argv)
 {
-    ZeblinTest::IsolatedHome home;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::WidgetHome home;
     QApplication app(argc, argv);
 
     QTemporaryDir dir;
     const QByteArray path = QFile::encodeName(dir.filePath("appMacro.xml"));
     CZeblinXML_CreateXMLFile(path.constData());
-    const std::vector<MacroEventItem> events = fortyEvents();
+    const std::vector<MacroEventItem> events = Bench::keyPresses(20);
     for (int i = 1; i <= 200; ++i) {
         const QByteArray index = QByteArray::number(i);
         CZeblinXML_CreateMacroXmlParentNode(path.constData(), index.constData(), "Macro" + index);

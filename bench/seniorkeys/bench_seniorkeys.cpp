@@ -7,6 +7,7 @@
 // Targets: picker 30 ms, Modify 20 ms (median), SelectAll 10 ms, grid repaint 1 ms, editor
 // loading 150 ms, slot edit 25 ms (median).
 
+#include "BenchPrograms.h"
 #include "BenchTiming.h"
 #include "ZeblinTestMain.h"
 
@@ -41,9 +42,7 @@ void mouse(QWidget *widget, QEvent::Type type, QPoint pos, Qt::MouseButtons held
 
 int main(int argc, char **argv)
 {
-    ZeblinTest::IsolatedHome home;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::WidgetHome home;
     QApplication app(argc, argv);
     DDataManager::getInstance()->loadTheme(0);
 
