@@ -17,8 +17,6 @@
 #include "HookEventTypes.h"
 #include "ThemeColourRecord.h"
 
-class keyboardButCustom;
-class keySelectFrame;
 struct KeyOperateInfo;
 
 class DDataManager : public QObject
@@ -85,12 +83,6 @@ public:
     QMap<int, QString> getKeyNameMap() const { return m_mapKeyName; }
     void setVirtualKeyMap(const QMap<int, int> &map) { m_mapVirtualKey = map; }
     QMap<int, int> getVirtualKeyMap() const { return m_mapVirtualKey; }
-    void setKeyButtonMap(const QMap<int, keyboardButCustom *> &map) { m_mapKeyButton = map; }
-    QMap<int, keyboardButCustom *> getKeyButtonMap() const { return m_mapKeyButton; }
-    void setKeyButtonList(const QList<keyboardButCustom *> &list) { m_listKeyButton = list; }
-    QList<keyboardButCustom *> getKeyButtonList() const { return m_listKeyButton; }
-    void setKeySelectFrame(keySelectFrame *frame) { m_pKeySelectFrame = frame; }
-    keySelectFrame *getKeySelectFrame() const { return m_pKeySelectFrame; }
     void setHidDeviceType(int type) { m_nHidDeviceType = type; }
     int getHidDeviceType() const { return m_nHidDeviceType; }
     void setSpecialEnterKey(bool special) { m_bSpecialEnterKey = special; }
@@ -192,9 +184,6 @@ private:
     bool m_bLightSynchronize = false;
     QMap<int, QString> m_mapKeyName;
     QMap<int, int> m_mapVirtualKey;
-    QMap<int, keyboardButCustom *> m_mapKeyButton;
-    QList<keyboardButCustom *> m_listKeyButton;
-    keySelectFrame *m_pKeySelectFrame = nullptr;
     int m_nHidDeviceType = 1;
     int m_nClickedKeyCode = -1;
     QString m_strClickedKeyChar;

@@ -4,6 +4,7 @@
 // Prints median, p95 and p99 in milliseconds.
 // Targets: construction 100 ms (offscreen), pick to page 16 ms p99, save 16 ms p99.
 
+#include "BenchPrograms.h"
 #include "BenchTiming.h"
 #include "ZeblinTestMain.h"
 
@@ -13,6 +14,7 @@
 #include "keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyFunction/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/KeyFunctionPage.h"
+#include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -39,9 +41,7 @@ public:
 
 int main(int argc, char **argv)
 {
-    ZeblinTest::IsolatedHome home;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::WidgetHome home;
     QApplication app(argc, argv);
 
     QTemporaryDir dir;
@@ -58,7 +58,7 @@ int main(int argc, char **argv)
     qstrncpy(device.modelName, "ZK98S", sizeof(device.modelName));
     hidDeviceJoinFrame frame;
     frame.loadKeyboard(device);
-    const QList<keyboardButCustom *> keys = data->getKeyButtonList();
+    const QList<keyboardButCustom *> keys = KeyboardViewKeys::instance()->getKeyButtonList();
 
     // every key assigned, the types spread over the pages
     const int types[] = {0, 1, 2, 3, 4, 5, 6, 8, 9, 19, 25, 30};

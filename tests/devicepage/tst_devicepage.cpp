@@ -19,6 +19,7 @@
 #include "lightDeal/DLightsConfigPage.h"
 #include "lightDeal/lightDealMain.h"
 #include "trigger/DTriggerSettingPage.h"
+#include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -237,7 +238,7 @@ void DevicePageTest::pageSwitchWithKeyboard()
     QCOMPARE(stack->currentWidget(), child<QWidget>(*page, "page_TriggerSetting"));
     QVERIFY(page->dragOverlay()->isDragEnabled());
     QCOMPARE(page->triggerSettingPage()->loadCount(), 1);
-    for (keyboardButCustom *key : data->getKeyButtonList())
+    for (keyboardButCustom *key : KeyboardViewKeys::instance()->getKeyButtonList())
         QVERIFY(!key->isLightColorVisible());
 
     // Trigger page to trigger page: nothing is sent.
@@ -489,7 +490,7 @@ void DevicePageTest::customLightPaintsListedKeys()
         for (keyboardButCustom *key : row)
             if (key && key->getKeyLightColor() == QColor(0, 0, 0))
                 ++black;
-    QCOMPARE(black, int(DDataManager::getInstance()->getKeyButtonList().size()) - 3);
+    QCOMPARE(black, int(KeyboardViewKeys::instance()->getKeyButtonList().size()) - 3);
     QVERIFY(removed->getKeyLightColor() != QColor(1, 2, 3));
     // The engine's key frame follows the keys; the cell whose key left the grid is black.
     auto frameColour = [&](const QPoint &p) {
@@ -575,7 +576,7 @@ void DevicePageTest::themeColoursBandAndKeys()
             QStringLiteral("rgb(%1)").arg(data->getThemeColors().TextCheckedColor)));
         QVERIFY(child<QWidget>(*page, "widget_MoveTip")->isHidden());
         QTRY_COMPARE(child<QWidget>(*page, "widget_4")->styleSheet().contains("QScrollBar"), true);
-        for (keyboardButCustom *key : data->getKeyButtonList())
+        for (keyboardButCustom *key : KeyboardViewKeys::instance()->getKeyButtonList())
             QVERIFY(key->isLightColorVisible());
         // The device list entries follow the page's theme.
         QVERIFY(!page->getHidItemMap().isEmpty());

@@ -19,6 +19,7 @@
 #include "ui/mainwidget/devicePage/profiles/DKeyboardProfiles.h"
 #include "widgets/ArrowWidget.h"
 #include "zeblinsdk/emulator/LinkReports.h"
+#include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -455,7 +456,7 @@ void LightsPageTest::nothingBeforeAProfile()
 // closing 0x06 with the full-colour switch and no time stamp.
 void LightsPageTest::customLightBeforeAnyPicture()
 {
-    DDataManager::getInstance()->setKeyButtonList({});
+    KeyboardViewKeys::instance()->setKeyButtonList({});
     LightsSession s;
     QVERIFY(s.keyboard.waitForSerialRequest());
     s.addRecord(lightRecord(0, 10), true);
@@ -540,7 +541,7 @@ void LightsPageTest::keyboardReportsOnTheDevicePage()
     QTRY_COMPARE(receivedWithCommand(kb, 0x07).size(), before + 1);
     QCOMPARE(int(receivedWithCommand(kb, 0x07).last()[17]), 0x21);
 
-    const QList<keyboardButCustom *> keys = DDataManager::getInstance()->getKeyButtonList();
+    const QList<keyboardButCustom *> keys = KeyboardViewKeys::instance()->getKeyButtonList();
     QCOMPARE(keys.size(), 132);
     for (int i = 0; i < keys.size(); ++i)
         keys[i]->setShowLightColor(QColor(i, 255 - i, 7));

@@ -27,6 +27,7 @@
 #include "keyboardView/keyboardImageFrameItem.h"
 #include "keyboardView/SoftKeyboardButCustom.h"
 #include "keyboardView/sideLightButtonCustom.h"
+#include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
 
 using namespace KvFixture;
 
@@ -171,8 +172,8 @@ void KeyboardViewTest::shippedLayouts()
     keySelectFrame *picker = frame->getKeySelectFrame();
     DDataManager *data = DDataManager::getInstance();
     QCOMPARE(picker->getKeyButtonList().size(), 132);
-    QCOMPARE(data->getKeyButtonList(), picker->getKeyButtonList());
-    QCOMPARE(data->getKeySelectFrame(), picker);
+    QCOMPARE(KeyboardViewKeys::instance()->getKeyButtonList(), picker->getKeyButtonList());
+    QCOMPARE(KeyboardViewKeys::instance()->getKeySelectFrame(), picker);
     QVERIFY(picker->getKeyButtonMap().contains(0));
     QCOMPARE(data->getHidDeviceType(), deviceType);
     QCOMPARE(data->isSpecialEnterKey(), specialEnter);
@@ -249,7 +250,7 @@ void KeyboardViewTest::refusedLayouts()
     QFETCH(QByteArray, text);
     const auto current = frameFor("ZK87");
     DDataManager *data = DDataManager::getInstance();
-    const QList<keyboardButCustom *> before = data->getKeyButtonList();
+    const QList<keyboardButCustom *> before = KeyboardViewKeys::instance()->getKeyButtonList();
     data->setHidDeviceType(2);
 
     keySelectFrame picker;
@@ -258,8 +259,8 @@ void KeyboardViewTest::refusedLayouts()
     QCOMPARE(loaded.count(), 0);
     QVERIFY(picker.getKeyButtonList().isEmpty());
     QVERIFY(picker.findChildren<keyboardButCustom *>().isEmpty());
-    QCOMPARE(data->getKeyButtonList(), before);
-    QCOMPARE(data->getKeySelectFrame(), current->getKeySelectFrame());
+    QCOMPARE(KeyboardViewKeys::instance()->getKeyButtonList(), before);
+    QCOMPARE(KeyboardViewKeys::instance()->getKeySelectFrame(), current->getKeySelectFrame());
     QCOMPARE(data->getHidDeviceType(), 2);
 }
 

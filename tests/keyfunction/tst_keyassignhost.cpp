@@ -18,6 +18,7 @@
 #include "ui/mainwidget/devicePage/keyFunction/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/KeyFunctionPage.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
 
 namespace {
 
@@ -169,7 +170,7 @@ void KeyAssignHostTest::heavyPressRecordAndReset()
     QCOMPARE(host.pageCode(), int(KeyPageCode::Macro));
 
     // a reset of the light-press function keeps the heavy-press mark, in its green
-    keyboardButCustom *a = data->getKeyButtonMap().value(4);
+    keyboardButCustom *a = KeyboardViewKeys::instance()->getKeyButtonMap().value(4);
     QVERIFY(a);
     a->setAssignedMarkVisible(false);
     emit host.page(KeyPageCode::Default)->sigShoudUpdateKeyboard(4);
@@ -177,7 +178,7 @@ void KeyAssignHostTest::heavyPressRecordAndReset()
     QCOMPARE(a->assignedMarkBorderColor(), QColor(30, 200, 35));
 
     // a key without any record loses its mark on reset
-    keyboardButCustom *b = data->getKeyButtonMap().value(5);
+    keyboardButCustom *b = KeyboardViewKeys::instance()->getKeyButtonMap().value(5);
     b->setAssignedMarkVisible(true);
     emit host.page(KeyPageCode::Default)->sigShoudUpdateKeyboard(5);
     QVERIFY(!b->isAssignedMarkVisible());
@@ -235,7 +236,7 @@ void KeyAssignHostTest::refusedSaveRepaintsFromStore()
     DCustomKeysPage host;
     host.setCurrentKeyboard(&current);
     QSignalSpy tips(&host, &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage);
-    keyboardButCustom *a = data->getKeyButtonMap().value(4);
+    keyboardButCustom *a = KeyboardViewKeys::instance()->getKeyButtonMap().value(4);
     QVERIFY(a);
 
     pick(4, QStringLiteral("A"));
@@ -323,7 +324,7 @@ void KeyAssignHostTest::hookRequests()
     QSignalSpy xy(&host, &DCustomKeysPage::sigInteractLightsPointXY);
     host.onKeyboardRecviveStream(65, 0, 1, 0);
     QCOMPARE(xy.count(), 1);
-    keyboardButCustom *a = data->getKeyButtonMap().value(4);
+    keyboardButCustom *a = KeyboardViewKeys::instance()->getKeyButtonMap().value(4);
     QCOMPARE(xy.last().at(0).toInt(), a->getIndexX());
     QCOMPARE(xy.last().at(1).toInt(), a->getIndexY());
     host.onKeyboardRecviveStream(65, 0, 0, 0x80); // release

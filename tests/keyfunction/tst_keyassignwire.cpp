@@ -10,6 +10,7 @@
 #include "zeblinsdk/emulator/OnboardMemory.h"
 
 #include "WindowSession.h"
+#include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
 
 #include <QAbstractButton>
 #include <QtTest>
@@ -55,7 +56,7 @@ void KeyAssignWireTest::assignThenDownload()
     DDevicePage *page = session.page;
     QVERIFY(session.waitLinked());
     DCustomKeysPage *keys = page->customKeysPage();
-    const QList<keyboardButCustom *> buttons = DDataManager::getInstance()->getKeyButtonList();
+    const QList<keyboardButCustom *> buttons = KeyboardViewKeys::instance()->getKeyButtonList();
     int remapped = -1;
     int combined = -1;
     for (int i = 0; i < buttons.size() && combined < 0; ++i) {

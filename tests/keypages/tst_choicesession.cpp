@@ -13,6 +13,7 @@
 #include "zeblinsdk/emulator/OnboardMemory.h"
 
 #include "WindowSession.h"
+#include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -39,7 +40,7 @@ struct Session : ZeblinTest::WindowSession
     bool waitReady()
     {
         return QTest::qWaitFor([&] { return !page->getProfileXmlPath().isEmpty() && page->getCurrentHidLink()
-                                            && !DDataManager::getInstance()->getKeyButtonList().isEmpty(); },
+                                            && !KeyboardViewKeys::instance()->getKeyButtonList().isEmpty(); },
                                15000);
     }
     DCustomKeysPage *keys() const { return page->customKeysPage(); }
@@ -47,7 +48,7 @@ struct Session : ZeblinTest::WindowSession
     // A click on the key's button of the keyboard picture.
     bool pickKey(int usage)
     {
-        keyboardButCustom *button = DDataManager::getInstance()->getKeyButtonMap().value(usage);
+        keyboardButCustom *button = KeyboardViewKeys::instance()->getKeyButtonMap().value(usage);
         if (!button)
             return false;
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
@@ -79,7 +80,7 @@ struct Session : ZeblinTest::WindowSession
     // The key action the keyboard holds for a key of the Default layer.
     QByteArray action(int usage) const
     {
-        const QList<keyboardButCustom *> buttons = DDataManager::getInstance()->getKeyButtonList();
+        const QList<keyboardButCustom *> buttons = KeyboardViewKeys::instance()->getKeyButtonList();
         int index = -1;
         for (int i = 0; i < buttons.size(); ++i)
             index = buttons.at(i) && buttons.at(i)->getKeyDec() == usage ? i : index;

@@ -12,6 +12,7 @@
 
 #include "SmallFilesystem.h"
 #include "WindowSession.h"
+#include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
 
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -312,7 +313,7 @@ private slots:
         const int node = lights->currentCustomLightIndex();
         QCOMPARE(node, 0);
         nodeText = QByteArray::number(node);
-        for (keyboardButCustom *key : DDataManager::getInstance()->getKeyButtonList())
+        for (keyboardButCustom *key : KeyboardViewKeys::instance()->getKeyButtonList())
             key->setKeyLightColor(QColor(0, 0, 0));
         s.page->saveCustomLightFromKeys();
         QVERIFY(items().empty());

@@ -13,6 +13,7 @@
 #include "keyboardView/dragShowArea.h"
 #include "keyboardView/keySelectFrame.h"
 #include "trigger/DTriggerSettingPage.h"
+#include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
 
 #include <QSignalSpy>
 
@@ -51,7 +52,7 @@ TextMoveWidget *moveTip(DDevicePage &page)
 QList<keyboardButCustom *> markedKeys()
 {
     QList<keyboardButCustom *> out;
-    for (keyboardButCustom *key : DDataManager::getInstance()->getKeyButtonList()) {
+    for (keyboardButCustom *key : KeyboardViewKeys::instance()->getKeyButtonList()) {
         if (key->isCurrentKey())
             out << key;
     }

@@ -27,6 +27,7 @@
 #include "app/ThemeSheets.h"
 #include "device/reports/Report.h"
 #include "platform/ZeblinLog.h"
+#include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
 
 #include <QButtonGroup>
 #include <QDebug>
@@ -349,7 +350,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
 
     keyboardLightMode = -1;
     currentPage = selIndex;
-    keySelectFrame *keys = m_pHidDeviceJoinFrame ? m_pHidDeviceJoinFrame->getKeySelectFrame() : data->getKeySelectFrame();
+    keySelectFrame *keys = m_pHidDeviceJoinFrame ? m_pHidDeviceJoinFrame->getKeySelectFrame() : KeyboardViewKeys::instance()->getKeySelectFrame();
     if (keys)
         keys->setCalibrationView(false);
     calibrationPointX = -1;
@@ -381,7 +382,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
             keys->setSideLightsVisible(false);
             keys->setKeysHighlightEnabled(true);
         }
-        for (keyboardButCustom *key : data->getKeyButtonList()) {
+        for (keyboardButCustom *key : KeyboardViewKeys::instance()->getKeyButtonList()) {
             key->setLightColorVisible(false);
             key->setShowLightColor(QColor(0, 0, 0, 0));
         }
@@ -497,7 +498,7 @@ void DDevicePage::buildKeyboardView(const hidStructInfoAll &record)
     m_pKeyboardViewContainer->setLayout(stack);
     ui->horizontalLayout_17->addWidget(m_pKeyboardViewContainer);
 
-    const QList<keyboardButCustom *> keys = DDataManager::getInstance()->getKeyButtonList();
+    const QList<keyboardButCustom *> keys = KeyboardViewKeys::instance()->getKeyButtonList();
     for (int i = 0; i < keys.size() && i / GridColumns < GridRows; ++i)
         keyGrid[i / GridColumns][i % GridColumns] = keys.at(i);
 
@@ -887,7 +888,7 @@ void DDevicePage::applyTheme()
     for (DDeviceListItem *item : qAsConst(hidItemMap))
         item->applyTheme();
     const QColor highlight = ThemeColourRecord::colour(c.TextCheckedColor);
-    for (keyboardButCustom *key : data->getKeyButtonList()) {
+    for (keyboardButCustom *key : KeyboardViewKeys::instance()->getKeyButtonList()) {
         key->applyTheme(QColor(220, 40, 45), highlight);
         key->setLightColorVisible(true);
     }

@@ -11,6 +11,7 @@
 #include "download/OnboardDownload.h"
 #include "keyFunction/DCustomKeysPage.h"
 #include "keyboardView/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
 
 bool DDevicePage::isDownloadRunning() const
 {
@@ -29,7 +30,7 @@ void DDevicePage::onTheKeyboardIntoDownloading()
     target.link = currentLink();
     target.profileFolder = profileFolder;
     target.heavyPress = data->isHeavyPressSupported();
-    for (keyboardButCustom *button : data->getKeyButtonList())
+    for (keyboardButCustom *button : KeyboardViewKeys::instance()->getKeyButtonList())
         target.keyUsages << (button ? button->getKeyDec() : 0);
     char seniorKeyPath[DDataManager::PathBufferSize] = {};
     data->getSeniorKeyXmlPath(seniorKeyPath);

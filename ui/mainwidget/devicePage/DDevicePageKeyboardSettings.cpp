@@ -16,6 +16,7 @@
 #include "lightDeal/DLightsConfigPage.h"
 #include "app/widgets/ThemedDialogs.h"
 #include "platform/ZeblinLog.h"
+#include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
 
 #include <QDebug>
 #include <QMessageBox>
@@ -33,7 +34,7 @@ constexpr int ShortestKeyboardSleepSeconds = 300;
 
 void setKeyHighlighting(bool on)
 {
-    if (keySelectFrame *frame = DDataManager::getInstance()->getKeySelectFrame())
+    if (keySelectFrame *frame = KeyboardViewKeys::instance()->getKeySelectFrame())
         frame->setKeysHighlightEnabled(on);
 }
 

@@ -18,6 +18,7 @@
 #include "widgets/CbNotice.h"
 #include "app/BoundedWait.h"
 #include "platform/ZeblinLog.h"
+#include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -187,7 +188,7 @@ void DDevicePage::applyProfileToPages()
     std::vector<std::string> codes;
     if (!heavyPath[0] || !CZeblinXML_ProFileKeyInfoSelectAll(heavyPath, "1", &codes))
         return;
-    const QMap<int, keyboardButCustom *> buttons = data->getKeyButtonMap();
+    const QMap<int, keyboardButCustom *> buttons = KeyboardViewKeys::instance()->getKeyButtonMap();
     const QColor heavyColour = data->getHeavyPressKeyColor();
     for (const std::string &code : codes) {
         keyboardButCustom *button = buttons.value(QByteArray::fromStdString(code).toInt());
@@ -216,7 +217,7 @@ void DDevicePage::refreshProfileList()
 
     // Assigned-function marks of the current profile.
     DDataManager *data = DDataManager::getInstance();
-    const QMap<int, keyboardButCustom *> buttons = data->getKeyButtonMap();
+    const QMap<int, keyboardButCustom *> buttons = KeyboardViewKeys::instance()->getKeyButtonMap();
     const QString checkedText = data->getThemeColors().TextCheckedColor;
     const QColor checked = checkedText.count(QLatin1Char(',')) >= 2 ? ThemeColourRecord::colour(checkedText)
                                                                      : QColor(255, 143, 31);

@@ -21,6 +21,7 @@
 #include "ui/mainwidget/devicePage/trigger/TriggerSettingsLogic.h"
 
 #include "platform/ZeblinLog.h"
+#include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
 
 #include <QDebug>
 
@@ -63,7 +64,7 @@ keySelectFrame *DDevicePage::currentKeySelectFrame() const
 {
     if (m_pHidDeviceJoinFrame)
         return m_pHidDeviceJoinFrame->getKeySelectFrame();
-    return DDataManager::getInstance()->getKeySelectFrame();
+    return KeyboardViewKeys::instance()->getKeySelectFrame();
 }
 
 void DDevicePage::restoreSelectionPicture()
@@ -83,7 +84,7 @@ void DDevicePage::restoreSelectionPicture()
         m_pDragShowArea->setDragEnabled(true);
     if (keys)
         keys->setKeysHighlightEnabled(true);
-    for (keyboardButCustom *key : DDataManager::getInstance()->getKeyButtonList()) {
+    for (keyboardButCustom *key : KeyboardViewKeys::instance()->getKeyButtonList()) {
         key->setLightColorVisible(false);
         key->setShowLightColor(QColor(0, 0, 0, 0));
     }

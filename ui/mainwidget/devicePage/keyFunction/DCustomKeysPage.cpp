@@ -10,6 +10,7 @@
 #include "ui/mainwidget/devicePage/keyFunction/CapturedKeys.h"
 #include "ui/mainwidget/devicePage/keyFunction/KeyFunctionPages.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -125,7 +126,7 @@ void DCustomKeysPage::resetForDevice(int layer)
     DDataManager *data = DDataManager::getInstance();
     m_nLayer = layer;
     ui->toolButton_SideLightAbout->setVisible(data->isSideLightPresent());
-    for (keyboardButCustom *button : data->getKeyButtonList())
+    for (keyboardButCustom *button : KeyboardViewKeys::instance()->getKeyButtonList())
         button->setLightColorVisible(false);
     m_bDownloading = false;
     ui->toolButton_Default->setChecked(true);
@@ -255,7 +256,7 @@ bool DCustomKeysPage::keyHasRecordInProfile(int keyDec) const
 void DCustomKeysPage::paintMark(int keyDec, bool heavy, bool visible)
 {
     DDataManager *data = DDataManager::getInstance();
-    keyboardButCustom *button = data->getKeyButtonMap().value(keyDec);
+    keyboardButCustom *button = KeyboardViewKeys::instance()->getKeyButtonMap().value(keyDec);
     if (!button)
         return;
     const QColor colour = heavy ? data->getHeavyPressKeyColor()
@@ -362,7 +363,7 @@ void DCustomKeysPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag,
     if (found == virtualKeys.constEnd())
         return;
     if (mode == InteractLights) {
-        if (keyboardButCustom *button = data->getKeyButtonMap().value(found.value())) {
+        if (keyboardButCustom *button = KeyboardViewKeys::instance()->getKeyButtonMap().value(found.value())) {
             const int indexX = button->getIndexX();
             const int indexY = button->getIndexY();
             CZeblinHid_keyClickedSendXY(indexX, indexY);

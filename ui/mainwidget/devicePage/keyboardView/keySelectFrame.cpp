@@ -9,6 +9,7 @@
 #include "keyboardButCustom.h"
 #include "sideLightButtonCustom.h"
 #include "platform/ZeblinLog.h"
+#include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
 
 #include <QDebug>
 #include <QFile>
@@ -29,11 +30,11 @@ keySelectFrame::~keySelectFrame()
 {
     closeTip();
     DDataManager *data = DDataManager::getInstance();
-    if (data->getKeySelectFrame() == this) {
+    if (KeyboardViewKeys::instance()->getKeySelectFrame() == this) {
         // The buttons go with this picker: the data manager must not keep them.
-        data->setKeySelectFrame(nullptr);
-        data->setKeyButtonMap({});
-        data->setKeyButtonList({});
+        KeyboardViewKeys::instance()->setKeySelectFrame(nullptr);
+        KeyboardViewKeys::instance()->setKeyButtonMap({});
+        KeyboardViewKeys::instance()->setKeyButtonList({});
     }
     delete ui;
 }
@@ -141,9 +142,9 @@ bool keySelectFrame::parseKeyboardInfo(const QByteArray &text)
         m_keyEntries.append(e);
     }
 
-    data->setKeyButtonMap(m_keyButtonMap);
-    data->setKeyButtonList(m_keyButtonList);
-    data->setKeySelectFrame(this);
+    KeyboardViewKeys::instance()->setKeyButtonMap(m_keyButtonMap);
+    KeyboardViewKeys::instance()->setKeyButtonList(m_keyButtonList);
+    KeyboardViewKeys::instance()->setKeySelectFrame(this);
 
     emit sigKeyboardAlreadyLoad();
 

@@ -13,6 +13,7 @@
 #include "widgets/DToolTipExplain.h"
 
 #include "platform/ZeblinLog.h"
+#include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
 
 #include <QButtonGroup>
 #include <QDateTime>
@@ -280,7 +281,7 @@ void DLightsConfigPage::setSliderSteps(const LightTypeSupport &support)
 
 void DLightsConfigPage::loadLightConfig()
 {
-    for (keyboardButCustom *key : DDataManager::getInstance()->getKeyButtonList()) {
+    for (keyboardButCustom *key : KeyboardViewKeys::instance()->getKeyButtonList()) {
         if (key)
             key->setLightColorVisible(true);
     }
@@ -985,7 +986,7 @@ void DLightsConfigPage::sendCustomLight(int slot)
         return;
     // The key picture's buttons, one per grid cell; before a picture exists the list is
     // empty, and every cell it lacks is sent dark.
-    const QList<keyboardButCustom *> keys = DDataManager::getInstance()->getKeyButtonList();
+    const QList<keyboardButCustom *> keys = KeyboardViewKeys::instance()->getKeyButtonList();
     QByteArray bytes;
     int packet = 0;
     for (int cell = 0; cell < LightReports::GridCells; ++cell) {
