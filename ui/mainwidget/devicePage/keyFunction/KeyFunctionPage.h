@@ -26,27 +26,29 @@
 #include <QString>
 #include <QWidget>
 
-// The host's own numbers of its pages, also the ids of its function buttons. They are not
-// the stored function types (Macro and Remap are swapped, the Default page is 10): the
-// type each page shows is a column of the page table (KeyFunctionPages).
+// The host's numbers of its pages, also the ids of its function buttons and the code a
+// page's save failure carries. A page is numbered by the stored function type it shows (a
+// light family by its first type), but for three numbers of the host's own: Macro and
+// Remap are swapped and the Default page, which shows no type, is 10. The type each page
+// shows is a column of the page table (KeyFunctionPages).
 namespace KeyPageCode {
 enum Value : int {
-    None = -1,
+    None = KeyFunctionType::None,
     Macro = 0,
     Remap = 1,
-    Combination = 2,
-    Multimedia = 3,
-    Mouse = 4,
-    Disable = 5,
-    Text = 6,
-    SwitchProfile = 7,
-    LaunchApplication = 8,
-    Shortcuts = 9,
     Default = 10,
-    KeyConfig = 19,
-    KeyboardLight = 20,
-    SideLight = 30,
-    SeniorKeys = 40,
+    Combination = KeyFunctionType::Combination,
+    Multimedia = KeyFunctionType::Multimedia,
+    Mouse = KeyFunctionType::Mouse,
+    Disable = KeyFunctionType::Disable,
+    Text = KeyFunctionType::Text,
+    SwitchProfile = KeyFunctionType::SwitchProfile,
+    LaunchApplication = KeyFunctionType::LaunchApplication,
+    Shortcuts = KeyFunctionType::Shortcuts,
+    KeyConfig = KeyFunctionType::KeyConfig,
+    KeyboardLight = KeyFunctionType::KeyboardLightFirst,
+    SideLight = KeyFunctionType::SideLightFirst,
+    SeniorKeys = KeyFunctionType::SeniorKey,
 };
 } // namespace KeyPageCode
 
