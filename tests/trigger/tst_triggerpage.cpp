@@ -526,7 +526,7 @@ void TriggerPageTest::applyReportBounds()
     if (!report)
         return;
     const HallEffectReports::Report &r = *report;
-    QCOMPARE(r[1], uint8_t(HallEffectReports::kCommand));
+    QCOMPARE(r[1], uint8_t(ToKeyboard::HallEffect));
     QCOMPARE(QList<int>({r[6], r[29], r[30], r[31], r[32]}), bytes);
     QCOMPARE(r[7], uint8_t(0x01));
     QCOMPARE(r[7 + 21], uint8_t(1 << 5));
