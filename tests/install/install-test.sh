@@ -36,6 +36,25 @@ desktop-file-validate "$PREFIX/share/applications/$ID.desktop" || fail "desktop 
 appstreamcli validate --no-net "$PREFIX/share/metainfo/$ID.metainfo.xml" || fail "metainfo"
 grep -q '^Categories=Settings;HardwareSettings;$' "$PREFIX/share/applications/$ID.desktop" || fail "categories"
 grep -q "<modalias>usb:v1209p0001d\*</modalias>" "$PREFIX/share/metainfo/$ID.metainfo.xml" || fail "modalias"
+# The modaliases are the catalogue's USB id pairs, each product under its own vendor
+# (the bootloaders have vendors of their own).
+python3 - "$(dirname "$0")/../../zeblinsdk/hid/models.json" "$PREFIX/share/metainfo/$ID.metainfo.xml" <<'PY' || fail "modaliases"
+import json, re, sys
+catalogue = json.load(open(sys.argv[1]))
+want = set()
+def add(vendor, product):
+    want.add("usb:v%04Xp%04Xd*" % (int(vendor, 16), int(product, 16)))
+for model in catalogue["models"]:
+    for device in (model, model.get("receiver")):
+        if device is None:
+            continue
+        add(catalogue["vendorId"], (device.get("usb") or device)["productId"])
+        if "bootloader" in device:
+            add(device["bootloader"]["vendorId"], device["bootloader"]["productId"])
+got = re.findall(r"<modalias>([^<]*)</modalias>", open(sys.argv[2]).read())
+if len(got) != len(set(got)) or set(got) != want:
+    sys.exit("modaliases %s, the catalogue's ids %s" % (sorted(got), sorted(want)))
+PY
 
 # Start the installed program as a fresh user, through the link in bin, from another folder.
 HOME_DIR="$ROOT/home"
