@@ -38,6 +38,10 @@ Parsed parse(const QStringList &arguments)
             parsed.action = Action::Version;
             return parsed;
         }
+        if (arg == QLatin1String("--verbose")) {
+            parsed.verbose = true;
+            continue;
+        }
         if (arg == QLatin1String("--AutoUp") || arg == QLatin1String(CrashHandler::noticeSwitch()))
             continue;
         QString name = arg.mid(arg.startsWith(QLatin1String("--")) ? 2 : 1);
@@ -72,10 +76,12 @@ Parsed parse(int argc, char **argv)
 QString helpText()
 {
     return QStringLiteral(
-        "Usage: zeblin-keyboard [--AutoUp] [--help] [--version]\n"
+        "Usage: zeblin-keyboard [--AutoUp] [--verbose] [--help] [--version]\n"
         "Configures Zeblin keyboards: key assignments, lighting, macros, profiles.\n"
         "\n"
         "  --AutoUp    start in the tray, as the autostart entry does (when autostart is on)\n"
+        "  --verbose   write the program's debug lines (QT_LOGGING_RULES=\"zeblin*.debug=true\"\n"
+        "              does the same; without either only warnings are written)\n"
         "  --help      show this text and exit\n"
         "  --version   show the version and exit\n"
         "\n"

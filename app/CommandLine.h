@@ -1,5 +1,5 @@
 #pragma once
-// The program's command line: its own switches (--AutoUp, --help, --version), the crash
+// The program's command line: its own switches (--AutoUp, --verbose, --help, --version), the crash
 // notice switch it starts itself with, the toolkit's standard switches (-platform, -style,
 // ...) and plain words (passed on to a running copy). Read before anything starts, so
 // that --help and --version neither open a window nor raise a running copy.
@@ -20,6 +20,7 @@ struct Parsed
 {
     Action action = Action::Run;
     QString unknownSwitch; // the first switch not understood, for Action::Unknown
+    bool verbose = false;  // --verbose: the debug lines are written
 };
 
 // Arguments without the program name.

@@ -1,7 +1,7 @@
 #pragma once
 // The program's debug output: the framed lines it writes go to the logging category
-// "zeblin", on by default. QT_LOGGING_RULES="zeblin.debug=false" turns them off (and
-// "zeblin*.debug=false" the SDK library's "zeblin.sdk" lines as well).
+// "zeblin" (the SDK library's to "zeblin.sdk"). The program starts them off (warnings
+// only); --verbose or QT_LOGGING_RULES="zeblin*.debug=true" turns them on.
 
 #include <QLoggingCategory>
 

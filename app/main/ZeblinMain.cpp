@@ -15,6 +15,8 @@
 #include <QByteArrayList>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QPushButton>
 #include <QSharedMemory>
@@ -34,13 +36,14 @@
 
 namespace {
 
-bool hasArgument(int argc, char **argv, const char *wanted)
+// The index of the argument, 0 when it is not there.
+int argumentIndex(int argc, char **argv, const char *wanted)
 {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], wanted) == 0)
-            return true;
+            return i;
     }
-    return false;
+    return 0;
 }
 
 int overflowStack(int depth)
@@ -192,6 +195,10 @@ int zeblinMain(int argc, char **argv)
     // What the command line asks for that needs no window, before anything starts (so a
     // running copy is not raised by it).
     const CommandLine::Parsed command = CommandLine::parse(argc, argv);
+    // Quiet unless asked: warnings only; --verbose turns on our debug lines.
+    // QT_LOGGING_RULES, read after these rules, still decides over both.
+    QLoggingCategory::setFilterRules(command.verbose ? QStringLiteral("zeblin*.debug=true")
+                                                     : QStringLiteral("*.debug=false\n*.info=false"));
     switch (command.action) {
     case CommandLine::Action::Help:
         printLine(stdout, CommandLine::helpText());
@@ -212,9 +219,10 @@ int zeblinMain(int argc, char **argv)
     }
 
     // The message after a crash comes from a fresh process that bypasses the guard.
-    if (hasArgument(argc, argv, CrashHandler::noticeSwitch())) {
-        QApplication notice(argc, argv);
-        return CrashHandler::showCrashNotice();
+    if (const int notice = argumentIndex(argc, argv, CrashHandler::noticeSwitch())) {
+        const QString report = notice + 1 < argc ? QFile::decodeName(argv[notice + 1]) : QString();
+        QApplication application(argc, argv);
+        return CrashHandler::showCrashNotice(report);
     }
 
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -245,8 +253,9 @@ int zeblinMain(int argc, char **argv)
         auto displayGuard = std::make_unique<DisplayStartGuard>();
         DAppllication app(InstanceGuard::baseKey(), argc, argv, alreadyRunning, &instanceKey);
         displayGuard.reset();
+        // Handed over to the running copy, which comes to the front: done.
         if (app.isRunning())
-            return 1;
+            return 0;
 
         // The handler cannot ask for the local time offset; keep it current.
         QTimer clock;

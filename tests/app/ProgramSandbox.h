@@ -47,6 +47,8 @@ public:
         m_env.insert("ZEBLIN_TEST", "1");
         m_env.insert("ZEBLIN_NO_CRASH_DIALOG", "1");
         m_env.insert("QT_QPA_PLATFORM", "offscreen");
+        // The tests follow the program through its debug lines, which are off by default.
+        m_env.insert("QT_LOGGING_RULES", "zeblin*.debug=true");
         m_env.remove("ZEBLIN_TEST_CRASH");
     }
     ~UserSandbox()

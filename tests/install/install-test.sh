@@ -62,11 +62,11 @@ mkdir -p "$HOME_DIR"
 LOG="$ROOT/program.log"
 (
   cd "$ROOT"
-  exec env -u ZEBLIN_BIN_DIR HOME="$HOME_DIR" XDG_CONFIG_HOME="$HOME_DIR/.config" XDG_DATA_HOME="$HOME_DIR/.local/share" \
+  exec env -u ZEBLIN_BIN_DIR -u QT_LOGGING_RULES HOME="$HOME_DIR" XDG_CONFIG_HOME="$HOME_DIR/.config" XDG_DATA_HOME="$HOME_DIR/.local/share" \
     XDG_CACHE_HOME="$HOME_DIR/.cache" XDG_STATE_HOME="$HOME_DIR/.local/state" \
     ZEBLIN_INSTANCE_SUFFIX="_install_test_$$" ZEBLIN_EMULATE=ZK87:INSTALL01 ZEBLIN_NO_CRASH_DIALOG=1 \
     QT_QPA_PLATFORM=offscreen \
-    "$PREFIX/bin/zeblin-keyboard"
+    "$PREFIX/bin/zeblin-keyboard" --verbose
 ) >"$LOG" 2>&1 &
 PROGRAM_PID=$!
 

@@ -1,5 +1,6 @@
 #include "MusicLevels.h"
 
+#include "platform/ZeblinLog.h"
 #include "sdk/ZeblinModelCatalog.h"
 
 #include <QDebug>
@@ -106,7 +107,7 @@ void MusicLevels::initMusicalRhythm(int layoutNumber, int bandCount, double lowH
     }
     while (column < Columns)
         m_columnBands.insert(column++, 0);
-    qDebug() << "------------- Init [Musical Rhythm] Over ---------------";
+    qCDebug(zeblinLog) << "------------- Init [Musical Rhythm] Over ---------------";
 }
 
 int MusicLevels::bandIndexOf(double frequency) const

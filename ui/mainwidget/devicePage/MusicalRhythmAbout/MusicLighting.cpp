@@ -1,11 +1,11 @@
 #include "MusicLighting.h"
 
 #include "DSoundCardAudioCapture.h"
+#include "platform/ZeblinLog.h"
 
 #include <QTimer>
 
 #include <algorithm>
-#include <cstdio>
 
 MusicLighting::MusicLighting(Cells &keyFrame, QObject *parent) : QObject(parent), m_keyFrame(keyFrame)
 {
@@ -103,8 +103,7 @@ void MusicLighting::onSendCaptureAudioData(QByteArray data, int dataSize)
         const QByteArray block = m_audioBuffer.left(AudioBlockBytes);
         m_audioBuffer.resize(0);
         m_analyser.calculate(block, m_analysisFormat);
-        std::fputs("-------------------------*** onSendCaptureAudioData [Runing Deal] ***-------------------------\n",
-                   stdout);
+        qCDebug(zeblinLog).noquote() << "-------------------------*** onSendCaptureAudioData [Runing Deal] ***-------------------------";
     }
     m_nBlockCounter = (m_nBlockCounter + 1) % 10;
 }

@@ -404,7 +404,7 @@ void DLightsConfigPage::writeModeChoice()
     stored = (CZeblinXML_ModifyProFileMouseLightUsingIndex(profilePath(), index.constData(), w.target, w.mode) & 0xFF)
              && stored;
     if (!stored)
-        qDebug() << "---------- [Light] the profile did not take the light mode" << w.target << w.mode << "----------";
+        qCDebug(zeblinLog) << "---------- [Light] the profile did not take the light mode" << w.target << w.mode << "----------";
 }
 
 void DLightsConfigPage::checkDirection(int direction)
@@ -904,7 +904,7 @@ void DLightsConfigPage::onCustomLightUsingStatus(bool isUsing)
         && (CZeblinXML_ModifyProFileCustomLightNodeUsingStatus(profilePath(), index.constData(),
                                                                senderNode.constData(), UsingText, m_nUsingCustomSlot) & 0xFF);
     if (!stored) {
-        qDebug() << "---------- [Custom light] the profile did not take the preset in use ----------";
+        qCDebug(zeblinLog) << "---------- [Custom light] the profile did not take the preset in use ----------";
         showUseFromProfile();
     }
 }
