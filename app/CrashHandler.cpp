@@ -1,12 +1,17 @@
 #include "CrashHandler.h"
 
+#include "DDataManager.h"
+#include "QtLinguist.h"
+#include "ZeblinSettings.h"
 #include "platform/ZeblinLog.h"
+#include "widgets/ThemedDialogs.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QDebug>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTimer>
 
 #include <atomic>
@@ -107,14 +112,14 @@ long currentUtcOffset()
 }
 
 // Starts the message process: a raw fork (no fork handlers run in the crashed process)
-// followed by execve in the child.
-void startNoticeProcess()
+// followed by execve in the child. reportPath: the report written, or null.
+void startNoticeProcess(char *reportPath)
 {
     if (!g_showNotice || !g_program[0])
         return;
     const long pid = syscall(SYS_clone, SIGCHLD, 0, 0, 0, 0);
     if (pid == 0) {
-        char *argv[] = {g_program, const_cast<char *>(noticeSwitch()), nullptr};
+        char *argv[] = {g_program, const_cast<char *>(noticeSwitch()), reportPath, nullptr};
         execve(g_program, argv, environ);
         _exit(127);
     }
@@ -164,7 +169,7 @@ void crashSignalHandler(int sig, siginfo_t *info, void *)
     writeText(STDERR_FILENO, fd >= 0 ? path : "(none)");
     writeText(STDERR_FILENO, " -----------------\n");
 
-    startNoticeProcess();
+    startNoticeProcess(fd >= 0 ? path : nullptr);
 
     signal(sig, SIG_DFL);
     raise(sig);
@@ -302,14 +307,30 @@ bool install(const QString &dumpDir, const QString &programPath)
     return ok;
 }
 
-int showCrashNotice()
+int showCrashNotice(const QString &reportPath)
 {
+    // In the user's theme and language, as the program's own message boxes are.
+    DDataManager *data = DDataManager::getInstance();
+    QtLinguist linguist;
+    {
+        QSettings user(data->getUserConfigFile(), QSettings::IniFormat);
+        ZeblinSettings::prepareIni(user);
+        bool present = false;
+        const int saved = ZeblinSettings::readInt(user, QStringLiteral("Language/selectLanguageIndex"), -1, &present);
+        linguist.loadLanguage(present && saved != -1 ? saved : QtLinguist::systemLanguageIndex());
+    }
     const QString text = QCoreApplication::translate("QObject", "Conflict, software out of operation!");
+    const QString where = reportPath.isEmpty()
+        ? QString()
+        : QCoreApplication::translate("QObject", "A crash report was written to %1").arg(QDir::toNativeSeparators(reportPath));
     QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("QObject", "Software exit"),
-                    QStringLiteral("<FONT size=3><div><b>%1</b></div>").arg(text), QMessageBox::Ok);
+                    QStringLiteral("<FONT size=3><div><b>%1</b></div><div>%2</div>")
+                        .arg(text.toHtmlEscaped(), where.toHtmlEscaped()),
+                    QMessageBox::Ok);
+    ThemedDialogs::apply(&box);
     if (qgetenv("ZEBLIN_TEST") == "1") {
         // Tests read the message and let it go by itself.
-        qCDebug(zeblinLog).noquote() << QStringLiteral("--------------- crash notice: %1 -----------------").arg(text);
+        qCDebug(zeblinLog).noquote() << QStringLiteral("--------------- crash notice: %1 %2 -----------------").arg(text, where);
         QTimer::singleShot(200, &box, &QMessageBox::accept);
     }
     box.exec();

@@ -31,7 +31,8 @@ void refreshClock();
 // "yyyy_MM_dd_hh_mm_ss.dmp"; the same arithmetic the handler uses. out needs 24 bytes.
 void formatDumpName(long long epochSeconds, long utcOffsetSeconds, char *out);
 
-// Shows the crash message (the process started with noticeSwitch()). Returns the exit code.
-int showCrashNotice();
+// Shows the crash message (the process started with noticeSwitch(), followed by the path of
+// the report when one was written). Returns the exit code.
+int showCrashNotice(const QString &reportPath);
 
 } // namespace CrashHandler
