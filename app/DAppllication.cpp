@@ -2,6 +2,7 @@
 
 #include "DDataManager.h"
 #include "DLoginWidget.h"
+#include "ProgramLocation.h"
 #include "InstanceGuard.h"
 #include "ZeblinSettings.h"
 #include "platform/StaleSaveFiles.h"
@@ -121,7 +122,7 @@ bool DAppllication::setLanguage(int language)
 void DAppllication::initApplication()
 {
     setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
-    setApplicationVersion(QStringLiteral("1.0.0.0"));
+    setApplicationVersion(ProgramLocation::version());
     setQuitOnLastWindowClosed(true);
 
     DDataManager *data = DDataManager::getInstance();

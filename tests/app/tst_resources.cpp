@@ -4,6 +4,7 @@
 
 #include "BandColourTable.h"
 #include "HookObjectRegistry.h"
+#include "ProgramLocation.h"
 
 #include <QDirIterator>
 #include <QIcon>
@@ -11,6 +12,9 @@
 #include <QMovie>
 #include <QRegularExpression>
 #include <QSettings>
+
+#include <algorithm>
+#include <cmath>
 
 class ResourcesTest : public QObject
 {
@@ -127,6 +131,11 @@ private slots:
         QSettings defaults(":/images/configDir/ZeblinDefaultConfig.ini", QSettings::IniFormat);
         QCOMPARE(defaults.status(), QSettings::NoError);
         QVERIFY(defaults.value("AppVersion/Version").toString().startsWith("V_"));
+        // The version the first-run check compares is the program's own ("1.0.0" as "V_1.00.00").
+        const QStringList version = ProgramLocation::version().split('.');
+        QCOMPARE(version.size(), 3);
+        QCOMPARE(defaults.value("AppVersion/Version").toString(),
+                 QString("V_%1.%2.%3").arg(version[0]).arg(version[1], 2, '0').arg(version[2], 2, '0'));
         QVERIFY(!defaults.value("CompanyName/ComName").toString().isEmpty());
         QVERIFY(defaults.contains("MyselfConfig/userConfig"));
         for (const char *theme : {"Black", "Light", "Blue", "Pink", "Other"}) {
@@ -134,6 +143,47 @@ private slots:
             t.beginGroup("ThemeColor");
             QCOMPARE(t.childKeys().size(), 41);
         }
+    }
+
+    // The dark themes: every text colour reads at 4.5:1 or more on every background it is
+    // drawn on, and the progress fill stands out from its trough (3:1, as a graphic).
+    void darkThemesAreReadable_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("Black") << "Black";
+        QTest::newRow("Other") << "Other";
+    }
+    void darkThemesAreReadable()
+    {
+        QFETCH(QString, theme);
+        QSettings t(QString(":/images/StyleQss/%1ThemeConfig.ini").arg(theme), QSettings::IniFormat);
+        t.beginGroup("ThemeColor");
+        const auto colour = [&t](const char *key) {
+            const QStringList rgb = t.value(key).toString().split('.');
+            return rgb.size() >= 3 ? QColor(rgb[0].trimmed().toInt(), rgb[1].toInt(), rgb[2].toInt()) : QColor();
+        };
+        const auto luminance = [](const QColor &c) {
+            const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        const auto contrast = [&](const char *a, const char *b) {
+            const double la = luminance(colour(a)), lb = luminance(colour(b));
+            return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+        };
+        QStringList low;
+        for (const char *text : {"TextDefaultColor", "TextHoverColor", "TextCheckedColor", "MacroListItemTextColor",
+                                 "DeviceSoftkeyboardButDefaultTextColor"}) {
+            for (const char *background : {"AllBgColor", "MainWidgetBgColor", "SettingsBgColor", "MacroLeftBgColor",
+                                           "MacroListItemHoverColor", "MacroListItemSelectedColor",
+                                           "SettingsControlHoverBgColor", "SettingsControlSelectedBgColor",
+                                           "DeviceSoftkeyboardButColor", "UpgradeBgColor", "AllScrollBgColor"}) {
+                if (contrast(text, background) < 4.5)
+                    low << QString("%1 on %2: %3").arg(text, background).arg(contrast(text, background), 0, 'f', 2);
+            }
+        }
+        if (contrast("UpgradeProgressBarBottomColor", "UpgradeProgressBarTopColor") < 3.0)
+            low << "progress fill on its trough";
+        QVERIFY2(low.isEmpty(), qPrintable(low.join(" | ")));
     }
 
     void bandColourTables()

@@ -7,6 +7,7 @@
 
 #include "CbNotice.h"
 #include "DAppllication.h"
+#include "ProgramLocation.h"
 #include "DDataManager.h"
 #include "XdgAutostartEntry.h"
 #include "ZeblinSettings.h"
@@ -218,8 +219,8 @@ void DSettingsDia::loadAboutPage()
 {
     QSettings defaults(ZeblinSettings::defaultConfigResource(), QSettings::IniFormat);
     ZeblinSettings::prepareIni(defaults);
-    ui->label_AppVersion->setText(
-        ZeblinSettings::readString(defaults, QStringLiteral("AppVersion/Version"), QStringLiteral("V_1.00.00")));
+    // The version --version prints.
+    ui->label_AppVersion->setText(ProgramLocation::version());
     m_strCompanyName =
         ZeblinSettings::readString(defaults, QStringLiteral("CompanyName/ComName"), QStringLiteral("CompanyName"));
     ui->label_AppName->setText(m_strCompanyName);
