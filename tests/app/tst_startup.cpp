@@ -45,13 +45,59 @@ private slots:
         QProcess *second = user.start({"one", "two"});
         QVERIFY(second->waitForFinished(30000));
         QCOMPARE(second->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(second->exitCode(), 1);
+        QCOMPARE(second->exitCode(), 0); // handed over: nothing failed
         const QByteArray secondLog = second->readAll();
         QVERIFY2(secondLog.contains("EXE already runing"), secondLog.constData());
         QVERIFY2(!secondLog.contains("App Runing"), secondLog.constData()); // no data manager in the second copy
 
         QVERIFY2(waitForOutput(first, firstLog, "Main window raised, visible 1"), firstLog.constData());
         QCOMPARE(first->state(), QProcess::Running);
+    }
+
+    // Warnings only, unless --verbose or QT_LOGGING_RULES asks for the debug lines; and
+    // every debug line is in one of our categories.
+    void debugLinesOnlyWhenAsked_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("rules"); // empty: QT_LOGGING_RULES not set
+        QTest::addColumn<bool>("debugLines");
+        QTest::newRow("by default") << QStringList{} << QString() << false;
+        QTest::newRow("--verbose") << QStringList{"--verbose"} << QString() << true;
+        QTest::newRow("QT_LOGGING_RULES") << QStringList{} << "zeblin*.debug=true" << true;
+        QTest::newRow("QT_LOGGING_RULES over --verbose") << QStringList{"--verbose"} << "zeblin*.debug=false" << false;
+    }
+    void debugLinesOnlyWhenAsked()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, rules);
+        QFETCH(bool, debugLines);
+        UserSandbox user;
+        user.setEnv("ZEBLIN_EMULATE", "ZK87");
+        user.setEnv("ZEBLIN_TEST_INPUT", "1");
+        user.setEnv("QT_MESSAGE_PATTERN", "%{type} [%{category}] %{message}");
+        if (rules.isEmpty())
+            user.unsetEnv("QT_LOGGING_RULES");
+        else
+            user.setEnv("QT_LOGGING_RULES", rules);
+        user.writeSetting("CloseToTray/isCloseToTray", false);
+        QProcess *p = user.start(args);
+        QByteArray log;
+        if (debugLines)
+            QVERIFY2(waitForOutput(p, log, "Open device success", 60000), log.constData());
+        // Read once the event loop runs, when the main window is there.
+        p->write("close\n");
+        QVERIFY(p->waitForFinished(60000));
+        log += p->readAll();
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QVERIFY2(p->exitCode() == 0, log.constData());
+        int debug = 0;
+        for (const QByteArray &line : log.split('\n')) {
+            if (line.startsWith("debug ") || line.startsWith("info ")) {
+                ++debug;
+                QVERIFY2(line.contains(" [zeblin]") || line.contains(" [zeblin."), line.constData());
+            }
+        }
+        QVERIFY2((debug > 0) == debugLines, log.constData());
     }
 
     // --help, --version and an unknown switch answer on the spot: no window, and a running
@@ -217,8 +263,12 @@ private slots:
         // The notice process writes into the same output as the crashed copy.
         QVERIFY2(waitForOutput(crashing, log, "crash notice: Conflict, software out of operation!"), log.constData());
         QVERIFY2(waitForOutput(crashing, log, "exit status 139"), log.constData());
-        // The notice skipped the instance guard (the crashed copy's key is still there) and
-        // built no data manager.
+        // The notice says where the report is, skipped the instance guard (the crashed copy's
+        // key is still there) and started no application of its own.
+        const QStringList dumps = QDir(user.dumpDir()).entryList({"*.dmp"}, QDir::Files);
+        QCOMPARE(dumps.size(), 1);
+        QVERIFY2(log.contains("A crash report was written to " + QFile::encodeName(user.dumpDir() + "/" + dumps.first())),
+                 log.constData());
         const QByteArray afterCrash = log.mid(log.indexOf("crash report written"));
         QVERIFY2(!afterCrash.contains("EXE already runing"), log.constData());
         QVERIFY2(!afterCrash.contains("App Runing"), log.constData());
