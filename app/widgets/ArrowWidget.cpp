@@ -14,7 +14,8 @@ ArrowWidget::ArrowWidget(int arrowSide, QWidget *parent)
     , m_arrowSide(arrowSide)
 {
     setWindowFlags(Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint | Qt::ToolTip);
-    setWindowOpacity(0.9);
+    // Opaque: menus and tips stay readable over whatever lies behind them.
+    setWindowOpacity(1.0);
 
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setOffset(0, 0);
