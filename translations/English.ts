@@ -671,7 +671,7 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Continous playback on/off</translation>
+        <translation>Continuous playback on/off</translation>
     </message>
     <message>
         <source>Play multiple times</source>
@@ -1648,7 +1648,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     </message>
     <message>
         <source>Unknow</source>
-        <translation>Unknow</translation>
+        <translation>Unknown</translation>
     </message>
     <message>
         <source>L_CTRL</source>
@@ -2236,7 +2236,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     </message>
     <message>
         <source>Revert(&amp;R)</source>
-        <translation>Revert(&amp;R)</translation>
+        <translation>Restore(&amp;R)</translation>
     </message>
     <message>
         <source>Quit(&amp;Q)</source>
@@ -2264,7 +2264,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     </message>
     <message>
         <source>The key calibration runing</source>
-        <translation>The key calibration runing</translation>
+        <translation>The key calibration is running</translation>
     </message>
     <message>
         <source>The key calibration failed</source>
@@ -2344,7 +2344,7 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Continous playback on/off</translation>
+        <translation>Continuous playback on/off</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>

@@ -120,6 +120,10 @@ private slots:
     void translationsKeepMarksAndMnemonics_data();
     void translationsKeepMarksAndMnemonics();
     void arabicIsLaidOutRightToLeft();
+    void englishCorrectsMisspelledSources_data();
+    void englishCorrectsMisspelledSources();
+    void noTranslationCarriesAMisspelling_data();
+    void noTranslationCarriesAMisspelling();
 };
 
 void TestTranslations::languageFiles_data()
@@ -330,6 +334,48 @@ void TestTranslations::arabicIsLaidOutRightToLeft()
         QTRY_COMPARE(label->layoutDirection(), expected);
         QVERIFY(picture->isLeftToRight());
     }
+}
+
+// Some source texts are misspelt; files, tests and translations key on them, so they stay,
+// and the English translation shows the words right.
+void TestTranslations::englishCorrectsMisspelledSources_data()
+{
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("unknown") << "QObject" << "Unknow" << "Unknown";
+    QTest::newRow("running") << "QObject" << "The key calibration runing" << "The key calibration is running";
+    QTest::newRow("continuous") << "QObject" << "Continous playback on/off" << "Continuous playback on/off";
+    QTest::newRow("continuous, macro page") << "DMacroCmdPage" << "Continous playback on/off"
+                                            << "Continuous playback on/off";
+    QTest::newRow("tray restore") << "QObject" << "Revert(&R)" << "Restore(&R)";
+}
+
+void TestTranslations::englishCorrectsMisspelledSources()
+{
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, shown);
+    QtLinguist linguist;
+    QVERIFY(linguist.loadLanguage(QtLinguist::English));
+    QCOMPARE(QCoreApplication::translate(qPrintable(context), qPrintable(source)), shown);
+}
+
+void TestTranslations::noTranslationCarriesAMisspelling_data()
+{
+    everyLanguageHasEveryEntry_data();
+}
+
+void TestTranslations::noTranslationCarriesAMisspelling()
+{
+    QFETCH(QString, file);
+    const QRegularExpression misspelt(QStringLiteral("\\b(Unknow|runing|Runing|Continous|Revert)\\b"));
+    QStringList found;
+    for (const TsEntry &entry : readTranslationFile(sourceTranslationDir() + file)) {
+        if (misspelt.match(entry.translation).hasMatch())
+            found << entry.source + " -> " + entry.translation;
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(" | ")));
 }
 
 ZEBLIN_TEST_MAIN(TestTranslations)
