@@ -11,6 +11,7 @@ PKGS=(
   libxtst-dev libx11-dev libunwind-dev libdw-dev
   xvfb xauth x11-utils pulseaudio pulseaudio-utils trayer xcompmgr
   desktop-file-utils appstream
+  python3-pyatspi at-spi2-core dbus
   fonts-wqy-microhei fonts-dejavu-core
 )
 
