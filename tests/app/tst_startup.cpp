@@ -206,7 +206,7 @@ private slots:
         // And that copy is the running instance now.
         QProcess *third = user.start();
         QVERIFY(third->waitForFinished(30000));
-        QCOMPARE(third->exitCode(), 1);
+        QCOMPARE(third->exitCode(), 0); // handed over to it
     }
 
     void crashLeavesADump_data()
