@@ -643,6 +643,38 @@
         <source>Keyboard/Ambient</source>
         <translation>لوحة المفاتيح/المحيط</translation>
     </message>
+    <message>
+        <source>Left</source>
+        <translation>يسار</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>يمين</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>أعلى</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>أسفل</translation>
+    </message>
+    <message>
+        <source>Gather</source>
+        <translation>تجميع</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>انتشار</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>باتجاه عقارب الساعة</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>عكس عقارب الساعة</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -2573,6 +2605,50 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>All keys calibration</source>
         <translation>معايرة كل المفاتيح</translation>
+    </message>
+    <message>
+        <source>A crash report was written to %1</source>
+        <translation>كُتب تقرير الانهيار في %1</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>تصغير</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>تكبير</translation>
+    </message>
+    <message>
+        <source>Profile menu</source>
+        <translation>قائمة ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>شرح</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>تأخير</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <translation>المفتاح %1</translation>
+    </message>
+    <message>
+        <source>Released from the bottom</source>
+        <translation>التحرير من القاع</translation>
+    </message>
+    <message>
+        <source>Fully released</source>
+        <translation>تحرير كامل</translation>
     </message>
 </context>
 <context>

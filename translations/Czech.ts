@@ -643,6 +643,38 @@
         <source>Keyboard/Ambient</source>
         <translation>Klávesnice/Okolí</translation>
     </message>
+    <message>
+        <source>Left</source>
+        <translation>Vlevo</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Vpravo</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Nahoru</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Dolů</translation>
+    </message>
+    <message>
+        <source>Gather</source>
+        <translation>Ke středu</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Od středu</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Po směru hodinových ručiček</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>Proti směru hodinových ručiček</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -2573,6 +2605,50 @@ při volbě „Kombinace kláves“ vyberte alespoň jednu modifikační a jednu
     <message>
         <source>All keys calibration</source>
         <translation>Kalibrace všech kláves</translation>
+    </message>
+    <message>
+        <source>A crash report was written to %1</source>
+        <translation>Zpráva o pádu byla zapsána do %1</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Oddálit</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Přiblížit</translation>
+    </message>
+    <message>
+        <source>Profile menu</source>
+        <translation>Nabídka profilu</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Vysvětlení</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Prodleva</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <translation>Klávesa %1</translation>
+    </message>
+    <message>
+        <source>Released from the bottom</source>
+        <translation>Uvolnění ode dna</translation>
+    </message>
+    <message>
+        <source>Fully released</source>
+        <translation>Zcela uvolněno</translation>
     </message>
 </context>
 <context>

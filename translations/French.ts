@@ -643,6 +643,38 @@
         <source>Keyboard/Ambient</source>
         <translation>Clavier/Ambiance</translation>
     </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Gather</source>
+        <translation>Vers le centre</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Vers l'extérieur</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Sens horaire</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>Sens antihoraire</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -2573,6 +2605,50 @@ avec «&#xa0;Combinaison de touches&#xa0;», choisissez au moins une touche de m
     <message>
         <source>All keys calibration</source>
         <translation>Étalonner toutes les touches</translation>
+    </message>
+    <message>
+        <source>A crash report was written to %1</source>
+        <translation>Un rapport de plantage a été écrit dans %1</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Dézoomer</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoomer</translation>
+    </message>
+    <message>
+        <source>Profile menu</source>
+        <translation>Menu du profil</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Explication</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Délai</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <translation>Touche %1</translation>
+    </message>
+    <message>
+        <source>Released from the bottom</source>
+        <translation>Relâchement depuis le fond</translation>
+    </message>
+    <message>
+        <source>Fully released</source>
+        <translation>Entièrement relâchée</translation>
     </message>
 </context>
 <context>

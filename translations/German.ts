@@ -643,6 +643,38 @@
         <source>Keyboard/Ambient</source>
         <translation>Tastatur/Ambiente</translation>
     </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Gather</source>
+        <translation>Zur Mitte</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Nach außen</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Im Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>Gegen den Uhrzeigersinn</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -2573,6 +2605,50 @@ bei „Tastenkombination“ sind mindestens eine Zusatztaste und eine weitere Ta
     <message>
         <source>All keys calibration</source>
         <translation>Alle Tasten kalibrieren</translation>
+    </message>
+    <message>
+        <source>A crash report was written to %1</source>
+        <translation>Ein Absturzbericht wurde nach %1 geschrieben</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Profile menu</source>
+        <translation>Profilmenü</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Erklärung</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Verzögerung</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <translation>Taste %1</translation>
+    </message>
+    <message>
+        <source>Released from the bottom</source>
+        <translation>Vom Anschlag gelöst</translation>
+    </message>
+    <message>
+        <source>Fully released</source>
+        <translation>Ganz gelöst</translation>
     </message>
 </context>
 <context>

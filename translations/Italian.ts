@@ -643,6 +643,38 @@
         <source>Keyboard/Ambient</source>
         <translation>Tastiera/Ambiente</translation>
     </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <source>Gather</source>
+        <translation>Verso il centro</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Verso l'esterno</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>In senso orario</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>In senso antiorario</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -2573,6 +2605,50 @@ con «Combinazione di tasti» scegli almeno un tasto modificatore e un altro tas
     <message>
         <source>All keys calibration</source>
         <translation>Calibra tutti i tasti</translation>
+    </message>
+    <message>
+        <source>A crash report was written to %1</source>
+        <translation>È stato scritto un rapporto di arresto anomalo in %1</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Profile menu</source>
+        <translation>Menu profilo</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Spiegazione</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Ritardo</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <translation>Tasto %1</translation>
+    </message>
+    <message>
+        <source>Released from the bottom</source>
+        <translation>Rilascio dal fondo</translation>
+    </message>
+    <message>
+        <source>Fully released</source>
+        <translation>Rilasciato del tutto</translation>
     </message>
 </context>
 <context>

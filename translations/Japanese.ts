@@ -643,6 +643,38 @@
         <source>Keyboard/Ambient</source>
         <translation>キーボード/アンビエント</translation>
     </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Gather</source>
+        <translation>中央へ</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>外側へ</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>時計回り</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>反時計回り</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -2573,6 +2605,50 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>All keys calibration</source>
         <translation>全キーのキャリブレーション</translation>
+    </message>
+    <message>
+        <source>A crash report was written to %1</source>
+        <translation>クラッシュレポートを %1 に書き込みました</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Profile menu</source>
+        <translation>プロファイルメニュー</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>遅延</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <translation>キー %1</translation>
+    </message>
+    <message>
+        <source>Released from the bottom</source>
+        <translation>底から戻す</translation>
+    </message>
+    <message>
+        <source>Fully released</source>
+        <translation>完全に戻す</translation>
     </message>
 </context>
 <context>

@@ -643,6 +643,38 @@
         <source>Keyboard/Ambient</source>
         <translation>키보드/무드등</translation>
     </message>
+    <message>
+        <source>Left</source>
+        <translation>왼쪽</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>오른쪽</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>위</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>아래</translation>
+    </message>
+    <message>
+        <source>Gather</source>
+        <translation>모으기</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>퍼지기</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>시계 방향</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>시계 반대 방향</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -2573,6 +2605,50 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>All keys calibration</source>
         <translation>모든 키 보정</translation>
+    </message>
+    <message>
+        <source>A crash report was written to %1</source>
+        <translation>충돌 보고서를 %1에 기록했습니다</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>축소</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>확대</translation>
+    </message>
+    <message>
+        <source>Profile menu</source>
+        <translation>프로필 메뉴</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>설명</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>지연</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <translation>키 %1</translation>
+    </message>
+    <message>
+        <source>Released from the bottom</source>
+        <translation>바닥에서 놓기</translation>
+    </message>
+    <message>
+        <source>Fully released</source>
+        <translation>완전히 놓기</translation>
     </message>
 </context>
 <context>

@@ -643,6 +643,38 @@
         <source>Keyboard/Ambient</source>
         <translation>Klawiatura/Otoczenie</translation>
     </message>
+    <message>
+        <source>Left</source>
+        <translation>W lewo</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>W prawo</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>W górę</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>W dół</translation>
+    </message>
+    <message>
+        <source>Gather</source>
+        <translation>Do środka</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Na zewnątrz</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Zgodnie z ruchem wskazówek zegara</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>Przeciwnie do ruchu wskazówek zegara</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -2573,6 +2605,50 @@ przy „Kombinacja klawiszy” wybierz co najmniej jeden modyfikator i jeden inn
     <message>
         <source>All keys calibration</source>
         <translation>Kalibracja wszystkich klawiszy</translation>
+    </message>
+    <message>
+        <source>A crash report was written to %1</source>
+        <translation>Raport o awarii zapisano w %1</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Pomniejsz</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Powiększ</translation>
+    </message>
+    <message>
+        <source>Profile menu</source>
+        <translation>Menu profilu</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Objaśnienie</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Opóźnienie</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <translation>Klawisz %1</translation>
+    </message>
+    <message>
+        <source>Released from the bottom</source>
+        <translation>Zwolnienie od dna</translation>
+    </message>
+    <message>
+        <source>Fully released</source>
+        <translation>Całkowicie zwolniony</translation>
     </message>
 </context>
 <context>

@@ -643,6 +643,38 @@
         <source>Keyboard/Ambient</source>
         <translation>Teclado/Ambiente</translation>
     </message>
+    <message>
+        <source>Left</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Direita</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Cima</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Baixo</translation>
+    </message>
+    <message>
+        <source>Gather</source>
+        <translation>Para o centro</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Para fora</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Sentido horário</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>Sentido anti-horário</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -2573,6 +2605,50 @@ com “Combinação de teclas”, escolha pelo menos uma tecla modificadora e ou
     <message>
         <source>All keys calibration</source>
         <translation>Calibrar todas as teclas</translation>
+    </message>
+    <message>
+        <source>A crash report was written to %1</source>
+        <translation>Foi escrito um relatório de falha em %1</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Profile menu</source>
+        <translation>Menu do perfil</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Explicação</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Atraso</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <translation>Tecla %1</translation>
+    </message>
+    <message>
+        <source>Released from the bottom</source>
+        <translation>Soltar a partir do fundo</translation>
+    </message>
+    <message>
+        <source>Fully released</source>
+        <translation>Totalmente solta</translation>
     </message>
 </context>
 <context>

@@ -643,6 +643,38 @@
         <source>Keyboard/Ambient</source>
         <translation>Клавиатура/Фон</translation>
     </message>
+    <message>
+        <source>Left</source>
+        <translation>Влево</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Вправо</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Gather</source>
+        <translation>К центру</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>От центра</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>По часовой стрелке</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>Против часовой стрелки</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -2573,6 +2605,50 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>All keys calibration</source>
         <translation>Калибровка всех клавиш</translation>
+    </message>
+    <message>
+        <source>A crash report was written to %1</source>
+        <translation>Отчёт о сбое записан в %1</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Profile menu</source>
+        <translation>Меню профиля</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Пояснение</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Задержка</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <translation>Клавиша %1</translation>
+    </message>
+    <message>
+        <source>Released from the bottom</source>
+        <translation>Отпускание от дна</translation>
+    </message>
+    <message>
+        <source>Fully released</source>
+        <translation>Полностью отпущена</translation>
     </message>
 </context>
 <context>

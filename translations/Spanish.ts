@@ -643,6 +643,38 @@
         <source>Keyboard/Ambient</source>
         <translation>Teclado/Ambiente</translation>
     </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Gather</source>
+        <translation>Hacia el centro</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Hacia fuera</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>En el sentido horario</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>En el sentido antihorario</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -2573,6 +2605,50 @@ con «Combinación de teclas», elija al menos una tecla modificadora y otra tec
     <message>
         <source>All keys calibration</source>
         <translation>Calibrar todas las teclas</translation>
+    </message>
+    <message>
+        <source>A crash report was written to %1</source>
+        <translation>Se escribió un informe de fallo en %1</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Profile menu</source>
+        <translation>Menú de perfil</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Explicación</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Retardo</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <translation>Tecla %1</translation>
+    </message>
+    <message>
+        <source>Released from the bottom</source>
+        <translation>Soltar desde el fondo</translation>
+    </message>
+    <message>
+        <source>Fully released</source>
+        <translation>Soltada del todo</translation>
     </message>
 </context>
 <context>

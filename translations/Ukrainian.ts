@@ -643,6 +643,38 @@
         <source>Keyboard/Ambient</source>
         <translation>Клавіатура/Фон</translation>
     </message>
+    <message>
+        <source>Left</source>
+        <translation>Ліворуч</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Праворуч</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вгору</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Gather</source>
+        <translation>До центру</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Від центру</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>За годинниковою стрілкою</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>Проти годинникової стрілки</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -2573,6 +2605,50 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>All keys calibration</source>
         <translation>Калібрування всіх клавіш</translation>
+    </message>
+    <message>
+        <source>A crash report was written to %1</source>
+        <translation>Звіт про збій записано в %1</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Зменшити</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Збільшити</translation>
+    </message>
+    <message>
+        <source>Profile menu</source>
+        <translation>Меню профілю</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Пояснення</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Налаштування</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Затримка</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <translation>Клавіша %1</translation>
+    </message>
+    <message>
+        <source>Released from the bottom</source>
+        <translation>Відпускання від дна</translation>
+    </message>
+    <message>
+        <source>Fully released</source>
+        <translation>Повністю відпущена</translation>
     </message>
 </context>
 <context>

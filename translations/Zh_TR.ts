@@ -643,6 +643,38 @@
         <source>Keyboard/Ambient</source>
         <translation>鍵盤/氛圍</translation>
     </message>
+    <message>
+        <source>Left</source>
+        <translation>向左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>向右</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>向上</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>向下</translation>
+    </message>
+    <message>
+        <source>Gather</source>
+        <translation>聚攏</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>擴散</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>順時針</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>逆時針</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -2573,6 +2605,50 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>All keys calibration</source>
         <translation>全鍵校正</translation>
+    </message>
+    <message>
+        <source>A crash report was written to %1</source>
+        <translation>當機報告已寫入 %1</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Profile menu</source>
+        <translation>設定檔選單</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>延時</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <translation>按鍵 %1</translation>
+    </message>
+    <message>
+        <source>Released from the bottom</source>
+        <translation>從底部放開</translation>
+    </message>
+    <message>
+        <source>Fully released</source>
+        <translation>完全放開</translation>
     </message>
 </context>
 <context>

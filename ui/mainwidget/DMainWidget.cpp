@@ -32,6 +32,7 @@
 #include <QStyle>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
@@ -140,7 +141,10 @@ DMainWidget::DMainWidget(QWidget *parent)
 
     m_pListCtrlButton = new QPushButton(this);
     m_pListCtrlButton->setObjectName(QStringLiteral("pushButton_ListCtrl"));
-    m_pListCtrlButton->setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab as every other control (after the title bar's buttons).
+    m_pListCtrlButton->setFocusPolicy(Qt::TabFocus);
+    for (QPushButton *button : {ui->pushButton_Setting, ui->pushButton_Min, ui->pushButton_Max, ui->pushButton_Close})
+        button->setFocusPolicy(Qt::TabFocus);
     showHidListButtonArrow();
     connect(m_pListCtrlButton, &QPushButton::clicked, this, &DMainWidget::onClickCtrlHidListStatusBut);
 
@@ -162,6 +166,7 @@ DMainWidget::DMainWidget(QWidget *parent)
     writeMissingUserSettings();
 
     createTrayIcon();
+    nameControls();
 
     registerDeviceNotify();
     initSdk();
@@ -720,8 +725,25 @@ void DMainWidget::omUpdataAllUI()
     m_pActionMax->setText(QObject::tr("Maximize(&X)"));
     m_pActionRestore->setText(QObject::tr("Revert(&R)"));
     m_pActionQuit->setText(QObject::tr("Quit(&Q)"));
+    nameControls();
     if (m_pDevicePage)
         m_pDevicePage->retranslatePage();
+}
+
+void DMainWidget::nameControls()
+{
+    // The tray menu's texts without their mnemonic, "Minimize(&N)" read as "Minimize".
+    static const QRegularExpression mnemonic(QStringLiteral("\\(&.\\)|&"));
+    ui->appLogo->setAccessibleName(m_strCompanyName);
+    // The logos only show a picture: read, not reached.
+    ui->pushButton->setAccessibleName(m_strCompanyName);
+    ui->pushButton->setEnabled(false);
+    ui->appLogo->setEnabled(false);
+    ui->pushButton_Setting->setAccessibleName(QObject::tr("Settings"));
+    ui->pushButton_Min->setAccessibleName(QObject::tr("Minimize(&N)").remove(mnemonic).trimmed());
+    ui->pushButton_Max->setAccessibleName(QObject::tr("Maximize(&X)").remove(mnemonic).trimmed());
+    ui->pushButton_Close->setAccessibleName(QObject::tr("Close"));
+    m_pListCtrlButton->setAccessibleName(QObject::tr("Device List"));
 }
 
 void DMainWidget::onUpdateApp() {}

@@ -167,6 +167,8 @@ private:
     FirmwareFlasher *firmwareFlasherNeeded();
     void writeMissingUserSettings();
     void createTrayMenu();
+    // The names a screen reader gives the title bar's picture buttons.
+    void nameControls();
     void createTrayIcon();
     void registerDeviceNotify();
     void initSdk();

@@ -29,6 +29,7 @@
 #include "platform/ZeblinLog.h"
 #include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
 
+#include <QKeyEvent>
 #include <QButtonGroup>
 #include <QDebug>
 #include <QDesktopServices>
@@ -106,6 +107,8 @@ void DDevicePage::writeTexts()
     m_pUdevHint->hide();
     ui->verticalLayout_6->insertWidget(ui->verticalLayout_6->indexOf(ui->label_Tip) + 1, m_pUdevHint);
     ui->pushButton_Reset->setText(QObject::tr("Reset"));
+    nameControls();
+    ui->scrollArea_2->installEventFilter(this);
 }
 
 // The company link of the defaults file, shown when the defaults say so.
@@ -289,6 +292,9 @@ void DDevicePage::onLickActivited(QString str)
 
 bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == ui->scrollArea_2 && event->type() == QEvent::KeyPress
+        && deviceListKey(static_cast<QKeyEvent *>(event)))
+        return true;
     int index = -1;
     if (watched == ui->toolButton_CustomKey)
         index = 0;
@@ -832,6 +838,7 @@ void DDevicePage::applyTheme()
     ui->widget_MoveTip->setBackground(QColor(0, 0, 0, 1));
     ui->widget_MoveTip->setForeground(ThemeColourRecord::colour(c.TextCheckedColor));
     ui->widget_MoveTip->setText(QObject::tr("All keys calibration in progress ..."));
+    nameControls();
     ui->widget_MoveTip->hide();
 
     // left column

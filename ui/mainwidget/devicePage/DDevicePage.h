@@ -27,6 +27,7 @@
 #include <QString>
 #include <QWidget>
 
+class QKeyEvent;
 class QLabel;
 class QMessageBox;
 
@@ -275,6 +276,12 @@ private:
     // The parts of the page, made in this order by the constructor.
     void prepareForm();
     void writeTexts();
+    // The names a screen reader gives the controls that show a picture instead of a text.
+    void nameControls();
+    // The device list's arrow keys: Up and Down select the keyboard above or below the
+    // current one. True when the key was one of them.
+    bool deviceListKey(QKeyEvent *event);
+    bool selectNeighbourHid(int step);
     void setUpCompanyLink();
     void setUpBattery();
     void createToast();

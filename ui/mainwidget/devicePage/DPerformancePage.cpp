@@ -8,6 +8,7 @@
 #include "sdk/ZeblinSdkXml.h"
 
 #include <QIntValidator>
+#include <QRegularExpression>
 
 #include <cstdlib>
 
@@ -63,6 +64,10 @@ void DPerformancePage::setTexts()
     ui->pushButton_SubmitSleepTime->setText(tr("Submit"));
     ui->pushButton_keyboardProperties->setText(tr("Keyboard properties"));
     ui->pushButton_Restore->setText(tr("Reset current profile"));
+    // The fields are named by the labels before them.
+    static const QRegularExpression colon(QStringLiteral("[:\uFF1A]\\s*$"));
+    ui->lineEdit_LightSleep->setAccessibleName(ui->label_2->text().remove(colon));
+    ui->lineEdit_KeyboardSleep->setAccessibleName(ui->label_5->text().remove(colon));
 }
 
 void DPerformancePage::loadPerformanceConfig()

@@ -55,6 +55,17 @@ DMacroPage::DMacroPage(QWidget *parent)
     ui->pushButton_MoveUp->setToolTip(tr("Up"));
     ui->pushButton_MoveDown->setToolTip(tr("Down"));
     ui->retranslateUi(this);
+    // The picture buttons are named by their tips.
+    for (QPushButton *button : {ui->pushButton_Import, ui->pushButton_Add, ui->pushButton_ClearMacroLst,
+                                ui->pushButton_MoveUp, ui->pushButton_MoveDown})
+        button->setAccessibleName(button->toolTip());
+    ui->pushButton_Close->setAccessibleName(QObject::tr("Close"));
+    ui->pushButton_2->setAccessibleName(QObject::tr("Delay"));
+    ui->lineEdit_PressKey->setAccessibleName(tr("Press Key"));
+    ui->lineEdit_EnterKey->setAccessibleName(tr("Please enter a key"));
+    ui->lineEdit_DelayNum->setAccessibleName(tr("Delay"));
+    ui->lineEdit_DefaultDelayNum->setAccessibleName(tr("Default delay"));
+    ui->lineEdit_EnterDelayNum->setAccessibleName(tr("Please enter delay number"));
 
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_DeleteOnClose);

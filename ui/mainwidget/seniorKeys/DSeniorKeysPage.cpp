@@ -82,6 +82,14 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget *parent)
                                         m_ui->toolButton_TglKey};
     for (QToolButton *button : slotButtons)
         setSlotText(button, QString());
+    // The four keys of a DKS record and the four stages of a stroke above them.
+    for (int i = 0; i < 4; ++i)
+        slotButtons[i]->setAccessibleName(QObject::tr("Key %1").arg(i + 1));
+    m_ui->toolButton_StrokeTip01->setAccessibleName(QObject::tr("Light Press"));
+    m_ui->toolButton_StrokeTip02->setAccessibleName(QObject::tr("Heavy Press"));
+    m_ui->toolButton_StrokeTip03->setAccessibleName(QObject::tr("Released from the bottom"));
+    m_ui->toolButton_StrokeTip04->setAccessibleName(QObject::tr("Fully released"));
+    m_ui->pushButton_Close->setAccessibleName(QObject::tr("Close"));
     m_ui->stackedWidget_2->setCurrentWidget(m_ui->page_DKS);
 
     MySlider *slider = m_ui->horizontalSlider_HoldDuration;

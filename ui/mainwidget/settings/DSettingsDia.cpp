@@ -149,6 +149,9 @@ void DSettingsDia::setFixedTexts()
     ui->checkBox_Close->setText(tr("Close startup to tray"));
     ui->label_4->setText(tr("Upgrade"));
     ui->pushButton_UpgradeCheck->setText(tr("Firmware upgrade check"));
+    ui->pushButton_Close->setAccessibleName(QObject::tr("Close"));
+    ui->comboBox_Language->setAccessibleName(tr("Language"));
+    ui->comboBox_Theme->setAccessibleName(tr("Theme"));
 }
 
 QStringList DSettingsDia::themeNames() const

@@ -118,6 +118,12 @@ void DCustomKeysPage::setCodeTexts()
     ui->label->setText(QObject::tr("Type:"));
     ui->label_2->setText(QObject::tr("Function:"));
     ui->label_3->setText(QObject::tr("Key"));
+    // The key-type buttons show a picture: their tip is their name.
+    for (int i = 0; i < KeyFunctionPages::Count; ++i) {
+        const KeyFunctionPageRow &row = KeyFunctionPages::rows()[i];
+        if (auto *button = findChild<QToolButton *>(QLatin1String(row.button)))
+            button->setAccessibleName(QObject::tr(row.tip));
+    }
 }
 
 

@@ -131,6 +131,9 @@ bool keySelectFrame::parseKeyboardInfo(const QByteArray &text)
             button->setEnterNotch(catalog.enterNotchX(m_strModelName), catalog.enterNotchY(m_strModelName));
         }
         button->setGeometry(e.posX + 10, e.posY + 10, qMax(0, e.width), qMax(0, e.height));
+        // A layout's empty places hold keys without a size: nothing to reach with Tab.
+        if (e.width <= 0 || e.height <= 0)
+            button->setFocusPolicy(Qt::NoFocus);
         button->setKeyPosition(e.posX + 10, e.posY + 10);
         button->setCurrentKey(false, false);
         button->setKeyInfo(e.code, item.keyText);

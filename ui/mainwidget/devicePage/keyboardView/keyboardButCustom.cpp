@@ -75,6 +75,8 @@ void keyboardButCustom::setKeyInfo(int keyDec, const QString &keyCharacter)
 {
     m_nKeyDec = keyDec;
     m_strKeyCharacter = keyCharacter;
+    // The picture draws the key cap; a screen reader says it.
+    setAccessibleName(keyCharacter);
 }
 
 void keyboardButCustom::setRemappable(bool on)

@@ -158,6 +158,29 @@ void DLightsConfigPage::applyTexts()
     ui->label_3->setText(tr("Top color"));
     ui->label_4->setText(tr("Bottom color"));
     ui->label_23->setText(tr("Custom light"));
+    // The picture buttons and fields are named as the labels beside them say.
+    for (bool side : {false, true}) {
+        int count = 0;
+        const ModeEntry *modes = side ? sideModes(&count) : keyModes(&count);
+        for (int i = 0; i < count; ++i) {
+            if (auto *button = findChild<QAbstractButton *>(QLatin1String(modes[i].objectName)))
+                button->setAccessibleName(tr(modes[i].name));
+        }
+    }
+    ui->checkBox_FullColorMode->setAccessibleName(tr("Full color"));
+    ui->pushButton->setAccessibleName(tr("Full color"));
+    const std::pair<QAbstractButton *, const char *> directionNames[] = {
+        {ui->pushButton_Left, QT_TR_NOOP("Left")},         {ui->pushButton_Right, QT_TR_NOOP("Right")},
+        {ui->pushButton_Up, QT_TR_NOOP("Up")},             {ui->pushButton_Down, QT_TR_NOOP("Down")},
+        {ui->pushButton_Gather, QT_TR_NOOP("Gather")},     {ui->pushButton_Dispersion, QT_TR_NOOP("Spread")},
+        {ui->pushButton_CW, QT_TR_NOOP("Clockwise")},      {ui->pushButton_UnCW, QT_TR_NOOP("Anticlockwise")}};
+    for (const auto &d : directionNames)
+        d.first->setAccessibleName(tr(d.second));
+    ui->pushButton_TopColor->setAccessibleName(tr("Top color"));
+    ui->pushButton_BottomColor->setAccessibleName(tr("Bottom color"));
+    ui->lineEdit_R->setAccessibleName(ui->label_R->text());
+    ui->lineEdit_G->setAccessibleName(ui->label_G->text());
+    ui->lineEdit_B->setAccessibleName(ui->label_B->text());
 }
 
 void DLightsConfigPage::retranslatePage()

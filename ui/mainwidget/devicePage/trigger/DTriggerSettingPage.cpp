@@ -129,6 +129,12 @@ DTriggerSettingPage::~DTriggerSettingPage()
 void DTriggerSettingPage::setTranslatedTexts()
 {
     ui->pushButton_TriggerApply->setText(QObject::tr("Apply"));
+    // The question-mark buttons open an explanation.
+    for (QWidget *w : {static_cast<QWidget *>(ui->toolButton_Explain),
+                       static_cast<QWidget *>(ui->toolButton_QuickTriggerExplain),
+                       static_cast<QWidget *>(ui->toolButton_MagneticKeyExplain),
+                       static_cast<QWidget *>(ui->toolButton_Explain_2)})
+        w->setAccessibleName(QObject::tr("Explain"));
     ui->checkBox_IntensityTracking->setText(QObject::tr("Journey tracking"));
     ui->checkBox_SecondarySensitivity->setText(QObject::tr("Sensitivity of pressing and releasing"));
     ui->checkBox_QuickTrigger->setText(QObject::tr("Quick trigger"));

@@ -1,0 +1,301 @@
+// What a screen reader and the keyboard alone meet: every control a user can reach has a
+// name (in the current language), the keyboard picture's keys are named by their key, and
+// Tab walks through the visible controls only.
+#include "ZeblinTestMain.h"
+
+#include "DMainWidget.h"
+#include "QtLinguist.h"
+#include "devicePage/DDevicePage.h"
+#include "macro/DMacroPage.h"
+#include "seniorKeys/DSeniorKeysPage.h"
+#include "settings/DSettingsDia.h"
+#include "devicePage/deviceList/DDeviceListItem.h"
+#include "WindowSession.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QButtonGroup>
+#include <QApplication>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+bool isControl(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::PushButton:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+    case QAccessible::ComboBox:
+    case QAccessible::Slider:
+    case QAccessible::SpinBox:
+    case QAccessible::EditableText:
+    case QAccessible::PageTab:
+    case QAccessible::MenuItem:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString describe(QAccessibleInterface *iface)
+{
+    QObject *object = iface->object();
+    const QRect r = iface->rect();
+    QObject *parent = object ? object->parent() : nullptr;
+    return QStringLiteral("%1 %2 (in %7) at %3,%4 %5x%6")
+        .arg(object ? QString::fromLatin1(object->metaObject()->className()) : QStringLiteral("?"),
+             object ? object->objectName() : QString())
+        .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+        .arg(parent ? parent->objectName() : QString());
+}
+
+// The controls without a name that a user can reach: shown, enabled, with a size. A
+// control whose tip says more than its name needs that as its description.
+void collectUnnamed(QAccessibleInterface *iface, QStringList &unnamed, int depth = 0)
+{
+    if (!iface || depth > 60)
+        return;
+    const QAccessible::State state = iface->state();
+    if (state.invisible)
+        return;
+    if (isControl(iface->role()) && !state.disabled && !iface->rect().isEmpty()) {
+        if (iface->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << describe(iface);
+    }
+    for (int i = 0; i < iface->childCount(); ++i)
+        collectUnnamed(iface->child(i), unnamed, depth + 1);
+}
+
+QStringList unnamedControls(QWidget *root)
+{
+    QStringList unnamed;
+    collectUnnamed(QAccessible::queryAccessibleInterface(root), unnamed);
+    return unnamed;
+}
+
+} // namespace
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The main window on each page of the device page (each key-type page of Key Custom
+    // too), the settings and the macro and advanced-key editors, in
+    // English and in German.
+    void everyReachableControlHasAName_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("language");
+        for (const char *model : {"ZK87", "ZM68HE"}) {
+            QTest::addRow("%s, English", model) << model << int(QtLinguist::English);
+            QTest::addRow("%s, German", model) << model << int(QtLinguist::German);
+        }
+    }
+    void everyReachableControlHasAName()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, language);
+        ZeblinTest::WindowSession session(model, ZeblinTest::serialOfTest(QTest::currentDataTag()));
+        QVERIFY(session.waitLinked());
+        DMainWidget *w = session.window.get();
+        w->resize(1450, 900);
+        w->show();
+        QtLinguist linguist;
+        QVERIFY(linguist.loadLanguage(language));
+        w->omUpdataAllUI();
+        QStringList found;
+        const auto check = [&found](const QString &where, QWidget *root) {
+            for (const QString &control : unnamedControls(root))
+                found << where + ": " + control;
+        };
+        for (const char *tab : {"toolButton_CustomKey", "toolButton_LightConfig", "toolButton_Performance",
+                                "toolButton_TriggerSetting"}) {
+            auto *button = session.page->findChild<QAbstractButton *>(tab);
+            QVERIFY(button);
+            if (!button->isVisible())
+                continue;
+            button->click();
+            QCoreApplication::processEvents();
+            check(QLatin1String(tab).mid(11), w);
+        }
+        // The key-type pages of Key Custom.
+        session.page->findChild<QAbstractButton *>("toolButton_CustomKey")->click();
+        QWidget *keyPage = session.page->findChild<QWidget *>("DCustomKeysPage");
+        QVERIFY(keyPage);
+        for (QAbstractButton *type : keyPage->findChildren<QAbstractButton *>()) {
+            if (!type->objectName().startsWith("toolButton_") || !type->isVisible() || !type->isCheckable())
+                continue;
+            type->click();
+            QCoreApplication::processEvents();
+            check("Key Custom " + type->objectName().mid(11), w);
+        }
+        for (const QString &control : qAsConst(found))
+            qWarning().noquote() << "unnamed:" << control; // the failure message is cut short
+        // The light modes: each shows its own controls.
+        session.page->findChild<QAbstractButton *>("toolButton_LightConfig")->click();
+        QWidget *lightPage = session.page->findChild<QWidget *>("DLightsConfigPage");
+        QVERIFY(lightPage);
+        for (QAbstractButton *mode : lightPage->findChildren<QAbstractButton *>()) {
+            if (!mode->objectName().startsWith("toolButton_") || !mode->isVisible() || !mode->isCheckable()
+                || mode->objectName() == "toolButton_CustomLed" || mode->objectName() == "toolButton_MusicalRhythm")
+                continue;
+            mode->click();
+            QCoreApplication::processEvents();
+            check("Light Setting " + mode->objectName().mid(11), w);
+        }
+        for (const QString &control : qAsConst(found))
+            qWarning().noquote() << "unnamed:" << control; // the failure message is cut short
+        QVERIFY2(found.isEmpty(), qPrintable(found.join("\n")));
+
+        // The dialogs.
+        const auto dialogCheck = [&](const QString &where, QWidget *dialog) {
+            QVERIFY2(dialog, qPrintable(where));
+            QTRY_VERIFY(dialog->isVisible());
+            check(where, dialog);
+            QPointer<QWidget> guard(dialog);
+            dialog->findChild<QPushButton *>("pushButton_Close")->click();
+            QTRY_VERIFY(guard.isNull() || !guard->isVisible());
+        };
+        w->findChild<QPushButton *>("pushButton_Setting")->click();
+        dialogCheck("settings", w->findChild<DSettingsDia *>());
+        emit session.page->sigShowMacroPage();
+        dialogCheck("macro editor", w->findChild<DMacroPage *>());
+        emit session.page->sigShowSeniorKeysPage();
+        dialogCheck("advanced-key editor", w->findChild<DSeniorKeysPage *>());
+        for (const QString &control : qAsConst(found))
+            qWarning().noquote() << "unnamed:" << control; // the failure message is cut short
+        QVERIFY2(found.isEmpty(), qPrintable(found.join("\n")));
+
+        // The tray menu's entries are named by their texts.
+        QAccessibleInterface *tray = QAccessible::queryAccessibleInterface(w->trayMenu());
+        QVERIFY(tray);
+        QVERIFY(tray->childCount() >= 4);
+        for (int i = 0; i < tray->childCount(); ++i) {
+            QAccessibleInterface *item = tray->child(i);
+            if (item->role() != QAccessible::Separator)
+                QVERIFY2(!item->text(QAccessible::Name).isEmpty(), qPrintable(QString::number(i)));
+        }
+        QVERIFY(linguist.loadLanguage(QtLinguist::English));
+    }
+
+    // Tab from the first control goes round every visible control once and through nothing
+    // hidden or without a size; the title bar's buttons are on the way, in reading order
+    // (right to left in Arabic).
+    void tabVisitsTheVisibleControls_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << int(QtLinguist::English);
+        QTest::newRow("Arabic") << int(QtLinguist::Arabic);
+    }
+    void tabVisitsTheVisibleControls()
+    {
+        QFETCH(int, language);
+        ZeblinTest::WindowSession session("ZK87", ZeblinTest::serialOfTest(QTest::currentDataTag()));
+        QVERIFY(session.waitLinked());
+        DMainWidget *w = session.window.get();
+        QtLinguist linguist;
+        QVERIFY(linguist.loadLanguage(language));
+        w->omUpdataAllUI();
+        w->resize(1450, 900);
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        auto *settings = w->findChild<QPushButton *>("pushButton_Setting");
+        settings->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), settings);
+        QList<QWidget *> visited;
+        QStringList hidden;
+        for (int i = 0; i < 400; ++i) {
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            if (!visited.isEmpty() && focus == visited.first())
+                break;
+            if (!focus->isVisible() || focus->width() == 0 || focus->height() == 0)
+                hidden << QString("%1 %2 (in %3) %4x%5 %6")
+                              .arg(focus->metaObject()->className(), focus->objectName(),
+                                   focus->parentWidget() ? focus->parentWidget()->objectName() : QString())
+                              .arg(focus->width()).arg(focus->height())
+                              .arg(focus->isVisible() ? "shown" : "hidden");
+            visited << focus;
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(" | ")));
+        QCOMPARE(QApplication::focusWidget(), visited.first());
+        // The title bar's buttons one after the other, as they are read.
+        QList<QWidget *> title;
+        for (const char *name : {"pushButton_Setting", "pushButton_Min", "pushButton_Max", "pushButton_Close"})
+            title << w->findChild<QPushButton *>(name);
+        int at = 0;
+        for (QWidget *button : title) {
+            QVERIFY2(visited.contains(button), qPrintable(button->objectName()));
+            QCOMPARE(visited.indexOf(button), at++);
+        }
+        for (int i = 1; i < title.size(); ++i) {
+            const int before = title[i - 1]->mapTo(w, QPoint()).x(), after = title[i]->mapTo(w, QPoint()).x();
+            QVERIFY2(w->isRightToLeft() ? after < before : after > before, qPrintable(title[i]->objectName()));
+        }
+        // Every control a click reaches is on the way: the visible buttons, boxes and fields.
+        QStringList missed;
+        for (QWidget *control : w->findChildren<QWidget *>()) {
+            const bool clickable = qobject_cast<QAbstractButton *>(control) || control->inherits("QComboBox")
+                                   || control->inherits("QLineEdit") || control->inherits("QAbstractSlider");
+            // Of a group of which one is chosen Tab reaches the chosen one, the arrows the others.
+            const auto *button = qobject_cast<QAbstractButton *>(control);
+            const bool groupReached = button && button->group() && button->group()->exclusive()
+                                      && std::any_of(visited.cbegin(), visited.cend(), [button](QWidget *v) {
+                                             return button->group()->buttons().contains(qobject_cast<QAbstractButton *>(v));
+                                         });
+            if (clickable && control->isVisible() && control->isEnabled() && !control->rect().isEmpty()
+                && !visited.contains(control) && !groupReached)
+                missed << QString("%1 %2").arg(control->metaObject()->className(), control->objectName());
+        }
+        QVERIFY2(missed.isEmpty(), qPrintable(missed.join(" | ")));
+        QVERIFY(linguist.loadLanguage(QtLinguist::English));
+    }
+
+    // Up and Down in the device list choose the keyboard above or below.
+    void arrowKeysChooseInTheDeviceList()
+    {
+        ZeblinEmu::DevicePtr second = ZeblinEmu::EmulatorHub::instance().plug("ZK98S", ZeblinTest::serialOfTest("ZK98S"));
+        ZeblinTest::WindowSession session("ZK87", ZeblinTest::serialOfTest("ZK87"));
+        QVERIFY(session.waitLinked());
+        DMainWidget *w = session.window.get();
+        w->resize(1450, 900);
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        const auto current = [&] {
+            DDeviceListItem *item = session.page->getCurrentHidItem();
+            return item ? QString::fromLatin1(item->getHidInfo().modelName) : QString();
+        };
+        const auto listed = [&] {
+            int shown = 0;
+            for (DDeviceListItem *item : session.page->findChildren<DDeviceListItem *>())
+                shown += item->isVisible() ? 1 : 0;
+            return shown;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(listed(), 2, 15000);
+        auto *list = session.page->findChild<QWidget *>("scrollArea_2");
+        list->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), list);
+        const QString first = current();
+        QVERIFY(!first.isEmpty());
+        const Qt::Key away = session.page->findChildren<DDeviceListItem *>().first()->getHidInfo().modelName == first
+                                 ? Qt::Key_Down : Qt::Key_Up;
+        QTest::keyClick(list, away);
+        QTRY_VERIFY_WITH_TIMEOUT(current() != first && !current().isEmpty(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(session.page->getCurrentHidLink(), 15000);
+        QTest::keyClick(list, away == Qt::Key_Down ? Qt::Key_Up : Qt::Key_Down);
+        QTRY_COMPARE_WITH_TIMEOUT(current(), first, 15000);
+        ZeblinEmu::EmulatorHub::instance().unplug(second);
+    }
+};
+
+ZEBLIN_TEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
