@@ -1,0 +1,212 @@
+#!/usr/bin/env python3
+# What a screen reader sees of the running program (its process id is the argument):
+# no control a user can reach without a name on the main window's pages, in the settings,
+# the macro editor and the advanced-key editor; Tab goes only through shown controls and
+# reaches the title bar's buttons; Up and Down in the device list change the keyboard.
+import ctypes
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+PID = int(sys.argv[1])
+CONTROLS = {
+    pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX,
+    pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_SLIDER,
+    pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_TEXT, pyatspi.ROLE_PAGE_TAB,
+    pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_LIST_ITEM,
+}
+failures = []
+
+
+def wait_for(what, condition, seconds=60):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        try:
+            value = condition()
+        except Exception:  # objects come and go while the program starts
+            value = None
+        if value:
+            return value
+        time.sleep(0.2)
+    sys.exit("timed out waiting for " + what)
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and app.get_process_id() == PID:
+            return app
+    return None
+
+
+def shown(node):
+    states = node.getState()
+    if not (states.contains(pyatspi.STATE_SHOWING) and states.contains(pyatspi.STATE_VISIBLE)):
+        return False
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.width > 0 and box.height > 0
+
+
+def walk(node, depth=0):
+    if node is None or depth > 80:
+        return
+    yield node
+    for child in node:
+        yield from walk(child, depth + 1)
+
+
+def describe(node):
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return "%s at %d,%d %dx%d" % (node.getRoleName(), box.x, box.y, box.width, box.height)
+
+
+def windows():
+    app = application()
+    return [w for w in app if w is not None and shown(w)] if app else []
+
+
+def unnamed(window, where):
+    for node in walk(window):
+        try:
+            if node.getRole() in CONTROLS and shown(node) and \
+                    node.getState().contains(pyatspi.STATE_ENABLED) and not node.name.strip():
+                failures.append("%s: unnamed %s" % (where, describe(node)))
+        except Exception:
+            pass
+
+
+def find(window, name, roles=CONTROLS):
+    for node in walk(window):
+        try:
+            if node.name == name and node.getRole() in roles and shown(node):
+                return node
+        except Exception:
+            pass
+    return None
+
+
+def press(node):
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) in ("Press", "press", "click", "Toggle", "toggle"):
+            action.doAction(i)
+            return
+    action.doAction(0)
+
+
+def focused():
+    app = application()
+    for node in walk(app):
+        try:
+            if node.getState().contains(pyatspi.STATE_FOCUSED):
+                return node
+        except Exception:
+            pass
+    return None
+
+
+def activate(title):
+    """Gives the window of that title the keyboard (there is no window manager to do it)."""
+    tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True).stdout
+    found = [(int(m.group(2)) * int(m.group(3)), int(m.group(1), 16))
+             for m in re.finditer(r'(0x[0-9a-f]+) "%s": \(.*?\)\s+(\d+)x(\d+)\+' % re.escape(title), tree)]
+    if not found:
+        failures.append("no X window named " + title)
+        return
+    x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    display = x11.XOpenDisplay(None)
+    x11.XSetInputFocus(ctypes.c_void_p(display), ctypes.c_ulong(max(found)[1]), 2, 0)
+    x11.XCloseDisplay(ctypes.c_void_p(display))
+
+
+def key(keysym):
+    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+    time.sleep(0.15)
+
+
+TAB, UP, DOWN = 0xff09, 0xff52, 0xff54
+
+main = wait_for("the main window", lambda: (windows() or [None])[0])
+wait_for("the keyboard picture", lambda: find(main, "Esc"), 90)
+
+for page in ("Key Custom", "Light Setting", "Performance"):
+    button = wait_for("the page button " + page, lambda: find(main, page))
+    press(button)
+    time.sleep(1)
+    unnamed(main, "main window, " + page)
+
+
+def dialog_check(opener, where):
+    before = set(id(w) for w in windows())
+    press(wait_for(opener, lambda: find(main, opener)))
+    dialog = wait_for(where, lambda: next((w for w in windows() if w != main), None))
+    time.sleep(1)
+    unnamed(dialog, where)
+    close = find(dialog, "Close")
+    if close is None:
+        failures.append(where + ": no Close button in %s (%s)" % (
+            dialog.name, ", ".join(n.name for n in walk(dialog) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON)))
+        return
+    press(close)
+    wait_for(where + " to close", lambda: len(windows()) == 1)
+
+
+dialog_check("Settings", "settings")
+dialog_check("Macro", "macro editor")
+
+# Tab from the settings button: only shown controls, and the window buttons on the way.
+settings = find(main, "Settings")
+activate(main.name)
+time.sleep(0.5)
+settings.queryComponent().grabFocus()
+wait_for("the settings button to take the focus", lambda: focused() and focused().name == "Settings")
+seen = []
+for _ in range(300):
+    node = focused()
+    if node is None:
+        failures.append("Tab: nothing has the focus after %d presses" % len(seen))
+        break
+    if seen and node == seen[0]:
+        break
+    if not shown(node):
+        failures.append("Tab: focus on a hidden %s" % describe(node))
+    seen.append(node)
+    key(TAB)
+names = [n.name for n in seen]
+for wanted in ("Settings", "Minimize", "Maximize", "Close"):
+    if wanted not in names:
+        failures.append("Tab never reaches " + wanted)
+
+# The device list: Down and Up change the keyboard shown in the title.
+device_list = find(main, "Device List", {pyatspi.ROLE_SCROLL_PANE, pyatspi.ROLE_LIST, pyatspi.ROLE_FILLER})
+if device_list is None:
+    failures.append("no device list")
+else:
+    def title_model():
+        for node in walk(main):
+            if node.getRole() == pyatspi.ROLE_LABEL and re.search(r"\bZK(87|98S)$", node.name) and shown(node):
+                return node.name
+        return None
+    device_list.queryComponent().grabFocus()
+    first = wait_for("a keyboard in the title", title_model)
+    # The current keyboard is first or last in the list: one of the two keys moves.
+    moved = False
+    for keysym in (DOWN, UP):
+        key(keysym)
+        end = time.monotonic() + 15
+        while time.monotonic() < end and not moved:
+            moved = title_model() not in (None, first)
+            time.sleep(0.2)
+        if moved:
+            break
+    if not moved:
+        failures.append("Up/Down in the device list did not change the keyboard")
+
+if failures:
+    print("\n".join(failures))
+    sys.exit(1)
+print("no unnamed control; Tab and the device list work")

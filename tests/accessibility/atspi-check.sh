@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Looks at the started program from outside, as a screen reader does: a private
+# accessibility bus is announced on the display (the root window's AT_SPI_BUS), the
+# program is started on it with an emulated keyboard, and atspi-check.py walks what the
+# bus shows. Run on a display of its own (tests/common/own-display.sh).
+#   atspi-check.sh <bin dir>
+set -euo pipefail
+BIN=$1
+HERE=$(cd "$(dirname "$0")" && pwd)
+WORK=$(mktemp -d)
+PIDS=()
+cleanup() {
+  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+dbus-daemon --session --nofork --print-address=3 3>"$WORK/session" >/dev/null 2>&1 &
+PIDS+=($!)
+dbus-daemon --config-file=/usr/share/defaults/at-spi2/accessibility.conf --nofork --print-address=3 \
+  3>"$WORK/a11y" >/dev/null 2>&1 &
+PIDS+=($!)
+for _ in $(seq 100); do [ -s "$WORK/session" ] && [ -s "$WORK/a11y" ] && break; sleep 0.1; done
+DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$WORK/session")
+AT_SPI_BUS_ADDRESS=$(head -n1 "$WORK/a11y")
+export DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+# Xvfb resets (and forgets the property) when its last client leaves: one stays connected.
+xprop -root -spy >/dev/null 2>&1 &
+PIDS+=($!)
+sleep 0.5
+xprop -root -f AT_SPI_BUS 8s -set AT_SPI_BUS "$AT_SPI_BUS_ADDRESS"
+/usr/libexec/at-spi2-registryd >"$WORK/registryd.log" 2>&1 &
+PIDS+=($!)
+
+HOME_DIR="$WORK/home"
+# Not a first run of this version, so no firmware check opens the update window by itself.
+CONFIG="$HOME_DIR/.local/share/Zeblin/ZeblinKeyboard/UserConfig"
+mkdir -p "$CONFIG"
+VERSION=$(sed -n 's/^Version=//p' "$HERE/../../images/configDir/ZeblinDefaultConfig.ini" | tr -d '\r')
+printf '[oldVersion]\nVersionInfo=%s\n' "$VERSION" >"$CONFIG/ZeblinConfig.ini"
+env HOME="$HOME_DIR" XDG_CONFIG_HOME="$HOME_DIR/.config" XDG_DATA_HOME="$HOME_DIR/.local/share" \
+  XDG_CACHE_HOME="$HOME_DIR/.cache" XDG_STATE_HOME="$HOME_DIR/.local/state" \
+  ZEBLIN_INSTANCE_SUFFIX="_atspi_$$" ZEBLIN_EMULATE=ZK87:ATSPI01,ZK98S:ATSPI02 ZEBLIN_NO_CRASH_DIALOG=1 \
+  QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 \
+  "$BIN/zeblin-keyboard" --verbose >"$WORK/program.log" 2>&1 &
+PROGRAM=$!
+PIDS+=($PROGRAM)
+
+status=0
+# The system interpreter: pyatspi comes as a Debian package.
+/usr/bin/python3 "$HERE/atspi-check.py" "$PROGRAM" || status=$?
+if [ "$status" != 0 ]; then
+  echo "--- program output" >&2
+  tail -n 40 "$WORK/program.log" >&2
+fi
+exit "$status"
