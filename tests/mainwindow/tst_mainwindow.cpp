@@ -587,21 +587,22 @@ private slots:
         QCOMPARE(w->listCtrlButton()->styleSheet(), arrowLeftToRight);
     }
 
-    // The window in a long, a CJK and a right-to-left language on each tab of the device page
-    // and the settings dialog, saved as PNG with ZEBLIN_SHOT_DIR.
-    void languageShots_data()
+    // The window in English, a long (German, Russian), a CJK and a right-to-left language on
+    // each page of the device page and each tab of a page (the key types of Key Custom, the
+    // light modes): no text is cut; with ZEBLIN_SHOT_DIR each is saved as PNG.
+    void pagesInEveryLanguage_data()
     {
         QTest::addColumn<int>("language");
+        QTest::newRow("English") << int(QtLinguist::English);
         QTest::newRow("German") << int(QtLinguist::German);
+        QTest::newRow("Russian") << int(QtLinguist::Russian);
         QTest::newRow("Japanese") << int(QtLinguist::Japanese);
         QTest::newRow("Arabic") << int(QtLinguist::Arabic);
     }
-    void languageShots()
+    void pagesInEveryLanguage()
     {
         QFETCH(int, language);
         const QString dir = qEnvironmentVariable("ZEBLIN_SHOT_DIR");
-        if (dir.isEmpty())
-            QSKIP("ZEBLIN_SHOT_DIR not set");
         ZeblinTest::WindowSession session("ZM68HE", ZeblinTest::serialOfTest(QTest::currentDataTag()));
         QVERIFY(session.waitLinked());
         DMainWidget *w = session.window.get();
@@ -611,6 +612,23 @@ private slots:
         QVERIFY(linguist.loadLanguage(language));
         w->omUpdataAllUI();
         const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        QStringList clipped;
+        const auto look = [&](const QString &where) {
+            QCoreApplication::processEvents();
+            for (const QString &text : clippedTexts(w))
+                clipped << where + ": " + text;
+            if (!dir.isEmpty())
+                w->grab().save(QStringLiteral("%1/language_%2_%3.png").arg(dir, tag, where));
+        };
+        // The tabs of a page: its checkable picture buttons that choose what the page shows.
+        const auto tabsOf = [](QWidget *page, const QString &prefix) {
+            QList<QAbstractButton *> tabs;
+            for (QAbstractButton *b : page->findChildren<QAbstractButton *>()) {
+                if (b->objectName().startsWith(prefix) && b->isCheckable() && b->isVisible() && b->isEnabled())
+                    tabs << b;
+            }
+            return tabs;
+        };
         for (const char *tab : {"toolButton_CustomKey", "toolButton_LightConfig", "toolButton_Performance",
                                 "toolButton_TriggerSetting"}) {
             auto *button = session.page->findChild<QAbstractButton *>(tab);
@@ -619,8 +637,24 @@ private slots:
                 continue;
             button->click();
             QTest::qWait(300);
-            w->grab().save(QStringLiteral("%1/language_%2_%3.png").arg(dir, tag, QLatin1String(tab).mid(11)));
+            const QString page = QLatin1String(tab).mid(11);
+            look(page);
+            QWidget *shown = nullptr;
+            if (page == "CustomKey")
+                shown = session.page->findChild<QWidget *>("DCustomKeysPage");
+            else if (page == "LightConfig")
+                shown = session.page->findChild<QWidget *>("DLightsConfigPage");
+            if (!shown)
+                continue;
+            for (QAbstractButton *sub : tabsOf(shown, "toolButton_")) {
+                if (sub->objectName() == "toolButton_CustomLed" || sub->objectName() == "toolButton_MusicalRhythm")
+                    continue; // their editors are windows of their own
+                sub->click();
+                QTest::qWait(100);
+                look(page + "_" + sub->objectName().mid(11));
+            }
         }
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("\n")));
         QVERIFY(linguist.loadLanguage(QtLinguist::English));
     }
 

@@ -158,6 +158,7 @@ void DLightsConfigPage::applyTexts()
     ui->label_3->setText(tr("Top color"));
     ui->label_4->setText(tr("Bottom color"));
     ui->label_23->setText(tr("Custom light"));
+    fitRowLabels();
     // The picture buttons and fields are named as the labels beside them say.
     for (bool side : {false, true}) {
         int count = 0;
@@ -244,6 +245,19 @@ void DLightsConfigPage::applyTheme()
     // The colour buttons take the new border and accent colours.
     setColourButton(ui->pushButton_TopColor, m_pendingColours[0], m_pendingColours[1], m_pendingColours[2]);
     setColourButton(ui->pushButton_BottomColor, m_pendingColours[3], m_pendingColours[4], m_pendingColours[5]);
+    fitRowLabels();
+}
+
+void DLightsConfigPage::fitRowLabels()
+{
+    // The rows' labels (brightness, speed, direction) share one width, the form's 110 px or
+    // what the longest text needs in the current language and font.
+    const QList<QLabel *> labels = {ui->label_24, ui->label_25, ui->label_26};
+    int width = 110;
+    for (QLabel *label : labels)
+        width = qMax(width, label->sizeHint().width());
+    for (QLabel *label : labels)
+        label->setFixedWidth(width);
 }
 
 void DLightsConfigPage::onScrollSheetSet()

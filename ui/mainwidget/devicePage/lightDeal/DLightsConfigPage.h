@@ -124,6 +124,7 @@ private slots:
 
 private:
     void applyTexts();
+    void fitRowLabels();
     // Reads (or makes) the record of the target's current mode and shows it; the profile
     // takes it at once, or with writeModeChoice when writeNow is false.
     void loadModeRecord(int target, bool writeNow = true);
