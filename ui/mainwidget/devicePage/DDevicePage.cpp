@@ -878,9 +878,10 @@ void DDevicePage::applyTheme()
         QStringLiteral("QWidget#widget_RightBottom{border: none; border-top: 3px solid %1;}").arg(css(c.DeviceBorderColor)));
     ui->label->setFont(sized(normal, 12));
 
-    // reset button
+    // reset button ("text-align: center" keeps icon and text together also right to left)
     ui->pushButton_Reset->setStyleSheet(
-        QStringLiteral("QPushButton{border-radius: 8px; border: 2px solid %1; background-color: %2; color: %3;}"
+        QStringLiteral("QPushButton{border-radius: 8px; border: 2px solid %1; background-color: %2; color: %3;"
+                       " text-align: center;}"
                        "QPushButton:hover{background-color: %2; border: 2px solid %4;}"
                        "QPushButton:pressed{color: %4; border: 2px solid %4; background-color: %2;}")
             .arg(css(c.DeviceBorderColor), css(c.DeviceRightBgColor), css(c.TextDefaultColor), css(c.TextCheckedColor)));

@@ -148,8 +148,10 @@ void DPerformancePage::applyTheme()
     ui->lineEdit_LightSleep->setStyleSheet(editSheet);
     ui->lineEdit_KeyboardSleep->setStyleSheet(editSheet);
 
+    // "text-align: center" keeps icon and text together in the middle also right to left.
     const QString buttonSheet =
-        QStringLiteral("QPushButton{border-radius: 8px; border: 2px solid %1; background-color: %2; color: %3;}"
+        QStringLiteral("QPushButton{border-radius: 8px; border: 2px solid %1; background-color: %2; color: %3;"
+                       " text-align: center;}"
                        "QPushButton:hover{background-color: %4; border: 2px solid %6;}"
                        "QPushButton:pressed{color: %6; background-color: %5; border: 2px solid %6;}")
             .arg(css(c.DeviceBorderColor), css(c.DeviceRightBgColor), css(c.TextDefaultColor),

@@ -451,8 +451,10 @@ void DCustomKeysPage::applyTheme()
     ui->label_KeyChar->setStyleSheet(QStringLiteral("QLabel{color: %1; border: 3px solid %2; border-radius: 8px;}")
                                          .arg(css(colours.TextCheckedColor), css(colours.DeviceBorderColor)));
     ui->label_KeyChar->setFont(font12);
+    // "text-align: center" keeps icon and text together in the middle also right to left.
     ui->pushButton_Download->setStyleSheet(
-        QStringLiteral("QPushButton{border-radius: 8px; border: 2px solid %1; background-color: %2; color: %3;}"
+        QStringLiteral("QPushButton{border-radius: 8px; border: 2px solid %1; background-color: %2; color: %3;"
+                       " text-align: center;}"
                        "QPushButton:hover{background-color: %2; border: 2px solid %4;}"
                        "QPushButton:pressed{color: %4; background-color: %2; border: 2px solid %4;}")
             .arg(css(colours.DeviceBorderColor), css(colours.DeviceRightBgColor), css(colours.TextDefaultColor),
