@@ -54,7 +54,11 @@ def walk(node, depth=0):
     if node is None or depth > 80:
         return
     yield node
-    for child in node:
+    try:
+        children = list(node)
+    except Exception:  # a busy program may not answer in time; the caller asks again
+        return
+    for child in children:
         yield from walk(child, depth + 1)
 
 
@@ -188,8 +192,11 @@ if device_list is None:
 else:
     def title_model():
         for node in walk(main):
-            if node.getRole() == pyatspi.ROLE_LABEL and re.search(r"\bZK(87|98S)$", node.name) and shown(node):
-                return node.name
+            try:
+                if node.getRole() == pyatspi.ROLE_LABEL and re.search(r"\bZK(87|98S)$", node.name) and shown(node):
+                    return node.name
+            except Exception:  # busy while it changes the keyboard
+                pass
         return None
     device_list.queryComponent().grabFocus()
     first = wait_for("a keyboard in the title", title_model)

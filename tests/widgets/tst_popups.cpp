@@ -114,7 +114,7 @@ void TestPopups::arrowGeometry()
     QVERIFY(popup.windowFlags().testFlag(Qt::NoDropShadowWindowHint));
     QCOMPARE(popup.windowType(), Qt::ToolTip);
     QVERIFY(popup.testAttribute(Qt::WA_TranslucentBackground));
-    QVERIFY(qAbs(popup.windowOpacity() - 0.9) < 0.01); // kept in 8 bits
+    QCOMPARE(popup.windowOpacity(), 1.0); // opaque: readable over anything behind it
     QVERIFY(qobject_cast<QGraphicsDropShadowEffect *>(popup.graphicsEffect()));
     // The owner's flag.
     QVERIFY(!popup.isPopupShown());
