@@ -200,19 +200,24 @@ void DDeviceKeyboardLink::onHidWriteErrorInfo(QString errorInfo)
     Q_UNUSED(errorInfo)
 }
 
+int DDeviceKeyboardLink::serialRetryPauseMs(int request)
+{
+    int pause = SerialRetryMs;
+    for (int n = SerialRequestTries; n < request && pause < SerialRetryMaxMs; ++n)
+        pause *= 2;
+    return qMin(pause, int(SerialRetryMaxMs));
+}
+
 bool DDeviceKeyboardLink::askSerialAgain()
 {
-    if (!m_pHidInterFace || m_nSerialRequests >= SerialRequestTries) {
-        qCWarning(zeblinLog) << "---------- *** [Hid 0x15] no usable serial number from" << m_strHidName << "*** ----------";
-        m_bSerialAsked = false;
-        if (m_pSerialRetryTimer)
-            m_pSerialRetryTimer->stop();
+    if (!m_pHidInterFace || !m_pSerialRetryTimer)
         return false;
-    }
+    if (m_nSerialRequests == SerialRequestTries)
+        qCWarning(zeblinLog) << "---------- *** [Hid 0x15] no usable serial number from" << m_strHidName
+                             << "yet, asking on *** ----------";
     ++m_nSerialRequests;
     m_pHidInterFace->requestSerialNumber();
-    if (m_pSerialRetryTimer)
-        m_pSerialRetryTimer->start(); // the next try counts from this request
+    m_pSerialRetryTimer->start(serialRetryPauseMs(m_nSerialRequests)); // the next try counts from this request
     return true;
 }
 
@@ -234,7 +239,10 @@ void DDeviceKeyboardLink::onHidSNDataArrived(QByteArray data, QString strHidName
     const DReportParser::SerialReply reply = DReportParser::parseSerialReply(r.data());
     if (reply.kind == DReportParser::SerialReply::Malformed) {
         logDropped("malformed serial number", FromKeyboard::SerialNumber);
-        askSerialAgain();
+        // At once while few were asked; later the growing pause paces a keyboard that
+        // keeps answering garbage.
+        if (m_nSerialRequests < SerialRequestTries)
+            askSerialAgain();
         return;
     }
     if (reply.kind == DReportParser::SerialReply::Short && ++m_nShortSerialReplies < 2 && askSerialAgain())
@@ -409,7 +417,7 @@ void DDeviceKeyboardLink::onKeyLightConfigReport(const unsigned char *r)
                        << m_keyLightConfig.ledBrightness << " ledSpeed:" << m_keyLightConfig.ledSpeed
                        << " ledType:" << m_keyLightConfig.ledType;
     if (m_bLightSyncArmed)
-        saveLightConfigToProfile(0);
+        saveReportedLight(0);
 }
 
 void DDeviceKeyboardLink::onSideLightConfigReport(const unsigned char *r)
@@ -417,7 +425,34 @@ void DDeviceKeyboardLink::onSideLightConfigReport(const unsigned char *r)
     m_sideLightConfig = toColorInfo(DReportParser::parseLightConfig(r, 1));
     m_bSideLightConfigValid = true;
     if (m_bLightSyncArmed)
-        saveLightConfigToProfile(1);
+        saveReportedLight(1);
+}
+
+void DDeviceKeyboardLink::saveReportedLight(int target)
+{
+    if (!m_pLightSaveTimer) {
+        m_pLightSaveTimer = new QTimer(this);
+        m_pLightSaveTimer->setSingleShot(true);
+        m_pLightSaveTimer->setInterval(LightSaveQuietMs);
+        connect(m_pLightSaveTimer, &QTimer::timeout, this, &DDeviceKeyboardLink::onLightSaveQuiet);
+    }
+    if (m_pLightSaveTimer->isActive()) {
+        m_bLightSavePending[target] = true;
+        m_pLightSaveTimer->start(); // counts from the last report
+        return;
+    }
+    saveLightConfigToProfile(target);
+    m_pLightSaveTimer->start();
+}
+
+void DDeviceKeyboardLink::onLightSaveQuiet()
+{
+    for (int target = 0; target < 2; ++target) {
+        if (m_bLightSavePending[target]) {
+            m_bLightSavePending[target] = false;
+            saveLightConfigToProfile(target);
+        }
+    }
 }
 
 void DDeviceKeyboardLink::onCustomLightChosen(const unsigned char *r)

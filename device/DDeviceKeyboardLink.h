@@ -30,11 +30,13 @@ public:
     // Creates and opens the device's I/O interface; on success starts its thread and
     // creates the report builder; opening queues the serial-number request.
     //
-    // The serial number is asked until a well-formed reply comes: a reply lost or a
-    // request refused is asked again every SerialRetryMs, a malformed one at once, up to
-    // SerialRequestTries requests in all. Replies are taken only while a request is
-    // outstanding. A short or empty serial is asked once more, and only when that answer
-    // is short or empty too is a new serial written into the keyboard.
+    // The serial number is asked until a well-formed reply comes, as long as the link
+    // lives: a reply lost or a request refused is asked again after SerialRetryMs, a
+    // malformed one at once; after SerialRequestTries requests the pause doubles with each
+    // further request, up to SerialRetryMaxMs, and malformed replies wait for it too.
+    // Replies are taken only while a request is outstanding. A short or empty serial is
+    // asked once more, and only when that answer is short or empty too is a new serial
+    // written into the keyboard.
     void openHid(int threadIndex, hidStructInfoAll info);
 
     void setProfileIndex(int index) { m_nProfileIndex = index; }
@@ -51,6 +53,10 @@ public:
     void setDongleTracking(int on) { m_bDongleTracking = on != 0; }
     void inquireLightInfo();
     void saveLightConfigToProfile(int target);
+    // A light setting the keyboard reports is saved at once; the ones it reports within
+    // LightSaveQuietMs of that save are saved once, LightSaveQuietMs after the last of
+    // them (a keyboard that floods them costs two writes, not one per report).
+    static constexpr int LightSaveQuietMs = 250;
 
     bool isReady() const { return m_bReady; }
     QString getSerialNumber() const { return m_strCurrentSN; }
@@ -81,6 +87,9 @@ public:
     static bool isHallEffectModel(const QString &modelName);
     static constexpr int SerialRequestTries = 5;
     static constexpr int SerialRetryMs = 2000;
+    static constexpr int SerialRetryMaxMs = 30000;
+    // The pause after the given serial request (1 for the first).
+    static int serialRetryPauseMs(int request);
     // The model whose status reports carry a keyboard mode (byte 14).
     static bool reportsKeyboardMode(const QString &modelName);
 
@@ -132,6 +141,8 @@ private:
     void onKeyLightConfigReport(const unsigned char *report);
     void onSideLightConfigReport(const unsigned char *report);
     void onCustomLightChosen(const unsigned char *report);
+    void saveReportedLight(int target);
+    void onLightSaveQuiet();
     void storeFnKeyMap(const unsigned char *report);
     void onSleepTimeReport(const unsigned char *report);
     void onTextReport(const unsigned char *report);
@@ -172,6 +183,8 @@ private:
     colorInfoData m_keyLightConfig {};
     colorInfoData m_sideLightConfig {};
     bool m_bLightSyncArmed = false;
+    QTimer *m_pLightSaveTimer = nullptr;
+    bool m_bLightSavePending[2] = {false, false}; // key, side: saved when the timer ends
     int m_nLast24GValid = -1;
     bool m_bDongleTracking = false;
     int m_nLastKeyboardMode = -1;

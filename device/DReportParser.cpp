@@ -82,17 +82,12 @@ SerialReply parseSerialReply(const unsigned char *report)
     SerialReply reply;
     if (report[5] != kSerialBytes)
         return reply;
+    // Zero bytes after the last other byte are padding; every byte before it is the serial's,
+    // control bytes and zero bytes among them.
     const unsigned char *bytes = report + kPayload;
-    int length = 0;
-    while (length < kSerialBytes && bytes[length] != 0) {
-        if (bytes[length] < 0x20 || bytes[length] == 0x7F)
-            return reply;
-        ++length;
-    }
-    for (int i = length; i < kSerialBytes; ++i) {
-        if (bytes[i] != 0)
-            return reply;
-    }
+    int length = kSerialBytes;
+    while (length > 0 && bytes[length - 1] == 0)
+        --length;
     reply.text = QString::fromLatin1(reinterpret_cast<const char *>(bytes), length);
     reply.kind = length == kSerialBytes ? SerialReply::Full : SerialReply::Short;
     return reply;

@@ -39,8 +39,8 @@ struct SleepTimes
 SleepTimes parseSleepTimes(const unsigned char *report);
 
 // Serial-number reply (0x15): byte 5 is its length field (32), bytes 6..37 the serial
-// as Latin-1 text up to the first zero byte. Well formed: that length field, no control
-// character in the text and only zero bytes after it. Short: well formed with fewer
+// as Latin-1 text up to its last non-zero byte, whatever the bytes before (control bytes
+// and zero bytes are kept). Well formed: that length field. Short: well formed with fewer
 // than 32 characters (also none).
 struct SerialReply
 {

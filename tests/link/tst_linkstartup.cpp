@@ -90,6 +90,15 @@ int serialRequests(const DevicePtr &kb)
     return n;
 }
 
+// A profile file in dir holding "Profile 1" at index 1.
+QByteArray profileWithOneNode(const QTemporaryDir &dir)
+{
+    const QByteArray profile = QFile::encodeName(dir.filePath("appProfile_Default.xml"));
+    CZeblinXML_CreateXMLFile(profile.constData());
+    CZeblinXML_CreateProFileXmlParentNode(profile.constData(), "1", "Profile 1", 0);
+    return profile;
+}
+
 bool insideFolder(const QString &folder, const QString &name)
 {
     const QString child = QDir::cleanPath(folder + QLatin1Char('/') + name);
@@ -122,6 +131,18 @@ private slots:
         QTest::newRow("no side lights") << "ZK87" << kGoodSerial << false;
         QTest::newRow("side lights") << "ZK98S" << kGoodSerial << true;
         QTest::newRow("slashes and dots") << "ZK87" << kPathSerial << false;
+        // Whatever its bytes, a reply of the right length is the keyboard's serial.
+        QByteArray control = kGoodSerial;
+        control[0] = '\x07';
+        control[20] = '\x1B';
+        QTest::newRow("control bytes") << "ZK87" << control << false;
+        QByteArray zero = kGoodSerial;
+        zero[10] = '\0';
+        QTest::newRow("embedded zero byte") << "ZK87" << zero << false;
+        QByteArray high = kGoodSerial;
+        high[5] = '\x7F';
+        high[31] = '\xE9';
+        QTest::newRow("delete and beyond ASCII") << "ZK87" << high << false;
     }
     void validSerialBecomesReady()
     {
@@ -131,7 +152,7 @@ private slots:
         LinkedKeyboard k(model, serial);
         QVERIFY(k.kb);
         QVERIFY(k.waitReady());
-        QCOMPARE(k.link->getSerialNumber(), QString::fromLatin1(serial));
+        QCOMPARE(k.link->getSerialNumber(), QString::fromLatin1(serial.constData(), serial.size()));
         QVERIFY(sent(k.kb, 0x15).isEmpty());
         QCOMPARE(k.kb->serial(), serial);
         QTEST(DDataManager::getInstance()->isSideLightPresent(), "side");
@@ -142,7 +163,7 @@ private slots:
         const QString modelFolder = DDataManager::getInstance()->getUserConfigPath() + "/" + model;
         const QString folderName = DDeviceKeyboardLink::profileFolderNameForSerial(k.link->getSerialNumber());
         QVERIFY2(insideFolder(modelFolder, folderName), qPrintable(folderName));
-        QVERIFY(!folderName.contains('/'));
+        QVERIFY(!folderName.contains(QLatin1Char('/')) && !folderName.contains(QChar(0)));
     }
 
     void unusableSerialIsReplaced_data()
@@ -180,7 +201,6 @@ private slots:
         QTest::newRow("reply garbled") << "garble" << 2;
         QTest::newRow("reply cut at 16 characters") << "cut" << 2;
         QTest::newRow("length field wrong") << "length" << 2;
-        QTest::newRow("control character") << "control" << 2;
     }
     void serialAskedAgain()
     {
@@ -204,8 +224,6 @@ private slots:
             kb->setReplyFilter([=](Report &r) { return firstSerialReply(r, [](Report &x) { std::memset(x.data() + 22, 0, 16); }); });
         else if (fault == "length")
             kb->setReplyFilter([=](Report &r) { return firstSerialReply(r, [](Report &x) { x[5] = 0x10; }); });
-        else if (fault == "control")
-            kb->setReplyFilter([=](Report &r) { return firstSerialReply(r, [](Report &x) { x[20] = 0x07; }); });
         DDeviceKeyboardLink link;
         link.openHid(3, recordFor(kb));
         QTRY_COMPARE_WITH_TIMEOUT(link.getSerialNumber(), QString(kGoodSerial), 15000);
@@ -216,20 +234,75 @@ private slots:
         EmulatorHub::instance().unplug(kb);
     }
 
-    // A keyboard that never answers is asked a bounded number of times, then left
-    // without a serial (the device page keeps waiting for one).
-    void serialRequestsAreBounded()
+    // A keyboard that does not answer is asked on past the first tries, with a growing
+    // pause, and left without a serial meanwhile (the device page keeps waiting for one).
+    void serialAskedWhileTheLinkLives()
     {
         DevicePtr kb = EmulatorHub::instance().plug("ZK87", kGoodSerial);
         kb->setReplyFilter([](Report &r) { return r[1] != 0x15; });
         DDeviceKeyboardLink link;
         link.openHid(3, recordFor(kb));
-        QTRY_COMPARE_WITH_TIMEOUT(serialRequests(kb), DDeviceKeyboardLink::SerialRequestTries,
-                                  DDeviceKeyboardLink::SerialRequestTries * DDeviceKeyboardLink::SerialRetryMs + 10000);
-        QTest::qWait(DDeviceKeyboardLink::SerialRetryMs + 500); // no further request comes
-        QCOMPARE(serialRequests(kb), DDeviceKeyboardLink::SerialRequestTries);
+        const int beyond = DDeviceKeyboardLink::SerialRequestTries + 2;
+        int waitMs = 10000;
+        for (int n = 1; n < beyond; ++n)
+            waitMs += DDeviceKeyboardLink::serialRetryPauseMs(n);
+        QTRY_COMPARE_WITH_TIMEOUT(serialRequests(kb), beyond, waitMs);
         QVERIFY(link.getSerialNumber().isEmpty());
         QVERIFY(sent(kb, 0x15).isEmpty());
+        EmulatorHub::instance().unplug(kb);
+
+        // The pause stays at the first tries' length, then doubles up to its bound.
+        int previous = 0;
+        for (int n = 1; n <= 40; ++n) {
+            const int pause = DDeviceKeyboardLink::serialRetryPauseMs(n);
+            if (n <= DDeviceKeyboardLink::SerialRequestTries)
+                QCOMPARE(pause, int(DDeviceKeyboardLink::SerialRetryMs));
+            else
+                QCOMPARE(pause, qMin(2 * previous, int(DDeviceKeyboardLink::SerialRetryMaxMs)));
+            previous = pause;
+        }
+        QCOMPARE(previous, int(DDeviceKeyboardLink::SerialRetryMaxMs));
+    }
+
+    // A flaky receiver: serial replies dropped, garbled, with a wrong length field and cut
+    // short, each 700 ms late, for longer than the first tries last. The keyboard's own
+    // serial is taken once a good reply comes, and nothing is written into it.
+    void flakySerialRepliesForLong()
+    {
+        DevicePtr kb = EmulatorHub::instance().plug("ZK87", kGoodSerial);
+        kb->setReplyDelayMs(700);
+        const QStringList faults = {"drop", "garble", "drop", "length", "drop", "garble", "drop", "cut"};
+        int replies = 0;
+        quint32 seed = 7;
+        kb->setReplyFilter([&](Report &r) {
+            if (r[1] != 0x15 || replies >= faults.size())
+                return true;
+            const QString fault = faults.at(replies++);
+            if (fault == "drop")
+                return false;
+            if (fault == "garble") {
+                for (size_t i = 2; i < r.size(); ++i) {
+                    seed = seed * 1664525u + 1013904223u;
+                    r[i] = uint8_t(seed >> 24);
+                }
+                r[5] = 0x11;
+            } else if (fault == "length") {
+                r[5] = 0x10;
+            } else {
+                std::memset(r.data() + 22, 0, 16);
+            }
+            return true;
+        });
+        DDeviceKeyboardLink link;
+        link.openHid(3, recordFor(kb));
+        int waitMs = 15000;
+        for (int n = 1; n <= faults.size(); ++n)
+            waitMs += DDeviceKeyboardLink::serialRetryPauseMs(n);
+        QTRY_COMPARE_WITH_TIMEOUT(link.getSerialNumber(), QString(kGoodSerial), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(link.isReady(), 5000);
+        QVERIFY(serialRequests(kb) > DDeviceKeyboardLink::SerialRequestTries);
+        QVERIFY(sent(kb, 0x15).isEmpty());
+        QCOMPARE(kb->serial(), kGoodSerial);
         EmulatorHub::instance().unplug(kb);
     }
 
@@ -320,9 +393,7 @@ private slots:
         QSignalSpy spy(k.link.get(), &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend);
         QVERIFY(k.waitReady());
         QTemporaryDir dir;
-        const QByteArray profile = QFile::encodeName(dir.filePath("appProfile_Default.xml"));
-        CZeblinXML_CreateXMLFile(profile.constData());
-        CZeblinXML_CreateProFileXmlParentNode(profile.constData(), "1", "Profile 1", 0);
+        const QByteArray profile = profileWithOneNode(dir);
         k.link->setProfilePath(profile.constData());
         // Both light settings have been reported.
         QVERIFY(QTest::qWaitFor([&] { return k.link->hasLightConfig(0) && k.link->hasLightConfig(1); }, 15000));
@@ -350,6 +421,34 @@ private slots:
         QCOMPARE(custom.at(0), (QList<QVariant>{0, 10, 1}));
     }
 
+    // A keyboard that reports light settings over and over (2,000 in a row, each another
+    // mode): the profile ends with the last one, written a few times, not once per report.
+    void lightSettingFloodIsSavedOnce()
+    {
+        LinkedKeyboard k("ZK98S", kGoodSerial);
+        QVERIFY(k.waitReady());
+        QTemporaryDir dir;
+        const QByteArray profile = profileWithOneNode(dir);
+        k.link->setProfilePath(profile.constData());
+        QVERIFY(QTest::qWaitFor([&] { return k.link->hasLightConfig(0); }, 5000));
+        k.link->saveLightConfigToProfile(0); // arms the link
+        QSignalSpy spy(k.link.get(), &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend);
+
+        const int floodSize = 2000;
+        ZeblinEmu::LightBytes light;
+        light.bytes = {1, 2, 1, 255, 0, 0, 0, 0, 255, 0, 1, 0};
+        for (int i = 0; i < floodSize; ++i) {
+            light.bytes[0] = uint8_t(1 + i % 8);
+            light.bytes[3] = uint8_t(i);
+            ZeblinEmu::changeLightOnKeyboard(*k.kb, 0, light);
+        }
+        const int lastMode = 1 + (floodSize - 1) % 8;
+        QTRY_COMPARE_WITH_TIMEOUT(k.kb->pendingReplies(), 0, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!spy.isEmpty() && spy.last() == (QList<QVariant>{0, lastMode}), 10000);
+        QCOMPARE(CZeblinXML_SelectProFileMouseLightTypeUsingIndex(profile.constData(), "1", 0), lastMode);
+        QVERIFY2(spy.count() < 10, qPrintable(QString::number(spy.count())));
+    }
+
     void keyReportsAreAnswered()
     {
         LinkedKeyboard k("ZK87", kGoodSerial);
@@ -361,9 +460,7 @@ private slots:
             return true;
         });
         QTemporaryDir dir;
-        const QByteArray profile = QFile::encodeName(dir.filePath("appProfile_Default.xml"));
-        CZeblinXML_CreateXMLFile(profile.constData());
-        CZeblinXML_CreateProFileXmlParentNode(profile.constData(), "1", "Profile 1", 0);
+        const QByteArray profile = profileWithOneNode(dir);
         CZeblinXML_AddProFileFunctionInfo(profile.constData(), "1", "1", "0", "0", "0");
         k.link->setProfilePath(profile.constData());
         Report filterOn = k.kb->statusReport();
@@ -414,9 +511,7 @@ private slots:
         LinkedKeyboard k("ZK87", kGoodSerial);
         QVERIFY(k.waitReady());
         QTemporaryDir dir;
-        const QByteArray profile = QFile::encodeName(dir.filePath("appProfile_Default.xml"));
-        CZeblinXML_CreateXMLFile(profile.constData());
-        CZeblinXML_CreateProFileXmlParentNode(profile.constData(), "1", "Profile 1", 0);
+        const QByteArray profile = profileWithOneNode(dir);
         k.link->setProfilePath(profile.constData());
         {
             auto l = k.kb->lock();
