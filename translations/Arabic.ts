@@ -2235,6 +2235,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>تعذرت العملية</translation>
     </message>
     <message>
+        <source>The keyboard is not ready yet, please try again in a moment</source>
+        <translation>لوحة المفاتيح ليست جاهزة بعد، يرجى المحاولة مرة أخرى بعد قليل</translation>
+    </message>
+    <message>
         <source>Alphabets</source>
         <translation>الحروف</translation>
     </message>

@@ -2235,6 +2235,10 @@ při volbě „Kombinace kláves“ vyberte alespoň jednu modifikační a jednu
         <translation>Nezdařilo se</translation>
     </message>
     <message>
+        <source>The keyboard is not ready yet, please try again in a moment</source>
+        <translation>Klávesnice ještě není připravena, zkuste to prosím za chvíli znovu</translation>
+    </message>
+    <message>
         <source>Alphabets</source>
         <translation>Písmena</translation>
     </message>

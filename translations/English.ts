@@ -2235,6 +2235,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Operate failed</translation>
     </message>
     <message>
+        <source>The keyboard is not ready yet, please try again in a moment</source>
+        <translation>The keyboard is not ready yet, please try again in a moment</translation>
+    </message>
+    <message>
         <source>Alphabets</source>
         <translation>Alphabets</translation>
     </message>

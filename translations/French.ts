@@ -2235,6 +2235,10 @@ avec «&#xa0;Combinaison de touches&#xa0;», choisissez au moins une touche de m
         <translation>Échec de l’opération</translation>
     </message>
     <message>
+        <source>The keyboard is not ready yet, please try again in a moment</source>
+        <translation>Le clavier n’est pas encore prêt, veuillez réessayer dans un instant</translation>
+    </message>
+    <message>
         <source>Alphabets</source>
         <translation>Lettres</translation>
     </message>

@@ -2235,6 +2235,10 @@ bei „Tastenkombination“ sind mindestens eine Zusatztaste und eine weitere Ta
         <translation>Fehlgeschlagen</translation>
     </message>
     <message>
+        <source>The keyboard is not ready yet, please try again in a moment</source>
+        <translation>Die Tastatur ist noch nicht bereit, bitte versuchen Sie es gleich noch einmal</translation>
+    </message>
+    <message>
         <source>Alphabets</source>
         <translation>Buchstaben</translation>
     </message>

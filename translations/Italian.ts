@@ -2235,6 +2235,10 @@ con «Combinazione di tasti» scegli almeno un tasto modificatore e un altro tas
         <translation>Operazione non riuscita</translation>
     </message>
     <message>
+        <source>The keyboard is not ready yet, please try again in a moment</source>
+        <translation>La tastiera non è ancora pronta, riprova tra un momento</translation>
+    </message>
+    <message>
         <source>Alphabets</source>
         <translation>Lettere</translation>
     </message>

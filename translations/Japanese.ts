@@ -2235,6 +2235,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>失敗しました</translation>
     </message>
     <message>
+        <source>The keyboard is not ready yet, please try again in a moment</source>
+        <translation>キーボードの準備がまだできていません。しばらくしてからもう一度お試しください</translation>
+    </message>
+    <message>
         <source>Alphabets</source>
         <translation>英字</translation>
     </message>

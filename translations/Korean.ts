@@ -2235,6 +2235,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>실패했습니다</translation>
     </message>
     <message>
+        <source>The keyboard is not ready yet, please try again in a moment</source>
+        <translation>키보드가 아직 준비되지 않았습니다. 잠시 후 다시 시도해 주세요</translation>
+    </message>
+    <message>
         <source>Alphabets</source>
         <translation>영문자</translation>
     </message>

@@ -2235,6 +2235,10 @@ przy „Kombinacja klawiszy” wybierz co najmniej jeden modyfikator i jeden inn
         <translation>Nie udało się</translation>
     </message>
     <message>
+        <source>The keyboard is not ready yet, please try again in a moment</source>
+        <translation>Klawiatura nie jest jeszcze gotowa, spróbuj ponownie za chwilę</translation>
+    </message>
+    <message>
         <source>Alphabets</source>
         <translation>Litery</translation>
     </message>

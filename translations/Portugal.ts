@@ -2235,6 +2235,10 @@ com “Combinação de teclas”, escolha pelo menos uma tecla modificadora e ou
         <translation>A operação falhou</translation>
     </message>
     <message>
+        <source>The keyboard is not ready yet, please try again in a moment</source>
+        <translation>O teclado ainda não está pronto, tente novamente daqui a pouco</translation>
+    </message>
+    <message>
         <source>Alphabets</source>
         <translation>Letras</translation>
     </message>

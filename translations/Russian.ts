@@ -2235,6 +2235,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Не удалось</translation>
     </message>
     <message>
+        <source>The keyboard is not ready yet, please try again in a moment</source>
+        <translation>Клавиатура ещё не готова, повторите попытку через несколько секунд</translation>
+    </message>
+    <message>
         <source>Alphabets</source>
         <translation>Буквы</translation>
     </message>

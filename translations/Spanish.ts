@@ -2235,6 +2235,10 @@ con «Combinación de teclas», elija al menos una tecla modificadora y otra tec
         <translation>La operación falló</translation>
     </message>
     <message>
+        <source>The keyboard is not ready yet, please try again in a moment</source>
+        <translation>El teclado todavía no está listo, inténtelo de nuevo en un momento</translation>
+    </message>
+    <message>
         <source>Alphabets</source>
         <translation>Letras</translation>
     </message>

@@ -2235,6 +2235,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Не вдалося</translation>
     </message>
     <message>
+        <source>The keyboard is not ready yet, please try again in a moment</source>
+        <translation>Клавіатура ще не готова, спробуйте ще раз за мить</translation>
+    </message>
+    <message>
         <source>Alphabets</source>
         <translation>Літери</translation>
     </message>

@@ -2235,6 +2235,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>操作失败</translation>
     </message>
     <message>
+        <source>The keyboard is not ready yet, please try again in a moment</source>
+        <translation>键盘尚未就绪，请稍后再试</translation>
+    </message>
+    <message>
         <source>Alphabets</source>
         <translation>字母</translation>
     </message>

@@ -2235,6 +2235,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>操作失敗</translation>
     </message>
     <message>
+        <source>The keyboard is not ready yet, please try again in a moment</source>
+        <translation>鍵盤尚未就緒，請稍後再試</translation>
+    </message>
+    <message>
         <source>Alphabets</source>
         <translation>字母</translation>
     </message>

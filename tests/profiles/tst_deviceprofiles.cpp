@@ -380,6 +380,60 @@ private slots:
         QCOMPARE(s.kb->serial(), serial);
     }
 
+    // Serial replies garbled for longer than the first tries last: the keyboard is asked
+    // on, the menu says that it is not ready yet (rather than failing), and its profiles
+    // come once a good reply does.
+    void garbledSerialRepliesForLong()
+    {
+        const QByteArray serial = "garb0000000000000000000000000000";
+        int seen = 0;
+        Session s("ZK87", serial, 0, [&seen](ZeblinEmu::EmulatedKeyboard &kb) {
+            kb.setReplyFilter([&seen](ZeblinEmu::Report &r) {
+                if (r[1] == 0x15 && seen++ < DDeviceKeyboardLink::SerialRequestTries + 1)
+                    r[5] = 0x11; // a wrong length field
+                return true;
+            });
+        });
+        QVERIFY(QTest::qWaitFor([&] { return s.page->getCurrentHidLink() != nullptr; }, 15000));
+        QTRY_VERIFY_WITH_TIMEOUT(seen >= DDeviceKeyboardLink::SerialRequestTries, 15000);
+        QVERIFY(s.page->getProfileXmlPath().isEmpty());
+        const QString notReady = "The keyboard is not ready yet, please try again in a moment";
+        for (const char *slot : {"onProfileCreate", "on_pushButton_Save_clicked", "onProfileDelete"}) {
+            s.page->pageNotice()->showNoticeText(QString());
+            s.invoke(slot);
+            QCOMPARE(s.toast(), notReady);
+        }
+        QVERIFY(s.waitProfiles(30000));
+        QCOMPARE(s.page->getProfileFolder(), modelFolder("ZK87") + QLatin1Char('/') + QString::fromLatin1(serial));
+        QCOMPARE(comboTexts(s.combo()), QStringList { "Profile1" });
+        QCOMPARE(s.kb->serial(), serial);
+        s.invoke("onProfileCreate");
+        QCOMPARE(s.toast(), QString("Create profile successful"));
+    }
+
+    // A serial with control bytes or a zero byte inside is the keyboard's own: it gets its
+    // profiles under an escaped folder name, and no new serial.
+    void serialWithControlBytesGetsAFolder_data()
+    {
+        QTest::addColumn<QByteArray>("serial");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("control bytes") << QByteArray("ctl\x07\x1b" "000000000000000000000000000")
+                                       << "ctl_07_1B000000000000000000000000000";
+        QTest::newRow("embedded zero byte") << QByteArray("nul\0" "0000000000000000000000000001", 32)
+                                            << "nul_000000000000000000000000000001";
+    }
+    void serialWithControlBytesGetsAFolder()
+    {
+        QFETCH(QByteArray, serial);
+        QFETCH(QString, folder);
+        QCOMPARE(serial.size(), 32);
+        Session s("ZK87", serial);
+        QVERIFY(s.waitProfiles());
+        QCOMPARE(s.page->getProfileFolder(), modelFolder("ZK87") + QLatin1Char('/') + folder);
+        QCOMPARE(comboTexts(s.combo()), QStringList { "Profile1" });
+        QCOMPARE(s.kb->serial(), serial);
+    }
+
     // A serial whose escaped name would not fit a path gets a folder named by its digest.
     void longSerialGetsAFolder()
     {

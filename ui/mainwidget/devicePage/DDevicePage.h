@@ -408,6 +408,9 @@ private:
     // No profile: the pages, the link and the data manager get an empty path.
     void closeProfileFolder();
     void onSerialNumberWaitTick();
+    // True, with the page saying that the keyboard is not ready yet, while the profiles
+    // wait for its serial number.
+    bool profilesNotReady();
     QString customLightResource() const;
     // Polls the current link for its serial number while the profiles wait for it.
     QTimer *m_pSerialWaitTimer = nullptr;

@@ -301,8 +301,18 @@ void DDevicePage::saveCustomLightFromKeys()
 
 // ---- the profile menu ----
 
+bool DDevicePage::profilesNotReady()
+{
+    if (!m_pSerialWaitTimer || !m_pSerialWaitTimer->isActive())
+        return false;
+    showPageNotice(DKeyboardProfiles::outcomeText(DKeyboardProfiles::Outcome::NotReady));
+    return true;
+}
+
 void DDevicePage::onProfileCreate()
 {
+    if (profilesNotReady())
+        return;
     const DKeyboardProfiles::Outcome outcome = DKeyboardProfiles::createProfile(
         QByteArray(profileXmlPath), customLightResource(), DDataManager::getInstance()->isLightSynchronize());
     if (outcome == DKeyboardProfiles::Outcome::Created)
@@ -312,6 +322,8 @@ void DDevicePage::onProfileCreate()
 
 void DDevicePage::onProfileDelete()
 {
+    if (profilesNotReady())
+        return;
     int first = -1;
     const DKeyboardProfiles::Outcome outcome =
         DKeyboardProfiles::deleteProfile(QByteArray(profileXmlPath), profileIndex, &first);
@@ -324,6 +336,8 @@ void DDevicePage::onProfileDelete()
 
 void DDevicePage::onProfileExport()
 {
+    if (profilesNotReady())
+        return;
     const QString folder = DFileChooser::chooseFolder(this, QObject::tr("Save directory"), exportFolder);
     showPageNotice(DKeyboardProfiles::outcomeText(
         DKeyboardProfiles::exportProfile(QByteArray(profileXmlPath), profileIndex, folder)));
@@ -331,6 +345,8 @@ void DDevicePage::onProfileExport()
 
 void DDevicePage::onProfileImport()
 {
+    if (profilesNotReady())
+        return;
     const QString file = DFileChooser::chooseOpenFile(this, QObject::tr("Open profile file"), exportFolder,
                                                       QObject::tr("Profile files(*.xml)"));
     const DKeyboardProfiles::Outcome outcome = DKeyboardProfiles::importProfile(QByteArray(profileXmlPath), file);
@@ -345,6 +361,8 @@ void DDevicePage::onProfileImport()
 
 void DDevicePage::onProfileModifyName()
 {
+    if (profilesNotReady())
+        return;
     ProfileNodeInfo node {};
     if (!profileXmlPath[0]
         || !CZeblinXML_SelectProfileNodeInfo(profileXmlPath, indexText(profileIndex).constData(), &node))
@@ -355,6 +373,8 @@ void DDevicePage::onProfileModifyName()
 
 void DDevicePage::on_pushButton_Save_clicked()
 {
+    if (profilesNotReady())
+        return;
     const DKeyboardProfiles::Outcome outcome =
         DKeyboardProfiles::renameProfile(QByteArray(profileXmlPath), profileIndex, ui->lineEdit_profileName->text());
     if (outcome == DKeyboardProfiles::Outcome::Renamed) {

@@ -81,6 +81,8 @@ QString DKeyboardProfiles::outcomeText(Outcome outcome)
         return QObject::tr("Profile name can't empty");
     case Outcome::StoreFailed:
         return QObject::tr("Operate failed");
+    case Outcome::NotReady:
+        return QObject::tr("The keyboard is not ready yet, please try again in a moment");
     }
     return QString();
 }

@@ -41,6 +41,7 @@ public:
         ImportFailed,
         EmptyName,
         StoreFailed,    // a store call refused (no file, unreadable file)
+        NotReady,       // the keyboard's serial number is not known yet
     };
     // The toast of an outcome (translated in the context "QObject").
     static QString outcomeText(Outcome outcome);
