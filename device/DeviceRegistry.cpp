@@ -97,6 +97,16 @@ void DeviceRegistry::createLink(const hidStructInfoAll &record)
     // the change is handled: look again, and renew the link if it is present.
     if (MainHidInterFace *io = link->getHidInterface())
         connect(io, &MainHidInterFace::sigDeviceLost, this, [this] { deviceChanged(Rescan); }, Qt::QueuedConnection);
+    if (link->getHidInterface() && link->getHidInterface()->isOpen()) {
+        m_failedOpens.remove(key);
+    } else {
+        // No change may follow (the device came back before the open was tried): look
+        // again by ourselves, a bounded number of times.
+        const int failed = m_failedOpens.value(key) + 1;
+        m_failedOpens.insert(key, failed);
+        if (failed <= OpenRetries)
+            QTimer::singleShot(OpenRetryMs * failed, this, [this] { deviceChanged(Rescan); });
+    }
 
     QPointer<DDeviceKeyboardLink> guard(link);
     if (!link->isReady())
@@ -186,11 +196,18 @@ void DeviceRegistry::deviceChanged(int change)
 
     bool handled = true;
     bool removed = false;
-    // Links whose handle was refused are stale even when their path is present again (a
-    // quick unplug and replug): they go as removed, and the rescan below makes them anew.
+    // Links whose handle was refused or did not open are stale even when their path is
+    // present again (a quick unplug and replug): they go as removed, and the rescan below
+    // makes them anew.
+    for (auto it = m_failedOpens.begin(); it != m_failedOpens.end();) {
+        if (fresh.contains(it.key()))
+            ++it;
+        else
+            it = m_failedOpens.erase(it); // gone: a later arrival starts afresh
+    }
     QMap<QString, hidStructInfoAll> withoutStale = fresh;
     for (auto it = m_links.cbegin(); it != m_links.cend(); ++it) {
-        if (it.value() && it.value()->getHidInterface() && it.value()->getHidInterface()->isDeviceLost())
+        if (isStale(it.key(), it.value()))
             withoutStale.remove(it.key());
     }
     bool renewed = false;
@@ -220,6 +237,16 @@ void DeviceRegistry::deviceChanged(int change)
     }
     m_changing = false;
     runPendingRescan();
+}
+
+bool DeviceRegistry::isStale(const QString &key, const DDeviceKeyboardLink *link) const
+{
+    const MainHidInterFace *io = link ? link->getHidInterface() : nullptr;
+    if (!io)
+        return false;
+    if (io->isDeviceLost())
+        return true;
+    return !io->isOpen() && m_failedOpens.value(key) <= OpenRetries;
 }
 
 void DeviceRegistry::runPendingRescan()

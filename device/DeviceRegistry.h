@@ -37,6 +37,11 @@ public:
     static constexpr int FirstEnumerationDelayMs = 200;
     // How long a new link may take to become ready before enumeration goes on.
     static constexpr int LinkReadyWaitMs = 1300;
+    // A present device whose handle did not open (it went and came back between the scan
+    // and the open) is renewed like a lost one, at most this often in a row, the first
+    // time OpenRetryMs after the failed open.
+    static constexpr int OpenRetries = 4;
+    static constexpr int OpenRetryMs = 300;
 
     explicit DeviceRegistry(QObject *parent = nullptr);
     ~DeviceRegistry() override;
@@ -96,10 +101,14 @@ private:
     void createLink(const hidStructInfoAll &record);
     bool handleArrival(const QMap<QString, hidStructInfoAll> &fresh);
     bool handleRemoval(const QMap<QString, hidStructInfoAll> &fresh);
+    // The link's handle was refused, or did not open and may be tried again.
+    bool isStale(const QString &key, const DDeviceKeyboardLink *link) const;
 
     QMap<QString, hidStructInfoAll> m_online;
     QMap<QString, int> m_dongleStatus;
     QMap<QString, DDeviceKeyboardLink *> m_links;
+    // Failed opens in a row, by path key.
+    QMap<QString, int> m_failedOpens;
     int m_linkCount = 0;
     bool m_changing = false;
     bool m_rescanPending = false;

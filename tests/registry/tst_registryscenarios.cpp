@@ -6,6 +6,7 @@
 #include "RegistryFixture.h"
 #include "ZeblinTestMain.h"
 
+#include "device/DeviceRegistry.h"
 #include "keyFunction/DCustomKeysPage.h"
 #include "widgets/CbNotice.h"
 
@@ -13,6 +14,10 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using namespace RegistryTest;
 using ZeblinEmu::DevicePtr;
@@ -317,6 +322,68 @@ private slots:
         QCOMPARE(w.page->getOnlineHidMap().size(), 1);
         flushDeletes();
         REGISTRY_VERIFY_INVARIANTS(w);
+    }
+
+    // Storms of 200 unplug and replug cycles a few milliseconds apart, as a loose plug
+    // gives them, from a thread of their own while the program runs, so that the device
+    // may go and come back between a scan and the open of its handle; the last cycle of
+    // each storm is made to meet that moment. After each storm the keyboard is served: its
+    // link is open, handshakes reach it and its profiles are loaded.
+    void plugStormsLeaveTheKeyboardServed()
+    {
+        const DevicePtr kb = hub().plug(QStringLiteral("ZM68HE"));
+        Window w;
+        QVERIFY(w.waitEnumerated());
+        QTRY_VERIFY_WITH_TIMEOUT(w.hasCurrent() && w.page->getCurrentHidLink()->isReady(), SettleMs);
+
+        for (quint32 storm = 1; storm <= 3; ++storm) {
+            std::atomic<bool> done {false};
+            std::thread plugger([&kb, &done, storm] {
+                quint32 seed = storm * 2654435761u;
+                auto pauseMs = [&seed] {
+                    seed = seed * 1664525u + 1013904223u;
+                    return int(seed >> 27); // 0..31 ms
+                };
+                for (int i = 0; i < 200; ++i) {
+                    hub().unplug(kb);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs()));
+                    hub().replug(kb);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs()));
+                }
+                done = true;
+            });
+            QTRY_VERIFY_WITH_TIMEOUT(done.load(), 120000);
+            plugger.join();
+
+            // The last cycle: gone once the registry has scanned, back after the open failed.
+            QTRY_VERIFY_WITH_TIMEOUT(w.hasCurrent() && !w.page->isHidRescanPending(), SettleMs);
+            hub().unplug(kb);
+            QTRY_VERIFY_WITH_TIMEOUT(!w.hasCurrent() && !w.page->isHidRescanPending(), SettleMs);
+            bool met = false;
+            const QMetaObject::Connection hook = connect(w.page->deviceRegistry(), &DeviceRegistry::linkAdded, this,
+                                                         [&kb, &met] {
+                                                             if (met)
+                                                                 return;
+                                                             met = true;
+                                                             hub().unplug(kb);
+                                                             QTimer::singleShot(0, [&kb] { hub().replug(kb); });
+                                                         });
+            hub().replug(kb);
+            QTRY_VERIFY_WITH_TIMEOUT(met, SettleMs);
+            disconnect(hook);
+
+            QTRY_VERIFY_WITH_TIMEOUT(w.hasCurrent() && w.page->getCurrentHidLink()->isReady()
+                                         && w.page->getCurrentHidInterface()->isOpen()
+                                         && !w.page->isHidRescanPending() && !w.page->getProfileXmlPath().isEmpty(),
+                                     SettleMs);
+            QCOMPARE(w.currentPath(), pathOf(kb));
+            QVERIFY(!w.page->getCurrentHidInterface()->isDeviceLost());
+            kb->clearWireLog();
+            QTRY_VERIFY_WITH_TIMEOUT(!kb->receivedReports().isEmpty(), 5000);
+            QCOMPARE(w.page->getOnlineHidMap().size(), 1);
+            flushDeletes();
+            REGISTRY_VERIFY_INVARIANTS(w);
+        }
     }
 
     // While one keyboard's link waits for its ready mark, another keyboard is plugged in
