@@ -1,6 +1,5 @@
 #include "MainHidInterFace.h"
 
-#include "app/CrashHandler.h"
 #include "device/reports/LinkRequests.h"
 #include "sdk/ZeblinModelCatalog.h"
 #include "platform/ZeblinLog.h"
@@ -29,7 +28,7 @@ MainHidInterFace::Report copyReport(const unsigned char *bytes)
 } // namespace
 
 MainHidInterFace::MainHidInterFace(int threadIndex, QString strHidName, QObject *parent)
-    : QThread(parent), m_nThreadIndex(threadIndex), m_strHidName(std::move(strHidName))
+    : PreparedThread(parent), m_nThreadIndex(threadIndex), m_strHidName(std::move(strHidName))
 {
     m_timerState.opaque = 0;
     m_nLightLimit = ModelCatalog::lightFramePackets(m_strHidName) - 1;
@@ -188,9 +187,8 @@ bool MainHidInterFace::takeNextReport(Report &report, bool &isCommand)
     return false;
 }
 
-void MainHidInterFace::run()
+void MainHidInterFace::work()
 {
-    CrashHandler::prepareThread();
     while (m_bHidOpen) {
         if (!m_bReadTurn) {
             Report report;

@@ -11,7 +11,7 @@
 #include <QByteArray>
 #include <QMutex>
 #include <QString>
-#include <QThread>
+#include "app/PreparedThread.h"
 
 #include <array>
 #include <atomic>
@@ -19,7 +19,7 @@
 
 class QTimer;
 
-class MainHidInterFace : public QThread
+class MainHidInterFace : public PreparedThread
 {
     Q_OBJECT
 public:
@@ -59,7 +59,7 @@ signals:
     void sigDeviceLost();
 
 protected:
-    void run() override;
+    void work() override;
 
 private:
     bool takeNextReport(Report &report, bool &isCommand);

@@ -7,6 +7,7 @@
 #include "app/CrashHandler.h"
 #include "app/DAppllication.h"
 #include "app/InstanceGuard.h"
+#include "app/PreparedThread.h"
 #include "app/QuitSignals.h"
 #include "platform/ZeblinLog.h"
 #include "ui/mainwidget/DMainWidget.h"
@@ -67,10 +68,7 @@ void armTestCrash()
         QTimer::singleShot(300, [] { std::raise(SIGSEGV); });
     } else if (kind == "thread-stack") {
         QTimer::singleShot(300, [] {
-            std::thread([] {
-                CrashHandler::prepareThread();
-                overflowStack(0);
-            }).detach();
+            PreparedThreads::start([] { overflowStack(0); }).detach();
         });
     }
 }

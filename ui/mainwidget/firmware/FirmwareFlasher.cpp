@@ -1,6 +1,7 @@
 #include "firmware/FirmwareFlasher.h"
 
 #include "ChipVendorLibrary.h"
+#include "app/PreparedThread.h"
 #include "firmware/DUpdateFirmwareDia.h"
 #include "firmware/FirmwareCheck.h"
 #include "platform/ZeblinLog.h"
@@ -127,7 +128,7 @@ void FirmwareFlasher::runWorker(std::function<int()> body, void (FirmwareFlasher
     joinWorker();
     const int generation = m_generation;
     s_running = this;
-    m_worker = std::thread([this, body, done, generation] {
+    m_worker = PreparedThreads::start([this, body, done, generation] {
         const int result = body();
         QMetaObject::invokeMethod(
             this, [this, done, result, generation] {
