@@ -29,7 +29,7 @@ void onQuitSignal(int sig)
 
 } // namespace
 
-bool install(QObject *parent)
+bool install()
 {
     if (g_pipe[0] >= 0)
         return true;
@@ -37,15 +37,6 @@ bool install(QObject *parent)
         g_pipe[0] = g_pipe[1] = -1;
         return false;
     }
-    auto *notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, parent);
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [](int fd) {
-        unsigned char byte = 0;
-        while (::read(fd, &byte, 1) == 1) {
-        }
-        qCDebug(zeblinLog).noquote() << QStringLiteral("------------------------- *** App Exit (signal %1) *** -------------------------")
-                                  .arg(int(byte));
-        QCoreApplication::exit(0);
-    });
     struct sigaction sa;
     std::memset(&sa, 0, sizeof sa);
     sa.sa_handler = onQuitSignal;
@@ -55,6 +46,21 @@ bool install(QObject *parent)
     for (int sig : {SIGTERM, SIGINT})
         ok = sigaction(sig, &sa, nullptr) == 0 && ok;
     return ok;
+}
+
+void listen(QObject *parent)
+{
+    if (g_pipe[0] < 0)
+        return;
+    auto *notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, parent);
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [](int fd) {
+        unsigned char byte = 0;
+        while (::read(fd, &byte, 1) == 1) {
+        }
+        qCDebug(zeblinLog).noquote() << QStringLiteral("------------------------- *** App Exit (signal %1) *** -------------------------")
+                                  .arg(int(byte));
+        QCoreApplication::exit(0);
+    });
 }
 
 } // namespace QuitSignals

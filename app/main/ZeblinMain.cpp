@@ -225,6 +225,8 @@ int zeblinMain(int argc, char **argv)
 
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     CrashHandler::install(appData + QStringLiteral("/dump"));
+    // From here on SIGTERM and SIGINT wait for the event loop, which ends the program cleanly.
+    QuitSignals::install();
 
     // Static, so that the key is released also when the program ends through exit()
     // (the quit paths of the main window do).
@@ -260,7 +262,7 @@ int zeblinMain(int argc, char **argv)
         QObject::connect(&clock, &QTimer::timeout, [] { CrashHandler::refreshClock(); });
         clock.start(10 * 60 * 1000);
 
-        QuitSignals::install(&app);
+        QuitSignals::listen(&app);
         armTestCrash();
         armTestInput(&app);
         result = app.exec();

@@ -1,10 +1,12 @@
 // Quitting the started program while three emulated keyboards are open, by each way a
 // user or the session ends it: the tray's Quit, the close button with close-to-tray off,
-// SIGTERM and SIGINT. Each ends with status 0, no crash report and no sanitizer report:
-// the keyboards' I/O threads are joined before the SDK goes.
+// SIGTERM and SIGINT, also while it starts. Each ends with status 0, no crash report and no
+// sanitizer report: the keyboards' I/O threads are joined before the SDK goes.
 #include "ZeblinTestMain.h"
 
 #include "ProgramSandbox.h"
+
+#include <QThread>
 
 #include <csignal>
 
@@ -55,6 +57,39 @@ private slots:
         QVERIFY2(p->exitStatus() == QProcess::NormalExit, log.constData());
         QVERIFY2(p->exitCode() == 0, log.constData());
         QVERIFY2(!log.contains("crash report written"), log.constData());
+        QVERIFY2(!log.contains("Sanitizer") && !log.contains("runtime error"), log.constData());
+        QVERIFY(QDir(user.dumpDir()).entryList({"*.dmp"}, QDir::Files).isEmpty());
+    }
+
+    // A signal while the program starts (the settings read, the window built, the first
+    // enumeration) ends it as cleanly as one after the window is shown. The moments count
+    // from the first line the program writes once it has started.
+    void signalDuringStartUp_data()
+    {
+        QTest::addColumn<int>("sig");
+        QTest::addColumn<int>("afterMs");
+        for (int sig : {SIGTERM, SIGINT}) {
+            for (int ms : {0, 60, 200, 450})
+                QTest::addRow("%s %d ms", sig == SIGTERM ? "SIGTERM" : "SIGINT", ms) << sig << ms;
+        }
+    }
+    void signalDuringStartUp()
+    {
+        QFETCH(int, sig);
+        QFETCH(int, afterMs);
+        UserSandbox user;
+        user.setEnv("ZEBLIN_EMULATE", "ZK87,ZM68HE");
+        QProcess *p = user.start();
+        QByteArray log;
+        QVERIFY2(waitForOutput(p, log, "App Runing", 60000), log.constData());
+        if (afterMs > 0)
+            QThread::msleep(ulong(afterMs));
+        QCOMPARE(::kill(pid_t(p->processId()), sig), 0);
+        QVERIFY(p->waitForFinished(60000));
+        log += p->readAll();
+        QVERIFY2(p->exitStatus() == QProcess::NormalExit, log.constData());
+        QVERIFY2(p->exitCode() == 0, log.constData());
+        QVERIFY2(log.contains(QStringLiteral("App Exit (signal %1)").arg(sig).toLatin1()), log.constData());
         QVERIFY2(!log.contains("Sanitizer") && !log.contains("runtime error"), log.constData());
         QVERIFY(QDir(user.dumpDir()).entryList({"*.dmp"}, QDir::Files).isEmpty());
     }
