@@ -20,7 +20,6 @@
 #include <QMouseEvent>
 #include <QPropertyAnimation>
 #include <QSettings>
-#include <QSharedMemory>
 #include <QStandardPaths>
 #include <QTextCodec>
 #include <QTextStream>
@@ -48,7 +47,7 @@ void DAppllication::setMainWindowFactory(MainWindowFactory factory)
 }
 
 DAppllication::DAppllication(const QString &id, int &argc, char **argv, bool alreadyRunning,
-                             QSharedMemory *instanceKey)
+                             InstanceSegment *instanceKey)
     : QApplication(argc, argv)
 {
     Q_UNUSED(id)

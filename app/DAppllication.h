@@ -12,7 +12,7 @@ class DLoginWidget;
 class QtLinguist;
 class QLocalServer;
 class QSettings;
-class QSharedMemory;
+class InstanceSegment;
 
 class DAppllication : public QApplication
 {
@@ -22,7 +22,7 @@ public:
     // guard's shared memory; a key left behind by a dead instance is then cleared and
     // this process starts as the first one.
     DAppllication(const QString &id, int &argc, char **argv, bool alreadyRunning,
-                  QSharedMemory *instanceKey = nullptr);
+                  InstanceSegment *instanceKey = nullptr);
     ~DAppllication() override;
 
     // Another instance answered the socket probe: this process should end with 1.

@@ -3,7 +3,7 @@
 #include "platform/ZeblinLog.h"
 
 #include <QDebug>
-#include <QSharedMemory>
+#include "platform/InstanceSegment.h"
 
 #include <unistd.h>
 
@@ -28,21 +28,20 @@ QString localServerName(const QString &executableFileName)
     return executableFileName + userSuffix();
 }
 
-bool takeKey(QSharedMemory &memory)
+bool takeKey(InstanceSegment &segment)
 {
-    if (memory.key().isEmpty())
-        memory.setKey(sharedMemoryKey());
-    return memory.create(1, QSharedMemory::ReadWrite);
+    if (segment.name().isEmpty())
+        segment.setName(sharedMemoryKey());
+    return segment.take();
 }
 
-bool recoverStaleKey(QSharedMemory &memory)
+bool recoverStaleKey(InstanceSegment &segment)
 {
-    if (memory.isAttached())
+    if (segment.isTaken())
         return true;
-    // Attaching and detaching again removes a segment that nobody else has attached.
-    if (memory.attach(QSharedMemory::ReadWrite))
-        memory.detach();
-    if (!takeKey(memory))
+    if (segment.name().isEmpty())
+        segment.setName(sharedMemoryKey());
+    if (!segment.recoverStale())
         return false;
     qCDebug(zeblinLog) << "--------------- stale instance key cleared -----------------";
     return true;

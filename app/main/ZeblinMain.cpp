@@ -9,6 +9,7 @@
 #include "app/InstanceGuard.h"
 #include "app/PreparedThread.h"
 #include "app/QuitSignals.h"
+#include "platform/InstanceSegment.h"
 #include "platform/ZeblinLog.h"
 #include "ui/mainwidget/DMainWidget.h"
 
@@ -20,7 +21,6 @@
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QPushButton>
-#include <QSharedMemory>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
@@ -135,7 +135,7 @@ constexpr const char *kNoDisplayLine =
     "zeblin-keyboard: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n";
 constexpr const char *kDisplayRefusedLine = "zeblin-keyboard: cannot connect to the display %s\n";
 
-QSharedMemory *g_instanceKey = nullptr;
+InstanceSegment *g_instanceKey = nullptr;
 
 // While the application object connects to the display: the platform plugin's messages
 // are held back, and its fatal message when no display can be reached becomes one line
@@ -157,7 +157,7 @@ struct DisplayStartGuard
                          display.isEmpty() ? qgetenv("WAYLAND_DISPLAY").constData() : display.constData());
             std::fflush(stderr);
             if (g_instanceKey)
-                g_instanceKey->detach();
+                g_instanceKey->release();
             std::_Exit(1);
         }
         if (context.category && std::strncmp(context.category, "qt.qpa", 6) == 0) {
@@ -230,8 +230,8 @@ int zeblinMain(int argc, char **argv)
 
     // Static, so that the key is released also when the program ends through exit()
     // (the quit paths of the main window do).
-    static QSharedMemory instanceKey;
-    instanceKey.setKey(InstanceGuard::sharedMemoryKey());
+    static InstanceSegment instanceKey;
+    instanceKey.setName(InstanceGuard::sharedMemoryKey());
     bool alreadyRunning = false;
     if (!InstanceGuard::takeKey(instanceKey)) {
         qCDebug(zeblinLog).noquote() << "--------------- EXE already runing -----------------";

@@ -3,6 +3,7 @@
 // that tests of the program as a process run beside other tests.
 
 #include "InstanceGuard.h"
+#include "platform/InstanceSegment.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
-#include <QSharedMemory>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -59,17 +59,21 @@ public:
                 p->waitForFinished(5000);
             }
         }
-        // Killed copies leave their SysV segment behind: clear it.
+        // Killed copies leave their SysV segment behind: clear it. The segment goes once
+        // its last attachment has gone, which can lag behind the process's end a little.
+        InstanceSegment key(instanceKeyName());
+        for (int i = 0; i < 40 && !key.clearIfUnheld(); ++i)
+            QThread::msleep(50);
+    }
+
+    // The name of the copies' instance key.
+    QString instanceKeyName() const
+    {
         const QByteArray old = qgetenv("ZEBLIN_INSTANCE_SUFFIX");
         qputenv("ZEBLIN_INSTANCE_SUFFIX", m_suffix.toUtf8());
-        // The segment goes once its last attachment has gone, which can lag behind the
-        // process's end a little.
-        QSharedMemory key(InstanceGuard::sharedMemoryKey());
-        for (int i = 0; i < 40 && key.attach(); ++i) {
-            key.detach();
-            QThread::msleep(50);
-        }
+        const QString name = InstanceGuard::sharedMemoryKey();
         qputenv("ZEBLIN_INSTANCE_SUFFIX", old);
+        return name;
     }
 
     QString appData() const { return m_env.value("XDG_DATA_HOME") + "/Zeblin/ZeblinKeyboard"; }

@@ -1,4 +1,4 @@
-// Start-up as a process: single instance per user, a stale key after kill -9, crash
+// Start-up as a process: single instance per user, a stale or foreign key, crash
 // reports, the hidden autostart start. Every started copy gets its own HOME/XDG folders
 // and its own instance suffix, so these tests run beside other tests.
 #include "ZeblinTestMain.h"
@@ -10,11 +10,15 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
-#include <QSharedMemory>
 #include <QThread>
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 #include <unistd.h>
 #include <memory>
 
@@ -414,6 +418,60 @@ private slots:
         const QString expected =
             QDateTime::fromSecsSinceEpoch(epoch, Qt::OffsetFromUTC, offset).toString("yyyy_MM_dd_hh_mm_ss") + ".dmp";
         QCOMPARE(QString::fromLatin1(name), expected);
+    }
+
+    // A segment of another program under the first key of our name (as an ftok key of
+    // any program can be): the program starts, and a second copy still finds the first.
+    // A segment of ours that nobody holds (a killed copy's) is cleared.
+    void segmentUnderOurKey_data()
+    {
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("another program's, held") << 4096 << QByteArray("other\n") << true;
+        QTest::newRow("another program's of our size") << int(InstanceSegment::SegmentBytes) << QByteArray("other\n")
+                                                       << true;
+        QTest::newRow("another program's, nobody attached") << 64 << QByteArray() << false;
+        QTest::newRow("ours, left by a killed copy") << int(InstanceSegment::SegmentBytes) << QByteArray() << false;
+    }
+    void segmentUnderOurKey()
+    {
+        QFETCH(int, bytes);
+        QFETCH(QByteArray, contents);
+        QFETCH(bool, held);
+        UserSandbox user;
+        const QString name = user.instanceKeyName();
+        if (contents.isEmpty() && bytes == InstanceSegment::SegmentBytes)
+            contents = InstanceSegment::contentsOf(name);
+        const int id = shmget(key_t(InstanceSegment::keyOf(name, 0)), size_t(bytes), IPC_CREAT | IPC_EXCL | 0600);
+        QVERIFY2(id >= 0, std::strerror(errno));
+        void *at = shmat(id, nullptr, 0);
+        // Removed however the test ends (gone already when the program took it as ours).
+        const auto removeSegment = qScopeGuard([&] {
+            if (at != reinterpret_cast<void *>(-1))
+                shmdt(at);
+            shmctl(id, IPC_RMID, nullptr);
+        });
+        QVERIFY(at != reinterpret_cast<void *>(-1));
+        std::memcpy(at, contents.constData(), size_t(contents.size()));
+        if (!held) {
+            shmdt(at);
+            at = reinterpret_cast<void *>(-1);
+        }
+        const bool ours = contents == InstanceSegment::contentsOf(name);
+
+        QProcess *first = user.start();
+        QByteArray log;
+        QVERIFY2(waitForOutput(first, log, "Main window shown"), log.constData());
+        // A foreign segment is passed by at once; ours is found, then cleared as stale.
+        QVERIFY2(log.contains("EXE already runing") == ours, log.constData());
+        QVERIFY2(!log.contains("no answer"), log.constData());
+        QCOMPARE(log.contains("stale instance key cleared"), ours);
+
+        QProcess *second = user.start();
+        QVERIFY(second->waitForFinished(30000));
+        QCOMPARE(second->exitCode(), 1);
+        QVERIFY2(second->readAll().contains("EXE already runing"), log.constData());
     }
 
     // The instance key and the socket name carry the user id (and the test suffix), so
