@@ -403,6 +403,15 @@ private slots:
             s.invoke(slot);
             QCOMPARE(s.toast(), notReady);
         }
+        const QString shots = qEnvironmentVariable("ZEBLIN_SHOT_DIR");
+        if (!shots.isEmpty()) {
+            s.window->resize(1280, 720);
+            s.window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+            s.invoke("onProfileCreate");
+            QTest::qWait(200); // the toast is drawn
+            QVERIFY(s.window->grab().save(shots + "/profiles_not_ready.png"));
+        }
         QVERIFY(s.waitProfiles(30000));
         QCOMPARE(s.page->getProfileFolder(), modelFolder("ZK87") + QLatin1Char('/') + QString::fromLatin1(serial));
         QCOMPARE(comboTexts(s.combo()), QStringList { "Profile1" });
