@@ -470,7 +470,7 @@ private slots:
 
         QProcess *second = user.start();
         QVERIFY(second->waitForFinished(30000));
-        QCOMPARE(second->exitCode(), 1);
+        QCOMPARE(second->exitCode(), 0); // handed over to the first
         QVERIFY2(second->readAll().contains("EXE already runing"), log.constData());
     }
 
