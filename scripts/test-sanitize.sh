@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the device tests with AddressSanitizer and UndefinedBehaviorSanitizer in
-# build-asan and runs them (ctest label "device").
+# build-asan and runs them (ctest label "device"), as many at a time as there are cores.
+# The slowest programs run in parts (PARTS in their CMakeLists.txt), and tests wait for
+# events rather than times, so the stage also fits a small or busy machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${ZEBLIN_ASAN_BUILD_DIR:-build-asan}
