@@ -40,11 +40,11 @@ private slots:
         user.writeSetting("CloseToTray/isCloseToTray", false);
         QProcess *p = user.start();
         QByteArray log;
-        QVERIFY2(waitForOutput(p, log, "Main window shown", 60000), log.constData());
+        QVERIFY2(waitForOutput(p, log, "Main window shown", 60000 * ZEBLIN_WAIT_SCALE), log.constData());
         QVERIFY2(QTest::qWaitFor([&] {
                      log += p->readAll();
                      return log.count("Open device success") >= 3 || p->state() == QProcess::NotRunning;
-                 }, 30000),
+                 }, 30000 * ZEBLIN_WAIT_SCALE),
                  log.constData());
         QCOMPARE(log.count("Open device success"), 3);
 
@@ -52,7 +52,7 @@ private slots:
             QCOMPARE(::kill(pid_t(p->processId()), how == "SIGTERM" ? SIGTERM : SIGINT), 0);
         else
             p->write(how.toLatin1() + '\n');
-        QVERIFY(p->waitForFinished(60000));
+        QVERIFY(p->waitForFinished(60000 * ZEBLIN_WAIT_SCALE));
         log += p->readAll();
         QVERIFY2(p->exitStatus() == QProcess::NormalExit, log.constData());
         QVERIFY2(p->exitCode() == 0, log.constData());

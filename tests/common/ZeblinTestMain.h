@@ -21,9 +21,14 @@
 
 #include <cstdlib>
 
+// Sanitizer builds run every test several times slower; tests/CMakeLists.txt sets the
+// factor their long waits grow by.
+#ifndef ZEBLIN_WAIT_SCALE
+#define ZEBLIN_WAIT_SCALE 1
+#endif
 // QTRY_VERIFY, QTRY_VERIFY2 and QTRY_COMPARE wait for their condition as long as a busy
 // machine or a sanitizer build may need; they return as soon as it holds.
-#define ZEBLIN_TRY_TIMEOUT_MS 15000
+#define ZEBLIN_TRY_TIMEOUT_MS (15000 * ZEBLIN_WAIT_SCALE)
 #undef QTRY_VERIFY
 #undef QTRY_VERIFY2
 #undef QTRY_COMPARE
