@@ -36,8 +36,11 @@ QSet<QString> openFiles()
 
 bool isSaveFileTemporary(const QString &fileName)
 {
-    static const QRegularExpression pattern(QStringLiteral("^.+\\.xml\\.[A-Za-z0-9]{6}$"));
-    return pattern.match(fileName).hasMatch();
+    static const QRegularExpression pattern(QStringLiteral(
+        "^(appProfile_Default|appProfile_FN|appProfile_Magnetic|appMacro|SeniorKeyConfig)\\.xml\\.([A-Za-z]{6})$"));
+    static const QRegularExpression wordLike(QStringLiteral("^([a-z]{6}|[A-Z]{6}|[A-Z][a-z]{5})$"));
+    const QRegularExpressionMatch match = pattern.match(fileName);
+    return match.hasMatch() && !wordLike.match(match.captured(2)).hasMatch();
 }
 
 QStringList removeStale(const QString &folder)

@@ -278,9 +278,10 @@ private slots:
         QVERIFY2(!afterCrash.contains("App Runing"), log.constData());
     }
 
-    // Save-file temporaries that a killed copy left beside the store's files go at the next
-    // start; the files themselves, a temporary still held open by a running writer and
-    // names that only look alike stay.
+    // Save-file temporaries that a killed copy left beside the store's files (the form Qt's
+    // save file makes: the store's file name and six random letters) go at the next start;
+    // the files themselves, a temporary still held open by a running writer and the user's
+    // own copies that only look alike stay.
     void staleSaveFilesAreRemovedAtStart()
     {
         UserSandbox user;
@@ -292,15 +293,20 @@ private slots:
         };
         const QByteArray profile = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<zeblinStore version=\"1\"/>\n";
         QVERIFY(write(folder + "/appProfile_Default.xml", profile));
-        const QStringList stale { folder + "/appProfile_Default.xml.aB3xYz", folder + "/appProfile_FN.xml.Q1w2E3",
-                                  user.appData() + "/UserConfig/appMacro.xml.000000" };
+        const QStringList stale { folder + "/appProfile_Default.xml.aBqxYz", folder + "/appProfile_FN.xml.QkwEzT",
+                                  user.appData() + "/UserConfig/appMacro.xml.cOKqUO",
+                                  user.appData() + "/UserConfig/SeniorKeyConfig.xml.ahoOvk" };
         for (const QString &path : stale)
             QVERIFY(write(path, "<?xml version=\"1.0\"?><zeblinSt"));
         const QStringList kept { folder + "/appProfile_Default.xml.unreadable-20261201-101010",
-                                 folder + "/notes.txt.abcdef", folder + "/appProfile_Default.xml.abcde" };
+                                 folder + "/notes.txt.abcdef", folder + "/appProfile_Default.xml.abcde",
+                                 folder + "/appProfile_Default.xml.backup", folder + "/appProfile_Default.xml.before",
+                                 folder + "/appProfile_FN.xml.Backup", folder + "/appMacro.xml.BEFORE",
+                                 folder + "/my-notes.xml.orig12", folder + "/my-notes.xml.aBqxYz",
+                                 folder + "/appProfile_FN.xml.aB3xYz" };
         for (const QString &path : kept)
             QVERIFY(write(path, "x"));
-        QFile live(folder + "/appProfile_FN.xml.LiVe42");
+        QFile live(folder + "/appProfile_FN.xml.LiVeAb");
         QVERIFY(live.open(QIODevice::WriteOnly));
         live.write("<?xml");
         live.flush();
