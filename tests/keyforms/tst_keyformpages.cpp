@@ -274,6 +274,46 @@ private slots:
         QVERIFY(count->isEnabled());
     }
 
+    // A count above 255 cannot be typed: the keystroke that would make it is refused, so the
+    // field shows what the key stores, and picking the key again shows the same.
+    void macroCountAboveTheTop_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("count");
+        QTest::newRow("256") << "256" << 25;
+        QTest::newRow("300") << "300" << 30;
+        QTest::newRow("999") << "999" << 99;
+        QTest::newRow("255") << "255" << 255;
+        QTest::newRow("2555") << "2555" << 255;
+    }
+
+    void macroCountAboveTheTop()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, count);
+        Files files;
+        files.addMacro(3, QStringLiteral("Three"));
+        DMacroCmdPage page;
+        chooseKey(kKey);
+        page.loadKeyFunction();
+        QLineEdit *edit = child<QLineEdit>(&page, "lineEdit_playMany");
+        (child<QRadioButton>(&page, "radioButton_playMany"))->click();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), QString::number(count));
+        QCOMPARE(files.key(kKey), (Record {1, count, 2, "3"}));
+        page.loadKeyFunction();
+        QCOMPARE(edit->text(), QString::number(count));
+
+        // A field emptied and left shows the stored count again.
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(edit->text(), QString::number(count));
+        QCOMPARE(files.key(kKey), (Record {1, count, 2, "3"}));
+    }
+
     void macroCopies()
     {
         Files files;
