@@ -11,6 +11,7 @@
 #include "macro/DCatchKeyAndMouseItem.h"
 #include "macro/DMacroListItem.h"
 #include "macro/DMacroPage.h"
+#include "macro/MacroExportFile.h"
 #include "macro/MacroRecords.h"
 #include "macro/macroMenuToolWidget.h"
 #include "widgets/ArrowWidget.h"
@@ -394,6 +395,47 @@ private slots:
         QCOMPARE(noticeText(page.get()), QStringLiteral("Export macro failed"));
     }
 
+    // Names of 252 to 255 bytes (a file name holds 255) export under a shortened file name,
+    // cut at a character boundary, and keep their whole name inside the file; an imported
+    // file whose name holds line breaks gives a one-line macro name.
+    void longAndMultiLineNames()
+    {
+        MacroFile file;
+        file.add("3", "Macro3", kPressA);
+        auto page = openDialog(file);
+        QVERIFY(loaded(page, 1));
+        QTemporaryDir out;
+        DFileChooser::setFolderChooser([&](QWidget *, const QString &, const QString &) { return out.path(); });
+        const QString euro = QStringLiteral("\u20ac"); // three bytes
+        struct Case { QString name; QString fileBase; };
+        const Case cases[] = {
+            {QString(252, 'a'), QString(251, 'a')},
+            {QString(255, 'b'), QString(251, 'b')},
+            {QString(249, 'c') + euro, QString(249, 'c')},
+            {QString(250, 'd') + QStringLiteral("\U0001F600"), QString(250, 'd')},
+            {QString(251, 'e'), QString(251, 'e')},
+        };
+        for (const Case &c : cases) {
+            page->onExportMacroChildList("3", c.name);
+            QCOMPARE(noticeText(page.get()), QStringLiteral("Export macro successful"));
+            const QString exported = out.filePath(c.fileBase + ".xml");
+            QVERIFY2(QFile::exists(exported), qPrintable(c.name));
+            QVERIFY(readAll(exported).contains("name=\"" + c.name.toUtf8() + "\""));
+            QFile::remove(exported);
+        }
+
+        const QString broken = out.filePath(QStringLiteral("two\nlines\r\nand\rmore.xml"));
+        page->onExportMacroChildList("3", "Macro3");
+        QVERIFY(QFile::rename(out.filePath("Macro3.xml"), broken));
+        DFileChooser::setFileChooser([&](QWidget *, const QString &, const QString &, const QString &) { return broken; });
+        page->on_pushButton_Import_clicked();
+        QCOMPARE(noticeText(page.get()), QStringLiteral("Import macro successful"));
+        std::vector<IndexNamePair> list;
+        CZeblinXML_SelectMacroAllNodes(file.path(), &list);
+        QCOMPARE(list.size(), std::size_t(2));
+        QCOMPARE(QString::fromStdString(list[1].name), QStringLiteral("two lines and more"));
+    }
+
     void importRoundTripAndNames()
     {
         MacroFile file;
@@ -439,6 +481,73 @@ private slots:
         // The list was rebuilt: four rows, the first macro current.
         QCOMPARE(page->macroRows().size(), 4);
         QCOMPARE(page->currentMacroIndex(), QStringLiteral("2"));
+    }
+
+    // An unreadable macro file (cut short, or garbage) is no dead end: at the dialog's opening,
+    // or at an import when it broke behind the open dialog, it is kept beside byte for byte
+    // under the name the toast gives, and the import goes into a new file.
+    void unreadableMacroFileThenImport_data()
+    {
+        QTest::addColumn<QByteArray>("damage");
+        QTest::addColumn<bool>("behindTheDialog");
+        const QByteArray cut = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<zeblinStore version=\"1\">\n  <macro ind";
+        QTest::newRow("cut at opening") << cut << false;
+        QTest::newRow("garbage at opening") << QByteArray("\x00\x13garbage\xff", 11) << false;
+        QTest::newRow("cut behind the dialog") << cut << true;
+    }
+    void unreadableMacroFileThenImport()
+    {
+        QFETCH(QByteArray, damage);
+        QFETCH(bool, behindTheDialog);
+        MacroFile file;
+        file.add("2", "Two", kPressA);
+        const QString path = QFile::decodeName(file.path());
+        auto breakFile = [&] {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(f.write(damage), qint64(damage.size()));
+        };
+        if (!behindTheDialog)
+            breakFile();
+        auto keptFiles = [&] { return QDir(file.folder()).entryList({"appMacro.xml.unreadable-*"}, QDir::Files); };
+        const QString keptText = QStringLiteral("The macro file could not be read, it was kept as %1");
+        auto page = openDialog(file);
+        if (behindTheDialog) {
+            QVERIFY(loaded(page, 1));
+            breakFile();
+        }
+        if (!behindTheDialog) {
+            QTRY_COMPARE(keptFiles().size(), 1);
+            QCOMPARE(noticeText(page.get()),
+                     keptText.arg(QDir::toNativeSeparators(QDir(file.folder()).filePath(keptFiles().first()))));
+        } else {
+            QVERIFY(keptFiles().isEmpty());
+        }
+
+        QTemporaryDir out;
+        const QString valid = out.filePath("Imported.xml");
+        {
+            QFile f(valid);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(MacroExportFile::write("7", "Imported", kPressA));
+        }
+        DFileChooser::setFileChooser([&](QWidget *, const QString &, const QString &, const QString &) { return valid; });
+        page->on_pushButton_Import_clicked();
+        QCOMPARE(keptFiles().size(), 1);
+        const QString keptPath = QDir(file.folder()).filePath(keptFiles().first());
+        QCOMPARE(readAll(keptPath), damage);
+        const QString success = QStringLiteral("Import macro successful");
+        QCOMPARE(noticeText(page.get()),
+                 behindTheDialog ? keptText.arg(QDir::toNativeSeparators(keptPath)) + "\n" + success : success);
+        std::vector<IndexNamePair> list;
+        QVERIFY(CZeblinXML_SelectMacroAllNodes(file.path(), &list));
+        QCOMPARE(list.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(list[0].name), QStringLiteral("Imported"));
+        QCOMPARE(page->macroRows().size(), 1);
+        // Imported again: the file is readable now, nothing more is kept aside.
+        page->on_pushButton_Import_clicked();
+        QCOMPARE(noticeText(page.get()), success);
+        QCOMPARE(keptFiles().size(), 1);
     }
 
     void importRefusalLeavesTheFileAlone_data()

@@ -86,6 +86,8 @@ private slots:
         QTest::newRow("import dots") << "i:/tmp/a.b/my.macro.xml" << "my";
         QTest::newRow("import no dot") << "i:/tmp/plain" << "plain";
         QTest::newRow("import leading dot") << "i:/tmp/.xml" << "";
+        QTest::newRow("import line breaks") << QStringLiteral("i:/tmp/a\nb\r\nc\rd\u2028e\u0085f.xml")
+                                            << "a b c d e f";
     }
     void fileNames()
     {

@@ -417,16 +417,29 @@ void SeniorKeysPageTest::unknownKind()
 
 void SeniorKeysPageTest::failedLoadAndFailedSaves()
 {
-    // A damaged store: "0/40", no rows, and the file is left as it is.
+    // A store damaged before the editor opens (cut short): kept beside byte for byte under a
+    // new name that the toast gives, and the editor works on a new empty file.
     writeStore({record(SeniorKeyDks, 1)});
     damageStore();
     const QByteArray damaged = storeBytes();
+    const QFileInfo store(QFile::decodeName(storePath()));
     DSeniorKeysPage *page = openPage();
+    const QStringList kept =
+        store.dir().entryList({store.fileName() + ".unreadable-*"}, QDir::Files | QDir::Hidden);
+    QCOMPARE(kept.size(), 1);
+    const QString keptPath = store.dir().filePath(kept.first());
+    QFile keptFile(keptPath);
+    QVERIFY(keptFile.open(QIODevice::ReadOnly));
+    QCOMPARE(keptFile.readAll(), damaged);
+    QCOMPARE(toast(page), QStringLiteral("The senior keys file could not be read, it was kept as %1")
+                               .arg(QDir::toNativeSeparators(keptPath)));
     QCOMPARE(count(page), QStringLiteral("0/40"));
     QVERIFY(rows(page).isEmpty());
-    clickKey(page, 4);
-    QCOMPARE(storeBytes(), damaged);
+    child<QPushButton>(page, "pushButton_NewCreate")->click();
+    QCOMPARE(stored().size(), 1);
+    QCOMPARE(count(page), QStringLiteral("1/40"));
     closePage(page);
+    QVERIFY(QFile::remove(keptPath));
 
     // A store damaged behind the open editor: edits stay on screen, the file is not written.
     writeStore({record(SeniorKeyDks, 1)});

@@ -6,6 +6,7 @@
 #include "DFileChooser.h"
 #include "DMacroListItem.h"
 #include "app/keyfunction/KeyRecord.h"
+#include "app/StoreFileAside.h"
 #include "app/ThemeSheets.h"
 #include "app/hooks/GlobalHooks.h"
 #include "app/widgets/LayoutRows.h"
@@ -151,7 +152,12 @@ int DMacroPage::nextMark() const
 
 void DMacroPage::onLoadMacroList()
 {
+    // An unreadable file found at opening is kept aside and made anew; one that breaks
+    // behind the open dialog is left alone until an import needs it.
+    const QString kept = renewUnreadableFile();
     loadMacroList();
+    if (!kept.isEmpty())
+        showNotice(kept);
 }
 
 void DMacroPage::loadMacroList()
@@ -356,6 +362,12 @@ void DMacroPage::on_pushButton_Close_clicked()
 void DMacroPage::onScrollSheetSet()
 {
     ui->widget_4->setStyleSheet(m_strScrollBarStyle);
+}
+
+QString DMacroPage::renewUnreadableFile()
+{
+    const QString kept = StoreFileAside::renewUnreadable(m_pMacroXmlPath, StoreFileAside::Kind::Macro);
+    return kept.isEmpty() ? QString() : StoreFileAside::keptAsideText(StoreFileAside::Kind::Macro, kept);
 }
 
 void DMacroPage::showNotice(const QString &text)

@@ -111,6 +111,9 @@ private:
     void emitMacroChanged();
     void applyTheme();
     void showNotice(const QString &text);
+    // An unreadable macro file is kept aside and made anew; the toast that says so, or
+    // empty when the file was readable.
+    QString renewUnreadableFile();
     // Starts or stops a recording (a release on the record button).
     void toggleRecording();
     void setRecordLook(bool recording);

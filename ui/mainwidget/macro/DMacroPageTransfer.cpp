@@ -60,6 +60,7 @@ void DMacroPage::on_pushButton_Import_clicked()
         return;
     }
 
+    const QString kept = renewUnreadableFile();
     std::vector<IndexNamePair> macros;
     CZeblinXML_SelectMacroAllNodes(m_pMacroXmlPath, &macros);
     int largest = 0;
@@ -76,5 +77,6 @@ void DMacroPage::on_pushButton_Import_clicked()
         return;
     }
     loadMacroList();
-    showNotice(tr("Import macro successful"));
+    showNotice(kept.isEmpty() ? tr("Import macro successful")
+                              : kept + QLatin1Char('\n') + tr("Import macro successful"));
 }

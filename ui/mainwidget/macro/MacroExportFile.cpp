@@ -2,12 +2,14 @@
 
 #include "MacroRecords.h"
 #include "app/keyfunction/KeyRecord.h"
+#include "app/names/FileNameFit.h"
 #include "sdk/ZeblinSdkText.h"
 
 #include "platform/ZeblinLog.h"
 
 #include <QDebug>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextCodec>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -88,6 +90,7 @@ QString exportFileName(const QString &name, const QString &index)
 {
     QString base = name;
     base.replace(QLatin1Char('/'), QLatin1Char('_'));
+    base = FileNameFit::cut(base, 4); // room for ".xml"; the name inside the file stays whole
     if (base.isEmpty() || base == QLatin1String(".") || base == QLatin1String(".."))
         base = QStringLiteral("Macro%1").arg(index);
     return base + QStringLiteral(".xml");
@@ -97,7 +100,10 @@ QString importName(const QString &filePath)
 {
     const QString file = QFileInfo(filePath).fileName();
     const int dot = file.indexOf(QLatin1Char('.'));
-    return dot < 0 ? file : file.left(dot);
+    // A file name may hold line breaks; a macro's name is one line.
+    static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|[\\n\\r\\v\\f\\x{85}\\x{2028}\\x{2029}]"));
+    QString name = dot < 0 ? file : file.left(dot);
+    return name.replace(lineBreak, QStringLiteral(" "));
 }
 
 bool read(const QByteArray &bytes, std::vector<MacroEventItem> &events)

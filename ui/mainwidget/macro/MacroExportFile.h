@@ -19,11 +19,12 @@ constexpr qint64 maxImportBytes = 1024 * 1024;
 QByteArray write(const QString &index, const QString &name, const std::vector<MacroEventItem> &events);
 
 // The file name (without folder) a macro is exported to: "<name>.xml" with "/" turned into
-// "_"; a name that would not name a file of its own ("", ".", "..") gives "Macro<index>".
+// "_", the name cut so that the file name fits 255 bytes; a name that would not name a file
+// of its own ("", ".", "..") gives "Macro<index>".
 QString exportFileName(const QString &name, const QString &index);
 
-// The macro name an imported file gives: its file name up to the first "."; empty when the
-// name starts with ".".
+// The macro name an imported file gives: its file name up to the first ".", each line break
+// a blank; empty when the name starts with ".".
 QString importName(const QString &filePath);
 
 // Reads the events of an import file. Every element with both "mark" and "type" is one

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/seniorKeys/DSeniorKeysPage.h"
 #include "ui_DSeniorKeysPage.h"
 
+#include "app/StoreFileAside.h"
 #include "app/ThemeSheets.h"
 #include "app/keyfunction/SeniorKeyRecord.h"
 #include "app/widgets/ArrowWidget.h"
@@ -190,7 +191,12 @@ void DSeniorKeysPage::onLoadDksPage()
     m_allKeysPage->show();
     m_keyNameMap = m_allKeysPage->getAllKeysMap();
 
+    // An unreadable file found at opening is kept aside and made anew, so the dialog works
+    // on an empty one; one that breaks behind the open dialog is left alone.
+    const QString kept = StoreFileAside::renewUnreadable(m_xmlPath, StoreFileAside::Kind::SeniorKeys);
     reloadSeniorKeyList();
+    if (!kept.isEmpty())
+        showNotice(StoreFileAside::keptAsideText(StoreFileAside::Kind::SeniorKeys, kept));
 }
 
 void DSeniorKeysPage::clearSeniorKeyList()
