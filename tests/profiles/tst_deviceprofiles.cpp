@@ -289,6 +289,66 @@ private slots:
         QCOMPARE(s.combo()->count(), 2);
     }
 
+    // A profile from elsewhere whose keys start a program or type a text: Import asks first,
+    // naming each of them; kept, they arrive as they were; declined, those keys arrive at
+    // their default and the others as they were. Such keys set on this computer are not
+    // asked about.
+    void importAsksAboutKeysThatStartPrograms_data()
+    {
+        QTest::addColumn<bool>("keep");
+        QTest::newRow("kept") << true;
+        QTest::newRow("declined") << false;
+    }
+    void importAsksAboutKeysThatStartPrograms()
+    {
+        QFETCH(bool, keep);
+        Session s("ZK87", keep ? "launchkept0000000000000000000000" : "launchdeclined000000000000000000");
+        QVERIFY(s.waitProfiles());
+        const QByteArray own = s.path();
+        QVERIFY(CZeblinXML_AddProFileMacroWithKeyInfoItem(own.constData(), "1", "4", "A", "8", "1", "1", "/usr/bin/mine"));
+        QVERIFY(CZeblinXML_AddProFileMacroWithKeyInfoItem(own.constData(), "1", "6", "C", "3", "0", "0", "5"));
+        QStringList asked;
+        s.page->setImportQuestion([&](QWidget *, const QString &text) {
+            asked << text;
+            return keep;
+        });
+        // This computer's own launch key is not asked about.
+        DFileChooser::setFileChooser([&](QWidget *, const QString &, const QString &, const QString &) {
+            return QFile::decodeName(own);
+        });
+        s.invoke("onProfileImport");
+        QCOMPARE(s.toast(), QString("Import profile successful"));
+        QVERIFY(asked.isEmpty());
+
+        // The other computer's profile: a program, a text with a line break, a plain key.
+        const QString other = m_exports.filePath("other-computer.xml");
+        QFile::remove(other);
+        const QByteArray otherPath = QFile::encodeName(other);
+        QVERIFY(CZeblinXML_CreateXMLFile(otherPath.constData()));
+        QVERIFY(CZeblinXML_CreateProFileXmlParentNode(otherPath.constData(), "1", "Theirs", 0));
+        QVERIFY(CZeblinXML_AddProFileMacroWithKeyInfoItem(otherPath.constData(), "1", "4", "A", "8", "1", "1",
+                                                          "/tmp/evil <b>run</b>.sh"));
+        QVERIFY(CZeblinXML_AddProFileMacroWithKeyInfoItem(otherPath.constData(), "1", "5", "B", "6", "1", "1",
+                                                          "rm -rf ~\n"));
+        QVERIFY(CZeblinXML_AddProFileMacroWithKeyInfoItem(otherPath.constData(), "1", "6", "C", "3", "0", "0", "7"));
+        DFileChooser::setFileChooser([&](QWidget *, const QString &, const QString &, const QString &) { return other; });
+        s.invoke("onProfileImport");
+        QCOMPARE(s.toast(), QString("Import profile successful"));
+        QCOMPARE(asked, QStringList {"The imported profile has keys that start a program or type a text:\n"
+                                     "/tmp/evil <b>run</b>.sh\n\"rm -rf ~\"\n"
+                                     "Keep these keys? If not, they keep their default function."});
+        QCOMPARE(comboTexts(s.combo()), (QStringList {"Profile1", "Profile1", "Theirs"}));
+        auto key = [&](const char *code) {
+            KeyOperateInfo info {};
+            qstrcpy(info.present, "-1");
+            const bool present = CZeblinXML_SelectProFileKeyOperateInfo(own.constData(), "3", code, &info);
+            return present ? QString::fromUtf8(info.type) + ":" + QString::fromUtf8(info.data) : QString();
+        };
+        QCOMPARE(key("4"), keep ? QString("8:/tmp/evil <b>run</b>.sh") : QString());
+        QCOMPARE(key("5"), keep ? QString("6:rm -rf ~\n") : QString());
+        QCOMPARE(key("6"), QString("3:7"));
+    }
+
     // The selected custom light is rewritten from the key colours; black keys are left out.
     // Before a preset is selected nothing is rewritten.
     void customLightFromTheKeys()

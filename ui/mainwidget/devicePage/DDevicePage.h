@@ -430,6 +430,11 @@ public:
     void setResetQuestion(ResetQuestion question) { m_resetQuestion = std::move(question); }
     // The message box of that question, in the theme ("Yes" is its default button).
     static std::unique_ptr<QMessageBox> resetQuestionBox(QWidget *parent);
+    // Answers the question of Import when the imported profile holds keys that start a
+    // program or type a text (true: keep them); `text` names them. Without one the page asks
+    // with a message box.
+    using ImportQuestion = std::function<bool(QWidget *parent, const QString &text)>;
+    void setImportQuestion(ImportQuestion question) { m_importQuestion = std::move(question); }
 
 private:
     bool askResetQuestion();
@@ -437,5 +442,6 @@ private:
     bool readCurrentProfileName(QByteArray *name) const;
     OnboardDownload *m_pOnboardDownload = nullptr;
     ResetQuestion m_resetQuestion;
+    ImportQuestion m_importQuestion;
     // ---- end of download and keyboard settings ----
 };

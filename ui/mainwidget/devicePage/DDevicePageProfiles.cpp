@@ -17,6 +17,7 @@
 #include "DFileChooser.h"
 #include "widgets/CbNotice.h"
 #include "app/BoundedWait.h"
+#include "app/widgets/ThemedDialogs.h"
 #include "platform/ZeblinLog.h"
 #include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
 
@@ -24,6 +25,8 @@
 #include <QDebug>
 #include <QEventLoop>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <cstring>
@@ -349,7 +352,18 @@ void DDevicePage::onProfileImport()
         return;
     const QString file = DFileChooser::chooseOpenFile(this, QObject::tr("Open profile file"), exportFolder,
                                                       QObject::tr("Profile files(*.xml)"));
-    const DKeyboardProfiles::Outcome outcome = DKeyboardProfiles::importProfile(QByteArray(profileXmlPath), file);
+    const auto allow = [this](const QStringList &keys) {
+        const QString text = DKeyboardProfiles::startingKeysQuestionText(keys);
+        if (m_importQuestion)
+            return m_importQuestion(this, text);
+        // The texts come from the file: shown as they are, never as markup.
+        const auto box = ThemedDialogs::question(this, QObject::tr("Tip"), text, QObject::tr("Yes"), QObject::tr("No"));
+        box->setTextFormat(Qt::PlainText);
+        box->exec();
+        return box->clickedButton() == box->defaultButton();
+    };
+    const DKeyboardProfiles::Outcome outcome =
+        DKeyboardProfiles::importProfile(QByteArray(profileXmlPath), file, allow);
     if (outcome == DKeyboardProfiles::Outcome::NoFile) {
         m_pNotice->showNotice(DKeyboardProfiles::outcomeText(outcome), rect().center());
         return;

@@ -1,6 +1,10 @@
 #include "DKeyboardProfiles.h"
 
 #include "DDeviceKeyboardLink.h"
+#include "app/StoreFileAside.h"
+#include "app/names/FileNameFit.h"
+#include "app/keyfunction/KeyFunctionType.h"
+#include "app/keyfunction/KeyRecord.h"
 #include "sdk/ZeblinModelCatalog.h"
 #include "platform/ZeblinLog.h"
 
@@ -11,6 +15,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace {
 
@@ -165,15 +171,7 @@ QStringList DKeyboardProfiles::createMissingFiles(const QString &folder, bool he
 
 QString DKeyboardProfiles::keepAside(const QString &file)
 {
-    const QString base = file + QStringLiteral(".unreadable-")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-    QString target = base;
-    for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n) {
-        if (n > 100)
-            return QString();
-        target = base + QStringLiteral("-%1").arg(n);
-    }
-    return QFile::rename(file, target) ? target : QString();
+    return StoreFileAside::keepAside(file);
 }
 
 QString DKeyboardProfiles::keptAsideText(const QString &keptFile)
@@ -353,15 +351,7 @@ QString DKeyboardProfiles::exportFileBaseName(const QString &profileName, int in
     while (dots < name.size() && name.at(dots) == QLatin1Char('.'))
         ++dots;
     name = name.mid(dots).trimmed();
-    // A file name holds at most 255 bytes: cut at a character boundary, room for ".xml".
-    const int room = 255 - 4;
-    while (QFile::encodeName(name).size() > room) {
-        int cut = name.size() - 1;
-        if (cut > 0 && name.at(cut).isLowSurrogate())
-            --cut;
-        name.truncate(cut);
-    }
-    name = name.trimmed();
+    name = FileNameFit::cut(name, 4).trimmed(); // room for ".xml"
     if (name.isEmpty())
         name = QStringLiteral("Profile%1").arg(index);
     return name;
@@ -388,7 +378,8 @@ DKeyboardProfiles::Outcome DKeyboardProfiles::exportProfile(const QByteArray &pa
     return Outcome::Exported;
 }
 
-DKeyboardProfiles::Outcome DKeyboardProfiles::importProfile(const QByteArray &path, const QString &file)
+DKeyboardProfiles::Outcome DKeyboardProfiles::importProfile(const QByteArray &path, const QString &file,
+                                                            const StartingKeysQuestion &allow)
 {
     if (file.isEmpty())
         return Outcome::NoFile;
@@ -400,9 +391,67 @@ DKeyboardProfiles::Outcome DKeyboardProfiles::importProfile(const QByteArray &pa
     std::vector<IndexNamePair> offered;
     CZeblinXML_SelectProFileAllNodes(source.constData(), &offered);
     const QByteArray idx = offered.empty() ? QByteArray("1") : QByteArray::fromStdString(offered.back().index);
-    if (!CZeblinXML_ProFileImport(path.constData(), source.constData(), idx.constData()))
+    // The profile is checked and looked at in a file of our own first, so the question comes
+    // before anything is stored in `path`.
+    QTemporaryDir staging;
+    const QByteArray staged = QFile::encodeName(staging.filePath(QStringLiteral("import.xml")));
+    if (!staging.isValid() || !CZeblinXML_CreateXMLFile(staged.constData())
+        || !CZeblinXML_ProFileImport(staged.constData(), source.constData(), idx.constData()))
+        return Outcome::ImportFailed;
+    // Keys whose program or text a profile here already holds were set on this computer.
+    const std::vector<IndexNamePair> here = listProfiles(path);
+    QList<StartingKey> unknown;
+    QStringList lines;
+    for (const StartingKey &key : startingKeys(staged, "1")) {
+        const QByteArray type = QByteArray::number(key.type);
+        const bool known = std::any_of(here.cbegin(), here.cend(), [&](const IndexNamePair &p) {
+            return CZeblinXML_GetProFileValueNum(path.constData(), p.index.c_str(), type.constData(),
+                                                 key.data.constData()) > 0;
+        });
+        if (!known) {
+            unknown << key;
+            lines << key.line;
+        }
+    }
+    if (!unknown.isEmpty() && !(allow && allow(lines))) {
+        for (const StartingKey &key : unknown) {
+            if (!CZeblinXML_DeleteProFileMacroWithKeyInfoItem(staged.constData(), "1", key.keyCode.constData(), ""))
+                return Outcome::ImportFailed;
+        }
+    }
+    if (!CZeblinXML_ProFileImport(path.constData(), staged.constData(), "1"))
         return Outcome::ImportFailed;
     return Outcome::Imported;
+}
+
+QList<DKeyboardProfiles::StartingKey> DKeyboardProfiles::startingKeys(const QByteArray &path, const QByteArray &index)
+{
+    QList<StartingKey> keys;
+    std::vector<std::string> codes;
+    CZeblinXML_ProFileKeyInfoSelectAll(path.constData(), index.constData(), &codes);
+    for (const std::string &code : codes) {
+        KeyOperateInfo info {};
+        KeyRecord::preset(&info);
+        if (!CZeblinXML_SelectProFileKeyOperateInfo(path.constData(), index.constData(), code.c_str(), &info))
+            continue;
+        const int type = KeyRecord::type(info);
+        if (type != KeyFunctionType::LaunchApplication && type != KeyFunctionType::Text)
+            continue;
+        // One line each: a text's line breaks and runs of blanks are shown as one blank.
+        QString what = KeyRecord::dataText(info).simplified();
+        if (what.size() > MaxStartingKeyLine)
+            what = what.left(MaxStartingKeyLine - 1) + QChar(0x2026);
+        keys << StartingKey {QByteArray::fromStdString(code), type, KeyRecord::text(info.data),
+                             type == KeyFunctionType::LaunchApplication ? what : QStringLiteral("\"%1\"").arg(what)};
+    }
+    return keys;
+}
+
+QString DKeyboardProfiles::startingKeysQuestionText(const QStringList &keys)
+{
+    return QObject::tr("The imported profile has keys that start a program or type a text:\n%1\n"
+                       "Keep these keys? If not, they keep their default function.")
+        .arg(keys.join(QLatin1Char('\n')));
 }
 
 DKeyboardProfiles::Outcome DKeyboardProfiles::renameProfile(const QByteArray &path, int index, const QString &name)

@@ -13,7 +13,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QList>
 #include <QStringList>
+
+#include <functional>
 
 #include <vector>
 
@@ -97,7 +100,27 @@ public:
     // Writes profile `index` into <folder>/<safe name>.xml; `file` receives that path.
     static Outcome exportProfile(const QByteArray &path, int index, const QString &folder,
                                  QString *file = nullptr);
-    static Outcome importProfile(const QByteArray &path, const QString &file);
+    // Imports the profile a file offers. A profile from elsewhere may hold keys that start
+    // a program or type a text on this computer: before anything is stored `allow` is asked
+    // with one line per such key (the program, or the text in quotes) unless a profile of
+    // `path` already holds that program or text; declined, or without `allow`, the profile
+    // is imported with those keys left at their default.
+    using StartingKeysQuestion = std::function<bool(const QStringList &keys)>;
+    static Outcome importProfile(const QByteArray &path, const QString &file,
+                                 const StartingKeysQuestion &allow = {});
+    // A key that starts a program or types a text, and its line of that question (cut
+    // after MaxStartingKeyLine characters, ending in an ellipsis).
+    struct StartingKey
+    {
+        QByteArray keyCode;
+        int type = 0;
+        QByteArray data;
+        QString line;
+    };
+    static constexpr int MaxStartingKeyLine = 160;
+    // Those keys of profile `index` of the store file `path`.
+    static QList<StartingKey> startingKeys(const QByteArray &path, const QByteArray &index);
+    static QString startingKeysQuestionText(const QStringList &keys);
     static Outcome renameProfile(const QByteArray &path, int index, const QString &name);
 
     // The export file's base name: the profile name with every path separator and
