@@ -194,6 +194,8 @@ private slots:
     void usbFrames_data();
     void usbFrames();
     void usbFrameLayout();
+    void staticIsOneColour_data();
+    void staticIsOneColour();
     void syncOffEndsTheStream();
     void lateTickAfterSyncOff();
     void receiverFrames();
@@ -525,6 +527,41 @@ void LightStreamsTest::usbFrameLayout()
             QVERIFY2(std::equal(r.begin() + 6, r.begin() + 6 + length, from.begin() + number * 54), what.constData());
             QVERIFY2(std::all_of(r.begin() + 6 + length, r.end(), [](uint8_t b) { return b == 0; }), what.constData());
         }
+    }
+}
+
+// Static with a red top colour streams red in every key cell at every brightness, also
+// with the full-colour flag that a fresh profile's Static record keeps.
+void LightStreamsTest::staticIsOneColour_data()
+{
+    QTest::addColumn<int>("brightness");
+    QTest::addColumn<bool>("full");
+    for (int brightness = 1; brightness <= 5; ++brightness) {
+        QTest::addRow("brightness %d, full-colour flag", brightness) << brightness << true;
+        QTest::addRow("brightness %d", brightness) << brightness << false;
+    }
+}
+
+void LightStreamsTest::staticIsOneColour()
+{
+    QFETCH(int, brightness);
+    QFETCH(bool, full);
+    Stream s(QStringLiteral("ZK87"));
+    QVERIFY(s.ok());
+    s.engine->selectKeyboardLightMode(settings(0, 0, full, {255, 0, 0}, {0, 0, 0}, brightness));
+    QMetaObject::invokeMethod(s.engine.get(), "onDviceUpdateAllKeyColor");
+    s.engine->setLightSyncRunning(true);
+    QTRY_VERIFY(s.kb->lightStream[0].wholeParts >= 2);
+    const auto &keys = s.kb->lightStream[0].colours;
+    QCOMPARE(int(keys.size()), 3 * Cells);
+    int red = -1;
+    for (int cell = 0; cell < Cells; ++cell) {
+        const QColor c(keys[size_t(3 * cell)], keys[size_t(3 * cell + 1)], keys[size_t(3 * cell + 2)]);
+        QVERIFY2(c.red() > 0 && c.green() == 0 && c.blue() == 0,
+                 qPrintable(QStringLiteral("cell %1: %2").arg(cell).arg(rgba(c))));
+        if (red < 0)
+            red = c.red();
+        QCOMPARE(c.red(), red); // one colour, darkened alike
     }
 }
 

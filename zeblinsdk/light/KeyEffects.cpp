@@ -143,10 +143,10 @@ const LightFrameRecord *KeyEffects::step()
 
 void KeyEffects::fillStatic()
 {
-    for (int cell = 0; cell < Cells; ++cell) {
-        LightFrameRecord &r = m_frame[cell];
-        setColour(r, m_settings.fullColour ? hueColour(directionOrder(0, cell / Columns, cell % Columns))
-                                           : m_settings.top);
+    // Static is one colour: the keyboard lights its top colour whatever the full-colour flag
+    // of the record says, so the picture and the stream show the same.
+    for (LightFrameRecord &r : m_frame) {
+        setColour(r, m_settings.top);
         r.level = 255;
     }
 }
