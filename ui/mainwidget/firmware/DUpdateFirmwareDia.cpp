@@ -9,6 +9,9 @@
 #include "device/DDeviceKeyboardLink.h"
 #include "platform/TranslucentWindows.h"
 
+#include <QShowEvent>
+#include <QWindow>
+
 
 DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
     : QDialog(parent), ui(new Ui::DUpdateFirmwareDia)
@@ -174,6 +177,29 @@ void DUpdateFirmwareDia::on_pushButton_Close_clicked()
         return;
     emitCloseOnce();
     close();
+}
+
+void DUpdateFirmwareDia::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    raise();
+    activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
+    // The system may hand the focus back to the window under it while this one is mapped:
+    // ask again once it is on screen.
+    m_bActivateWhenExposed = true;
+    if (QWindow *native = windowHandle())
+        native->installEventFilter(this);
+}
+
+bool DUpdateFirmwareDia::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_bActivateWhenExposed && watched == windowHandle() && event->type() == QEvent::Expose
+        && windowHandle()->isExposed()) {
+        m_bActivateWhenExposed = false;
+        activateWindow();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void DUpdateFirmwareDia::reject()

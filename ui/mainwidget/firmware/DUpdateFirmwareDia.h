@@ -63,6 +63,12 @@ public:
     void setCloseLocked(bool locked) { m_bCloseLocked = locked; }
     bool isCloseLocked() const { return m_bCloseLocked; }
 
+protected:
+    // The window takes the focus when it opens (also over the settings dialog after a
+    // manual check), so Escape and the keyboard reach it at once.
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void emitCloseOnce();
 
@@ -74,4 +80,5 @@ private:
     std::atomic<int> m_nLastProgress{-1};
     bool m_bCloseSent = false;
     bool m_bCloseLocked = false;
+    bool m_bActivateWhenExposed = false;
 };
