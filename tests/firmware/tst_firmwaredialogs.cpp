@@ -11,6 +11,7 @@
 #include "firmware/DUpdateFirmwareDia.h"
 #include "firmware/UpdateFirmwareInfoItem.h"
 #include "widgets/CbNotice.h"
+#include "QtLinguist.h"
 
 #include <QDir>
 #include <QLabel>
@@ -276,6 +277,61 @@ private slots:
                 QVERIFY2(whole, qPrintable(l->objectName() + ": " + l->text()));
             }
         }
+    }
+
+    // Long device names in a long and a right-to-left language: each row shows "product
+    // name, blank, device name" on one line (elided, with the whole name as its tip) and
+    // keeps every value beside its caption; nothing of the name runs under the progress.
+    void longNamesStayBesideTheirCaptions_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << int(QtLinguist::English);
+        QTest::newRow("German") << int(QtLinguist::German);
+        QTest::newRow("Arabic") << int(QtLinguist::Arabic);
+    }
+    void longNamesStayBesideTheirCaptions()
+    {
+        QFETCH(int, language);
+        QtLinguist linguist;
+        QVERIFY(linguist.loadLanguage(language));
+        hub().plug("ZK87");
+        hub().plug("ZK98S");
+        hub().plug("ZM68HE");
+        hub().plug("ZK75W", {}, true);
+        Window w(4);
+        QVERIFY(w.window->checkFirmwareUpgrades(true));
+        DUpdateFirmwareDia *dialog = w.window->updateFirmwareDia();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QTest::qWait(100);
+        saveShot(dialog, QStringLiteral("update_dialog_names_%1").arg(QTest::currentDataTag()));
+        QVERIFY(dialog->items().size() >= 2);
+        auto centreY = [](QWidget *row, const char *name) {
+            QWidget *l = row->findChild<QWidget *>(name);
+            return l->mapTo(row, l->rect().center()).y();
+        };
+        for (UpdateFirmwareInfoItem *row : dialog->items()) {
+            const ModelEntry *entry = ModelCatalog::instance().find(row->getHidModel());
+            QVERIFY(entry);
+            auto *name = row->findChild<QLabel *>("label_HidLikeName");
+            const QString whole = row->deviceName();
+            QVERIFY2(whole.contains(QLatin1Char(' ')) && !whole.contains(QLatin1Char('\n')), qPrintable(whole));
+            QCOMPARE(name->toolTip(), whole);
+            const QString shown = name->text();
+            QVERIFY2(shown == whole || (shown.endsWith(QChar(0x2026)) && whole.startsWith(shown.chopped(1))),
+                     qPrintable(shown + " / " + whole));
+            QVERIFY2(name->width() >= name->sizeHint().width(), qPrintable(shown));
+            QCOMPARE(centreY(row, "label_HidLikeName"), centreY(row, "label"));
+            QCOMPARE(centreY(row, "label_OldVer"), centreY(row, "label_2"));
+            QCOMPARE(centreY(row, "label_NewVer"), centreY(row, "label_5"));
+            for (const char *caption : {"label", "label_2", "label_3", "label_5"}) {
+                auto *l = row->findChild<QLabel *>(caption);
+                QVERIFY2(l->width() >= l->sizeHint().width(), qPrintable(l->text()));
+            }
+            const QRect left = row->findChild<QWidget *>("frame_Left")->geometry();
+            const QRect centre = row->findChild<QWidget *>("frame_Center")->geometry();
+            QVERIFY(!left.intersects(centre));
+        }
+        QVERIFY(linguist.loadLanguage(QtLinguist::English));
     }
 
     // The information dialog: one row per identity (the later device's versions), in

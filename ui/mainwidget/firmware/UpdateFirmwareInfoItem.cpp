@@ -6,7 +6,9 @@
 #include "device/MainHidInterFace.h"
 #include "device/reports/FirmwareReports.h"
 
+#include <QEvent>
 #include <QFontMetrics>
+#include <QLabel>
 
 UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent)
     : QWidget(parent), ui(new Ui::UpdateFirmwareInfoItem)
@@ -22,6 +24,21 @@ UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent)
     ui->label_5->setText(QObject::tr("New version:"));
     ui->pushButton_Update->setText(QObject::tr("Update"));
     ui->label_SuccessfulTip->setText(QObject::tr("Complete"));
+
+    // The name takes the room the captions, the progress and the button leave; its text
+    // never widens the row (it is elided instead).
+    ui->label_HidLikeName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    ui->label_HidLikeName->setWordWrap(false);
+    ui->label_HidLikeName->installEventFilter(this);
+    ui->horizontalSpacer->changeSize(12, 20, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    // Each value column has its caption column's margins, so a value stays beside its caption.
+    ui->verticalLayout_3->setContentsMargins(ui->verticalLayout_2->contentsMargins());
+    ui->verticalLayout_5->setContentsMargins(ui->verticalLayout_4->contentsMargins());
+    ui->frame_Center->setMinimumWidth(0);
+    ui->progressBar->setMinimumWidth(90);
+    ui->horizontalLayout_2->setSpacing(8);
+    ui->horizontalLayout_2->setStretchFactor(ui->frame_Left, 1);
+    ui->horizontalLayout_3->setStretchFactor(ui->frame_2, 1);
 
     const ThemeColourRecord theme = DDataManager::getInstance()->getThemeColors();
     ui->frame_Bg110->setStyleSheet(
@@ -55,17 +72,32 @@ void UpdateFirmwareInfoItem::setInfo(hidStructInfoAll info, MainHidInterFace *hi
     m_strModel = hidRecordText(info.modelName);
     m_nUsbOrDongle = info.is24G;
     m_strNewVersion = hidRecordText(info.newFirmwareVersion);
-    // Product name, a blank, device name; on two lines when one is wider than the label's
-    // column, so nothing is cut.
-    const QString product = hidRecordText(info.productName);
-    const QString device = hidRecordText(info.likeName);
-    const QString oneLine = product + QLatin1Char(' ') + device;
-    const QFontMetrics metrics(ui->label_HidLikeName->font());
-    ui->label_HidLikeName->setText(metrics.horizontalAdvance(oneLine) <= ui->label_HidLikeName->minimumWidth()
-                                       ? oneLine
-                                       : product + QLatin1Char('\n') + device);
+    // Product name, a blank, device name, on one line beside its caption: elided to the
+    // width the row gives it, the whole name as its tip.
+    m_strName = hidRecordText(info.productName) + QLatin1Char(' ') + hidRecordText(info.likeName);
+    ui->label_HidLikeName->setToolTip(m_strName);
+    fitName();
     ui->label_OldVer->setText(hidRecordText(info.firmwareVersion));
     ui->label_NewVer->setText(m_strNewVersion);
+}
+
+void UpdateFirmwareInfoItem::fitName()
+{
+    QLabel *label = ui->label_HidLikeName;
+    label->setText(label->fontMetrics().elidedText(m_strName, Qt::ElideRight, label->width()));
+}
+
+void UpdateFirmwareInfoItem::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitName();
+}
+
+bool UpdateFirmwareInfoItem::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->label_HidLikeName && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
+        fitName();
+    return QWidget::eventFilter(watched, event);
 }
 
 void UpdateFirmwareInfoItem::setUpdateEnabled(bool enabled)

@@ -36,6 +36,8 @@ public:
     int getUsbOrDongle() const { return m_nUsbOrDongle; }
     QString newFirmwareVersion() const { return m_strNewVersion; }
     bool isUpdateStarted() const { return m_bUpdateStarted; }
+    // Product name, a blank and device name, as the row's tip gives it whole.
+    QString deviceName() const { return m_strName; }
 
 signals:
     void sigStartUpgradeing();
@@ -43,7 +45,13 @@ signals:
 private slots:
     void on_pushButton_Update_clicked();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void fitName();
+
     Ui::UpdateFirmwareInfoItem *ui;
     // The device link owns the interface; the guard tells when it is gone.
     QPointer<MainHidInterFace> m_pHidInterface;
@@ -52,5 +60,6 @@ private:
     QString m_strModel;
     int m_nUsbOrDongle = 0;
     QString m_strNewVersion;
+    QString m_strName;
     bool m_bUpdateStarted = false;
 };
