@@ -2419,6 +2419,22 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>تعذرت قراءة ملف التعريف، وحُفظ باسم %1</translation>
     </message>
     <message>
+        <source>The macro file could not be read, it was kept as %1</source>
+        <translation>تعذرت قراءة ملف الماكرو، وحُفظ باسم %1</translation>
+    </message>
+    <message>
+        <source>The senior keys file could not be read, it was kept as %1</source>
+        <translation>تعذرت قراءة ملف المفاتيح المتقدمة، وحُفظ باسم %1</translation>
+    </message>
+    <message>
+        <source>The imported profile has keys that start a program or type a text:
+%1
+Keep these keys? If not, they keep their default function.</source>
+        <translation>يحتوي ملف التعريف المستورد على مفاتيح تشغّل برنامجًا أو تكتب نصًا:
+%1
+هل تريد الإبقاء على هذه المفاتيح؟ إن لم ترد، تحتفظ بوظيفتها الافتراضية.</translation>
+    </message>
+    <message>
         <source>Left Click</source>
         <translation>نقرة يسرى</translation>
     </message>

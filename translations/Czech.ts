@@ -2419,6 +2419,22 @@ při volbě „Kombinace kláves“ vyberte alespoň jednu modifikační a jednu
         <translation>Soubor profilu nešel přečíst, byl uschován jako %1</translation>
     </message>
     <message>
+        <source>The macro file could not be read, it was kept as %1</source>
+        <translation>Soubor maker nešel přečíst, byl uschován jako %1</translation>
+    </message>
+    <message>
+        <source>The senior keys file could not be read, it was kept as %1</source>
+        <translation>Soubor pokročilých kláves nešel přečíst, byl uschován jako %1</translation>
+    </message>
+    <message>
+        <source>The imported profile has keys that start a program or type a text:
+%1
+Keep these keys? If not, they keep their default function.</source>
+        <translation>Importovaný profil má klávesy, které spouštějí program nebo píší text:
+%1
+Ponechat tyto klávesy? Pokud ne, zůstane jim výchozí funkce.</translation>
+    </message>
+    <message>
         <source>Left Click</source>
         <translation>Levé kliknutí</translation>
     </message>

@@ -2419,6 +2419,22 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>The profile file could not be read, it was kept as %1</translation>
     </message>
     <message>
+        <source>The macro file could not be read, it was kept as %1</source>
+        <translation>The macro file could not be read, it was kept as %1</translation>
+    </message>
+    <message>
+        <source>The senior keys file could not be read, it was kept as %1</source>
+        <translation>The senior keys file could not be read, it was kept as %1</translation>
+    </message>
+    <message>
+        <source>The imported profile has keys that start a program or type a text:
+%1
+Keep these keys? If not, they keep their default function.</source>
+        <translation>The imported profile has keys that start a program or type a text:
+%1
+Keep these keys? If not, they keep their default function.</translation>
+    </message>
+    <message>
         <source>Left Click</source>
         <translation>Left Click</translation>
     </message>

@@ -2419,6 +2419,22 @@ avec «&#xa0;Combinaison de touches&#xa0;», choisissez au moins une touche de m
         <translation>Le fichier de profil était illisible, il a été conservé sous %1</translation>
     </message>
     <message>
+        <source>The macro file could not be read, it was kept as %1</source>
+        <translation>Le fichier de macros était illisible, il a été conservé sous %1</translation>
+    </message>
+    <message>
+        <source>The senior keys file could not be read, it was kept as %1</source>
+        <translation>Le fichier des touches avancées était illisible, il a été conservé sous %1</translation>
+    </message>
+    <message>
+        <source>The imported profile has keys that start a program or type a text:
+%1
+Keep these keys? If not, they keep their default function.</source>
+        <translation>Le profil importé contient des touches qui lancent un programme ou saisissent un texte :
+%1
+Conserver ces touches ? Sinon, elles gardent leur fonction par défaut.</translation>
+    </message>
+    <message>
         <source>Left Click</source>
         <translation>Clic gauche</translation>
     </message>

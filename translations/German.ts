@@ -2419,6 +2419,22 @@ bei „Tastenkombination“ sind mindestens eine Zusatztaste und eine weitere Ta
         <translation>Die Profildatei war nicht lesbar und wurde als %1 aufbewahrt</translation>
     </message>
     <message>
+        <source>The macro file could not be read, it was kept as %1</source>
+        <translation>Die Makrodatei war nicht lesbar und wurde als %1 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>The senior keys file could not be read, it was kept as %1</source>
+        <translation>Die Datei der erweiterten Tasten war nicht lesbar und wurde als %1 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>The imported profile has keys that start a program or type a text:
+%1
+Keep these keys? If not, they keep their default function.</source>
+        <translation>Das importierte Profil hat Tasten, die ein Programm starten oder einen Text eingeben:
+%1
+Diese Tasten behalten? Wenn nicht, behalten sie ihre Standardfunktion.</translation>
+    </message>
+    <message>
         <source>Left Click</source>
         <translation>Linksklick</translation>
     </message>

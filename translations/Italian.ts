@@ -2419,6 +2419,22 @@ con «Combinazione di tasti» scegli almeno un tasto modificatore e un altro tas
         <translation>Il file del profilo non era leggibile ed è stato conservato come %1</translation>
     </message>
     <message>
+        <source>The macro file could not be read, it was kept as %1</source>
+        <translation>Il file delle macro non era leggibile ed è stato conservato come %1</translation>
+    </message>
+    <message>
+        <source>The senior keys file could not be read, it was kept as %1</source>
+        <translation>Il file dei tasti avanzati non era leggibile ed è stato conservato come %1</translation>
+    </message>
+    <message>
+        <source>The imported profile has keys that start a program or type a text:
+%1
+Keep these keys? If not, they keep their default function.</source>
+        <translation>Il profilo importato ha tasti che avviano un programma o digitano un testo:
+%1
+Mantenere questi tasti? In caso contrario, mantengono la funzione predefinita.</translation>
+    </message>
+    <message>
         <source>Left Click</source>
         <translation>Clic sinistro</translation>
     </message>

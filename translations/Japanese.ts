@@ -2419,6 +2419,22 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>プロファイルファイルを読み込めなかったため、%1 として保存しました</translation>
     </message>
     <message>
+        <source>The macro file could not be read, it was kept as %1</source>
+        <translation>マクロファイルを読み込めなかったため、%1 として保存しました</translation>
+    </message>
+    <message>
+        <source>The senior keys file could not be read, it was kept as %1</source>
+        <translation>アドバンストキーのファイルを読み込めなかったため、%1 として保存しました</translation>
+    </message>
+    <message>
+        <source>The imported profile has keys that start a program or type a text:
+%1
+Keep these keys? If not, they keep their default function.</source>
+        <translation>インポートしたプロファイルに、プログラムを起動するキーまたはテキストを入力するキーがあります：
+%1
+これらのキーを残しますか？残さない場合、キーは既定の機能のままになります。</translation>
+    </message>
+    <message>
         <source>Left Click</source>
         <translation>左クリック</translation>
     </message>

@@ -2419,6 +2419,22 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>프로필 파일을 읽을 수 없어 %1(으)로 보관했습니다</translation>
     </message>
     <message>
+        <source>The macro file could not be read, it was kept as %1</source>
+        <translation>매크로 파일을 읽을 수 없어 %1(으)로 보관했습니다</translation>
+    </message>
+    <message>
+        <source>The senior keys file could not be read, it was kept as %1</source>
+        <translation>고급 키 파일을 읽을 수 없어 %1(으)로 보관했습니다</translation>
+    </message>
+    <message>
+        <source>The imported profile has keys that start a program or type a text:
+%1
+Keep these keys? If not, they keep their default function.</source>
+        <translation>가져온 프로필에 프로그램을 실행하거나 텍스트를 입력하는 키가 있습니다:
+%1
+이 키를 유지하시겠습니까? 유지하지 않으면 기본 기능으로 남습니다.</translation>
+    </message>
+    <message>
         <source>Left Click</source>
         <translation>왼쪽 클릭</translation>
     </message>

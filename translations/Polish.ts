@@ -2419,6 +2419,22 @@ przy „Kombinacja klawiszy” wybierz co najmniej jeden modyfikator i jeden inn
         <translation>Nie można odczytać pliku profilu, zachowano go jako %1</translation>
     </message>
     <message>
+        <source>The macro file could not be read, it was kept as %1</source>
+        <translation>Nie można odczytać pliku makr, zachowano go jako %1</translation>
+    </message>
+    <message>
+        <source>The senior keys file could not be read, it was kept as %1</source>
+        <translation>Nie można odczytać pliku klawiszy zaawansowanych, zachowano go jako %1</translation>
+    </message>
+    <message>
+        <source>The imported profile has keys that start a program or type a text:
+%1
+Keep these keys? If not, they keep their default function.</source>
+        <translation>Importowany profil ma klawisze, które uruchamiają program lub wpisują tekst:
+%1
+Zachować te klawisze? Jeśli nie, zachowają swoją domyślną funkcję.</translation>
+    </message>
+    <message>
         <source>Left Click</source>
         <translation>Lewy klik</translation>
     </message>

@@ -2419,6 +2419,22 @@ com “Combinação de teclas”, escolha pelo menos uma tecla modificadora e ou
         <translation>Não foi possível ler o ficheiro de perfil; ele foi guardado como %1</translation>
     </message>
     <message>
+        <source>The macro file could not be read, it was kept as %1</source>
+        <translation>Não foi possível ler o ficheiro de macros; ele foi guardado como %1</translation>
+    </message>
+    <message>
+        <source>The senior keys file could not be read, it was kept as %1</source>
+        <translation>Não foi possível ler o ficheiro das teclas avançadas; ele foi guardado como %1</translation>
+    </message>
+    <message>
+        <source>The imported profile has keys that start a program or type a text:
+%1
+Keep these keys? If not, they keep their default function.</source>
+        <translation>O perfil importado tem teclas que iniciam um programa ou escrevem um texto:
+%1
+Manter estas teclas? Se não, ficam com a função predefinida.</translation>
+    </message>
+    <message>
         <source>Left Click</source>
         <translation>Clique esquerdo</translation>
     </message>

@@ -2419,6 +2419,22 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Файл профиля не читается, он сохранён как %1</translation>
     </message>
     <message>
+        <source>The macro file could not be read, it was kept as %1</source>
+        <translation>Файл макросов не читается, он сохранён как %1</translation>
+    </message>
+    <message>
+        <source>The senior keys file could not be read, it was kept as %1</source>
+        <translation>Файл расширенных клавиш не читается, он сохранён как %1</translation>
+    </message>
+    <message>
+        <source>The imported profile has keys that start a program or type a text:
+%1
+Keep these keys? If not, they keep their default function.</source>
+        <translation>В импортированном профиле есть клавиши, которые запускают программу или вводят текст:
+%1
+Оставить эти клавиши? Если нет, у них останется функция по умолчанию.</translation>
+    </message>
+    <message>
         <source>Left Click</source>
         <translation>Левый щелчок</translation>
     </message>

@@ -2419,6 +2419,22 @@ con «Combinación de teclas», elija al menos una tecla modificadora y otra tec
         <translation>No se pudo leer el archivo de perfil; se conservó como %1</translation>
     </message>
     <message>
+        <source>The macro file could not be read, it was kept as %1</source>
+        <translation>No se pudo leer el archivo de macros; se conservó como %1</translation>
+    </message>
+    <message>
+        <source>The senior keys file could not be read, it was kept as %1</source>
+        <translation>No se pudo leer el archivo de teclas avanzadas; se conservó como %1</translation>
+    </message>
+    <message>
+        <source>The imported profile has keys that start a program or type a text:
+%1
+Keep these keys? If not, they keep their default function.</source>
+        <translation>El perfil importado tiene teclas que inician un programa o escriben un texto:
+%1
+¿Conservar estas teclas? Si no, mantienen su función predeterminada.</translation>
+    </message>
+    <message>
         <source>Left Click</source>
         <translation>Clic izquierdo</translation>
     </message>

@@ -2419,6 +2419,22 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Файл профілю не читається, його збережено як %1</translation>
     </message>
     <message>
+        <source>The macro file could not be read, it was kept as %1</source>
+        <translation>Файл макросів не читається, його збережено як %1</translation>
+    </message>
+    <message>
+        <source>The senior keys file could not be read, it was kept as %1</source>
+        <translation>Файл розширених клавіш не читається, його збережено як %1</translation>
+    </message>
+    <message>
+        <source>The imported profile has keys that start a program or type a text:
+%1
+Keep these keys? If not, they keep their default function.</source>
+        <translation>В імпортованому профілі є клавіші, які запускають програму або вводять текст:
+%1
+Залишити ці клавіші? Якщо ні, вони матимуть функцію за замовчуванням.</translation>
+    </message>
+    <message>
         <source>Left Click</source>
         <translation>Лівий клік</translation>
     </message>

@@ -2419,6 +2419,22 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>无法读取配置文件，已另存为 %1</translation>
     </message>
     <message>
+        <source>The macro file could not be read, it was kept as %1</source>
+        <translation>无法读取宏文件，已另存为 %1</translation>
+    </message>
+    <message>
+        <source>The senior keys file could not be read, it was kept as %1</source>
+        <translation>无法读取高级按键文件，已另存为 %1</translation>
+    </message>
+    <message>
+        <source>The imported profile has keys that start a program or type a text:
+%1
+Keep these keys? If not, they keep their default function.</source>
+        <translation>导入的配置文件中有启动程序或输入文字的按键：
+%1
+是否保留这些按键？如不保留，这些按键保持默认功能。</translation>
+    </message>
+    <message>
         <source>Left Click</source>
         <translation>左键单击</translation>
     </message>

@@ -2419,6 +2419,22 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>無法讀取設定檔，已另存為 %1</translation>
     </message>
     <message>
+        <source>The macro file could not be read, it was kept as %1</source>
+        <translation>無法讀取巨集檔案，已另存為 %1</translation>
+    </message>
+    <message>
+        <source>The senior keys file could not be read, it was kept as %1</source>
+        <translation>無法讀取進階按鍵檔案，已另存為 %1</translation>
+    </message>
+    <message>
+        <source>The imported profile has keys that start a program or type a text:
+%1
+Keep these keys? If not, they keep their default function.</source>
+        <translation>匯入的設定檔中有啟動程式或輸入文字的按鍵：
+%1
+是否保留這些按鍵？如不保留，這些按鍵維持預設功能。</translation>
+    </message>
+    <message>
         <source>Left Click</source>
         <translation>左鍵按一下</translation>
     </message>
