@@ -230,7 +230,6 @@ void KeyAssignHostTest::saveHelper()
 void KeyAssignHostTest::refusedSaveRepaintsFromStore()
 {
     const auto frame = KvFixture::frameFor("ZK87");
-    DDataManager *data = DDataManager::getInstance();
     CurrentKeyboard current;
     current.setProfile(m_profile, 1);
     DCustomKeysPage host;

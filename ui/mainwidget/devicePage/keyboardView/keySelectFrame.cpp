@@ -29,7 +29,6 @@ keySelectFrame::keySelectFrame(QWidget *parent)
 keySelectFrame::~keySelectFrame()
 {
     closeTip();
-    DDataManager *data = DDataManager::getInstance();
     if (KeyboardViewKeys::instance()->getKeySelectFrame() == this) {
         // The buttons go with this picker: the data manager must not keep them.
         KeyboardViewKeys::instance()->setKeySelectFrame(nullptr);
