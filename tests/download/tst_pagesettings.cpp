@@ -5,6 +5,7 @@
 
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
+#include "DownloadFixture.h"
 #include "download/OnboardDownload.h"
 #include "keyFunction/DCustomKeysPage.h"
 #include "keyboardView/keyboardButCustom.h"
@@ -376,7 +377,9 @@ private slots:
         QFETCH(QString, toast);
         Session s("ZK87");
         QVERIFY(s.waitReady());
-        if (!acknowledge)
+        if (acknowledge)
+            s.page->onboardDownload()->setAckWaitMs(DownloadTest::PatientAckWaitMs); // a late answer is no retry
+        else
             s.kb->setReplyFilter([](Report &r) { return r[1] != 0x19; });
         DCustomKeysPage *keys = s.page->customKeysPage();
         QWidget *list = s.page->findChild<QWidget *>(QStringLiteral("frame_left"));

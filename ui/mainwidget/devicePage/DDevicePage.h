@@ -423,7 +423,7 @@ private:
 public:
     // True while an on-board download runs (the device list takes no clicks meanwhile).
     bool isDownloadRunning() const;
-    OnboardDownload *onboardDownload() const { return m_pOnboardDownload; }
+    OnboardDownload *onboardDownload(); // made with the first download, or when asked first
     // Answers the question of the Reset button (true: reset). Without one the page asks
     // with a message box.
     using ResetQuestion = std::function<bool(QWidget *parent)>;

@@ -13,6 +13,13 @@
 #include "keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
 
+OnboardDownload *DDevicePage::onboardDownload()
+{
+    if (!m_pOnboardDownload)
+        m_pOnboardDownload = new OnboardDownload(this);
+    return m_pOnboardDownload;
+}
+
 bool DDevicePage::isDownloadRunning() const
 {
     return m_pOnboardDownload && m_pOnboardDownload->isRunning();
@@ -22,8 +29,7 @@ void DDevicePage::onTheKeyboardIntoDownloading()
 {
     if (isDownloadRunning())
         return; // the key page's mark keeps this from happening; nothing starts twice
-    if (!m_pOnboardDownload)
-        m_pOnboardDownload = new OnboardDownload(this);
+    onboardDownload();
 
     DDataManager *data = DDataManager::getInstance();
     OnboardDownload::Target target;
