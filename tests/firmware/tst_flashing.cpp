@@ -14,6 +14,7 @@
 #include "widgets/CbNotice.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPushButton>
 
 using namespace FirmwareTest;
@@ -109,6 +110,8 @@ struct FakeUfw
 {
     static QByteArray loaded;
     static QString queried;
+    static QElapsedTimer sinceStart; // started by a test with the flasher
+    static qint64 firstQueryMs;      // when the first drive was queried, -1 before
     static QMap<char, int> driveResults; // missing: -5
     static int upgradeResult;
     static QList<int> upgradeProgress;
@@ -121,6 +124,8 @@ struct FakeUfw
     static int pidVid(char *, int, char *, int) { return 0; }
     static int query(int letter, char *, int, char *, int)
     {
+        if (firstQueryMs < 0 && sinceStart.isValid())
+            firstQueryMs = sinceStart.elapsed();
         queried += QChar(letter);
         return driveResults.value(char(letter), -5);
     }
@@ -140,6 +145,8 @@ struct FakeUfw
         lib.UFW_queryDevicePidVid = reinterpret_cast<QFunctionPointer>(&query);
         loaded.clear();
         queried.clear();
+        sinceStart.invalidate();
+        firstQueryMs = -1;
         driveResults.clear();
         upgradeResult = 0;
         upgradeProgress.clear();
@@ -147,6 +154,8 @@ struct FakeUfw
 };
 QByteArray FakeUfw::loaded;
 QString FakeUfw::queried;
+QElapsedTimer FakeUfw::sinceStart;
+qint64 FakeUfw::firstQueryMs = -1;
 QMap<char, int> FakeUfw::driveResults;
 int FakeUfw::upgradeResult = 0;
 QList<int> FakeUfw::upgradeProgress;
@@ -376,11 +385,15 @@ private slots:
         connect(&flasher, &FirmwareFlasher::progress, [&](int t, int d) { progress << qMakePair(t, d); });
         if (!line.isEmpty())
             QTest::ignoreMessage(QtDebugMsg, qPrintable(line));
+        FakeUfw::sinceStart.start();
         flasher.start("ZK98S", 0);
-        QTest::qWait(1500);
-        QVERIFY(FakeUfw::queried.isEmpty()); // not before 2000 ms
         QVERIFY(QTest::qWaitFor([&] { return succeeded.size() + failed.size() > 0; }, 15000));
         QCOMPARE(FakeUfw::queried, queried);
+        // The drives are scanned only after the keyboard had its time to restart as one
+        // (a coarse timer may fire up to 5 % early).
+        if (!queried.isEmpty())
+            QVERIFY2(FakeUfw::firstQueryMs >= FirmwareFlasher::DiskWaitMs * 95 / 100,
+                     qPrintable(QString::number(FakeUfw::firstQueryMs)));
         QCOMPARE(succeeded.size(), success ? 1 : 0);
         QCOMPARE(failed.size(), success ? 0 : 1);
         ZeblinFirmware::UfwContents contents;
