@@ -57,6 +57,12 @@ DDeviceKeyboardLink::DDeviceKeyboardLink(QObject *parent)
 
 DDeviceKeyboardLink::~DDeviceKeyboardLink()
 {
+    // A light setting the keyboard reported during the quiet time after a save is not lost
+    // when the keyboard leaves before that time is over.
+    if (m_pLightSaveTimer && m_pLightSaveTimer->isActive()) {
+        m_pLightSaveTimer->stop();
+        onLightSaveQuiet();
+    }
     if (m_pHidInterFace)
         m_pHidInterFace->closeDevice();
     delete m_pCmdSend;

@@ -72,6 +72,8 @@ public:
     void setKeyRateOfReturnNum(int value) { m_hallValues.keyRateOfReturnNum = value; }
     // Whether the keyboard has reported the light setting of its keys (0) or side strip (1).
     bool hasLightConfig(int target) const { return target == 0 ? m_bKeyLightConfigValid : m_bSideLightConfigValid; }
+    // The light setting the keyboard reported last for its keys (0) or side strip (1).
+    colorInfoData lightConfig(int target) const { return target == 0 ? m_keyLightConfig : m_sideLightConfig; }
     bool isLightConfigSaved() const { return m_bLightConfigSaved; }
     void setLightConfigSaved(bool saved) { m_bLightConfigSaved = saved; }
     hidStructInfoAll hidInfo() const { return m_hidInfo; }

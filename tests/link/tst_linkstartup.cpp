@@ -449,6 +449,27 @@ private slots:
         QVERIFY2(spy.count() < 10, qPrintable(QString::number(spy.count())));
     }
 
+    // A setting reported in the quiet time after a save, and the keyboard gone before that
+    // time is over: the profile still ends with it.
+    void lightSettingReportedJustBeforeTheLinkGoesIsSaved()
+    {
+        LinkedKeyboard k("ZK98S", kGoodSerial);
+        QVERIFY(k.waitReady());
+        QTemporaryDir dir;
+        const QByteArray profile = profileWithOneNode(dir);
+        k.link->setProfilePath(profile.constData());
+        QVERIFY(QTest::qWaitFor([&] { return k.link->hasLightConfig(0); }, 5000));
+        k.link->saveLightConfigToProfile(0); // arms the link
+        ZeblinEmu::LightBytes light;
+        light.bytes = {3, 2, 1, 255, 0, 0, 0, 0, 255, 0, 1, 0};
+        ZeblinEmu::changeLightOnKeyboard(*k.kb, 0, light);
+        light.bytes[0] = 5;
+        ZeblinEmu::changeLightOnKeyboard(*k.kb, 0, light);
+        QTRY_COMPARE(int(k.link->lightConfig(0).ledType), 5);
+        k.link.reset();
+        QCOMPARE(CZeblinXML_SelectProFileMouseLightTypeUsingIndex(profile.constData(), "1", 0), 5);
+    }
+
     void keyReportsAreAnswered()
     {
         LinkedKeyboard k("ZK87", kGoodSerial);
