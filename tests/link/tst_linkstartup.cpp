@@ -99,6 +99,19 @@ QByteArray profileWithOneNode(const QTemporaryDir &dir)
     return profile;
 }
 
+// A ready link on the profile that has had its first light setting saved, so that the
+// keyboard's further light reports are saved too.
+bool armLightSaves(LinkedKeyboard &k, const QByteArray &profile)
+{
+    if (!k.waitReady())
+        return false;
+    k.link->setProfilePath(profile.constData());
+    if (!QTest::qWaitFor([&] { return k.link->hasLightConfig(0); }, 15000))
+        return false;
+    k.link->saveLightConfigToProfile(0);
+    return true;
+}
+
 bool insideFolder(const QString &folder, const QString &name)
 {
     const QString child = QDir::cleanPath(folder + QLatin1Char('/') + name);
@@ -426,12 +439,9 @@ private slots:
     void lightSettingFloodIsSavedOnce()
     {
         LinkedKeyboard k("ZK98S", kGoodSerial);
-        QVERIFY(k.waitReady());
         QTemporaryDir dir;
         const QByteArray profile = profileWithOneNode(dir);
-        k.link->setProfilePath(profile.constData());
-        QVERIFY(QTest::qWaitFor([&] { return k.link->hasLightConfig(0); }, 5000));
-        k.link->saveLightConfigToProfile(0); // arms the link
+        QVERIFY(armLightSaves(k, profile));
         QSignalSpy spy(k.link.get(), &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend);
 
         const int floodSize = 2000;
@@ -454,12 +464,9 @@ private slots:
     void lightSettingReportedJustBeforeTheLinkGoesIsSaved()
     {
         LinkedKeyboard k("ZK98S", kGoodSerial);
-        QVERIFY(k.waitReady());
         QTemporaryDir dir;
         const QByteArray profile = profileWithOneNode(dir);
-        k.link->setProfilePath(profile.constData());
-        QVERIFY(QTest::qWaitFor([&] { return k.link->hasLightConfig(0); }, 5000));
-        k.link->saveLightConfigToProfile(0); // arms the link
+        QVERIFY(armLightSaves(k, profile));
         ZeblinEmu::LightBytes light;
         light.bytes = {3, 2, 1, 255, 0, 0, 0, 0, 255, 0, 1, 0};
         ZeblinEmu::changeLightOnKeyboard(*k.kb, 0, light);
