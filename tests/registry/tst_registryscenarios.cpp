@@ -461,32 +461,58 @@ private slots:
     {
         const DevicePtr first = hub().plug(QStringLiteral("ZK87"));
         const DevicePtr second = hub().plug(QStringLiteral("ZK98S"));
+        // What the keyboards' status replies say (charging, level, mode): the page hears the
+        // current keyboard's own replies all the time, so they tell what the test shows.
+        std::atomic<int> charging{0}, level{64}, mode{0};
+        const auto reportState = [&](Report &r) {
+            if (r[1] == 0x01) {
+                r[9] = uint8_t(charging.load());
+                r[10] = uint8_t(level.load());
+                r[11] = uint8_t(mode.load());
+                r[12] = 0;
+            }
+            return true;
+        };
+        struct FiltersOff // before the state above goes, also when a check fails
+        {
+            DevicePtr a, b;
+            ~FiltersOff()
+            {
+                a->setReplyFilter(nullptr);
+                b->setReplyFilter(nullptr);
+            }
+        } filtersOff{first, second};
+        first->setReplyFilter(reportState);
+        second->setReplyFilter(reportState);
         Window w;
         QVERIFY(w.waitEnumerated());
         DDeviceKeyboardLink *current = w.page->getCurrentHidLink();
         DDeviceKeyboardLink *other = w.page->getHidLinkMap().value(pathOf(second));
         QVERIFY(current && other && current != other);
-        auto *mode = w.page->findChild<QLabel *>(QStringLiteral("label_Mode"));
+        auto *modeLabel = w.page->findChild<QLabel *>(QStringLiteral("label_Mode"));
         auto *battery = w.page->findChild<BatteryItem *>(QStringLiteral("label_ElectricityNum"));
-        QVERIFY(mode && battery);
+        QVERIFY(modeLabel && battery);
 
-        emit current->sigSendChargingStatusAndElectricity(0, 64, 0, 0, current->getSerialNumber());
-        QCOMPARE(mode->text(), QStringLiteral("USB"));
-        QCOMPARE(battery->level(), 64);
+        QTRY_COMPARE_WITH_TIMEOUT(battery->level(), 64, SettleMs);
+        QCOMPARE(modeLabel->text(), QStringLiteral("USB"));
         emit other->sigSendChargingStatusAndElectricity(0, 12, 2, 0, current->getSerialNumber());
-        QCOMPARE(mode->text(), QStringLiteral("USB"));
+        QCOMPARE(modeLabel->text(), QStringLiteral("USB"));
         QCOMPARE(battery->level(), 64);
 
-        // Charging animates from 0; full shows 100; on battery the reported level.
-        emit current->sigSendChargingStatusAndElectricity(1, 64, 2, 0, current->getSerialNumber());
-        QCOMPARE(mode->text(), QStringLiteral("2.4G"));
+        // Charging animates from 0; full shows 100; on battery the reported level. A state is
+        // seen only once a reply that says it has come, so no earlier reply follows it.
+        charging = 1;
+        mode = 2;
+        QTRY_COMPARE_WITH_TIMEOUT(modeLabel->text(), QStringLiteral("2.4G"), SettleMs);
         QTRY_VERIFY_WITH_TIMEOUT(battery->level() > 0 && battery->level() < 64, SettleMs);
-        emit current->sigSendChargingStatusAndElectricity(2, 64, 0, 0, current->getSerialNumber());
-        QCOMPARE(battery->level(), 100);
+        charging = 2;
+        mode = 0;
+        QTRY_COMPARE_WITH_TIMEOUT(battery->level(), 100, SettleMs); // the animation never shows 100
         QTest::qWait(120);
         QCOMPARE(battery->level(), 100);
-        emit current->sigSendChargingStatusAndElectricity(0, 33, 0, 0, current->getSerialNumber());
-        QCOMPARE(battery->level(), 33);
+        charging = 0;
+        level = 33;
+        QTRY_COMPARE_WITH_TIMEOUT(battery->level(), 33, SettleMs);
         REGISTRY_VERIFY_INVARIANTS(w);
     }
 };
