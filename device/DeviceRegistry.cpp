@@ -77,7 +77,7 @@ DeviceRegistry::~DeviceRegistry()
 
 void DeviceRegistry::startFirstEnumeration()
 {
-    QTimer::singleShot(FirstEnumerationDelayMs, this, &DeviceRegistry::enumerate);
+    QTimer::singleShot(0, this, &DeviceRegistry::enumerate);
 }
 
 // ---------------------------------------------------------------- links

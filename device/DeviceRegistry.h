@@ -33,8 +33,6 @@ public:
     // Change codes of deviceChanged: a change that looks for arrivals and removals alike (a
     // change that came while another one ran), an arrival, a removal.
     enum Change { Rescan = 0, Arrival = 11, Removal = 12 };
-    // The first enumeration runs this long after startFirstEnumeration.
-    static constexpr int FirstEnumerationDelayMs = 200;
     // How long a new link may take to become ready before enumeration goes on.
     static constexpr int LinkReadyWaitMs = 1300;
     // A present device whose handle did not open (it went and came back between the scan
@@ -46,7 +44,7 @@ public:
     explicit DeviceRegistry(QObject *parent = nullptr);
     ~DeviceRegistry() override;
 
-    // Runs the first enumeration once the event loop has run FirstEnumerationDelayMs.
+    // Runs the first enumeration as soon as the event loop runs (the window is shown by then).
     void startFirstEnumeration();
     // A supported device arrived or left (Change); the registry enumerates afresh.
     void deviceChanged(int change);
