@@ -36,7 +36,9 @@ DCustomKeysPage::DCustomKeysPage(QWidget *parent)
     connect(data, &DDataManager::sigSeniorKeysListItemHaveChanged, this,
             &DCustomKeysPage::onSeniorKeysListItemHaveChanged);
 
-    buildPages();
+    // The other pages are built when first shown (they are many, and two hold a whole
+    // soft keyboard each).
+    page(KeyPageCode::Default);
 
     m_pKeyButtons = new QButtonGroup(this);
     for (int i = 0; i < KeyFunctionPages::Count; ++i) {
@@ -79,33 +81,39 @@ DCustomKeysPage::~DCustomKeysPage()
     delete ui;
 }
 
-void DCustomKeysPage::buildPages()
+KeyFunctionPage *DCustomKeysPage::buildPage(int i)
 {
-    for (int i = 0; i < KeyFunctionPages::Count; ++i) {
-        const KeyFunctionPageRow &row = KeyFunctionPages::rows()[i];
-        auto *container = findChild<QWidget *>(QLatin1String(row.container));
-        KeyFunctionPage *page = KeyFunctionPages::create(row.pageCode, container);
-        m_pages[i] = page;
-        if (row.pageCode == KeyPageCode::Default)
-            connect(page, &KeyFunctionPage::sigShoudUpdateKeyboard, this, &DCustomKeysPage::onKeyboardAlreadyLoad);
-        else
-            connect(page, &KeyFunctionPage::sigShoudUpdateKeyboard, this, &DCustomKeysPage::onShoudUpdateKeyboard);
-        // The remap and combination pages save at every captured key: no tip for those.
-        if (row.pageCode != KeyPageCode::Remap && row.pageCode != KeyPageCode::Combination)
-            connect(page, &KeyFunctionPage::sigCustomKeyInfoSaveSuccessful, this,
-                    &DCustomKeysPage::onCustomKeyInfoSaveSuccessful);
-        connect(page, &KeyFunctionPage::sigCustomKeyInfoSaveFailed, this, &DCustomKeysPage::onCustomKeyInfoSaveFailed);
-        connect(page, &KeyFunctionPage::sigClickedCancel, this, &DCustomKeysPage::onClickedCancel);
-        connect(page, &KeyFunctionPage::sigMesgStartOrStopHook, this, &DCustomKeysPage::onMesgStartOrStopHook);
-        container->layout()->addWidget(page);
-    }
+    const KeyFunctionPageRow &row = KeyFunctionPages::rows()[i];
+    auto *container = findChild<QWidget *>(QLatin1String(row.container));
+    KeyFunctionPage *page = KeyFunctionPages::create(row.pageCode, container);
+    m_pages[i] = page;
+    if (row.pageCode == KeyPageCode::Default)
+        connect(page, &KeyFunctionPage::sigShoudUpdateKeyboard, this, &DCustomKeysPage::onKeyboardAlreadyLoad);
+    else
+        connect(page, &KeyFunctionPage::sigShoudUpdateKeyboard, this, &DCustomKeysPage::onShoudUpdateKeyboard);
+    // The remap and combination pages save at every captured key: no tip for those.
+    if (row.pageCode != KeyPageCode::Remap && row.pageCode != KeyPageCode::Combination)
+        connect(page, &KeyFunctionPage::sigCustomKeyInfoSaveSuccessful, this,
+                &DCustomKeysPage::onCustomKeyInfoSaveSuccessful);
+    connect(page, &KeyFunctionPage::sigCustomKeyInfoSaveFailed, this, &DCustomKeysPage::onCustomKeyInfoSaveFailed);
+    connect(page, &KeyFunctionPage::sigClickedCancel, this, &DCustomKeysPage::onClickedCancel);
+    connect(page, &KeyFunctionPage::sigMesgStartOrStopHook, this, &DCustomKeysPage::onMesgStartOrStopHook);
+    if (m_bPressLevelSelectorSet)
+        page->setPressLevelSelectorVisible(m_nPressLevelSelector == 0);
+    if (m_bThemed && row.pageCode != KeyPageCode::SwitchProfile)
+        page->applyTheme();
+    container->layout()->addWidget(page);
+    // A layout shows a page added to a shown container only later: show it now.
+    if (container->isVisible())
+        page->show();
+    return page;
 }
 
-KeyFunctionPage *DCustomKeysPage::page(int pageCode) const
+KeyFunctionPage *DCustomKeysPage::page(int pageCode)
 {
     for (int i = 0; i < KeyFunctionPages::Count; ++i) {
         if (KeyFunctionPages::rows()[i].pageCode == pageCode)
-            return m_pages[i];
+            return m_pages[i] ? m_pages[i] : buildPage(i);
     }
     return nullptr;
 }
@@ -169,8 +177,11 @@ void DCustomKeysPage::showDefaultPage()
 void DCustomKeysPage::updatePressLevelSelector(int layerIndex)
 {
     m_nPressLevelSelector = layerIndex;
-    for (int code : {int(KeyPageCode::Default), int(KeyPageCode::Remap), int(KeyPageCode::Combination)})
-        page(code)->setPressLevelSelectorVisible(layerIndex == 0);
+    m_bPressLevelSelectorSet = true;
+    for (KeyFunctionPage *built : m_pages) {
+        if (built)
+            built->setPressLevelSelectorVisible(layerIndex == 0);
+    }
 }
 
 void DCustomKeysPage::setInteractLightsHook(bool on, int unused)
@@ -201,8 +212,9 @@ void DCustomKeysPage::showPageOf(int pageCode)
         return;
     m_nPageCode = row->pageCode;
     m_pKeyButtons->button(pageCode)->setChecked(true);
+    KeyFunctionPage *shown = page(row->pageCode);
     ui->stackedWidget_Customize->setCurrentWidget(findChild<QWidget *>(QLatin1String(row->container)));
-    page(row->pageCode)->loadKeyFunction();
+    shown->loadKeyFunction();
 }
 
 void DCustomKeysPage::onKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QString strChar)
@@ -416,8 +428,10 @@ void DCustomKeysPage::retranslatePage()
     setCodeTexts();
     ui->label_KeyChar->setText(keyChar);
     ui->label_Loading->setMovie(m_pLoadingMovie);
-    for (KeyFunctionPage *page : m_pages)
-        page->retranslatePage();
+    for (KeyFunctionPage *page : m_pages) {
+        if (page)
+            page->retranslatePage();
+    }
 }
 
 void DCustomKeysPage::applyTheme()
@@ -460,8 +474,9 @@ void DCustomKeysPage::applyTheme()
             .arg(css(colours.DeviceBorderColor), css(colours.DeviceRightBgColor), css(colours.TextDefaultColor),
                  css(colours.TextCheckedColor)));
     ui->pushButton_Download->setFont(font12);
+    m_bThemed = true;
     for (int i = 0; i < KeyFunctionPages::Count; ++i) {
-        if (KeyFunctionPages::rows()[i].pageCode != KeyPageCode::SwitchProfile)
+        if (m_pages[i] && KeyFunctionPages::rows()[i].pageCode != KeyPageCode::SwitchProfile)
             m_pages[i]->applyTheme();
     }
 }

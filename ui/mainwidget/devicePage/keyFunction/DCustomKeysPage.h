@@ -4,8 +4,9 @@
 // Download button.
 //
 // The pages are registered in KeyFunctionPages.cpp (KeyFunctionPages::create); this page
-// builds one per row of KeyFunctionPages::rows() into its stack container, connects its
-// signals and calls its load, retranslate and theme operations.
+// builds one per row of KeyFunctionPages::rows() into its stack container when the page is
+// first shown or asked for (page()), connects its signals and calls its load, retranslate
+// and theme operations.
 //
 // It asks the program's hooks (GlobalHooks) for key capture on the remap and combination
 // pages and, for the device page, for interactive lights, and turns captured virtual-key
@@ -55,9 +56,10 @@ public:
     int currentLayer() const { return m_nLayer; }
     int pressLevelSelector() const { return m_nPressLevelSelector; }
 
-    // The code of the page shown (-1 before the first switch) and the page of a code.
+    // The code of the page shown (-1 before the first switch) and the page of a code. A
+    // page is built when it is first asked for (the Default page at once).
     int pageCode() const { return m_nPageCode; }
-    KeyFunctionPage *page(int pageCode) const;
+    KeyFunctionPage *page(int pageCode);
     int hookMode() const { return GlobalHooks::instance()->mode(); }
 
     void retranslatePage();
@@ -91,7 +93,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildPages();
+    // Builds the page of row i into its stack container, themed as the others.
+    KeyFunctionPage *buildPage(int i);
     void setCodeTexts();
     void showButtonTip(int pageCode);
     void showPageOf(int pageCode);
@@ -109,6 +112,8 @@ private:
     int m_nPageCode = -1;
     int m_nLayer = 0;
     int m_nPressLevelSelector = 999;
+    bool m_bPressLevelSelectorSet = false; // updatePressLevelSelector was called
+    bool m_bThemed = false;                // applyTheme was called
     bool m_bForceShowPage = false;
     bool m_bDownloading = false;
 };
