@@ -52,8 +52,8 @@ public:
     void getMacroXmlPath(char *out) const;
     void getHeavyPressXmlPath(char *out) const;
     void getSeniorKeyXmlPath(char *out) const;
-    // The profile path as a copy of its own (local 8-bit text).
-    QByteArray profileXmlPath() const { return QByteArray(m_pProfileXmlPath); }
+    // The profile path (local 8-bit text).
+    QByteArray profileXmlPath() const { return m_profileXmlPath; }
 
     void setProfileIndex(int index) { m_nProfileIndex = index; }
     int getProfileIndex() const { return m_nProfileIndex; }
@@ -173,7 +173,7 @@ private:
     QFont m_fontNormal;
     QFont m_fontDefault;
     ThemeColourRecord m_themeColors;
-    char m_pProfileXmlPath[PathBufferSize] = {};
+    QByteArray m_profileXmlPath;
     int m_nProfileIndex = 1;
     char m_pMacroXmlPath[PathBufferSize] = {};
     char m_pHeavyPressXmlPath[PathBufferSize] = {};

@@ -12,9 +12,7 @@ KeyFunctionStore::KeyFunctionStore(const char *path, int profileIndex)
 KeyFunctionStore KeyFunctionStore::currentLayer()
 {
     DDataManager *data = DDataManager::getInstance();
-    char path[PathBufferSize] = {};
-    data->getProfileXmlPath(path);
-    return KeyFunctionStore(path, data->getProfileIndex());
+    return KeyFunctionStore(data->profileXmlPath().constData(), data->getProfileIndex());
 }
 
 KeyFunctionStore KeyFunctionStore::heavyPress()

@@ -8,7 +8,7 @@ QString DDataManager::getKeyFunctionTypeName(const KeyOperateInfo &info)
     KeyFunctionNames::Sources sources;
     sources.keyNames = m_mapKeyName;
     sources.macroXmlPath = m_pMacroXmlPath;
-    sources.profileXmlPath = m_pProfileXmlPath;
+    sources.profileXmlPath = m_profileXmlPath;
     sources.seniorKeyXmlPath = m_pSeniorKeyXmlPath;
     const KeyFunctionNames::Texts texts = KeyFunctionNames::describe(info, sources);
     m_strUnknow = texts.valueName;

@@ -144,12 +144,12 @@ QString getDisableName(const KeyOperateInfo &) { return QObject::tr("Disable"); 
 
 QString getTextName(const KeyOperateInfo &info) { return utf8(info.data); }
 
-QString getProfileName(const KeyOperateInfo &info, const char *profileXmlPath)
+QString getProfileName(const KeyOperateInfo &info, const QByteArray &profileXmlPath)
 {
     ProfileNodeInfo node;
     std::memset(&node, 0, sizeof node);
     const QByteArray index = text(info.data);
-    if (!(CZeblinXML_SelectProfileNodeInfo(profileXmlPath, index.constData(), &node) & 0xff))
+    if (!(CZeblinXML_SelectProfileNodeInfo(profileXmlPath.constData(), index.constData(), &node) & 0xff))
         return QString();
     return utf8(node.name);
 }

@@ -3,6 +3,7 @@
 // type and the name of its value (which key, which macro, which light event). Every text
 // passes through the translator in the context "QObject". GUI thread only.
 
+#include <QByteArray>
 #include <QMap>
 #include <QString>
 
@@ -15,7 +16,7 @@ struct Sources
 {
     QMap<int, QString> keyNames;            // key code -> caption of the on-screen keyboard
     const char *macroXmlPath = nullptr;     // macro file
-    const char *profileXmlPath = nullptr;   // profile file of the selected keyboard and layer
+    QByteArray profileXmlPath;              // profile file of the selected keyboard and layer
     const char *seniorKeyXmlPath = nullptr; // advanced-key file
 };
 
@@ -37,7 +38,7 @@ QString getMultimediaName(const KeyOperateInfo &info);
 QString getMouseKeyName(const KeyOperateInfo &info);
 QString getDisableName(const KeyOperateInfo &info);
 QString getTextName(const KeyOperateInfo &info);
-QString getProfileName(const KeyOperateInfo &info, const char *profileXmlPath);
+QString getProfileName(const KeyOperateInfo &info, const QByteArray &profileXmlPath);
 QString getApplicationName(const KeyOperateInfo &info);
 QString getShortcutName(const KeyOperateInfo &info);
 QString getKeyConfigName(const KeyOperateInfo &info);

@@ -140,14 +140,13 @@ void DCustomLightListItem::on_pushButton_Save_clicked()
         emit sigModifyCustomLightItemNameIsEmpty();
         return;
     }
-    char path[DDataManager::PathBufferSize] = {};
     DDataManager *data = DDataManager::getInstance();
-    data->getProfileXmlPath(path);
+    const QByteArray path = data->profileXmlPath();
     const QByteArray profile = QByteArray::number(data->getProfileIndex());
     const QByteArray node = m_strIndex.toLatin1();
     const QByteArray name = text.toUtf8();
     // A name the store did not take leaves the field open.
-    if (!(CZeblinXML_ModifyProFileCustomLightNodeName(path, profile.constData(), node.constData(), name.constData()) & 0xFF))
+    if (!(CZeblinXML_ModifyProFileCustomLightNodeName(path.constData(), profile.constData(), node.constData(), name.constData()) & 0xFF))
         return;
     m_strName = storedName(text);
     ui->label_CustomItemName->setText(m_strName);
