@@ -12,6 +12,8 @@
 #include "DProfileMenuToolWidget.h"
 #include "DToolTipExplain.h"
 #include "deviceList/DDeviceListItem.h"
+#include "app/hooks/GlobalHooks.h"
+#include "trigger/HallEffectController.h"
 #include "keyFunction/DCustomKeysPage.h"
 #include "keyboardView/dragShowArea.h"
 #include "keyboardView/hidDeviceJoinFrame.h"
@@ -145,12 +147,12 @@ void DevicePageTest::macroAndSeniorButtonsKeepThePage()
     DDevicePage page;
     QSignalSpy macro(&page, &DDevicePage::sigShowMacroPage);
     QSignalSpy senior(&page, &DDevicePage::sigShowSeniorKeysPage);
-    page.customKeysPage()->setInteractLightsHook(true);
+    GlobalHooks::instance()->setInteractLights(true);
     child<QToolButton>(page, "toolButton_MacroDialog")->click();
     child<QToolButton>(page, "toolButton_SeniorKey")->click();
     QCOMPARE(macro.count(), 1);
     QCOMPARE(senior.count(), 1);
-    QVERIFY(!page.customKeysPage()->isInteractLightsHookOn());
+    QVERIFY(!GlobalHooks::instance()->isInteractLightsOn());
     QVERIFY(!child<QToolButton>(page, "toolButton_MacroDialog")->isChecked());
     QCOMPARE(page.getCurrentPage(), -1);
     QCOMPARE(child<QStackedWidget>(page, "stackedWidget")->currentWidget(), child<QWidget>(page, "page_CustomKeys"));
@@ -273,12 +275,12 @@ void DevicePageTest::pageSwitchWithKeyboard()
 
     // Every switch clears the trigger page's calibration mode and forgets the key to calibrate.
     emit data->sigTheMagneticKeyboardCalibrationPoint(2, 3);
-    QCOMPARE(page->calibrationPointX, 2);
+    QCOMPARE(page->hallEffectController()->calibrationKeyX(), 2);
     const int clears = page->triggerSettingPage()->clearCalibrationCount();
     child<QToolButton>(*page, "toolButton_LightConfig")->click();
     QCOMPARE(page->triggerSettingPage()->clearCalibrationCount(), clears + 1);
-    QCOMPARE(page->calibrationPointX, -1);
-    QCOMPARE(page->calibrationPointY, -1);
+    QCOMPARE(page->hallEffectController()->calibrationKeyX(), -1);
+    QCOMPARE(page->hallEffectController()->calibrationKeyY(), -1);
     QCOMPARE(stack->currentWidget(), child<QWidget>(*page, "page_LightsConfig"));
 }
 
@@ -383,21 +385,21 @@ void DevicePageTest::lightModeGlue()
     data.hidType = 0;
     data.ledType = 8; // Ripple
     emit lights->sigSelectCurrentLightTypeIndex_KB(8, data);
-    QVERIFY(page->customKeysPage()->isInteractLightsHookOn());
-    QCOMPARE(page->lightEngine()->keyboardSettings().ledType, 8);
+    QVERIFY(GlobalHooks::instance()->isInteractLightsOn());
+    QCOMPARE(page->lighting()->keyboardSettings().ledType, 8);
     QCOMPARE(page->getKeyboardLightMode(), 8);
     data.ledType = 3; // Static
     emit lights->sigSelectCurrentLightTypeIndex_KB(3, data);
-    QVERIFY(!page->customKeysPage()->isInteractLightsHookOn());
+    QVERIFY(!GlobalHooks::instance()->isInteractLightsOn());
 
     data.ledBrightness = 4;
     emit lights->sigLightConfigHaveChanged(0, data);
-    QCOMPARE(page->lightEngine()->keyboardSettings().ledBrightness, 4);
+    QCOMPARE(page->lighting()->keyboardSettings().ledBrightness, 4);
     data.hidType = 1;
     data.ledBrightness = 2;
     emit lights->sigLightConfigHaveChanged(0, data);
-    QCOMPARE(page->lightEngine()->sideSettings().ledBrightness, 2);
-    QCOMPARE(page->lightEngine()->keyboardSettings().ledBrightness, 4);
+    QCOMPARE(page->lighting()->sideSettings().ledBrightness, 2);
+    QCOMPARE(page->lighting()->keyboardSettings().ledBrightness, 4);
 
     // A colour for the selected keys in Custom mode paints them and goes to the engine.
     switchTo(*page, 1);
@@ -415,7 +417,7 @@ void DevicePageTest::lightModeGlue()
         QCOMPARE(key->getKeyLightColor(), QColor(10, 200, 30, 255));
     // The engine's key frame takes the painted colours for the next preview; over USB no
     // colours go into the light stream's custom slot.
-    lightDealMain *engine = page->lightEngine();
+    lightDealMain *engine = page->lighting();
     int painted = 0;
     for (int r = 0; r < 6; ++r) {
         for (int c = 0; c < 22; ++c) {
@@ -432,14 +434,14 @@ void DevicePageTest::lightModeGlue()
     QCOMPARE(slotTwoPackets(kb), 0);
 
     // Selecting a keyboard starts the PC lighting; the window's close stops it.
-    QVERIFY(page->lightEngine()->isPreviewEnabled());
-    QVERIFY(page->lightEngine()->isKeyFrameThreadRunning());
-    QVERIFY(page->lightEngine()->isLightSyncRunning());
+    QVERIFY(page->lighting()->isPreviewEnabled());
+    QVERIFY(page->lighting()->isKeyFrameThreadRunning());
+    QVERIFY(page->lighting()->isLightSyncRunning());
     page->stopPcLightingIfRunning();
-    QVERIFY(!page->lightEngine()->isPreviewEnabled());
-    QVERIFY(!page->lightEngine()->isKeyFrameThreadRunning());
-    QVERIFY(!page->lightEngine()->isSideFrameThreadRunning());
-    QVERIFY(!page->lightEngine()->isLightSyncRunning());
+    QVERIFY(!page->lighting()->isPreviewEnabled());
+    QVERIFY(!page->lighting()->isKeyFrameThreadRunning());
+    QVERIFY(!page->lighting()->isSideFrameThreadRunning());
+    QVERIFY(!page->lighting()->isLightSyncRunning());
 }
 
 // A chosen custom light paints its keys and every other key black; items on a cell without
@@ -449,7 +451,7 @@ void DevicePageTest::customLightPaintsListedKeys()
     DevicePtr kb;
     auto page = pageWithKeyboard("ZK87", &kb);
     QVERIFY(page);
-    lightDealMain *engine = page->lightEngine();
+    lightDealMain *engine = page->lighting();
     QList<QPoint> keys;
     for (int c = 0; c < 22 && keys.size() < 3; ++c) {
         if (engine->keyButtons[1][c])
@@ -511,7 +513,7 @@ void DevicePageTest::customLightWithoutKeyboard()
 {
     ProfileStore store;
     DDevicePage page;
-    std::strcpy(page.profileXmlPath, store.path.constData());
+    page.lightsConfigPage()->currentKeyboard()->setProfile(store.path, 1);
     QVERIFY(CZeblinXML_AddProFileCustomLightNode(store.path.constData(), "1", "0", "Mine", "Using", 0));
     CustomLightItem item {};
     item.indexX = 2;
@@ -522,7 +524,7 @@ void DevicePageTest::customLightWithoutKeyboard()
     // The engine's key frame is all black, at full level.
     for (int r = 0; r < 6; ++r) {
         for (int c = 0; c < 22; ++c) {
-            const LightFrameRecord &cell = page.lightEngine()->keyFrame(r, c);
+            const LightFrameRecord &cell = page.lighting()->keyFrame(r, c);
             QCOMPARE(QColor(cell.red, cell.green, cell.blue), QColor(0, 0, 0));
             QCOMPARE(cell.level, 255);
         }
@@ -536,7 +538,7 @@ void DevicePageTest::customLightThroughTheReceiver()
     DevicePtr receiver;
     auto page = pageWithKeyboard("ZK75W", &receiver, true);
     QVERIFY(page);
-    lightDealMain *engine = page->lightEngine();
+    lightDealMain *engine = page->lighting();
     QPoint cell(-1, -1);
     for (int c = 0; c < 22 && cell.x() < 0; ++c) {
         if (engine->keyButtons[2][c])

@@ -169,8 +169,8 @@ void DevicePageShotsTest::lightPreviewAnimates()
     QVERIFY(QTest::qWaitFor([&] { return page->keyboardFrame() && page->getCurrentHidInterface(); }, 10000));
     page->findChild<QAbstractButton *>(QStringLiteral("toolButton_LightConfig"))->click();
     page->lightsConfigPage()->findChild<QAbstractButton *>(QStringLiteral("toolButton_Wave"))->click();
-    QTRY_COMPARE(page->lightEngine()->keyboardSettings().ledType, 2);
-    QVERIFY(page->lightEngine()->isLightSyncRunning());
+    QTRY_COMPARE(page->lighting()->keyboardSettings().ledType, 2);
+    QVERIFY(page->lighting()->isLightSyncRunning());
     QTest::qWait(300);
     hidDeviceJoinFrame *frame = page->keyboardFrame();
     const QImage first = frame->grab().toImage();

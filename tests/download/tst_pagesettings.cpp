@@ -7,6 +7,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "DownloadFixture.h"
 #include "download/OnboardDownload.h"
+#include "app/hooks/GlobalHooks.h"
 #include "keyFunction/DCustomKeysPage.h"
 #include "keyboardView/keyboardButCustom.h"
 #include "zeblinsdk/emulator/LinkReports.h"
@@ -314,13 +315,13 @@ private slots:
         QVERIFY(s.waitReady());
         QVERIFY(QMetaObject::invokeMethod(s.page, "onCurIndexChangedMainPage", Q_ARG(int, page)));
         QCOMPARE(s.page->getCurrentPage(), page);
-        s.page->customKeysPage()->setInteractLightsHook(!hook);
+        GlobalHooks::instance()->setInteractLights(!hook);
         ZeblinEmu::LightBytes light;
         light.bytes[0] = uint8_t(mode);
         light.bytes[1] = 2;
         light.bytes[2] = 2;
         ZeblinEmu::changeLightOnKeyboard(*s.kb, 0, light);
-        QTRY_COMPARE(s.page->customKeysPage()->isInteractLightsHookOn(), hook);
+        QTRY_COMPARE(GlobalHooks::instance()->isInteractLightsOn(), hook);
         QCOMPARE(s.page->keyAt(2, 2)->isHighlightEnabled(), highlight);
     }
 

@@ -15,6 +15,7 @@
 #include "app/keyfunction/KeyFunctionStore.h"
 #include "../keyboardview/KeyboardViewFixture.h"
 #include "ui/mainwidget/devicePage/keyFunction/CapturedKeys.h"
+#include "app/hooks/GlobalHooks.h"
 #include "ui/mainwidget/devicePage/keyFunction/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/KeyFunctionPage.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
@@ -317,8 +318,8 @@ void KeyAssignHostTest::hookRequests()
     DCustomKeysPage host;
 
     // interactive lights: row and column of the key go to the lighting
-    host.setInteractLightsHook(true);
-    QVERIFY(host.isInteractLightsHookOn());
+    GlobalHooks::instance()->setInteractLights(true);
+    QVERIFY(GlobalHooks::instance()->isInteractLightsOn());
     QCOMPARE(host.hookMode(), int(InteractLights));
     QSignalSpy xy(&host, &DCustomKeysPage::sigInteractLightsPointXY);
     host.onKeyboardRecviveStream(65, 0, 1, 0);
@@ -328,8 +329,8 @@ void KeyAssignHostTest::hookRequests()
     QCOMPARE(xy.last().at(1).toInt(), a->getIndexY());
     host.onKeyboardRecviveStream(65, 0, 0, 0x80); // release
     QCOMPARE(xy.count(), 1);
-    host.setInteractLightsHook(false);
-    QVERIFY(!host.isInteractLightsHookOn());
+    GlobalHooks::instance()->setInteractLights(false);
+    QVERIFY(!GlobalHooks::instance()->isInteractLightsOn());
 
     // macro recording asks the hooks' owner and gets the result back
     GlobalHooks::instance()->setMacroRecording(true);

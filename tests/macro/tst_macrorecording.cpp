@@ -8,6 +8,7 @@
 #include "../widgets/WidgetShots.h"
 
 #include "macro/DCatchKeyAndMouseItem.h"
+#include "app/hooks/GlobalHooks.h"
 #include "ui/mainwidget/devicePage/keyFunction/DCustomKeysPage.h"
 #include "app/hooks/WindowsHookInterface.h"
 
@@ -355,7 +356,7 @@ private slots:
         r.clickRecord();
         QVERIFY(m_host->isMacroHookHeld());
         // The keyboard reported a change to an interactive light mode.
-        m_host->setInteractLightsHook(true);
+        GlobalHooks::instance()->setInteractLights(true);
         QVERIFY(m_layer.keyboard && m_layer.mouse && m_layer.swallows);
         QCOMPARE(m_host->hookMode(), int(MacroRecord));
         m_layer.key(kA, 0);
@@ -365,7 +366,7 @@ private slots:
         // Released: the light's request holds now.
         QCOMPARE(m_host->hookMode(), int(InteractLights));
         QVERIFY(m_layer.keyboard && !m_layer.mouse && !m_layer.swallows);
-        m_host->setInteractLightsHook(false);
+        GlobalHooks::instance()->setInteractLights(false);
         QVERIFY(!m_layer.keyboard);
     }
 

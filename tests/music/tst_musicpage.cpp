@@ -101,7 +101,7 @@ void MusicPageTest::toneLightsItsBand()
     QVERIFY(page);
     QVERIFY(QTest::qWaitFor([&] { return page->keyboardFrame() && page->getCurrentHidInterface(); }, 10000));
     page->findChild<QAbstractButton *>(QStringLiteral("toolButton_LightConfig"))->click();
-    lightDealMain *engine = page->lightEngine();
+    lightDealMain *engine = page->lighting();
     // ZK87 (layout 87): 18 columns, band 4 on two of them.
     QCOMPARE(engine->music().musicLevels().columnsPerBand().mid(0, 11), QList<int>({1, 1, 2, 2, 2, 2, 2, 2, 2, 1, 1}));
 
@@ -135,7 +135,7 @@ void MusicPageTest::withoutSoundServer()
     QVERIFY(page);
     QVERIFY(QTest::qWaitFor([&] { return page->keyboardFrame() && page->getCurrentHidInterface(); }, 10000));
     page->findChild<QAbstractButton *>(QStringLiteral("toolButton_LightConfig"))->click();
-    lightDealMain *engine = page->lightEngine();
+    lightDealMain *engine = page->lighting();
     page->lightsConfigPage()->findChild<QAbstractButton *>(QStringLiteral("toolButton_MusicalRhythm"))->click();
     QVERIFY(engine->music().isOn());
     QVERIFY(!engine->music().soundCapture()->isCaptureRunning());

@@ -13,6 +13,7 @@
 #include "keyboardView/dragShowArea.h"
 #include "keyboardView/keySelectFrame.h"
 #include "trigger/DTriggerSettingPage.h"
+#include "trigger/HallEffectController.h"
 #include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
 
 #include <QSignalSpy>
@@ -272,7 +273,8 @@ void HallControllerTest::oneKeyCalibration()
 
     page->keyAt(4, 3)->click(); // the key picture reports a calibration point
     QCOMPARE(keys->getCurrentKey(), page->keyAt(4, 3));
-    QCOMPARE(QList<int>({page->calibrationKeyX(), page->calibrationKeyY()}), QList<int>({4, 3}));
+    HallEffectController *hall = page->hallEffectController();
+    QCOMPARE(QList<int>({hall->calibrationKeyX(), hall->calibrationKeyY()}), QList<int>({4, 3}));
     QVERIFY(waitRequests(kb, 2));
     QCOMPARE(maskOf(hallRequests(kb)[1]), maskWith({{4, 3}}));
 
@@ -383,9 +385,9 @@ void HallControllerTest::allKeysCalibration()
     QVERIFY(flagOn());
     QVERIFY(waitRequests(kb, 1, {8}));
     QCOMPARE(int(hallRequests(kb, {8}).first()[7]), 0x00);
-    QTRY_COMPARE(page->calibratedKeys().size(), marked.size());
+    QTRY_COMPARE(page->hallEffectController()->calibratedKeys().size(), marked.size());
     QList<int> places;
-    for (keyboardButCustom *key : page->calibratedKeys()) {
+    for (keyboardButCustom *key : page->hallEffectController()->calibratedKeys()) {
         places << key->getIndexX() * 100 + key->getIndexY();
         QVERIFY(key->isCurrentKey());
     }
@@ -400,7 +402,7 @@ void HallControllerTest::allKeysCalibration()
     QTEST(toast(*page), "text");
     QVERIFY(moveTip(*page)->isHidden());
     QVERIFY(!trigger->isAllKeysCalibrationOn());
-    QVERIFY(page->calibratedKeys().isEmpty());
+    QVERIFY(page->hallEffectController()->calibratedKeys().isEmpty());
     QVERIFY(markedKeys().isEmpty());
     QVERIFY(!page->keyAt(1, 2)->isCalibrationView());
     QVERIFY(page->dragOverlay()->isDragEnabled());
@@ -505,7 +507,7 @@ void HallControllerTest::calibrationEndsWithItsKeyboard()
     showPage(*page, DDevicePage::PageTrigger);
     if (allKeys) {
         trigger->clickAllKeysCalibration();
-        QTRY_COMPARE(page->calibratedKeys().size(), 2);
+        QTRY_COMPARE(page->hallEffectController()->calibratedKeys().size(), 2);
     } else {
         trigger->clickCalibrationMode(true);
         page->keyAt(3, 3)->click();
@@ -525,9 +527,10 @@ void HallControllerTest::calibrationEndsWithItsKeyboard()
     QTRY_COMPARE(page->getCurrentHidLink(), page->getHidLinkMap().value(second->path()));
     QVERIFY(!flagOn());
     QVERIFY(moveTip(*page)->isHidden());
-    QVERIFY(page->calibratedKeys().isEmpty());
+    QVERIFY(page->hallEffectController()->calibratedKeys().isEmpty());
     QVERIFY(markedKeys().isEmpty());
-    QCOMPARE(QList<int>({page->calibrationKeyX(), page->calibrationKeyY()}), QList<int>({-1, -1}));
+    HallEffectController *hall = page->hallEffectController();
+    QCOMPARE(QList<int>({hall->calibrationKeyX(), hall->calibrationKeyY()}), QList<int>({-1, -1}));
     QVERIFY(!trigger->isCalibrationModeChecked());
     QVERIFY(!trigger->isAllKeysCalibrationOn());
     QCOMPARE(toast(*page), QStringLiteral("-"));
@@ -536,7 +539,7 @@ void HallControllerTest::calibrationEndsWithItsKeyboard()
     second->clearWireLog();
     showPage(*page, DDevicePage::PageTrigger);
     page->keyAt(1, 1)->click();
-    QCOMPARE(page->calibrationKeyX(), -1);
+    QCOMPARE(page->hallEffectController()->calibrationKeyX(), -1);
     QVERIFY(!page->keyAt(1, 1)->isCalibrationView());
     showPage(*page, DDevicePage::PageLights);
     QCOMPARE(page->getCurrentPage(), int(DDevicePage::PageLights));
@@ -556,7 +559,7 @@ void HallControllerTest::calibrationPointOutsideTheGrid()
     DDataManager::getInstance()->emitCalibrationPoint(0, 22);
     QTest::qWait(100);
     QVERIFY(hallRequests(kb).isEmpty());
-    QCOMPARE(page->calibrationKeyX(), -1);
+    QCOMPARE(page->hallEffectController()->calibrationKeyX(), -1);
     DDataManager::getInstance()->emitCalibrationPoint(5, 21);
     QVERIFY(waitRequests(kb, 1));
     QCOMPARE(maskOf(hallRequests(kb)[0]), maskWith({{5, 21}}));

@@ -7,6 +7,7 @@
 #include "TextMoveWidget.h"
 #include "TriggerFixture.h"
 #include "trigger/DTriggerSettingPage.h"
+#include "trigger/HallEffectController.h"
 
 #include "app/widgets/ArrowWidget.h"
 #include "trigger/DSensitivityShowWidget.h"
@@ -147,7 +148,7 @@ void TriggerShotsTest::markedKeys()
     QVERIFY(QTest::qWaitForWindowExposed(page.get()));
     showPage(*page, DDevicePage::PageTrigger);
     page->triggerSettingPage()->clickAllKeysCalibration();
-    QTRY_COMPARE(page->calibratedKeys().size(), 5 + 3 + 5 + 4 + 5 + 4 + 4 + 4);
+    QTRY_COMPARE(page->hallEffectController()->calibratedKeys().size(), 5 + 3 + 5 + 4 + 5 + 4 + 4 + 4);
     QVERIFY(page->findChild<TextMoveWidget *>(QStringLiteral("widget_MoveTip"))->isVisible());
     QTest::qWait(300); // the toast fades a little, the strip scrolls
 

@@ -7,8 +7,8 @@
 #include "BatteryItem.h"
 #include "CbNotice.h"
 #include "DDataManager.h"
+#include "app/hooks/GlobalHooks.h"
 #include "DDeviceKeyboardLink.h"
-#include "HallEffectRouter.h"
 #include "deviceList/DDeviceListItem.h"
 #include "DPerformancePage.h"
 #include "DProfileMenuToolWidget.h"
@@ -23,6 +23,7 @@
 #include "lightDeal/DLightsConfigPage.h"
 #include "lightDeal/lightDealMain.h"
 #include "trigger/DTriggerSettingPage.h"
+#include "trigger/HallEffectController.h"
 #include "app/LightModes.h"
 #include "app/ThemeSheets.h"
 #include "device/reports/Report.h"
@@ -74,7 +75,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     // Macro changes relayed by the main window.
     connect(this, &DDevicePage::sigMacroListHaveChangedSendToDevice, this,
             &DDevicePage::onMacroListHaveChangedSendToDevice);
-    followHallEffectReplies();
+    createHallEffectController();
     followDeviceRegistry();
 }
 
@@ -183,19 +184,6 @@ void DDevicePage::createTabs()
     m_pTriggerSettingPage = new DTriggerSettingPage(ui->page_TriggerSetting);
     m_pTriggerSettingPage->setCurrentKeyboard(m_pKeyboard);
     ui->page_TriggerSetting->layout()->addWidget(m_pTriggerSettingPage);
-    connect(m_pTriggerSettingPage, &DTriggerSettingPage::sigMagnetsKeysApplyConfig, this,
-            &DDevicePage::onMagnetsKeysApplyConfig);
-    connect(m_pTriggerSettingPage, &DTriggerSettingPage::sigMagnetsKeyboardDefaultSensitivity, this,
-            &DDevicePage::onMagnetsKeyboardDefaultSensitivity);
-    connect(m_pTriggerSettingPage, &DTriggerSettingPage::sigKeyAntiShakeCurrentNum, this,
-            &DDevicePage::onKeyAntiShakeCurrentNum);
-    connect(m_pTriggerSettingPage, &DTriggerSettingPage::sigKeyRateOfReturnCurrentNum, this,
-            &DDevicePage::onKeyRateOfReturnCurrentNum);
-    connect(m_pTriggerSettingPage, &DTriggerSettingPage::sigCalibrationMode, this, &DDevicePage::onCalibrationMode);
-    connect(m_pTriggerSettingPage, &DTriggerSettingPage::sigKeyCalibrationStartRuning, this,
-            &DDevicePage::onKeyCalibrationStartRuning);
-    connect(m_pTriggerSettingPage, &DTriggerSettingPage::sigAllKeysCalibrationMode, this,
-            &DDevicePage::onAllKeysCalibrationMode);
 }
 
 // The page buttons show their tips on hover (eventFilter).
@@ -229,20 +217,16 @@ void DDevicePage::setUpChargingAnimation()
     connect(m_pBatteryTimer, &QTimer::timeout, this, &DDevicePage::onTimerChangingBatteryNum);
 }
 
-// The Hall-effect router, and the Hall-effect answers of the data manager the page acts on.
-void DDevicePage::followHallEffectReplies()
+// What the Hall-effect tab does to the keyboard and the picture; the running-text tip of
+// an all-keys calibration is the page's.
+void DDevicePage::createHallEffectController()
 {
-    m_pHallRouter = new HallEffectRouter(this);
-    ui->widget_MoveTip->hide();
-    DDataManager *data = DDataManager::getInstance();
-    connect(data, &DDataManager::sigQueryDynamicDisplaySensitivityNum, this,
-            &DDevicePage::onQueryDynamicDisplaySensitivityNum);
-    connect(data, &DDataManager::sigTheMagneticKeyboardCalibrationPoint, this,
-            &DDevicePage::onTheMagneticKeyboardCalibrationPoint);
-    connect(data, &DDataManager::sigTheMagneticKeyboardCalibrationStatusBack, this,
-            &DDevicePage::onTheMagneticKeyboardCalibrationStatusBack);
-    connect(data, &DDataManager::sigMagneticKeyboardAllKeysCalibrationStatusBack, this,
-            &DDevicePage::onMagneticKeyboardAllKeysCalibrationStatusBack);
+    HallEffectController::Host host;
+    host.keyAt = [this](int row, int column) { return keyAt(row, column); };
+    host.notice = [this](const QString &text) { showPageNotice(text); };
+    host.raisePictureFrame = [this] { raisePictureFrame(); };
+    host.raiseDragOverlay = [this] { raiseDragOverlay(); };
+    m_pHallEffect = new HallEffectController(m_pKeyboard, m_pTriggerSettingPage, ui->widget_MoveTip, std::move(host), this);
 }
 
 DDevicePage::~DDevicePage()
@@ -338,29 +322,20 @@ void DDevicePage::showPageButtonTip(int buttonIndex)
 
 void DDevicePage::onCurIndexChangedMainPage(int selIndex)
 {
-    DDataManager *data = DDataManager::getInstance();
-
     if (selIndex == PageMacro) {
         emit sigShowMacroPage();
         return;
     }
 
-    if (currentPage == PageTrigger && data->isKeyCalibrationRunning()) {
+    if (currentPage == PageTrigger && !m_pHallEffect->mayLeaveTab()) {
         ui->toolButton_TriggerSetting->setChecked(true);
-        showPageNotice(QObject::tr("Key calibration in progress, please wait a moment"));
         return;
     }
-
-    if (currentPage == PageTrigger && selIndex != PageTrigger)
-        queueHallReport(HallEffectReports::leavePage());
+    m_pHallEffect->switchingTab(selIndex == PageTrigger);
 
     keyboardLightMode = -1;
     currentPage = selIndex;
     keySelectFrame *keys = m_pHidDeviceJoinFrame ? m_pHidDeviceJoinFrame->getKeySelectFrame() : KeyboardViewKeys::instance()->getKeySelectFrame();
-    if (keys)
-        keys->setCalibrationView(false);
-    calibrationPointX = -1;
-    calibrationPointY = -1;
 
     if (selIndex == PageLights) {
         raiseDragOverlay();
@@ -375,22 +350,6 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
         if (keys) {
             keys->setSideLightsVisible(false);
             keys->setKeysHighlightEnabled(true);
-        }
-    }
-
-    if (selIndex == PageTrigger) {
-        raiseDragOverlay();
-        if (m_pHidDeviceJoinFrame)
-            m_pHidDeviceJoinFrame->setSelectionMode(true);
-        if (m_pDragShowArea)
-            m_pDragShowArea->setDragEnabled(true);
-        if (keys) {
-            keys->setSideLightsVisible(false);
-            keys->setKeysHighlightEnabled(true);
-        }
-        for (keyboardButCustom *key : KeyboardViewKeys::instance()->getKeyButtonList()) {
-            key->setLightColorVisible(false);
-            key->setShowLightColor(QColor(0, 0, 0, 0));
         }
     }
 
@@ -414,8 +373,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
         break;
     case PageTrigger:
         ui->stackedWidget->setCurrentWidget(ui->page_TriggerSetting);
-        m_pTriggerSettingPage->loadInitData();
-        askTravelRangeIfUnknown();
+        m_pHallEffect->enterTab();
         ui->label_ChangModeTest->setText(QStringLiteral("Trigger"));
         break;
     default:
@@ -425,7 +383,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
 
 void DDevicePage::on_toolButton_MacroDialog_clicked()
 {
-    m_pCustomKeysPage->setInteractLightsHook(false);
+    GlobalHooks::instance()->setInteractLights(false);
     emit sigShowMacroPage();
 }
 
@@ -458,7 +416,7 @@ keyboardButCustom *DDevicePage::keyAt(int row, int column) const
 
 void DDevicePage::deleteKeyboardView()
 {
-    m_calibratedKeys.clear();
+    m_pHallEffect->setKeyboardView(nullptr, nullptr);
     delete m_pHidDeviceJoinFrame;
     m_pHidDeviceJoinFrame = nullptr;
     delete m_pDragShowArea;
@@ -483,9 +441,8 @@ void DDevicePage::buildKeyboardView(const hidStructInfoAll &record)
     m_pHidDeviceJoinFrame = new hidDeviceJoinFrame(m_pKeyboardViewContainer);
     connect(m_pHidDeviceJoinFrame, &hidDeviceJoinFrame::sigDragAreaMoveOneKey, this,
             &DDevicePage::onDragAreaMoveOneKey);
-    connect(m_pHidDeviceJoinFrame, &hidDeviceJoinFrame::sigTheDragAreaHaveChanged, this,
-            &DDevicePage::onTheDragAreaHaveChanged);
     m_pDragShowArea = new dragShowArea(m_pKeyboardViewContainer);
+    m_pHallEffect->setKeyboardView(m_pHidDeviceJoinFrame, m_pDragShowArea);
     connect(m_pDragShowArea, &dragShowArea::sigDragArea, this, &DDevicePage::onDragArea_SelectKeys);
     connect(m_pDragShowArea, &dragShowArea::sigDragShowAreaMouseMovePoint, this,
             &DDevicePage::onDragShowAreaMouseMovePoint);
@@ -606,7 +563,7 @@ void DDevicePage::onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData
 {
     if (keyboardLightMode == CustomLightMode && lightIndex != CustomLightMode && m_pHidDeviceJoinFrame)
         m_pHidDeviceJoinFrame->selectKeysInRect(0, 0, 0, 0);
-    m_pCustomKeysPage->setInteractLightsHook(isInteractiveLightMode(colorInfoDataStu.ledType));
+    GlobalHooks::instance()->setInteractLights(isInteractiveLightMode(colorInfoDataStu.ledType));
     const bool custom = lightIndex == CustomLightMode;
     if (m_pDragShowArea)
         m_pDragShowArea->setDragEnabled(custom);
@@ -667,7 +624,7 @@ void DDevicePage::onCustomLightItemHaveChanged(int flagIndex, QString strCustomL
     std::vector<CustomLightItem> items;
     const QByteArray index = QByteArray::number(profileIndex);
     const QByteArray node = strCustomLightIndex.toUtf8();
-    CZeblinXML_ProFileCustomLightInfoSelectAll(profileXmlPath, index.constData(), node.constData(), &items);
+    CZeblinXML_ProFileCustomLightInfoSelectAll(m_pKeyboard->profilePathData(), index.constData(), node.constData(), &items);
     for (const CustomLightItem &item : items) {
         if (item.indexX < 0 || item.indexX >= GridRows || item.indexY < 0 || item.indexY >= GridColumns)
             continue;

@@ -17,8 +17,8 @@
 //   DDevicePageProfiles.cpp  profiles of a keyboard
 //   DDevicePageKeyboardSettings.cpp  keyboard settings and keyboard-initiated changes
 //   DDevicePageDownload.cpp  the on-board download
-//   DDevicePageTrigger.cpp   the Hall-effect slots
-// Everything runs on the GUI thread.
+// What the Hall-effect tab does to the keyboard and the picture is in its controller
+// (trigger/HallEffectController). Everything runs on the GUI thread.
 
 #include <QElapsedTimer>
 #include <QMap>
@@ -34,7 +34,6 @@ class QMessageBox;
 #include <functional>
 #include <memory>
 
-#include "device/reports/HallEffectReports.h"
 #include "hidStructInfoAll.h"
 #include "sdk/ZeblinSdkLight.h"
 #include "sdk/ZeblinSdkXml.h"
@@ -52,7 +51,7 @@ class DeviceRegistry;
 class DLightsConfigPage;
 class DPerformancePage;
 class DTriggerSettingPage;
-class HallEffectRouter;
+class HallEffectController;
 class MainHidInterFace;
 class OnboardDownload;
 class dragShowArea;
@@ -105,18 +104,14 @@ public:
     DLightsConfigPage *lightsConfigPage() const { return m_pLightsConfigPage; }
     DPerformancePage *performancePage() const { return m_pPerformancePage; }
     DTriggerSettingPage *triggerSettingPage() const { return m_pTriggerSettingPage; }
-    lightDealMain *lightEngine() const { return m_pLightDealMain; }
+    lightDealMain *lighting() const { return m_pLightDealMain; }
+    HallEffectController *hallEffectController() const { return m_pHallEffect; }
     hidDeviceJoinFrame *keyboardFrame() const { return m_pHidDeviceJoinFrame; }
     dragShowArea *dragOverlay() const { return m_pDragShowArea; }
     ArrowWidget *currentPopup() const { return tipPopup; }
     CbNotice *pageNotice() const { return m_pNotice; }
     QButtonGroup *pageButtonGroup() const { return m_pPageButtonGroup; }
     keyboardButCustom *keyAt(int row, int column) const;
-    // The key chosen for one-key calibration (-1, -1 when none).
-    int calibrationKeyX() const { return calibrationPointX; }
-    int calibrationKeyY() const { return calibrationPointY; }
-    // The keys the last all-keys calibration answer named (marked on the picture).
-    QList<keyboardButCustom *> calibratedKeys() const { return m_calibratedKeys; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -150,8 +145,10 @@ public:
     // current profile. While the link has no serial number yet nothing is created; the
     // profiles are loaded as soon as the serial number is known.
     void loadDeviceProfiles(const hidStructInfoAll &record);
-    // Hands the current profile of profileXmlPath to the link, the data manager and the
-    // pages, and refills the profile list.
+    // Hands a profile file (empty: none) to the current keyboard, which passes it on to the
+    // link, the data manager and the tabs, and refills the profile list; without a path,
+    // the current keyboard's profile file again.
+    void applyProfileToPages(const QByteArray &path);
     void applyProfileToPages();
     void refreshProfileList();
     void writeDefaultLights(int profileIndex);
@@ -160,7 +157,7 @@ public:
     // Stores the light colours of the key buttons as the selected custom light.
     void saveCustomLightFromKeys();
     // Read access for the window and for tests.
-    QString getProfileXmlPath() const { return QString::fromLocal8Bit(profileXmlPath); }
+    QString getProfileXmlPath() const;
     int getProfileIndex() const { return profileIndex; }
     QString getProfileFolder() const { return profileFolder; }
     int getCurrentLayer() const { return currentLayer; }
@@ -184,22 +181,6 @@ private slots:
     void onDragShowAreaMouseMovePoint(int moveX, int moveY);
     void onDragAreaMousePressOrRelease(bool isMousePress);
     void onDragAreaMoveOneKey(bool isSelectedOneKey);
-    // Hall-effect trigger settings (DDevicePageTrigger.cpp)
-    void onTheDragAreaHaveChanged(int operateType, int selectedStatus, int indexX, int indexY);
-    void onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int strengthNum_R,
-                                  int strengthNum_QuickTrigger_L, int strengthNum_QuickTrigger_R);
-    void onMagnetsKeyboardDefaultSensitivity();
-    void onQueryDynamicDisplaySensitivityNum(int indexX, int indexY);
-    void onKeyAntiShakeCurrentNum(int KeyAntiShakeNum);
-    void onKeyRateOfReturnCurrentNum(int rateOfReturnNumDel);
-    void onCalibrationMode(int selMode);
-    void onKeyCalibrationStartRuning();
-    void onTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPointY);
-    void onTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationStatus);
-    void onAllKeysCalibrationMode(int selMode);
-    void onMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalibrationStatus);
-    // The current keyboard's travel range, anti-shake or report rate changed.
-    void onHallEffectValuesChanged();
     // device registry: status and device list (DDevicePageRegistry.cpp)
     void onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode,
                                             int is24GValid, QString strCurrentSN);
@@ -289,7 +270,7 @@ private:
     void installPageButtonTips();
     void createPageButtons();
     void setUpChargingAnimation();
-    void followHallEffectReplies();
+    void createHallEffectController();
 
     void showPageButtonTip(int buttonIndex);
     void rebuildLinkLabel(const QString &colour);
@@ -322,7 +303,6 @@ private:
     float pictureScale = 1.0f;
     int currentLayer = -1;
     bool sleepAcknowledged = false;
-    char profileXmlPath[256] = {};
     QString currentSN;
     int profileIndex = 1;
     hidStructInfoAll currentDevice = {};
@@ -332,33 +312,7 @@ private:
     int batteryAnimationStep = 0;
     int customLightSlot = -1;
     QButtonGroup *m_pPageButtonGroup = nullptr;
-    // The key chosen for calibration on the trigger page; -1 when none.
-    int calibrationPointX = -1;
-    int calibrationPointY = -1;
-
-    // ---- Hall-effect members (DDevicePageTrigger.cpp) ----
-    QList<keyboardButCustom *> m_calibratedKeys;
-    HallEffectRouter *m_pHallRouter = nullptr;
-    // The trigger page was entered before the keyboard told its travel range: it was asked
-    // again, and the page loads once more when the answer comes.
-    bool travelRangeAsked = false;
-    // Queues a report on the current keyboard (CurrentKeyboard::send with the Hall-effect
-    // failure line).
-    int queueHallReport(const HallEffectReports::Report &report);
-    keySelectFrame *currentKeySelectFrame() const;
-    // The trigger page's ordinary picture: overlay on top with the rubber band, keys
-    // selectable, side lights and key light colours hidden.
-    void restoreSelectionPicture();
-    // The picture during a calibration: key buttons on top.
-    void showCalibrationPicture(bool keysSelectable);
-    // A calibration begins or ends: the shared flag, the keys' calibration view, no chosen
-    // key, and the calibration picture (keys selectable or not) or the ordinary one.
-    void setCalibrationState(bool on, bool keysSelectable);
-    void markCalibratedKeys(bool on);
-    // Ends a running calibration when the current keyboard changes or goes, as a failed
-    // answer would, without a toast.
-    void endCalibrationForDeviceChange();
-    // ---- end of Hall-effect members ----
+    HallEffectController *m_pHallEffect = nullptr;
 
     // ---- device registry members ----
     // (the current I/O object is read by the page switch; selection sets it)
@@ -382,8 +336,6 @@ private:
     void arrangeForDeviceType(int deviceType);
     bool selectFallbackHid();
     void setCurrentHid(DDeviceKeyboardLink *link);
-    // On entering the trigger page: a keyboard that has not told its travel range is asked.
-    void askTravelRangeIfUnknown();
     void clearCurrentHid();
     bool hasCurrentHid() const;
     void markCurrentHidItem(DDeviceListItem *entry);
@@ -400,9 +352,9 @@ private:
     // ---- end of device registry members ----
 
     // ---- profile members ----
-    // Sets profileXmlPath to the file of a layer in profileFolder; false (and the path
-    // cleared) when there is no folder or the path does not fit the buffer.
-    bool setProfileXmlPathForLayer(int layer);
+    // The file of a layer in profileFolder; empty when there is no folder or the path is
+    // too long for the store.
+    QByteArray profilePathForLayer(int layer) const;
     // The steps once the serial number is known: folders, files, first application.
     void openProfileFolder();
     // No profile: the pages, the link and the data manager get an empty path.

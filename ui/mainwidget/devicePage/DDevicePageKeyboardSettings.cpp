@@ -5,13 +5,16 @@
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
+#include "app/hooks/GlobalHooks.h"
 #include "DDeviceKeyboardLink.h"
 #include "app/BoundedWait.h"
 #include "app/LightModes.h"
+#include "device/CurrentKeyboard.h"
 #include "keyFunction/DCustomKeysPage.h"
 #include "keyboardView/dragShowArea.h"
 #include "keyboardView/hidDeviceJoinFrame.h"
 #include "keyboardView/keySelectFrame.h"
+#include "trigger/HallEffectController.h"
 #include "keyboardView/keyboardButCustom.h"
 #include "lightDeal/DLightsConfigPage.h"
 #include "app/widgets/ThemedDialogs.h"
@@ -47,8 +50,7 @@ void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex)
     if (pageIndex == currentLayer)
         return;
     currentLayer = pageIndex;
-    setProfileXmlPathForLayer(pageIndex == 0 ? 0 : 1);
-    applyProfileToPages();
+    applyProfileToPages(profilePathForLayer(pageIndex == 0 ? 0 : 1));
 
     if (DDeviceKeyboardLink *link = currentLink()) {
         for (const FnKeyPosition &p : link->getFnKeyPositions()) {
@@ -86,7 +88,7 @@ bool DDevicePage::readCurrentProfileName(QByteArray *name) const
 {
     ProfileNodeInfo info {};
     const QByteArray index = QByteArray::number(profileIndex);
-    if (!profileXmlPath[0] || !(CZeblinXML_SelectProfileNodeInfo(profileXmlPath, index.constData(), &info) & 0xFF))
+    if (!m_pKeyboard->hasProfile() || !(CZeblinXML_SelectProfileNodeInfo(m_pKeyboard->profilePathData(), index.constData(), &info) & 0xFF))
         return false;
     *name = QByteArray(info.name, int(qstrnlen(info.name, sizeof info.name)));
     return true;
@@ -103,7 +105,7 @@ void DDevicePage::on_pushButton_Reset_clicked()
         return;
     }
     if (DDataManager::getInstance()->getHidDeviceType() == HallEffectDeviceType) {
-        onMagnetsKeyboardDefaultSensitivity();
+        m_pHallEffect->restoreDefaults();
         QThread::msleep(TravelDefaultsPauseMs);
     }
     onResetoreCurrentProfile();
@@ -119,8 +121,8 @@ void DDevicePage::onResetoreCurrentProfile()
         return;
     }
     const QByteArray index = QByteArray::number(profileIndex);
-    CZeblinXML_DeleteProFileSelectedNode(profileXmlPath, index.constData());
-    CZeblinXML_CreateProFileXmlParentNode(profileXmlPath, index.constData(), name.constData(), 0);
+    CZeblinXML_DeleteProFileSelectedNode(m_pKeyboard->profilePathData(), index.constData());
+    CZeblinXML_CreateProFileXmlParentNode(m_pKeyboard->profilePathData(), index.constData(), name.constData(), 0);
     writeDefaultLights(profileIndex);
     writeDefaultCustomLightNodes(profileIndex);
     applyProfileToPages();
@@ -146,7 +148,7 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSl
     // The times are stored in the profile that was current when they were sent, and only
     // when the keyboard they were sent to acknowledged them.
     const QPointer<DDeviceKeyboardLink> link = currentLink();
-    const QByteArray path(profileXmlPath);
+    const QByteArray path = m_pKeyboard->profilePath();
     const QByteArray index = QByteArray::number(profileIndex);
     sleepAcknowledged = false;
     bool acknowledged = false;
@@ -179,12 +181,12 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
         return;
     // The keyboard's number is applied only when the profile file has that profile.
     const QByteArray index = QByteArray::number(changeProfileIndex);
-    if (!profileXmlPath[0] || !(CZeblinXML_IsExistenceSelectProfileNode(profileXmlPath, index.constData()) & 0xFF)) {
+    if (!m_pKeyboard->hasProfile() || !(CZeblinXML_IsExistenceSelectProfileNode(m_pKeyboard->profilePathData(), index.constData()) & 0xFF)) {
         qCDebug(zeblinLog) << "---------- *** [Switch profile] no profile" << changeProfileIndex << "in the profile file *** ----------";
         return;
     }
     profileIndex = changeProfileIndex;
-    CZeblinXML_ModifyXMLFileProfileIndex(profileXmlPath, changeProfileIndex);
+    CZeblinXML_ModifyXMLFileProfileIndex(m_pKeyboard->profilePathData(), changeProfileIndex);
     applyProfileToPages();
 }
 
@@ -199,7 +201,7 @@ void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
                 m_pDragShowArea->setDragEnabled(false);
             setKeyHighlighting(false);
         }
-        m_pCustomKeysPage->setInteractLightsHook(isInteractiveLightMode(ledType));
+        GlobalHooks::instance()->setInteractLights(isInteractiveLightMode(ledType));
     }
     if (currentPage == PageCustomKeys)
         setKeyHighlighting(true);
@@ -224,13 +226,13 @@ void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QStr
     Q_UNUSED(strMacroName)
     const QByteArray index = QByteArray::number(profileIndex);
     const QByteArray macroIndex = strMacroIndex.toUtf8();
-    if (!profileXmlPath[0] || CZeblinXML_GetProFileValueNum(profileXmlPath, index.constData(), "1", macroIndex.constData()) <= 0)
+    if (!m_pKeyboard->hasProfile() || CZeblinXML_GetProFileValueNum(m_pKeyboard->profilePathData(), index.constData(), "1", macroIndex.constData()) <= 0)
         return;
     const QByteArray name = QStringLiteral("Macro%1").arg(strMacroIndex).toUtf8();
-    CZeblinXML_DeleteProFileBindMacroNode(profileXmlPath, index.constData(), macroIndex.constData(), name.constData());
+    CZeblinXML_DeleteProFileBindMacroNode(m_pKeyboard->profilePathData(), index.constData(), macroIndex.constData(), name.constData());
     char macroPath[DDataManager::PathBufferSize] = {};
     DDataManager::getInstance()->getMacroXmlPath(macroPath);
     std::vector<MacroEventItem> events;
     CZeblinXML_SelectAllKeyOrMouseEvent(macroPath, macroIndex.constData(), &events);
-    CZeblinXML_AddProFileBindMacroItem(profileXmlPath, index.constData(), events, macroIndex.constData(), name.constData());
+    CZeblinXML_AddProFileBindMacroItem(m_pKeyboard->profilePathData(), index.constData(), events, macroIndex.constData(), name.constData());
 }

@@ -115,11 +115,12 @@ void DDevicePage::openProfileFolder()
     const QByteArray heavyPath =
         heavyPress ? DKeyboardProfiles::storePath(profileFolder + DKeyboardProfiles::layerFileName(2)) : QByteArray();
     data->setHeavyPressXmlPath(heavyPath.isEmpty() ? nullptr : heavyPath.constData());
-    if (!ok || !setProfileXmlPathForLayer(DKeyboardProfiles::LayerDefault)) {
+    const QByteArray path = ok ? profilePathForLayer(DKeyboardProfiles::LayerDefault) : QByteArray();
+    if (path.isEmpty()) {
         closeProfileFolder();
         return;
     }
-    applyProfileToPages();
+    applyProfileToPages(path);
 
     DDeviceKeyboardLink *link = currentLink();
     if (!link)
@@ -136,22 +137,25 @@ void DDevicePage::openProfileFolder()
 void DDevicePage::closeProfileFolder()
 {
     profileFolder.clear();
-    setProfileXmlPathForLayer(-1);
     profileIndex = 1;
     DDataManager::getInstance()->setHeavyPressXmlPath(nullptr);
-    applyProfileToPages();
+    applyProfileToPages(QByteArray());
 }
 
-bool DDevicePage::setProfileXmlPathForLayer(int layer)
+QByteArray DDevicePage::profilePathForLayer(int layer) const
 {
-    std::memset(profileXmlPath, 0, sizeof profileXmlPath);
     if (layer < 0 || profileFolder.isEmpty())
-        return false;
+        return QByteArray();
     const QByteArray path = DKeyboardProfiles::storePath(profileFolder + DKeyboardProfiles::layerFileName(layer));
-    if (path.isEmpty() || path.size() >= int(sizeof profileXmlPath))
-        return false;
-    std::memcpy(profileXmlPath, path.constData(), size_t(path.size()));
-    return true;
+    // The store's other holders take a path of fewer bytes than this.
+    if (path.size() >= DDataManager::PathBufferSize)
+        return QByteArray();
+    return path;
+}
+
+QString DDevicePage::getProfileXmlPath() const
+{
+    return QString::fromLocal8Bit(m_pKeyboard->profilePath());
 }
 
 QString DDevicePage::customLightResource() const
@@ -163,6 +167,11 @@ QString DDevicePage::customLightResource() const
 
 void DDevicePage::applyProfileToPages()
 {
+    applyProfileToPages(m_pKeyboard->profilePath());
+}
+
+void DDevicePage::applyProfileToPages(const QByteArray &path)
+{
     DDataManager *data = DDataManager::getInstance();
     data->clearClickedKey();
     ui->toolButton_CustomKey->setChecked(true);
@@ -170,12 +179,12 @@ void DDevicePage::applyProfileToPages()
     if (m_pHidDeviceJoinFrame)
         m_pHidDeviceJoinFrame->clearSelectionView();
 
-    const int stored = DKeyboardProfiles::currentProfile(QByteArray(profileXmlPath));
+    const int stored = DKeyboardProfiles::currentProfile(path);
     if (stored > 0)
         profileIndex = stored;
 
     // The tabs, the link and the data manager read the profile from the current keyboard.
-    m_pKeyboard->setProfile(QByteArray(profileXmlPath), profileIndex);
+    m_pKeyboard->setProfile(path, profileIndex);
     if (m_pLightsConfigPage && currentLink())
         m_pLightsConfigPage->setLightTypeSupport(m_pKeyboard->keyLightSupport(), m_pKeyboard->sideLightSupport());
     if (m_pLightDealMain)
@@ -205,7 +214,7 @@ void DDevicePage::applyProfileToPages()
 
 void DDevicePage::refreshProfileList()
 {
-    const QByteArray path(profileXmlPath);
+    const QByteArray path = m_pKeyboard->profilePath();
     const std::vector<IndexNamePair> list = DKeyboardProfiles::listProfiles(path);
     {
         QSignalBlocker blocker(ui->comboBox_profileList);
@@ -245,10 +254,10 @@ void DDevicePage::on_comboBox_profileList_currentIndexChanged(QString arg1)
 {
     Q_UNUSED(arg1)
     const QVariant chosen = ui->comboBox_profileList->currentData();
-    if (!profileXmlPath[0] || !chosen.isValid())
+    if (!m_pKeyboard->hasProfile() || !chosen.isValid())
         return;
     profileIndex = chosen.toInt();
-    CZeblinXML_ModifyXMLFileProfileIndex(profileXmlPath, profileIndex);
+    CZeblinXML_ModifyXMLFileProfileIndex(m_pKeyboard->profilePathData(), profileIndex);
     applyProfileToPages();
 }
 
@@ -256,28 +265,28 @@ void DDevicePage::on_comboBox_profileList_currentIndexChanged(QString arg1)
 
 void DDevicePage::writeDefaultLights(int index)
 {
-    DKeyboardProfiles::writeDefaultLights(QByteArray(profileXmlPath), index,
+    DKeyboardProfiles::writeDefaultLights(m_pKeyboard->profilePath(), index,
                                           DDataManager::getInstance()->isLightSynchronize());
 }
 
 void DDevicePage::writeDefaultCustomLightNodes(int index)
 {
-    DKeyboardProfiles::writeDefaultCustomLightNodes(QByteArray(profileXmlPath), index, customLightResource());
+    DKeyboardProfiles::writeDefaultCustomLightNodes(m_pKeyboard->profilePath(), index, customLightResource());
 }
 
 void DDevicePage::writeDefaultCustomLightData(int index, int node)
 {
-    DKeyboardProfiles::writeDefaultCustomLightData(QByteArray(profileXmlPath), index, node, customLightResource());
+    DKeyboardProfiles::writeDefaultCustomLightData(m_pKeyboard->profilePath(), index, node, customLightResource());
 }
 
 void DDevicePage::saveCustomLightFromKeys()
 {
     // Nothing to rewrite while no preset is selected.
-    if (!profileXmlPath[0] || !m_pLightsConfigPage || m_pLightsConfigPage->currentCustomLightIndex() < 0)
+    if (!m_pKeyboard->hasProfile() || !m_pLightsConfigPage || m_pLightsConfigPage->currentCustomLightIndex() < 0)
         return;
     const QByteArray idx = indexText(profileIndex);
     const QByteArray node = indexText(m_pLightsConfigPage->currentCustomLightIndex());
-    if (!CZeblinXML_ClearProFileCustomLightNode(profileXmlPath, idx.constData(), node.constData()))
+    if (!CZeblinXML_ClearProFileCustomLightNode(m_pKeyboard->profilePathData(), idx.constData(), node.constData()))
         return;
     for (int row = 0; row < GridRows; ++row) {
         for (int column = 0; column < GridColumns; ++column) {
@@ -297,7 +306,7 @@ void DDevicePage::saveCustomLightFromKeys()
             item.colorG = colour.green();
             item.colorB = colour.blue();
             item.transparentNum = 128;
-            CZeblinXML_AddProFileCustomLightDataInfo(profileXmlPath, idx.constData(), node.constData(), item);
+            CZeblinXML_AddProFileCustomLightDataInfo(m_pKeyboard->profilePathData(), idx.constData(), node.constData(), item);
         }
     }
 }
@@ -317,7 +326,7 @@ void DDevicePage::onProfileCreate()
     if (profilesNotReady())
         return;
     const DKeyboardProfiles::Outcome outcome = DKeyboardProfiles::createProfile(
-        QByteArray(profileXmlPath), customLightResource(), DDataManager::getInstance()->isLightSynchronize());
+        m_pKeyboard->profilePath(), customLightResource(), DDataManager::getInstance()->isLightSynchronize());
     if (outcome == DKeyboardProfiles::Outcome::Created)
         refreshProfileList();
     showPageNotice(DKeyboardProfiles::outcomeText(outcome));
@@ -329,7 +338,7 @@ void DDevicePage::onProfileDelete()
         return;
     int first = -1;
     const DKeyboardProfiles::Outcome outcome =
-        DKeyboardProfiles::deleteProfile(QByteArray(profileXmlPath), profileIndex, &first);
+        DKeyboardProfiles::deleteProfile(m_pKeyboard->profilePath(), profileIndex, &first);
     if (outcome == DKeyboardProfiles::Outcome::Deleted && first > 0) {
         profileIndex = first;
         applyProfileToPages();
@@ -343,7 +352,7 @@ void DDevicePage::onProfileExport()
         return;
     const QString folder = DFileChooser::chooseFolder(this, QObject::tr("Save directory"), exportFolder);
     showPageNotice(DKeyboardProfiles::outcomeText(
-        DKeyboardProfiles::exportProfile(QByteArray(profileXmlPath), profileIndex, folder)));
+        DKeyboardProfiles::exportProfile(m_pKeyboard->profilePath(), profileIndex, folder)));
 }
 
 void DDevicePage::onProfileImport()
@@ -363,7 +372,7 @@ void DDevicePage::onProfileImport()
         return box->clickedButton() == box->defaultButton();
     };
     const DKeyboardProfiles::Outcome outcome =
-        DKeyboardProfiles::importProfile(QByteArray(profileXmlPath), file, allow);
+        DKeyboardProfiles::importProfile(m_pKeyboard->profilePath(), file, allow);
     if (outcome == DKeyboardProfiles::Outcome::NoFile) {
         m_pNotice->showNotice(DKeyboardProfiles::outcomeText(outcome), rect().center());
         return;
@@ -378,8 +387,8 @@ void DDevicePage::onProfileModifyName()
     if (profilesNotReady())
         return;
     ProfileNodeInfo node {};
-    if (!profileXmlPath[0]
-        || !CZeblinXML_SelectProfileNodeInfo(profileXmlPath, indexText(profileIndex).constData(), &node))
+    if (!m_pKeyboard->hasProfile()
+        || !CZeblinXML_SelectProfileNodeInfo(m_pKeyboard->profilePathData(), indexText(profileIndex).constData(), &node))
         return;
     ui->lineEdit_profileName->setText(QString::fromUtf8(node.name, int(qstrnlen(node.name, sizeof node.name))));
     ui->stackedWidget_2->setCurrentWidget(ui->page_ModifyName);
@@ -390,7 +399,7 @@ void DDevicePage::on_pushButton_Save_clicked()
     if (profilesNotReady())
         return;
     const DKeyboardProfiles::Outcome outcome =
-        DKeyboardProfiles::renameProfile(QByteArray(profileXmlPath), profileIndex, ui->lineEdit_profileName->text());
+        DKeyboardProfiles::renameProfile(m_pKeyboard->profilePath(), profileIndex, ui->lineEdit_profileName->text());
     if (outcome == DKeyboardProfiles::Outcome::Renamed) {
         refreshProfileList();
         ui->stackedWidget_2->setCurrentWidget(ui->page_ProfileList);

@@ -11,8 +11,8 @@
 
 #include "BatteryItem.h"
 #include "DDataManager.h"
+#include "app/hooks/GlobalHooks.h"
 #include "DDeviceKeyboardLink.h"
-#include "HallEffectRouter.h"
 #include "MainHidInterFace.h"
 #include "deviceList/DDeviceListItem.h"
 #include "device/DeviceRegistry.h"
@@ -20,6 +20,7 @@
 #include "keyboardView/hidDeviceJoinFrame.h"
 #include "lightDeal/DLightsConfigPage.h"
 #include "lightDeal/lightDealMain.h"
+#include "trigger/HallEffectController.h"
 #include "platform/HidrawAccess.h"
 #include "platform/ZeblinLog.h"
 
@@ -99,12 +100,8 @@ MainHidInterFace *DDevicePage::currentHidInterface() const
 
 void DDevicePage::setCurrentHid(DDeviceKeyboardLink *link)
 {
-    // A calibration belongs to the keyboard it was started on.
-    if (link != currentLink())
-        endCalibrationForDeviceChange();
+    m_pHallEffect->setCurrentLink(link);
     m_pKeyboard->select(link);
-    if (m_pHallRouter)
-        m_pHallRouter->setCurrentLink(link);
     if (m_pLightDealMain)
         m_pLightDealMain->setHidInterface(currentHidInterface());
 }
@@ -175,9 +172,8 @@ void DDevicePage::connectFromCurrentLink(DDeviceKeyboardLink *link, void (DDevic
 
 void DDevicePage::onLinkAdded(DDeviceKeyboardLink *link)
 {
-    m_pHallRouter->addLink(link);
+    m_pHallEffect->addLink(link);
     connectFromCurrentLink(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, &DDevicePage::onCustomEventChangProfile);
-    connectFromCurrentLink(link, &DDeviceKeyboardLink::sigHallEffectValuesChanged, &DDevicePage::onHallEffectValuesChanged);
     connectFromCurrentLink(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, &DDevicePage::onRuningOnboard0x19Cmd);
     connectFromCurrentLink(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, &DDevicePage::onRuningOnboard0x18Cmd);
     connectFromCurrentLink(link, &DDeviceKeyboardLink::sigQN9080Recv0x0bCmd, &DDevicePage::onQN9080Recv0x0bCmd);
@@ -262,8 +258,7 @@ void DDevicePage::onDeviceLeft(QString key, hidStructInfoAll record, DDeviceKeyb
 
     if (wasCurrent) {
         leaveCurrentHidView();
-        if (m_pCustomKeysPage)
-            m_pCustomKeysPage->setInteractLightsHook(false);
+        GlobalHooks::instance()->setInteractLights(false);
         clearCurrentHid();
         m_pRegistry->tearDownLink(link);
         if (m_pRegistry->onlineDevices().isEmpty() || !selectFallbackHid() || !hasCurrentHid())

@@ -184,12 +184,6 @@ void DCustomKeysPage::updatePressLevelSelector(int layerIndex)
     }
 }
 
-void DCustomKeysPage::setInteractLightsHook(bool on, int unused)
-{
-    Q_UNUSED(unused)
-    GlobalHooks::instance()->setInteractLights(on);
-}
-
 // ---------------------------------------------------------------------------------------
 // pages
 // ---------------------------------------------------------------------------------------

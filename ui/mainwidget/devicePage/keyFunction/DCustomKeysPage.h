@@ -9,8 +9,9 @@
 // and theme operations.
 //
 // It asks the program's hooks (GlobalHooks) for key capture on the remap and combination
-// pages and, for the device page, for interactive lights, and turns captured virtual-key
-// codes into key codes.
+// pages and turns captured virtual-key codes into key codes; while the hooks are in the
+// interactive-light mode (asked of GlobalHooks by the light glue), it tells where a
+// pressed key sits (sigInteractLightsPointXY).
 
 #include "app/hooks/GlobalHooks.h"
 
@@ -43,11 +44,7 @@ public:
     // The light/heavy-press selector of the Default, remap and combination pages shows on
     // layer 0 only (999: a board without press levels).
     void updatePressLevelSelector(int layerIndex);
-    // Asks the hooks for the interactive-light mode (GlobalHooks::setInteractLights).
-    void setInteractLightsHook(bool on, int unused = 0);
     bool isMacroHookHeld() const { return GlobalHooks::instance()->isMacroRecording(); }
-    // Whether the device page asked for the interactive-light hook last.
-    bool isInteractLightsHookOn() const { return GlobalHooks::instance()->isInteractLightsOn(); }
 
     // Clears the downloading mark and the loading animation; called once at the end of
     // every download.

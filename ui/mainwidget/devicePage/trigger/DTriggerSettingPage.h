@@ -3,8 +3,8 @@
 // the travel bar, quick trigger with its sensitivity, the report rate, calibration of one
 // key or of all keys, and help pop-ups on the question-mark buttons.
 //
-// The page sends nothing itself: its signals reach the device page's Hall-effect slots,
-// which build the reports, and it takes the keyboard's answers from the data manager.
+// The page sends nothing itself: its signals reach its HallEffectController, which builds
+// the reports, and it takes the keyboard's answers from the data manager.
 // The numbers behind it are in TriggerSettingsLogic.
 
 #include "TriggerSettingsLogic.h"

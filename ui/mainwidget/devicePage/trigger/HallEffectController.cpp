@@ -1,0 +1,423 @@
+#include "HallEffectController.h"
+
+#include "DTriggerSettingPage.h"
+#include "TriggerSettingsLogic.h"
+#include "app/DDataManager.h"
+#include "app/widgets/TextMoveWidget.h"
+#include "device/CurrentKeyboard.h"
+#include "device/DDeviceKeyboardLink.h"
+#include "device/HallEffectRouter.h"
+#include "platform/ZeblinLog.h"
+#include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
+#include "ui/mainwidget/devicePage/keyboardView/dragShowArea.h"
+#include "ui/mainwidget/devicePage/keyboardView/hidDeviceJoinFrame.h"
+#include "ui/mainwidget/devicePage/keyboardView/keySelectFrame.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+
+#include <QDebug>
+
+namespace H = HallEffectReports;
+
+namespace {
+
+const char kWriteFailed[] = "USB serial port [Write Sensitivity-data] Failed ...";
+
+bool onGrid(int row, int column)
+{
+    return row >= 0 && row < H::kRows && column >= 0 && column < H::kColumns;
+}
+
+H::KeyMask maskOf(const QList<keyboardButCustom *> &keys)
+{
+    QList<QPair<int, int>> positions;
+    for (const keyboardButCustom *key : keys) {
+        if (key)
+            positions.append(qMakePair(key->getIndexX(), key->getIndexY()));
+    }
+    return H::keyMask(positions);
+}
+
+void writeAllKeysOver(const char *outcome)
+{
+    qCDebug(zeblinLog).noquote() << QStringLiteral("------------------------------- Calibration all keys over [%1] "
+                                                   "------------------------------------")
+                                        .arg(QLatin1String(outcome));
+}
+
+} // namespace
+
+HallEffectController::HallEffectController(CurrentKeyboard *keyboard, DTriggerSettingPage *tab, TextMoveWidget *moveTip,
+                                           Host host, QObject *parent)
+    : QObject(parent)
+    , m_keyboard(keyboard)
+    , m_tab(tab)
+    , m_moveTip(moveTip)
+    , m_host(std::move(host))
+    , m_router(new HallEffectRouter(this))
+{
+    connect(m_tab, &DTriggerSettingPage::sigMagnetsKeysApplyConfig, this, &HallEffectController::onApplyConfig);
+    connect(m_tab, &DTriggerSettingPage::sigMagnetsKeyboardDefaultSensitivity, this,
+            &HallEffectController::restoreDefaults);
+    connect(m_tab, &DTriggerSettingPage::sigKeyAntiShakeCurrentNum, this, &HallEffectController::onAntiShake);
+    connect(m_tab, &DTriggerSettingPage::sigKeyRateOfReturnCurrentNum, this, &HallEffectController::onReportRate);
+    connect(m_tab, &DTriggerSettingPage::sigCalibrationMode, this, &HallEffectController::onCalibrationMode);
+    connect(m_tab, &DTriggerSettingPage::sigKeyCalibrationStartRuning, this,
+            &HallEffectController::onKeyCalibrationStart);
+    connect(m_tab, &DTriggerSettingPage::sigAllKeysCalibrationMode, this,
+            &HallEffectController::onAllKeysCalibrationMode);
+
+    m_moveTip->hide();
+    DDataManager *data = DDataManager::getInstance();
+    connect(data, &DDataManager::sigQueryDynamicDisplaySensitivityNum, this, &HallEffectController::onQueryKey);
+    connect(data, &DDataManager::sigTheMagneticKeyboardCalibrationPoint, this,
+            &HallEffectController::onCalibrationPoint);
+    connect(data, &DDataManager::sigTheMagneticKeyboardCalibrationStatusBack, this,
+            &HallEffectController::onCalibrationStatus);
+    connect(data, &DDataManager::sigMagneticKeyboardAllKeysCalibrationStatusBack, this,
+            &HallEffectController::onAllKeysCalibrationStatus);
+}
+
+void HallEffectController::setKeyboardView(hidDeviceJoinFrame *frame, dragShowArea *overlay)
+{
+    m_calibratedKeys.clear();
+    m_frame = frame;
+    m_overlay = overlay;
+    if (frame)
+        connect(frame, &hidDeviceJoinFrame::sigTheDragAreaHaveChanged, this,
+                &HallEffectController::onSelectionChanged);
+}
+
+void HallEffectController::addLink(DDeviceKeyboardLink *link)
+{
+    m_router->addLink(link);
+    connect(link, &DDeviceKeyboardLink::sigHallEffectValuesChanged, this, [this, link] {
+        if (link == currentLink())
+            onHallEffectValuesChanged();
+    });
+}
+
+void HallEffectController::setCurrentLink(DDeviceKeyboardLink *link)
+{
+    if (link != currentLink())
+        endCalibrationForDeviceChange();
+    m_router->setCurrentLink(link);
+}
+
+// ---------------------------------------------------------------------------------------
+// the tab switch
+// ---------------------------------------------------------------------------------------
+
+bool HallEffectController::mayLeaveTab()
+{
+    if (!DDataManager::getInstance()->isKeyCalibrationRunning())
+        return true;
+    m_host.notice(QObject::tr("Key calibration in progress, please wait a moment"));
+    return false;
+}
+
+void HallEffectController::switchingTab(bool toHallEffectTab)
+{
+    if (m_tabShown && !toHallEffectTab)
+        queueReport(H::leavePage());
+    m_tabShown = toHallEffectTab;
+    if (keySelectFrame *keys = currentKeySelectFrame())
+        keys->setCalibrationView(false);
+    m_calibrationX = -1;
+    m_calibrationY = -1;
+}
+
+void HallEffectController::enterTab()
+{
+    restoreSelectionPicture();
+    m_tab->loadInitData();
+    if (DDataManager::getInstance()->getTriggerLevelCount() != 0)
+        return;
+    if (DDeviceKeyboardLink *link = currentLink()) {
+        link->queryTravelRange();
+        m_travelRangeAsked = true;
+    }
+}
+
+void HallEffectController::onHallEffectValuesChanged()
+{
+    if (!m_travelRangeAsked || DDataManager::getInstance()->getTriggerLevelCount() == 0)
+        return;
+    m_travelRangeAsked = false;
+    if (m_tabShown && !DDataManager::getInstance()->isKeyCalibrationRunning())
+        m_tab->loadInitData();
+}
+
+// ---------------------------------------------------------------------------------------
+// the picture
+// ---------------------------------------------------------------------------------------
+
+int HallEffectController::queueReport(const HallEffectReports::Report &report)
+{
+    return m_keyboard->send(report, kWriteFailed);
+}
+
+bool HallEffectController::hasKeyboard() const
+{
+    return m_keyboard->hidInterface() != nullptr;
+}
+
+DDeviceKeyboardLink *HallEffectController::currentLink() const
+{
+    return m_keyboard->link();
+}
+
+QList<keyboardButCustom *> HallEffectController::selectedKeys() const
+{
+    return m_frame ? m_frame->getSelectedKeys() : QList<keyboardButCustom *>();
+}
+
+keySelectFrame *HallEffectController::currentKeySelectFrame() const
+{
+    if (m_frame)
+        return m_frame->getKeySelectFrame();
+    return KeyboardViewKeys::instance()->getKeySelectFrame();
+}
+
+void HallEffectController::restoreSelectionPicture()
+{
+    m_host.raiseDragOverlay();
+    if (m_frame)
+        m_frame->setSelectionMode(true);
+    keySelectFrame *keys = currentKeySelectFrame();
+    if (keys)
+        keys->setSideLightsVisible(false);
+    if (m_overlay)
+        m_overlay->setDragEnabled(true);
+    if (keys)
+        keys->setKeysHighlightEnabled(true);
+    for (keyboardButCustom *key : KeyboardViewKeys::instance()->getKeyButtonList()) {
+        key->setLightColorVisible(false);
+        key->setShowLightColor(QColor(0, 0, 0, 0));
+    }
+}
+
+void HallEffectController::showCalibrationPicture(bool keysSelectable)
+{
+    m_host.raisePictureFrame();
+    if (m_frame)
+        m_frame->setSelectionMode(keysSelectable);
+    if (keySelectFrame *keys = currentKeySelectFrame()) {
+        keys->setSideLightsVisible(false);
+        keys->setKeysHighlightEnabled(keysSelectable);
+    }
+}
+
+void HallEffectController::setCalibrationState(bool on, bool keysSelectable)
+{
+    DDataManager::getInstance()->setKeyCalibrationRunning(on);
+    if (keySelectFrame *keys = currentKeySelectFrame())
+        keys->setCalibrationView(on);
+    m_calibrationX = -1;
+    m_calibrationY = -1;
+    if (on)
+        showCalibrationPicture(keysSelectable);
+    else
+        restoreSelectionPicture();
+}
+
+void HallEffectController::markCalibratedKeys(bool on)
+{
+    for (keyboardButCustom *key : qAsConst(m_calibratedKeys))
+        key->setCurrentKey(on, true);
+}
+
+void HallEffectController::endCalibrationForDeviceChange()
+{
+    DDataManager *data = DDataManager::getInstance();
+    if (!data->isKeyCalibrationRunning())
+        return;
+    qCDebug(zeblinLog).noquote() << "------------------------------- Calibration ended: the keyboard changed "
+                                    "------------------------------------";
+    m_moveTip->hide();
+    markCalibratedKeys(false);
+    m_calibratedKeys.clear();
+    setCalibrationState(false, false);
+    m_tab->clearCalibrationMode();
+    m_tab->clearAllKeysCalibrationFlag();
+}
+
+void HallEffectController::onSelectionChanged(int operateType, int selectedStatus, int indexX, int indexY)
+{
+    Q_UNUSED(selectedStatus) // a key taken out of the selection is queried too
+    if (!m_tabShown)
+        return;
+    queueReport(H::selection(maskOf(selectedKeys())));
+    m_tab->clearDynamicDisplay();
+    if (operateType == 1)
+        DDataManager::getInstance()->querySensitivityNum(1, indexX, indexY);
+}
+
+// ---------------------------------------------------------------------------------------
+// the tab's requests
+// ---------------------------------------------------------------------------------------
+
+void HallEffectController::onApplyConfig(int selMode, int strengthNum_L, int strengthNum_R,
+                                         int strengthNum_QuickTrigger_L, int strengthNum_QuickTrigger_R)
+{
+    if (!hasKeyboard())
+        return;
+    const QList<keyboardButCustom *> keys = selectedKeys();
+    if (keys.isEmpty()) {
+        m_host.notice(QObject::tr("Please select one Key first"));
+        return;
+    }
+    const TriggerSettingsLogic::ApplyConfig config {selMode, strengthNum_L, strengthNum_R, strengthNum_QuickTrigger_L,
+                                                    strengthNum_QuickTrigger_R};
+    const auto report = TriggerSettingsLogic::applyReport(config, maskOf(keys),
+                                                          DDataManager::getInstance()->getTriggerLevelCount());
+    if (report && queueReport(*report) >= 0)
+        m_host.notice(QObject::tr("Operate successful"));
+}
+
+void HallEffectController::restoreDefaults()
+{
+    if (!hasKeyboard())
+        return;
+    queueReport(H::restoreDefaults());
+    m_tab->loadInitData();
+}
+
+void HallEffectController::onQueryKey(int indexX, int indexY)
+{
+    if (onGrid(indexX, indexY))
+        queueReport(H::queryKey(indexX, indexY));
+}
+
+void HallEffectController::onAntiShake(int KeyAntiShakeNum)
+{
+    if (!hasKeyboard())
+        return;
+    const int value = qBound(0, KeyAntiShakeNum, H::kAntiShakeMax);
+    if (queueReport(H::setAntiShake(value)) < 0)
+        return;
+    DDataManager::getInstance()->setKeyAntiShakeNum(value);
+    if (currentLink())
+        currentLink()->setKeyAntiShakeNum(value);
+    m_host.notice(QObject::tr("Operate successful"));
+}
+
+void HallEffectController::onReportRate(int rateOfReturnNumDel)
+{
+    if (!hasKeyboard() || !H::isReportRateCode(rateOfReturnNumDel))
+        return;
+    if (queueReport(H::setReportRate(rateOfReturnNumDel)) < 0)
+        return;
+    DDataManager::getInstance()->setKeyRateOfReturnNum(rateOfReturnNumDel);
+    if (currentLink())
+        currentLink()->setKeyRateOfReturnNum(rateOfReturnNumDel);
+    m_host.notice(QObject::tr("Operate successful"));
+}
+
+// ---------------------------------------------------------------------------------------
+// calibration
+// ---------------------------------------------------------------------------------------
+
+void HallEffectController::onCalibrationMode(int selMode)
+{
+    setCalibrationState(selMode != 0, true);
+    queueReport(H::selection(H::KeyMask {}));
+    m_tab->clearDynamicDisplay();
+}
+
+void HallEffectController::onKeyCalibrationStart()
+{
+    if (!DDataManager::getInstance()->isKeyCalibrationRunning()) {
+        m_host.notice(QObject::tr("Please switch to key calibration mode first"));
+        return;
+    }
+    if (m_calibrationX == -1 || m_calibrationY == -1) {
+        m_host.notice(QObject::tr("Please select one Key first"));
+        return;
+    }
+    if (!hasKeyboard())
+        return;
+    if (queueReport(H::calibrateKey(m_calibrationX, m_calibrationY)) >= 0)
+        m_host.notice(QObject::tr("Operate successful"));
+}
+
+void HallEffectController::onCalibrationPoint(int keyPointX, int keyPointY)
+{
+    // The mask has no place for a key outside the grid: such a point is not taken.
+    if (!onGrid(keyPointX, keyPointY))
+        return;
+    m_calibrationX = keyPointX;
+    m_calibrationY = keyPointY;
+    queueReport(H::selection(H::keyMask({qMakePair(keyPointX, keyPointY)})));
+    m_tab->clearDynamicDisplay();
+}
+
+void HallEffectController::onCalibrationStatus(int keyCalibrationStatus)
+{
+    switch (keyCalibrationStatus) {
+    case H::CalibrationDone:
+        m_host.notice(QObject::tr("The key calibration successful"));
+        break;
+    case H::CalibrationRunning:
+        m_host.notice(QObject::tr("The key calibration runing"));
+        break;
+    case H::CalibrationFailed:
+        m_host.notice(QObject::tr("The key calibration failed"));
+        break;
+    default:
+        m_host.notice(QObject::tr("Unknow"));
+        break;
+    }
+    if (keyCalibrationStatus != H::CalibrationRunning)
+        DDataManager::getInstance()->setKeyCalibrationRunning(false);
+}
+
+void HallEffectController::onAllKeysCalibrationMode(int selMode)
+{
+    const bool start = selMode != 0;
+    if (start) {
+        m_moveTip->show();
+        m_host.notice(QObject::tr("The key calibration runing"));
+    } else {
+        m_moveTip->hide();
+    }
+    setCalibrationState(start, false);
+    queueReport(H::calibrateAllKeys(start));
+}
+
+void HallEffectController::onAllKeysCalibrationStatus(int keyCalibrationStatus)
+{
+    DDataManager *data = DDataManager::getInstance();
+    if (keyCalibrationStatus == H::CalibrationDone || keyCalibrationStatus == H::CalibrationRunning) {
+        // Marks follow the latest answer: a key it no longer names is unmarked.
+        markCalibratedKeys(false);
+        m_calibratedKeys.clear();
+        const QMap<int, int> columns = currentLink() ? currentLink()->getAllKeysCalibrationMap() : QMap<int, int>();
+        for (auto it = columns.cbegin(); it != columns.cend(); ++it) {
+            for (int row = 0; row < H::kRows; ++row) {
+                if (!(it.value() & (1 << row)))
+                    continue;
+                if (keyboardButCustom *key = m_host.keyAt(row, it.key()))
+                    m_calibratedKeys.append(key);
+            }
+        }
+        markCalibratedKeys(true);
+    }
+
+    if (keyCalibrationStatus == H::CalibrationRunning)
+        return;
+
+    m_moveTip->hide();
+    m_tab->clearAllKeysCalibrationFlag();
+    if (keyCalibrationStatus == H::CalibrationDone) {
+        data->setKeyCalibrationRunning(false);
+        writeAllKeysOver("Successful");
+    } else {
+        writeAllKeysOver(keyCalibrationStatus == H::CalibrationFailed ? "Failed" : "Error");
+    }
+    markCalibratedKeys(false);
+    m_host.notice(keyCalibrationStatus == H::CalibrationDone ? QObject::tr("The key calibration successful")
+                                                             : QObject::tr("The key calibration failed"));
+
+    m_calibratedKeys.clear();
+    setCalibrationState(false, false);
+}
