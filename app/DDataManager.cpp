@@ -120,14 +120,6 @@ void DDataManager::setProfileXmlPath(const char *path)
 void DDataManager::setMacroXmlPath(const char *path) { copyPath(m_pMacroXmlPath, path); }
 void DDataManager::setHeavyPressXmlPath(const char *path) { copyPath(m_pHeavyPressXmlPath, path); }
 void DDataManager::setSeniorKeyXmlPath(const char *path) { copyPath(m_pSeniorKeyXmlPath, path); }
-void DDataManager::getProfileXmlPath(char *out) const
-{
-    if (!out)
-        return;
-    std::memset(out, 0, PathBufferSize);
-    std::memcpy(out, m_profileXmlPath.constData(), size_t(m_profileXmlPath.size()));
-}
-
 void DDataManager::getMacroXmlPath(char *out) const { readPath(m_pMacroXmlPath, out); }
 void DDataManager::getHeavyPressXmlPath(char *out) const { readPath(m_pHeavyPressXmlPath, out); }
 void DDataManager::getSeniorKeyXmlPath(char *out) const { readPath(m_pSeniorKeyXmlPath, out); }

@@ -42,13 +42,12 @@ public:
     // Copies a path (local 8-bit text) into a buffer of PathBufferSize bytes; cut to 255
     // bytes; null clears.
     static void copyPath(char *buffer, const char *path);
-    // Copy a path (local 8-bit text) into its buffer; cut to 255 bytes; null clears.
+    // Keep a path (local 8-bit text), cut to 255 bytes; null clears.
     void setProfileXmlPath(const char *path);
     void setMacroXmlPath(const char *path);
     void setHeavyPressXmlPath(const char *path);
     void setSeniorKeyXmlPath(const char *path);
     // Copy a buffer with its terminating zero into a caller buffer of 256 bytes.
-    void getProfileXmlPath(char *out) const;
     void getMacroXmlPath(char *out) const;
     void getHeavyPressXmlPath(char *out) const;
     void getSeniorKeyXmlPath(char *out) const;

@@ -260,10 +260,13 @@ private slots:
     {
         char out[DDataManager::PathBufferSize];
         dm->setProfileXmlPath("/tmp/a/appProfile_Default.xml");
-        dm->getProfileXmlPath(out);
-        QCOMPARE(QByteArray(out), QByteArray("/tmp/a/appProfile_Default.xml"));
+        QCOMPARE(dm->profileXmlPath(), QByteArray("/tmp/a/appProfile_Default.xml"));
 
         const QByteArray longPath(300, 'x');
+        dm->setProfileXmlPath(longPath.constData());
+        QCOMPARE(dm->profileXmlPath(), longPath.left(255));
+        dm->setProfileXmlPath(nullptr);
+        QCOMPARE(dm->profileXmlPath(), QByteArray());
         dm->setMacroXmlPath(longPath.constData());
         dm->getMacroXmlPath(out);
         QCOMPARE(QByteArray(out), longPath.left(255));

@@ -155,9 +155,7 @@ void CurrentKeyboardTest::profileIsHandedOnAndKept()
     QVERIFY(current.hasProfile());
     QCOMPARE(current.profilePath(), path);
     QCOMPARE(current.profileIndexText(), QByteArray("3"));
-    char held[DDataManager::PathBufferSize] = {};
-    data->getProfileXmlPath(held);
-    QCOMPARE(QByteArray(held), path);
+    QCOMPARE(data->profileXmlPath(), path);
     QCOMPARE(data->getProfileIndex(), 3);
 
     // Another keyboard becoming current keeps the profile until the next one is handed over.
@@ -165,8 +163,7 @@ void CurrentKeyboardTest::profileIsHandedOnAndKept()
     QCOMPARE(current.profilePath(), path);
     current.setProfile(QByteArray(), 1);
     QVERIFY(!current.hasProfile());
-    data->getProfileXmlPath(held);
-    QCOMPARE(QByteArray(held), QByteArray());
+    QCOMPARE(data->profileXmlPath(), QByteArray());
     QCOMPARE(profileChanged.count(), 2);
 }
 

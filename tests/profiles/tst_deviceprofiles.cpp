@@ -102,9 +102,7 @@ private slots:
             DDeviceKeyboardLink *link = s.page->getCurrentHidLink();
             QVERIFY(link);
             QCOMPARE(link->profilePath(), s.path());
-            char stored[DDataManager::PathBufferSize] = {};
-            DDataManager::getInstance()->getProfileXmlPath(stored);
-            QCOMPARE(QByteArray(stored), s.path());
+            QCOMPARE(DDataManager::getInstance()->profileXmlPath(), s.path());
             QCOMPARE(DDataManager::getInstance()->getProfileIndex(), 1);
 
             std::vector<CustomLightNode> nodes;
@@ -412,9 +410,7 @@ private slots:
         QVERIFY(s.page->getProfileXmlPath().isEmpty());
         QCOMPARE(s.combo()->count(), 0);
         // Nothing keeps the profile of the keyboard of the previous session.
-        char stored[DDataManager::PathBufferSize] = { 'x' };
-        DDataManager::getInstance()->getProfileXmlPath(stored);
-        QCOMPARE(QByteArray(stored), QByteArray());
+        QCOMPARE(DDataManager::getInstance()->profileXmlPath(), QByteArray());
         QVERIFY(link->profilePath().isEmpty());
         QVERIFY(!QDir(modelFolder("ZK75W")).exists());
         withheld->store(false);
