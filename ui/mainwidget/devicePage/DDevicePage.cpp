@@ -622,7 +622,7 @@ void DDevicePage::onCustomLightItemHaveChanged(int flagIndex, QString strCustomL
     paintKeys(QColor(0, 0, 0, 255));
 
     std::vector<CustomLightItem> items;
-    const QByteArray index = QByteArray::number(profileIndex);
+    const QByteArray index = QByteArray::number(m_pKeyboard->profileIndex());
     const QByteArray node = strCustomLightIndex.toUtf8();
     CZeblinXML_ProFileCustomLightInfoSelectAll(m_pKeyboard->profilePathData(), index.constData(), node.constData(), &items);
     for (const CustomLightItem &item : items) {

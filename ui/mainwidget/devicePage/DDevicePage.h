@@ -145,10 +145,11 @@ public:
     // current profile. While the link has no serial number yet nothing is created; the
     // profiles are loaded as soon as the serial number is known.
     void loadDeviceProfiles(const hidStructInfoAll &record);
-    // Hands a profile file (empty: none) to the current keyboard, which passes it on to the
-    // link, the data manager and the tabs, and refills the profile list; without a path,
-    // the current keyboard's profile file again.
-    void applyProfileToPages(const QByteArray &path);
+    // Hands a profile file (empty: none) and the profile in it to the current keyboard,
+    // which passes them on to the link, the data manager and the tabs, and refills the
+    // profile list. The profile is the one the file marks as current, else index; without
+    // arguments, the current keyboard's file and profile again.
+    void applyProfileToPages(const QByteArray &path, int index);
     void applyProfileToPages();
     void refreshProfileList();
     void writeDefaultLights(int profileIndex);
@@ -158,7 +159,7 @@ public:
     void saveCustomLightFromKeys();
     // Read access for the window and for tests.
     QString getProfileXmlPath() const;
-    int getProfileIndex() const { return profileIndex; }
+    int getProfileIndex() const;
     QString getProfileFolder() const { return profileFolder; }
     int getCurrentLayer() const { return currentLayer; }
     // ---- end of profiles ----
@@ -304,7 +305,6 @@ private:
     int currentLayer = -1;
     bool sleepAcknowledged = false;
     QString currentSN;
-    int profileIndex = 1;
     hidStructInfoAll currentDevice = {};
     keyboardButCustom *keyGrid[GridRows][GridColumns] = {};
     QString profileFolder;

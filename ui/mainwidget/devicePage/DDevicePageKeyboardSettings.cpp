@@ -50,7 +50,7 @@ void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex)
     if (pageIndex == currentLayer)
         return;
     currentLayer = pageIndex;
-    applyProfileToPages(profilePathForLayer(pageIndex == 0 ? 0 : 1));
+    applyProfileToPages(profilePathForLayer(pageIndex == 0 ? 0 : 1), m_pKeyboard->profileIndex());
 
     if (DDeviceKeyboardLink *link = currentLink()) {
         for (const FnKeyPosition &p : link->getFnKeyPositions()) {
@@ -87,7 +87,7 @@ bool DDevicePage::askResetQuestion()
 bool DDevicePage::readCurrentProfileName(QByteArray *name) const
 {
     ProfileNodeInfo info {};
-    const QByteArray index = QByteArray::number(profileIndex);
+    const QByteArray index = QByteArray::number(m_pKeyboard->profileIndex());
     if (!m_pKeyboard->hasProfile() || !(CZeblinXML_SelectProfileNodeInfo(m_pKeyboard->profilePathData(), index.constData(), &info) & 0xFF))
         return false;
     *name = QByteArray(info.name, int(qstrnlen(info.name, sizeof info.name)));
@@ -120,11 +120,11 @@ void DDevicePage::onResetoreCurrentProfile()
         qCDebug(zeblinLog) << "---------- *** [Reset] the current profile cannot be read, nothing reset *** ----------";
         return;
     }
-    const QByteArray index = QByteArray::number(profileIndex);
+    const QByteArray index = QByteArray::number(m_pKeyboard->profileIndex());
     CZeblinXML_DeleteProFileSelectedNode(m_pKeyboard->profilePathData(), index.constData());
     CZeblinXML_CreateProFileXmlParentNode(m_pKeyboard->profilePathData(), index.constData(), name.constData(), 0);
-    writeDefaultLights(profileIndex);
-    writeDefaultCustomLightNodes(profileIndex);
+    writeDefaultLights(m_pKeyboard->profileIndex());
+    writeDefaultCustomLightNodes(m_pKeyboard->profileIndex());
     applyProfileToPages();
     if (DDeviceKeyboardLink *link = currentLink())
         link->resetKeyboard();
@@ -149,7 +149,7 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSl
     // when the keyboard they were sent to acknowledged them.
     const QPointer<DDeviceKeyboardLink> link = currentLink();
     const QByteArray path = m_pKeyboard->profilePath();
-    const QByteArray index = QByteArray::number(profileIndex);
+    const QByteArray index = QByteArray::number(m_pKeyboard->profileIndex());
     sleepAcknowledged = false;
     bool acknowledged = false;
     if (link) {
@@ -185,9 +185,8 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
         qCDebug(zeblinLog) << "---------- *** [Switch profile] no profile" << changeProfileIndex << "in the profile file *** ----------";
         return;
     }
-    profileIndex = changeProfileIndex;
     CZeblinXML_ModifyXMLFileProfileIndex(m_pKeyboard->profilePathData(), changeProfileIndex);
-    applyProfileToPages();
+    applyProfileToPages(m_pKeyboard->profilePath(), changeProfileIndex);
 }
 
 void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
@@ -224,7 +223,7 @@ void DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int l
 void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName)
 {
     Q_UNUSED(strMacroName)
-    const QByteArray index = QByteArray::number(profileIndex);
+    const QByteArray index = QByteArray::number(m_pKeyboard->profileIndex());
     const QByteArray macroIndex = strMacroIndex.toUtf8();
     if (!m_pKeyboard->hasProfile() || CZeblinXML_GetProFileValueNum(m_pKeyboard->profilePathData(), index.constData(), "1", macroIndex.constData()) <= 0)
         return;

@@ -120,7 +120,7 @@ void DDevicePage::openProfileFolder()
         closeProfileFolder();
         return;
     }
-    applyProfileToPages(path);
+    applyProfileToPages(path, m_pKeyboard->profileIndex());
 
     DDeviceKeyboardLink *link = currentLink();
     if (!link)
@@ -137,9 +137,8 @@ void DDevicePage::openProfileFolder()
 void DDevicePage::closeProfileFolder()
 {
     profileFolder.clear();
-    profileIndex = 1;
     DDataManager::getInstance()->setHeavyPressXmlPath(nullptr);
-    applyProfileToPages(QByteArray());
+    applyProfileToPages(QByteArray(), 1);
 }
 
 QByteArray DDevicePage::profilePathForLayer(int layer) const
@@ -158,6 +157,11 @@ QString DDevicePage::getProfileXmlPath() const
     return QString::fromLocal8Bit(m_pKeyboard->profilePath());
 }
 
+int DDevicePage::getProfileIndex() const
+{
+    return m_pKeyboard->profileIndex();
+}
+
 QString DDevicePage::customLightResource() const
 {
     return DKeyboardProfiles::customLightResourceName(currentDevice.layoutNumber, hidRecordText(currentDevice.modelName));
@@ -167,10 +171,10 @@ QString DDevicePage::customLightResource() const
 
 void DDevicePage::applyProfileToPages()
 {
-    applyProfileToPages(m_pKeyboard->profilePath());
+    applyProfileToPages(m_pKeyboard->profilePath(), m_pKeyboard->profileIndex());
 }
 
-void DDevicePage::applyProfileToPages(const QByteArray &path)
+void DDevicePage::applyProfileToPages(const QByteArray &path, int index)
 {
     DDataManager *data = DDataManager::getInstance();
     data->clearClickedKey();
@@ -181,10 +185,10 @@ void DDevicePage::applyProfileToPages(const QByteArray &path)
 
     const int stored = DKeyboardProfiles::currentProfile(path);
     if (stored > 0)
-        profileIndex = stored;
+        index = stored;
 
     // The tabs, the link and the data manager read the profile from the current keyboard.
-    m_pKeyboard->setProfile(path, profileIndex);
+    m_pKeyboard->setProfile(path, index);
     if (m_pLightsConfigPage && currentLink())
         m_pLightsConfigPage->setLightTypeSupport(m_pKeyboard->keyLightSupport(), m_pKeyboard->sideLightSupport());
     if (m_pLightDealMain)
@@ -222,7 +226,7 @@ void DDevicePage::refreshProfileList()
         for (const IndexNamePair &node : list)
             ui->comboBox_profileList->addItem(QString::fromStdString(node.name),
                                               QByteArray::fromStdString(node.index).toInt());
-        const int row = ui->comboBox_profileList->findData(profileIndex);
+        const int row = ui->comboBox_profileList->findData(m_pKeyboard->profileIndex());
         if (row >= 0)
             ui->comboBox_profileList->setCurrentIndex(row);
     }
@@ -242,7 +246,7 @@ void DDevicePage::refreshProfileList()
     }
     std::vector<std::string> codes;
     if (path.isEmpty()
-        || !CZeblinXML_ProFileKeyInfoSelectAll(path.constData(), indexText(profileIndex).constData(), &codes))
+        || !CZeblinXML_ProFileKeyInfoSelectAll(path.constData(), indexText(m_pKeyboard->profileIndex()).constData(), &codes))
         return;
     for (const std::string &code : codes) {
         if (keyboardButCustom *button = buttons.value(QByteArray::fromStdString(code).toInt()))
@@ -256,9 +260,9 @@ void DDevicePage::on_comboBox_profileList_currentIndexChanged(QString arg1)
     const QVariant chosen = ui->comboBox_profileList->currentData();
     if (!m_pKeyboard->hasProfile() || !chosen.isValid())
         return;
-    profileIndex = chosen.toInt();
-    CZeblinXML_ModifyXMLFileProfileIndex(m_pKeyboard->profilePathData(), profileIndex);
-    applyProfileToPages();
+    const int index = chosen.toInt();
+    CZeblinXML_ModifyXMLFileProfileIndex(m_pKeyboard->profilePathData(), index);
+    applyProfileToPages(m_pKeyboard->profilePath(), index);
 }
 
 // ---- defaults of new profiles ----
@@ -284,7 +288,7 @@ void DDevicePage::saveCustomLightFromKeys()
     // Nothing to rewrite while no preset is selected.
     if (!m_pKeyboard->hasProfile() || !m_pLightsConfigPage || m_pLightsConfigPage->currentCustomLightIndex() < 0)
         return;
-    const QByteArray idx = indexText(profileIndex);
+    const QByteArray idx = indexText(m_pKeyboard->profileIndex());
     const QByteArray node = indexText(m_pLightsConfigPage->currentCustomLightIndex());
     if (!CZeblinXML_ClearProFileCustomLightNode(m_pKeyboard->profilePathData(), idx.constData(), node.constData()))
         return;
@@ -338,10 +342,9 @@ void DDevicePage::onProfileDelete()
         return;
     int first = -1;
     const DKeyboardProfiles::Outcome outcome =
-        DKeyboardProfiles::deleteProfile(m_pKeyboard->profilePath(), profileIndex, &first);
+        DKeyboardProfiles::deleteProfile(m_pKeyboard->profilePath(), m_pKeyboard->profileIndex(), &first);
     if (outcome == DKeyboardProfiles::Outcome::Deleted && first > 0) {
-        profileIndex = first;
-        applyProfileToPages();
+        applyProfileToPages(m_pKeyboard->profilePath(), first);
     }
     showPageNotice(DKeyboardProfiles::outcomeText(outcome));
 }
@@ -352,7 +355,7 @@ void DDevicePage::onProfileExport()
         return;
     const QString folder = DFileChooser::chooseFolder(this, QObject::tr("Save directory"), exportFolder);
     showPageNotice(DKeyboardProfiles::outcomeText(
-        DKeyboardProfiles::exportProfile(m_pKeyboard->profilePath(), profileIndex, folder)));
+        DKeyboardProfiles::exportProfile(m_pKeyboard->profilePath(), m_pKeyboard->profileIndex(), folder)));
 }
 
 void DDevicePage::onProfileImport()
@@ -388,7 +391,7 @@ void DDevicePage::onProfileModifyName()
         return;
     ProfileNodeInfo node {};
     if (!m_pKeyboard->hasProfile()
-        || !CZeblinXML_SelectProfileNodeInfo(m_pKeyboard->profilePathData(), indexText(profileIndex).constData(), &node))
+        || !CZeblinXML_SelectProfileNodeInfo(m_pKeyboard->profilePathData(), indexText(m_pKeyboard->profileIndex()).constData(), &node))
         return;
     ui->lineEdit_profileName->setText(QString::fromUtf8(node.name, int(qstrnlen(node.name, sizeof node.name))));
     ui->stackedWidget_2->setCurrentWidget(ui->page_ModifyName);
@@ -399,7 +402,7 @@ void DDevicePage::on_pushButton_Save_clicked()
     if (profilesNotReady())
         return;
     const DKeyboardProfiles::Outcome outcome =
-        DKeyboardProfiles::renameProfile(m_pKeyboard->profilePath(), profileIndex, ui->lineEdit_profileName->text());
+        DKeyboardProfiles::renameProfile(m_pKeyboard->profilePath(), m_pKeyboard->profileIndex(), ui->lineEdit_profileName->text());
     if (outcome == DKeyboardProfiles::Outcome::Renamed) {
         refreshProfileList();
         ui->stackedWidget_2->setCurrentWidget(ui->page_ProfileList);
