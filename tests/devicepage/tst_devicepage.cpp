@@ -401,7 +401,7 @@ void DevicePageTest::lightModeGlue()
     QCOMPARE(page->lighting()->sideSettings().ledBrightness, 2);
     QCOMPARE(page->lighting()->keyboardSettings().ledBrightness, 4);
 
-    // A colour for the selected keys in Custom mode paints them and goes to the engine.
+    // A colour for the selected keys in Custom mode paints them and goes to the lighting.
     switchTo(*page, 1);
     data.hidType = 0;
     data.ledType = 10;
@@ -415,16 +415,16 @@ void DevicePageTest::lightModeGlue()
     emit lights->sigLightConfigHaveChanged_Custom(0, data);
     for (keyboardButCustom *key : keys)
         QCOMPARE(key->getKeyLightColor(), QColor(10, 200, 30, 255));
-    // The engine's key frame takes the painted colours for the next preview; over USB no
+    // The lighting's key frame takes the painted colours for the next preview; over USB no
     // colours go into the light stream's custom slot.
-    lightDealMain *engine = page->lighting();
+    lightDealMain *lighting = page->lighting();
     int painted = 0;
     for (int r = 0; r < 6; ++r) {
         for (int c = 0; c < 22; ++c) {
-            if (!keys.contains(engine->keyButtons[r][c]))
+            if (!keys.contains(lighting->keyButtons[r][c]))
                 continue;
             ++painted;
-            const LightFrameRecord &cell = engine->keyFrame(r, c);
+            const LightFrameRecord &cell = lighting->keyFrame(r, c);
             QCOMPARE(QColor(cell.red, cell.green, cell.blue), QColor(10, 200, 30));
             QCOMPARE(cell.level, 255);
         }
@@ -451,18 +451,18 @@ void DevicePageTest::customLightPaintsListedKeys()
     DevicePtr kb;
     auto page = pageWithKeyboard("ZK87", &kb);
     QVERIFY(page);
-    lightDealMain *engine = page->lighting();
+    lightDealMain *lighting = page->lighting();
     QList<QPoint> keys;
     for (int c = 0; c < 22 && keys.size() < 3; ++c) {
-        if (engine->keyButtons[1][c])
+        if (lighting->keyButtons[1][c])
             keys << QPoint(1, c);
     }
     QCOMPARE(keys.size(), 3);
     // The shipped layouts fill the whole grid; a layout with fewer entries leaves cells
     // without a key, as this one now does.
     const QPoint empty = keys.takeLast();
-    keyboardButCustom *removed = engine->keyButtons[empty.x()][empty.y()];
-    engine->keyButtons[empty.x()][empty.y()] = nullptr;
+    keyboardButCustom *removed = lighting->keyButtons[empty.x()][empty.y()];
+    lighting->keyButtons[empty.x()][empty.y()] = nullptr;
 
     const QByteArray path = page->getProfileXmlPath().toLocal8Bit();
     const QByteArray index = QByteArray::number(page->getProfileIndex());
@@ -485,29 +485,29 @@ void DevicePageTest::customLightPaintsListedKeys()
     add(2, 22, 1, 2, 3);
 
     emit page->lightsConfigPage()->sigCustomLightItemHaveChanged(1, QStringLiteral("4"), QStringLiteral("Mine"));
-    QCOMPARE(engine->keyButtons[keys[0].x()][keys[0].y()]->getKeyLightColor(), QColor(250, 10, 10));
-    QCOMPARE(engine->keyButtons[keys[1].x()][keys[1].y()]->getKeyLightColor(), QColor(10, 10, 250));
+    QCOMPARE(lighting->keyButtons[keys[0].x()][keys[0].y()]->getKeyLightColor(), QColor(250, 10, 10));
+    QCOMPARE(lighting->keyButtons[keys[1].x()][keys[1].y()]->getKeyLightColor(), QColor(10, 10, 250));
     int black = 0;
-    for (auto &row : engine->keyButtons)
+    for (auto &row : lighting->keyButtons)
         for (keyboardButCustom *key : row)
             if (key && key->getKeyLightColor() == QColor(0, 0, 0))
                 ++black;
     QCOMPARE(black, int(KeyboardViewKeys::instance()->getKeyButtonList().size()) - 3);
     QVERIFY(removed->getKeyLightColor() != QColor(1, 2, 3));
-    // The engine's key frame follows the keys; the cell whose key left the grid is black.
+    // The lighting's key frame follows the keys; the cell whose key left the grid is black.
     auto frameColour = [&](const QPoint &p) {
-        const LightFrameRecord &cell = engine->keyFrame(p.x(), p.y());
+        const LightFrameRecord &cell = lighting->keyFrame(p.x(), p.y());
         return QColor(cell.red, cell.green, cell.blue);
     };
     QCOMPARE(frameColour(keys[0]), QColor(250, 10, 10));
     QCOMPARE(frameColour(keys[1]), QColor(10, 10, 250));
     QCOMPARE(frameColour(empty), QColor(0, 0, 0));
-    QCOMPARE(engine->keyFrame(empty.x(), empty.y()).level, 255);
+    QCOMPARE(lighting->keyFrame(empty.x(), empty.y()).level, 255);
     QTest::qWait(200); // what was queued has reached the keyboard
     QCOMPARE(slotTwoPackets(kb), 0);
 }
 
-// Before any keyboard is selected the engine's grid is empty; a custom light chosen then
+// Before any keyboard is selected the lighting's grid is empty; a custom light chosen then
 // paints nothing and touches no key.
 void DevicePageTest::customLightWithoutKeyboard()
 {
@@ -521,7 +521,7 @@ void DevicePageTest::customLightWithoutKeyboard()
     item.colorR = 200;
     QVERIFY(CZeblinXML_AddProFileCustomLightDataInfo(store.path.constData(), "1", "0", item));
     emit page.lightsConfigPage()->sigCustomLightItemHaveChanged(0, QStringLiteral("0"), QString());
-    // The engine's key frame is all black, at full level.
+    // The lighting's key frame is all black, at full level.
     for (int r = 0; r < 6; ++r) {
         for (int c = 0; c < 22; ++c) {
             const LightFrameRecord &cell = page.lighting()->keyFrame(r, c);
@@ -538,10 +538,10 @@ void DevicePageTest::customLightThroughTheReceiver()
     DevicePtr receiver;
     auto page = pageWithKeyboard("ZK75W", &receiver, true);
     QVERIFY(page);
-    lightDealMain *engine = page->lighting();
+    lightDealMain *lighting = page->lighting();
     QPoint cell(-1, -1);
     for (int c = 0; c < 22 && cell.x() < 0; ++c) {
-        if (engine->keyButtons[2][c])
+        if (lighting->keyButtons[2][c])
             cell = QPoint(2, c);
     }
     QVERIFY(cell.x() >= 0);

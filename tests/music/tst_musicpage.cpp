@@ -48,18 +48,18 @@ void shoot(QWidget &page, const QString &name)
 }
 
 // The bottom-row key widgets of a band's columns, and of the other columns.
-QList<keyboardButCustom *> bottomKeys(const lightDealMain &engine, bool ofBand, int band)
+QList<keyboardButCustom *> bottomKeys(const lightDealMain &lighting, bool ofBand, int band)
 {
     QList<keyboardButCustom *> keys;
-    const QMap<int, int> &bands = engine.music().musicLevels().columnBands();
-    const QList<int> &perBand = engine.music().musicLevels().columnsPerBand();
+    const QMap<int, int> &bands = lighting.music().musicLevels().columnBands();
+    const QList<int> &perBand = lighting.music().musicLevels().columnsPerBand();
     int first = 0;
     for (int b = 0; b < band; ++b)
         first += perBand.value(b);
     for (int column = 0; column < 22; ++column) {
         const bool inBand = column >= first && column < first + perBand.value(band) && bands.value(column) == band;
-        if (inBand == ofBand && engine.keyButtons[5][column])
-            keys << engine.keyButtons[5][column];
+        if (inBand == ofBand && lighting.keyButtons[5][column])
+            keys << lighting.keyButtons[5][column];
     }
     return keys;
 }
@@ -101,29 +101,29 @@ void MusicPageTest::toneLightsItsBand()
     QVERIFY(page);
     QVERIFY(QTest::qWaitFor([&] { return page->keyboardFrame() && page->getCurrentHidInterface(); }, 10000));
     page->findChild<QAbstractButton *>(QStringLiteral("toolButton_LightConfig"))->click();
-    lightDealMain *engine = page->lighting();
+    lightDealMain *lighting = page->lighting();
     // ZK87 (layout 87): 18 columns, band 4 on two of them.
-    QCOMPARE(engine->music().musicLevels().columnsPerBand().mid(0, 11), QList<int>({1, 1, 2, 2, 2, 2, 2, 2, 2, 1, 1}));
+    QCOMPARE(lighting->music().musicLevels().columnsPerBand().mid(0, 11), QList<int>({1, 1, 2, 2, 2, 2, 2, 2, 2, 1, 1}));
 
     MusicTest::Tone tone(sink, MusicTest::binFrequency(37), 0.5);
     QVERIFY(tone.isRunning());
     page->lightsConfigPage()->findChild<QAbstractButton *>(QStringLiteral("toolButton_MusicalRhythm"))->click();
-    QVERIFY(engine->music().isOn());
-    QVERIFY(engine->music().soundCapture()->isCaptureRunning());
-    const QList<keyboardButCustom *> band4 = bottomKeys(*engine, true, 4);
+    QVERIFY(lighting->music().isOn());
+    QVERIFY(lighting->music().soundCapture()->isCaptureRunning());
+    const QList<keyboardButCustom *> band4 = bottomKeys(*lighting, true, 4);
     QVERIFY(!band4.isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(anyLit(band4), 15000);
     const QColor shown = band4.first()->getShowLightColor(); // band 4's green, darkened by the brightness
     QVERIFY(shown.red() == 0 && shown.blue() == 0 && shown.green() > 100);
-    const QList<keyboardButCustom *> others = bottomKeys(*engine, false, 4);
+    const QList<keyboardButCustom *> others = bottomKeys(*lighting, false, 4);
     QVERIFY(!anyLit(others.mid(0, 2))); // band 0 and 1 stay dark
     QTest::qWait(200);
     shoot(*page, QStringLiteral("zk87_tone"));
 
     // Leaving the mode stops the capture.
     page->lightsConfigPage()->findChild<QAbstractButton *>(QStringLiteral("toolButton_Wave"))->click();
-    QVERIFY(!engine->music().isOn());
-    QVERIFY(!engine->music().soundCapture()->isCaptureRunning());
+    QVERIFY(!lighting->music().isOn());
+    QVERIFY(!lighting->music().soundCapture()->isCaptureRunning());
 }
 
 void MusicPageTest::withoutSoundServer()
@@ -135,18 +135,18 @@ void MusicPageTest::withoutSoundServer()
     QVERIFY(page);
     QVERIFY(QTest::qWaitFor([&] { return page->keyboardFrame() && page->getCurrentHidInterface(); }, 10000));
     page->findChild<QAbstractButton *>(QStringLiteral("toolButton_LightConfig"))->click();
-    lightDealMain *engine = page->lighting();
+    lightDealMain *lighting = page->lighting();
     page->lightsConfigPage()->findChild<QAbstractButton *>(QStringLiteral("toolButton_MusicalRhythm"))->click();
-    QVERIFY(engine->music().isOn());
-    QVERIFY(!engine->music().soundCapture()->isCaptureRunning());
+    QVERIFY(lighting->music().isOn());
+    QVERIFY(!lighting->music().soundCapture()->isCaptureRunning());
     QTest::qWait(1500); // a watcher retry or so
     shoot(*page, QStringLiteral("zk87_noserver"));
-    QVERIFY(!anyLit(bottomKeys(*engine, true, 4)));
+    QVERIFY(!anyLit(bottomKeys(*lighting, true, 4)));
     // The page keeps working: the next mode reaches the keyboard.
     const int before = DeviceTest::receivedWithCommand(kb, 0x06).size();
     page->lightsConfigPage()->findChild<QAbstractButton *>(QStringLiteral("toolButton_Wave"))->click();
     QTRY_VERIFY(DeviceTest::receivedWithCommand(kb, 0x06).size() > before);
-    QVERIFY(!engine->music().isOn());
+    QVERIFY(!lighting->music().isOn());
     qunsetenv("PULSE_SERVER");
 }
 
