@@ -9,6 +9,10 @@
 #include "macro/DMacroPage.h"
 #include "seniorKeys/DSeniorKeysPage.h"
 #include "settings/DSettingsDia.h"
+#include "firmware/DFirwareInfoItem.h"
+#include "firmware/DFirwareInfoShow.h"
+#include "firmware/DUpdateFirmwareDia.h"
+#include "firmware/UpdateFirmwareInfoItem.h"
 #include "devicePage/deviceList/DDeviceListItem.h"
 #include "WindowSession.h"
 
@@ -86,7 +90,7 @@ class TestAccessibility : public QObject
 
 private slots:
     // The main window on each page of the device page (each key-type page of Key Custom
-    // too), the settings and the macro and advanced-key editors, in
+    // too), the settings, the macro and advanced-key editors and the update window, in
     // English and in German.
     void everyReachableControlHasAName_data()
     {
@@ -154,10 +158,15 @@ private slots:
         QVERIFY2(found.isEmpty(), qPrintable(found.join("\n")));
 
         // The dialogs.
-        const auto dialogCheck = [&](const QString &where, QWidget *dialog) {
+        const auto dialogCheck = [&](const QString &where, QWidget *dialog, const char *first = nullptr) {
             QVERIFY2(dialog, qPrintable(where));
             QTRY_VERIFY(dialog->isVisible());
             check(where, dialog);
+            if (first) { // and again after that button
+                dialog->findChild<QAbstractButton *>(first)->click();
+                QCoreApplication::processEvents();
+                check(where + " after " + first, dialog);
+            }
             QPointer<QWidget> guard(dialog);
             dialog->findChild<QPushButton *>("pushButton_Close")->click();
             QTRY_VERIFY(guard.isNull() || !guard->isVisible());
@@ -167,7 +176,28 @@ private slots:
         emit session.page->sigShowMacroPage();
         dialogCheck("macro editor", w->findChild<DMacroPage *>());
         emit session.page->sigShowSeniorKeysPage();
-        dialogCheck("advanced-key editor", w->findChild<DSeniorKeysPage *>());
+        dialogCheck("advanced-key editor", w->findChild<DSeniorKeysPage *>(), "pushButton_NewCreate");
+        // The update window after a manual check (the store holds a newer image for the
+        // ZK87), the window named too, and the firmware information.
+        w->findChild<QPushButton *>("pushButton_Setting")->click();
+        auto *settings = w->findChild<DSettingsDia *>();
+        QVERIFY(settings);
+        settings->findChild<QPushButton *>("pushButton_UpgradeCheck")->click();
+        if (model == "ZK87") {
+            QVERIFY(w->updateFirmwareDia());
+            QCOMPARE(QAccessible::queryAccessibleInterface(w->updateFirmwareDia())->text(QAccessible::Name),
+                     QObject::tr("Update Firmware"));
+            QVERIFY(w->updateFirmwareDia()->findChild<UpdateFirmwareInfoItem *>());
+            dialogCheck("update window", w->updateFirmwareDia());
+        }
+        settings->findChild<QPushButton *>("pushButton_Close")->click();
+        {
+            DFirwareInfoShow info(w);
+            info.show();
+            QTRY_VERIFY(info.findChild<DFirwareInfoItem *>());
+            QVERIFY(!QAccessible::queryAccessibleInterface(&info)->text(QAccessible::Name).isEmpty());
+            check("firmware information", &info);
+        }
         for (const QString &control : qAsConst(found))
             qWarning().noquote() << "unnamed:" << control; // the failure message is cut short
         QVERIFY2(found.isEmpty(), qPrintable(found.join("\n")));
@@ -176,6 +206,7 @@ private slots:
         QAccessibleInterface *tray = QAccessible::queryAccessibleInterface(w->trayMenu());
         QVERIFY(tray);
         QVERIFY(tray->childCount() >= 4);
+        QVERIFY(!tray->text(QAccessible::Name).isEmpty());
         for (int i = 0; i < tray->childCount(); ++i) {
             QAccessibleInterface *item = tray->child(i);
             if (item->role() != QAccessible::Separator)

@@ -245,6 +245,8 @@ void DMainWidget::createTrayMenu()
     m_pTrayMenu->addAction(m_pActionQuit);
     // In the theme of the moment each time it opens.
     ThemedDialogs::apply(m_pTrayMenu);
+    // Read as the program's menu, as the tray icon's tip names it.
+    m_pTrayMenu->setAccessibleName(m_strCompanyName);
     connect(m_pTrayMenu, &QMenu::aboutToShow, this, [this] { ThemedDialogs::apply(m_pTrayMenu); });
 }
 

@@ -23,6 +23,9 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
     setFixedSize(740, 520);
 
     ui->label_Title->setText(QObject::tr("Update Firmware"));
+    // The title bar is drawn here: the window and its picture button are named for a screen reader.
+    setWindowTitle(ui->label_Title->text());
+    ui->pushButton_Close->setAccessibleName(QObject::tr("Close"));
 
     ui->widget_Tip->setTextFont(QStringLiteral("Microsoft Yahei"), 14);
     ui->widget_Tip->setBackground(QColor(0, 0, 0, 1));

@@ -33,6 +33,7 @@ DSeniorKeyEventListItem::DSeniorKeyEventListItem(QWidget *parent)
     std::memset(&m_seniorKeyInfo, 0, sizeof m_seniorKeyInfo);
     ui->setupUi(this);
     setFixedHeight(45);
+    ui->pushButton_DeleteEvent->setAccessibleName(QObject::tr("Delete"));
     const ThemeColourRecord colours = DDataManager::getInstance()->getThemeColors();
     ui->frame_Center->setStyleSheet(
         QStringLiteral("#frame_Center{border: none;}"
