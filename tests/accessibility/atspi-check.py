@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 # What a screen reader sees of the running program (its process id is the argument):
 # no control a user can reach without a name on the main window's pages, in the settings,
-# the macro editor and the advanced-key editor; Tab goes only through shown controls and
-# reaches the title bar's buttons; Up and Down in the device list change the keyboard.
+# the update window, the macro editor and the advanced-key editor, nor in the tray menu;
+# each of those windows takes the focus when it opens, and Escape closes the update window
+# right after a manual check; Tab goes only through shown controls and reaches the title
+# bar's buttons; Up and Down in the device list change the keyboard.
 import ctypes
 import re
 import subprocess
@@ -10,6 +12,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 PID = int(sys.argv[1])
 CONTROLS = {
@@ -101,9 +104,9 @@ def press(node):
     action.doAction(0)
 
 
-def focused():
-    app = application()
-    for node in walk(app):
+def focused(within=None):
+    """The object with the focus in that window, or anywhere in the program."""
+    for node in walk(within or application()):
         try:
             if node.getState().contains(pyatspi.STATE_FOCUSED):
                 return node
@@ -132,7 +135,7 @@ def key(keysym):
     time.sleep(0.15)
 
 
-TAB, UP, DOWN = 0xff09, 0xff52, 0xff54
+TAB, UP, DOWN, ESCAPE = 0xff09, 0xff52, 0xff54, 0xff1b
 
 main = wait_for("the main window", lambda: (windows() or [None])[0])
 wait_for("the keyboard picture", lambda: find(main, "Esc"), 90)
@@ -144,22 +147,48 @@ for page in ("Key Custom", "Light Setting", "Performance"):
     unnamed(main, "main window, " + page)
 
 
-def dialog_check(opener, where):
-    before = set(id(w) for w in windows())
-    press(wait_for(opener, lambda: find(main, opener)))
-    dialog = wait_for(where, lambda: next((w for w in windows() if w != main), None))
+def opened(opener, where, parent):
+    """Presses the opener in parent; the window it opens, which has to take the focus."""
+    before = windows()
+    press(wait_for(opener, lambda: find(parent, opener)))
+    window = wait_for(where, lambda: next((w for w in windows() if w not in before), None))
+    end = time.monotonic() + 30
+    while time.monotonic() < end and focused(window) is None:
+        time.sleep(0.2)
+    if focused(window) is None:
+        failures.append(where + ": the focus is not in the window that opened")
     time.sleep(1)
-    unnamed(dialog, where)
-    close = find(dialog, "Close")
+    unnamed(window, where)
+    return window
+
+
+def close_window(window, where, count):
+    close = find(window, "Close")
     if close is None:
         failures.append(where + ": no Close button in %s (%s)" % (
-            dialog.name, ", ".join(n.name for n in walk(dialog) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON)))
+            window.name, ", ".join(n.name for n in walk(window) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON)))
         return
     press(close)
-    wait_for(where + " to close", lambda: len(windows()) == 1)
+    wait_for(where + " to close", lambda: len(windows()) == count)
 
 
-dialog_check("Settings", "settings")
+def dialog_check(opener, where, inside=None):
+    dialog = opened(opener, where, main)
+    if inside:
+        inside(dialog)
+    close_window(dialog, where, 1)
+
+
+def update_window(settings):
+    # Escape right after a manual check closes the update window, the settings stay.
+    update = opened("Firmware upgrade check", "update window", settings)
+    if not find(update, "Update"):
+        failures.append("update window: no Update button in its row")
+    key(ESCAPE)
+    wait_for("Escape to close the update window", lambda: len(windows()) == 2, 30)
+
+
+dialog_check("Settings", "settings", update_window)
 dialog_check("Macro", "macro editor")
 
 # Tab from the settings button: only shown controls, and the window buttons on the way.
@@ -185,35 +214,98 @@ for wanted in ("Settings", "Minimize", "Maximize", "Close"):
     if wanted not in names:
         failures.append("Tab never reaches " + wanted)
 
+
+def title_model():
+    for node in walk(main):
+        try:
+            if node.getRole() == pyatspi.ROLE_LABEL and re.search(r"\b(ZK87|ZK98S|ZM68HE)$", node.name) \
+                    and shown(node):
+                return node.name
+        except Exception:  # busy while it changes the keyboard
+            pass
+    return None
+
+
 # The device list: Down and Up change the keyboard shown in the title.
 device_list = find(main, "Device List", {pyatspi.ROLE_SCROLL_PANE, pyatspi.ROLE_LIST, pyatspi.ROLE_FILLER})
 if device_list is None:
     failures.append("no device list")
 else:
-    def title_model():
-        for node in walk(main):
-            try:
-                if node.getRole() == pyatspi.ROLE_LABEL and re.search(r"\bZK(87|98S)$", node.name) and shown(node):
-                    return node.name
-            except Exception:  # busy while it changes the keyboard
-                pass
-        return None
-    device_list.queryComponent().grabFocus()
-    first = wait_for("a keyboard in the title", title_model)
-    # The current keyboard is first or last in the list: one of the two keys moves.
-    moved = False
-    for keysym in (DOWN, UP):
+    def arrow_changes_keyboard(keysym, before):
         key(keysym)
         end = time.monotonic() + 15
-        while time.monotonic() < end and not moved:
-            moved = title_model() not in (None, first)
+        while time.monotonic() < end:
+            if title_model() not in (None, before):
+                return True
             time.sleep(0.2)
-        if moved:
-            break
-    if not moved:
+        return False
+    device_list.queryComponent().grabFocus()
+    first = wait_for("a keyboard in the title", title_model)
+    # Down moves unless the current keyboard is the last one; then Up does.
+    if not (arrow_changes_keyboard(DOWN, first) or arrow_changes_keyboard(UP, first)):
         failures.append("Up/Down in the device list did not change the keyboard")
+    # On to the Hall-effect keyboard, which has advanced keys.
+    for keysym in (DOWN, DOWN, UP, UP, UP):
+        if title_model() and title_model().endswith("ZM68HE"):
+            break
+        arrow_changes_keyboard(keysym, title_model())
+
+
+def record_check(editor):
+    # A new record of each kind shows its row in the list and the editor of its kind.
+    for kind in ("DKS", "MT", "TGL"):
+        press(wait_for("the kind " + kind, lambda: find(editor, kind)))
+        press(wait_for("the Create button", lambda: find(editor, "Create")))
+        time.sleep(1)
+        unnamed(editor, "advanced-key editor with a %s record" % kind)
+
+
+if not (find(main, "Senior Keys") and (title_model() or "").endswith("ZM68HE")):
+    failures.append("no advanced keys: the Hall-effect keyboard is not chosen")
+else:
+    dialog_check("Senior Keys", "advanced-key editor", record_check)
+
+
+def tray_check():
+    """Right click on the tray icon: its menu and each entry have a name."""
+    tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True).stdout
+    icons = [tuple(map(int, m.groups())) for m in re.finditer(
+        r'"[^"]*": \("zeblin-keyboard" "[^"]*"\)\s+(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+)', tree)]
+    icons = [i for i in icons if i[0] <= 64 and i[1] <= 64]
+    if not icons:
+        failures.append("no tray icon")
+        return
+    width, height, x, y = icons[0]
+    menus = []
+
+    def shown_menu(event):
+        if event.source is not None and event.source.getRole() == pyatspi.ROLE_POPUP_MENU and event.detail1:
+            menus.append(event.source)
+    pyatspi.Registry.registerEventListener(shown_menu, "object:state-changed:showing")
+    context = GLib.MainContext.default()
+    pyatspi.Registry.generateMouseEvent(x + width // 2, y + height // 2, "b3c")
+
+    def menu_seen():
+        while context.iteration(False):
+            pass
+        return menus[0] if menus else None
+    menu = wait_for("the tray menu", menu_seen, 30)
+    pyatspi.Registry.deregisterEventListener(shown_menu, "object:state-changed:showing")
+    if not menu.name.strip():
+        failures.append("tray menu: no name")
+    entries = [n for n in list(menu) if n is not None and n.getRole() != pyatspi.ROLE_SEPARATOR]
+    if len(entries) < 4:
+        failures.append("tray menu: %d entries" % len(entries))
+    for entry in entries:
+        if not entry.name.strip():
+            failures.append("tray menu: unnamed %s" % entry.getRoleName())
+    key(ESCAPE)
+    wait_for("the tray menu to close", lambda: not menu.getState().contains(pyatspi.STATE_SHOWING), 30)
+
+
+tray_check()
 
 if failures:
     print("\n".join(failures))
     sys.exit(1)
-print("no unnamed control; Tab and the device list work")
+print("no unnamed control; windows take the focus; Tab, the device list and the tray menu work")

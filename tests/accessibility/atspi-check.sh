@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Looks at the started program from outside, as a screen reader does: a private
 # accessibility bus is announced on the display (the root window's AT_SPI_BUS), the
-# program is started on it with an emulated keyboard, and atspi-check.py walks what the
-# bus shows. Run on a display of its own (tests/common/own-display.sh).
+# program is started on it with emulated keyboards and a tray panel, and atspi-check.py
+# walks what the bus shows. Run on a display of its own (tests/common/own-display.sh).
 #   atspi-check.sh <bin dir>
 set -euo pipefail
 BIN=$1
@@ -33,6 +33,11 @@ xprop -root -f AT_SPI_BUS 8s -set AT_SPI_BUS "$AT_SPI_BUS_ADDRESS"
 /usr/libexec/at-spi2-registryd >"$WORK/registryd.log" 2>&1 &
 PIDS+=($!)
 
+# A tray panel at the bottom edge, below the main window, for the tray icon and its menu.
+trayer --edge bottom --align right --widthtype pixel --width 120 --height 24 >"$WORK/trayer.log" 2>&1 &
+PIDS+=($!)
+for _ in $(seq 100); do [[ $(xwininfo -root -tree) == *'("panel" "trayer")'* ]] && break; sleep 0.1; done
+
 HOME_DIR="$WORK/home"
 # Not a first run of this version, so no firmware check opens the update window by itself.
 CONFIG="$HOME_DIR/.local/share/Zeblin/ZeblinKeyboard/UserConfig"
@@ -41,7 +46,7 @@ VERSION=$(sed -n 's/^Version=//p' "$HERE/../../images/configDir/ZeblinDefaultCon
 printf '[oldVersion]\nVersionInfo=%s\n' "$VERSION" >"$CONFIG/ZeblinConfig.ini"
 env HOME="$HOME_DIR" XDG_CONFIG_HOME="$HOME_DIR/.config" XDG_DATA_HOME="$HOME_DIR/.local/share" \
   XDG_CACHE_HOME="$HOME_DIR/.cache" XDG_STATE_HOME="$HOME_DIR/.local/state" \
-  ZEBLIN_INSTANCE_SUFFIX="_atspi_$$" ZEBLIN_EMULATE=ZK87:ATSPI01,ZK98S:ATSPI02 ZEBLIN_NO_CRASH_DIALOG=1 \
+  ZEBLIN_INSTANCE_SUFFIX="_atspi_$$" ZEBLIN_EMULATE=ZK87:ATSPI01,ZK98S:ATSPI02,ZM68HE:ATSPI03 ZEBLIN_NO_CRASH_DIALOG=1 \
   QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 \
   "$BIN/zeblin-keyboard" --verbose >"$WORK/program.log" 2>&1 &
 PROGRAM=$!
