@@ -10,6 +10,7 @@
 #include "ui/mainwidget/seniorKeys/DAllKeysItemKey.h"
 #include "ui/mainwidget/seniorKeys/DAllKeysShowPage.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -72,6 +73,7 @@ private slots:
     void labelsAndMap();
     void clicksReportCodeAndLabel();
     void buttonsWrapInANarrowSection();
+    void labelsReadLeftToRightInARightToLeftProgram();
     void brokenTables();
     void pictures();
 };
@@ -155,6 +157,28 @@ void AllKeysPickerTest::buttonsWrapInANarrowSection()
     QVERIFY(normal.last()->y() > normal.first()->y());
     for (DAllKeysItemKey *button : normal)
         QVERIFY(button->geometry().right() < page.width());
+}
+
+// "0)" and "Num.+" as printed on the keys, also when the program runs right to left
+// (which turns a caption of digits and marks round unless the button says otherwise).
+void AllKeysPickerTest::labelsReadLeftToRightInARightToLeftProgram()
+{
+    const auto drawn = [](Qt::LayoutDirection direction) {
+        QApplication::setLayoutDirection(direction);
+        QList<QImage> images;
+        for (const QString &label : {QStringLiteral("0)"), QStringLiteral("Num.+"), QStringLiteral("L_Ctrl")}) {
+            DAllKeysItemKey button;
+            button.setKeyInfo(1, label);
+            button.resize(60, 30);
+            images << button.grab().toImage();
+        }
+        return images;
+    };
+    const QList<QImage> leftToRight = drawn(Qt::LeftToRight);
+    const QList<QImage> rightToLeft = drawn(Qt::RightToLeft);
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    for (int i = 0; i < leftToRight.size(); ++i)
+        QVERIFY2(leftToRight.at(i) == rightToLeft.at(i), qPrintable(QString::number(i)));
 }
 
 void AllKeysPickerTest::brokenTables()

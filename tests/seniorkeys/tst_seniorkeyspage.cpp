@@ -7,6 +7,7 @@
 #include "SeniorKeyStore.h"
 #include "tests/widgets/WidgetShots.h"
 #include "app/DDataManager.h"
+#include "app/QtLinguist.h"
 #include "app/keyfunction/SeniorKeyRecord.h"
 #include "app/widgets/ArrowWidget.h"
 #include "app/widgets/CbNotice.h"
@@ -758,6 +759,22 @@ void SeniorKeysPageTest::pictures()
         closePage(page);
     }
     DDataManager::getInstance()->loadTheme(0);
+    // In a long and in a right-to-left language.
+    for (int language : {int(QtLinguist::German), int(QtLinguist::Arabic)}) {
+        QtLinguist linguist;
+        QVERIFY(linguist.loadLanguage(language));
+        writeStore({dks, mt, tgl});
+        DSeniorKeysPage *page = openPage();
+        for (int n = 0; n < 3; ++n) {
+            QTest::mouseClick(rows(page).at(n), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+            QTest::qWait(250); // the scroll bars' sheets
+            static const char *const kinds[] = {"dks", "mt", "tgl"};
+            WidgetShots::save(WidgetShots::render(page), QStringLiteral("seniorkeys_dialog_%1_%2")
+                                                             .arg(kinds[n], language == QtLinguist::German ? "de" : "ar"));
+        }
+        closePage(page);
+        QVERIFY(linguist.loadLanguage(QtLinguist::English));
+    }
 }
 
 ZEBLIN_TEST_MAIN(SeniorKeysPageTest)

@@ -15,6 +15,9 @@ public:
     int getKeyDec() const { return keyDec; }
     QString getKeyCharacter() const { return keyCharacter; }
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     int32_t keyDec = 0;
     QString keyCharacter;
