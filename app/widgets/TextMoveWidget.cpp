@@ -1,24 +1,85 @@
 #include "TextMoveWidget.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
 #include <QTimer>
+
+namespace {
+
+// The moving label. Its text is laid out and drawn once into a picture that every step
+// only copies; another text, font, palette, style or size draws the picture anew.
+class MarqueeLabel : public QLabel
+{
+public:
+    MarqueeLabel(const QString &text, QWidget *parent) : QLabel(text, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const qreal ratio = devicePixelRatioF();
+        if (m_picture.isNull() || m_pictureText != text() || m_picture.devicePixelRatio() != ratio
+            || m_picture.size() != size() * ratio) {
+            // As a frameless plain-text label draws itself.
+            QPixmap picture(size() * ratio);
+            picture.setDevicePixelRatio(ratio);
+            picture.fill(Qt::transparent);
+            QPainter painter(&picture);
+            QRect area = contentsRect();
+            area.adjust(margin(), margin(), -margin(), -margin());
+            const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment()));
+            style()->drawItemText(&painter, area, flags, palette(), isEnabled(), text(), foregroundRole());
+            painter.end();
+            m_picture = picture;
+            m_pictureText = text();
+        }
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, m_picture);
+    }
+
+    void changeEvent(QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::FontChange:
+        case QEvent::PaletteChange:
+        case QEvent::StyleChange:
+        case QEvent::EnabledChange:
+            m_picture = QPixmap();
+            break;
+        default:
+            break;
+        }
+        QLabel::changeEvent(event);
+    }
+
+private:
+    QPixmap m_picture;
+    QString m_pictureText;
+};
+
+} // namespace
 
 TextMoveWidget::TextMoveWidget(QWidget *parent)
     : QWidget(parent)
 {
     setAutoFillBackground(true);
-    m_label = new QLabel(m_text, this);
+    m_label = new MarqueeLabel(m_text, this);
     m_label->setAlignment(Qt::AlignVCenter);
     m_label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_label->adjustSize();
     setForeground(m_foreground);
     setBackground(m_background);
 
+    m_textWidth = fontMetrics().horizontalAdvance(m_text);
+
+    // The timer steps the text while the strip is on screen; a hidden strip has nothing
+    // to move and is woken again when it shows.
     m_timer = new QTimer(this);
     m_timer->setInterval(m_interval);
     connect(m_timer, &QTimer::timeout, this, &TextMoveWidget::updatePos);
-    m_timer->start();
 }
 
 TextMoveWidget::~TextMoveWidget()
@@ -34,12 +95,13 @@ QPoint TextMoveWidget::labelPos() const
 
 int TextMoveWidget::textWidth() const
 {
-    return fontMetrics().horizontalAdvance(m_text);
+    return m_textWidth;
 }
 
 void TextMoveWidget::setText(QString text)
 {
     m_text = text;
+    m_textWidth = fontMetrics().horizontalAdvance(m_text);
     m_label->setText(text);
     m_label->adjustSize();
     switch (m_moveStyle) {
@@ -97,6 +159,26 @@ void TextMoveWidget::setBackground(QColor background)
 void TextMoveWidget::setMoveStyle(MoveStyle moveStyle)
 {
     m_moveStyle = moveStyle;
+}
+
+void TextMoveWidget::showEvent(QShowEvent *event)
+{
+    m_timer->start();
+    QWidget::showEvent(event);
+}
+
+void TextMoveWidget::hideEvent(QHideEvent *event)
+{
+    m_timer->stop();
+    QWidget::hideEvent(event);
+}
+
+void TextMoveWidget::changeEvent(QEvent *event)
+{
+    // The text is measured in the strip's font once, not at every step.
+    if (event->type() == QEvent::FontChange)
+        m_textWidth = fontMetrics().horizontalAdvance(m_text);
+    QWidget::changeEvent(event);
 }
 
 void TextMoveWidget::resizeEvent(QResizeEvent *event)

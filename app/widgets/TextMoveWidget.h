@@ -1,5 +1,6 @@
 #pragma once
-// A marquee: a label that moves step by step on a timer, back and forth or round.
+// A marquee: a label that moves step by step on a timer, back and forth or round. The
+// timer runs while the strip is shown.
 
 #include <QColor>
 #include <QString>
@@ -43,6 +44,9 @@ public slots:
     void setMoveStyle(MoveStyle moveStyle);
 
 protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
@@ -59,6 +63,7 @@ private:
     MoveStyle m_moveStyle = MoveBackAndForth;
     bool m_pointerInside = false;
     bool m_movingRight = true;
+    int m_textWidth = 0;
     int m_x = 0;
     int m_y = 0;
     QLabel *m_label = nullptr;

@@ -13,6 +13,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -85,6 +88,9 @@ private slots:
     void marqueeLongTextTurnsAtMargins();
     void marqueeRoundStyles();
     void marqueeStopsOnHover();
+    void marqueeStepsOnlyWhileShown();
+    void marqueeTurnsAtTheWidthOfItsFont();
+    void marqueeDrawsItsCurrentText();
 };
 
 void TestPopups::arrowGeometry_data()
@@ -398,6 +404,96 @@ void TestPopups::marqueeStopsOnHover()
     QCoreApplication::sendEvent(marquee, &enter);
     tick(marquee);
     QCOMPARE(marquee->labelPos().x(), at.x() + 4);
+}
+
+// A hidden strip has nothing to move: its timer sleeps until the strip shows again, and
+// then the text moves on from where it stood.
+void TestPopups::marqueeStepsOnlyWhileShown()
+{
+    QWidget parent;
+    TextMoveWidget *marquee = makeMarquee(&parent, 100, QStringLiteral("abc"));
+    auto *timer = marquee->findChild<QTimer *>();
+    QVERIFY(timer);
+    marquee->setInterval(5);
+    QVERIFY(timer->isActive());
+    QTRY_VERIFY(marquee->labelPos().x() > 0);
+    marquee->hide();
+    QVERIFY(!timer->isActive());
+    parent.show();
+    QVERIFY(!timer->isActive()); // still hidden itself
+    const QPoint at = marquee->labelPos();
+    marquee->show();
+    QVERIFY(timer->isActive());
+    QTRY_VERIFY(marquee->labelPos() != at);
+    parent.hide();
+    QVERIFY(!timer->isActive());
+
+    TextMoveWidget unshown;
+    QVERIFY(!unshown.findChild<QTimer *>()->isActive());
+}
+
+// The strip turns where the text ends in the strip's current font, also after a change
+// of font or text.
+void TestPopups::marqueeTurnsAtTheWidthOfItsFont()
+{
+    QWidget parent;
+    TextMoveWidget *marquee = makeMarquee(&parent, 300, QStringLiteral("abc"));
+    marquee->setTextFont(marquee->font().family(), 30);
+    marquee->setText(QStringLiteral("abcdef"));
+    const int tw = marquee->fontMetrics().horizontalAdvance(QStringLiteral("abcdef"));
+    QVERIFY(tw < 300);
+    QList<int> xs = ticks(marquee, 300);
+    const int peak = *std::max_element(xs.cbegin(), xs.cend());
+    QVERIFY(peak + tw > 300);
+    QVERIFY(peak - 2 + tw <= 300);
+
+    QFont small = marquee->font();
+    small.setPointSize(8);
+    marquee->setFont(small);
+    const int smallWidth = marquee->fontMetrics().horizontalAdvance(QStringLiteral("abcdef"));
+    QVERIFY(smallWidth < tw);
+    xs = ticks(marquee, 400);
+    const int smallPeak = *std::max_element(xs.cbegin(), xs.cend());
+    QVERIFY(smallPeak + smallWidth > 300);
+    QVERIFY(smallPeak - 2 + smallWidth <= 300);
+}
+
+// The moving text is drawn once and then copied at every step: what it shows follows every
+// change of text and colour.
+void TestPopups::marqueeDrawsItsCurrentText()
+{
+    QWidget parent;
+    TextMoveWidget *marquee = makeMarquee(&parent, 300, QStringLiteral("abc"));
+    auto *label = marquee->findChild<QLabel *>();
+    const auto inkedRight = [](const QImage &image, const QColor &colour) {
+        int right = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.alpha() > 128 && qAbs(c.red() - colour.red()) < 60 && qAbs(c.green() - colour.green()) < 60
+                    && qAbs(c.blue() - colour.blue()) < 60)
+                    right = qMax(right, x);
+            }
+        }
+        return right;
+    };
+    // What a label paints, on nothing.
+    const auto painted = [](QWidget *w) {
+        QImage image(w->size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        w->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        return image;
+    };
+    const auto shown = [&painted, label] { return painted(label); };
+
+    marquee->setForeground(QColor(255, 0, 0));
+    const int redRight = inkedRight(shown(), QColor(255, 0, 0));
+    QVERIFY(redRight > 0);
+    marquee->setForeground(QColor(0, 0, 255));
+    QCOMPARE(inkedRight(shown(), QColor(255, 0, 0)), -1);
+    QCOMPARE(inkedRight(shown(), QColor(0, 0, 255)), redRight);
+    marquee->setText(QStringLiteral("abcabcabc"));
+    QVERIFY(inkedRight(shown(), QColor(0, 0, 255)) > redRight + 10);
 }
 
 ZEBLIN_TEST_MAIN(TestPopups)
