@@ -193,13 +193,19 @@ void MainHidInterFace::work()
         if (!m_bReadTurn) {
             Report report;
             bool isCommand = false;
+            bool wrote = false;
             if (takeNextReport(report, isCommand)) {
                 const int written = CZeblinHid_HidWriteBuff(m_nHidHandle, report.data(), m_hidPathLatin1.constData());
                 if (written == -1 && isCommand)
                     qCDebug(zeblinLog) << "-----------------------------------------****************** Send error, Cmd:"
                              << int(report[1]);
+                wrote = true;
             }
             m_bReadTurn = true;
+            if (wrote && hasReportToWrite()) {
+                waitReadTurn();
+                continue;
+            }
         } else {
             unsigned char buffer[64] = {0};
             deliverRead(CZeblinHid_HidReadBuff(m_nHidHandle, buffer), buffer);
@@ -209,6 +215,17 @@ void MainHidInterFace::work()
         }
         CZeblinHid_highPrecisionTimerRuning(kPacingPeriod, &m_timerState);
     }
+}
+
+void MainHidInterFace::waitReadTurn()
+{
+    // More is to be written: the read turn that lies between two writes comes at the end
+    // of its period, just before the next write is due, so that the thread wakes once per
+    // write rather than once per turn.
+    CZeblinHid_highPrecisionTimerRuning(2 * kPacingPeriod, &m_timerState);
+    unsigned char buffer[64] = {0};
+    deliverRead(CZeblinHid_HidReadBuff(m_nHidHandle, buffer), buffer);
+    m_bReadTurn = false;
 }
 
 bool MainHidInterFace::waitIdle()

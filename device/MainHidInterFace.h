@@ -1,9 +1,11 @@
 #pragma once
 // The I/O thread of one keyboard: owns the SDK handle, keeps the command queue and the
 // light-packet queue, and runs a paced loop that alternates one write turn with one
-// non-blocking read turn. When nothing is left to write, the loop waits on the device
-// (bounded) until a report comes from it or is queued for it. Input reports reach the
-// owner as copies (QByteArray) through queued signals.
+// non-blocking read turn. Between two writes the read turn is taken at the end of its
+// period, right before the next write is due, so that the loop wakes once per write. When
+// nothing is left to write, the loop waits on the device (bounded) until a report comes
+// from it or is queued for it. Input reports reach the owner as copies (QByteArray)
+// through queued signals.
 
 #include "ZeblinSdkHid.h"
 #include "device/reports/Report.h"
@@ -68,6 +70,8 @@ private:
     void deliverRead(int count, const unsigned char *buffer);
     // Waits on the device when nothing is to be written; false when it did not wait.
     bool waitIdle();
+    // The read turn between two writes: it waits for the end of its period, then reads.
+    void waitReadTurn();
     void wakeLoop();
 
     HidTimerState m_timerState;

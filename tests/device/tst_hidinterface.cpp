@@ -22,6 +22,7 @@ private slots:
     void closeEndsQueueingAndSecondCloseDoesNothing();
     void openFailure();
     void oneWritePerTwoTurnsAndHandshakeEverySecond();
+    void answersAreReadBetweenWrites();
 };
 
 void TestHidInterface::firstReportIsSerialRequestThenHandshake()
@@ -240,6 +241,28 @@ void TestHidInterface::oneWritePerTwoTurnsAndHandshakeEverySecond()
         QVERIFY2(handshakes[i] - handshakes[i - 1] >= 500, qPrintable(QString::number(handshakes[i] - handshakes[i - 1])));
     const double meanGap = (handshakes.last() - handshakes.first()) / (handshakes.size() - 1);
     QVERIFY2(meanGap >= 900, qPrintable(QString::number(meanGap)));
+}
+
+// With more to write, the read turn between two writes listens to the device until the
+// next write is due: an answer that comes then is read in that turn, before the next write.
+void TestHidInterface::answersAreReadBetweenWrites()
+{
+    OpenKeyboard k(QStringLiteral("ZK87"));
+    QSignalSpy serials(k.io.get(), &MainHidInterFace::sigHidSnGetOver);
+    QTRY_COMPARE_WITH_TIMEOUT(serials.count(), 1, 10000); // the opening's request
+    const int count = 12;
+    for (int i = 0; i < count; ++i)
+        QCOMPARE(k.io->requestSerialNumber(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(serials.count(), 1 + count, 10000);
+    QList<ZeblinEmu::Direction> order;
+    for (const ZeblinEmu::WireEntry &e : k.kb->wireLog()) {
+        const bool request = e.direction == ZeblinEmu::Direction::Received && e.command() == 0x14;
+        if (request || (e.direction == ZeblinEmu::Direction::Sent && e.command() == 0x15))
+            order << e.direction;
+    }
+    QCOMPARE(order.size(), 2 * (1 + count));
+    for (int i = 0; i < order.size(); ++i)
+        QCOMPARE(order.at(i), i % 2 ? ZeblinEmu::Direction::Sent : ZeblinEmu::Direction::Received);
 }
 
 void TestHidInterface::openFailure()
