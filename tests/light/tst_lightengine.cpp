@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -60,6 +61,7 @@ private slots:
     void profileLoadAppliesAndPushes();
     void staticRedReachesTheFrame();
     void syncSwitchesOnlyOnChange();
+    void framesComeWithThePreviewAndSendTicks();
     void musicModeSwitchesTheCapture();
     void stepFade();
     void startStopRestartUnplugAndDestroy();
@@ -204,6 +206,47 @@ void LightEngineTest::staticRedReachesTheFrame()
     QVERIFY(!engine.isKeyFrameThreadRunning());
     QVERIFY(!engine.keyTicker()->isRunning() && !engine.sideTicker()->isRunning());
     QVERIFY(!engine.previewTicker()->isRunning());
+}
+
+namespace {
+std::atomic<qint64> g_frameClock{0};
+qint64 frameClock() { return g_frameClock.load(); }
+} // namespace
+
+// The key and side tickers arm no timer: the frames due by the clock are made at each tick
+// of the preview, or of the stream when the preview does not run.
+void LightEngineTest::framesComeWithThePreviewAndSendTicks()
+{
+    lightDealMain engine;
+    engine.setLightTypeSupport(support(4, 4), support(4, 4));
+    int keyTicks = 0;
+    int sideTicks = 0;
+    connect(engine.keyTicker(), &updateLightMainThread::sigDviceUpdateAllKeyColor, this, [&] { ++keyTicks; });
+    connect(engine.sideTicker(), &updateLightMainThreadSide::sigDviceUpdateAllKeyColorSide, this, [&] { ++sideTicks; });
+    const qint64 base = 1765000000000LL % 1000000 + 1000;
+    g_frameClock = base;
+    engine.keyTicker()->setClock(frameClock);
+    engine.sideTicker()->setClock(frameClock);
+    engine.setFrameThreadsRunning(true);
+    QVERIFY(engine.keyTicker()->isRunning() && engine.sideTicker()->isRunning());
+    QVERIFY(!engine.keyTicker()->findChild<QTimer *>()->isActive());
+    QVERIFY(!engine.sideTicker()->findChild<QTimer *>()->isActive());
+    QTRY_COMPARE(keyTicks, 1);
+    QCOMPARE(sideTicks, 1);
+    // 12 and 15 ms: 60 ms later five and four ticks more.
+    g_frameClock = base + 60;
+    QTRY_COMPARE(keyTicks, 6);
+    QCOMPARE(sideTicks, 5);
+
+    // Without the preview the stream's ticks bring the frames.
+    engine.previewTicker()->stopAndWait();
+    engine.setLightSyncRunning(true);
+    g_frameClock = base + 60 + 24;
+    QTRY_COMPARE(keyTicks, 8);
+    QCOMPARE(sideTicks, 6);
+    engine.setLightSyncRunning(false);
+    engine.setFrameThreadsRunning(false);
+    QVERIFY(!engine.keyTicker()->isRunning() && !engine.sideTicker()->isRunning());
 }
 
 void LightEngineTest::syncSwitchesOnlyOnChange()

@@ -5,6 +5,7 @@
 
 #include "ui/mainwidget/devicePage/lightDeal/LightTickers.h"
 
+#include <QTimer>
 #include <QtTest>
 
 #include <atomic>
@@ -41,6 +42,7 @@ private slots:
     void pollTickersFollowTheClock();
     void busyThreadGetsTheTicksItOwes();
     void sleepTickersTickUntilStopped();
+    void callerPacedTickerTicksWhenAsked();
 };
 
 void LightTickersTest::intervalIsClamped()
@@ -173,6 +175,54 @@ void LightTickersTest::sleepTickersTickUntilStopped()
     preview.stopAndWait();
     send.stopAndWait();
     QVERIFY(!preview.isRunning() && !send.isRunning());
+}
+
+// Paced by its caller the ticker arms no timer: catchUp gives the ticks the clock says are
+// due, as the ticker's own wake-ups would have given them, and a stop ends them.
+void LightTickersTest::callerPacedTickerTicksWhenAsked()
+{
+    updateLightMainThreadSide ticker;
+    auto *timer = ticker.findChild<QTimer *>();
+    QVERIFY(timer);
+    int ticks = 0;
+    connect(&ticker, &updateLightMainThreadSide::sigDviceUpdateAllKeyColorSide, this, [&] { ++ticks; });
+    ticker.setClock(fakeClock);
+    ticker.setInterval(10);
+    ticker.setCallerPaced(true);
+    ticker.catchUp(); // not started: nothing
+    QCOMPARE(ticks, 0);
+    const qint64 base = 1765000000000LL % 1000000 + 1000;
+    g_now = base;
+    ticker.setRunning(true);
+    ticker.start();
+    QVERIFY(ticker.isRunning());
+    QVERIFY(!timer->isActive());
+    QCOMPARE(ticks, 0);
+    const struct
+    {
+        qint64 at;
+        int ticks;
+    } steps[] = {{0, 1}, {9, 1}, {35, 4}, {39, 4}, {40, 5}, {40 + 90, 6}, {40 + 90 + 9, 6}, {40 + 90 + 10, 7}};
+    for (const auto &step : steps) {
+        g_now = base + step.at;
+        ticker.catchUp();
+        QVERIFY2(ticks == step.ticks, qPrintable(QStringLiteral("at %1: %2 ticks").arg(step.at).arg(ticks)));
+        QVERIFY(!timer->isActive());
+    }
+    ticker.setInterval(20); // the caller still paces it
+    QVERIFY(!timer->isActive());
+    // Back to its own pacing, the timer takes over.
+    ticker.setCallerPaced(false);
+    QVERIFY(timer->isActive());
+    g_now = base + 40 + 90 + 10 + 20;
+    QTRY_COMPARE(ticks, 8);
+    ticker.setCallerPaced(true);
+    QVERIFY(!timer->isActive());
+    ticker.stopAndWait();
+    g_now = base + 1000;
+    ticker.catchUp();
+    QCOMPARE(ticks, 8);
+    QVERIFY(!ticker.isRunning());
 }
 
 ZEBLIN_TEST_MAIN_CORE(LightTickersTest)

@@ -27,7 +27,7 @@ void LightPollTicker::setInterval(int milliseconds)
     if (value == m_nInterval)
         return;
     m_nInterval = value;
-    if (m_bActive)
+    if (m_bActive && !m_bCallerPaced)
         m_timer.start(1);
 }
 
@@ -36,7 +36,23 @@ void LightPollTicker::start()
     if (m_bActive)
         return;
     m_bActive = true;
-    m_timer.start(1);
+    if (!m_bCallerPaced)
+        m_timer.start(1);
+}
+
+void LightPollTicker::setCallerPaced(bool on)
+{
+    m_bCallerPaced = on;
+    if (on)
+        m_timer.stop();
+    else if (m_bActive)
+        m_timer.start(1);
+}
+
+void LightPollTicker::catchUp()
+{
+    if (m_bActive)
+        advance(false);
 }
 
 void LightPollTicker::stopAndWait()
@@ -46,7 +62,9 @@ void LightPollTicker::stopAndWait()
     m_timer.stop();
 }
 
-void LightPollTicker::poll()
+void LightPollTicker::poll() { advance(true); }
+
+void LightPollTicker::advance(bool rearm)
 {
     if (!m_bRunning) {
         m_bActive = false;
@@ -57,7 +75,8 @@ void LightPollTicker::poll()
         m_nLastTick = now;
     const qint64 since = now - m_nLastTick;
     if (since < m_nInterval && m_nLastTick != 0) {
-        m_timer.start(int(m_nInterval - since));
+        if (rearm)
+            m_timer.start(int(m_nInterval - since));
         return;
     }
     // Ticks the thread was too busy to give come now, so that the effects keep their
@@ -71,7 +90,8 @@ void LightPollTicker::poll()
     }
     // The receiver may stop or restart the ticker: the next wake-up is armed first and
     // a stop ends the ticks owed.
-    m_timer.start(int(m_nInterval - (now - m_nLastTick)));
+    if (rearm)
+        m_timer.start(int(m_nInterval - (now - m_nLastTick)));
     for (int i = 0; i < owed && m_bActive && m_bRunning; ++i)
         tick();
 }

@@ -5,7 +5,9 @@
 // tick reaches its receiver as a direct call.
 //
 // The key and side tickers tick once per interval (8 to 28 ms, following the light speed)
-// on a millisecond clock; the preview and send tickers tick every 30 ms.
+// on a millisecond clock; the preview and send tickers tick every 30 ms. The lighting lets
+// the preview and send ticks pace the key and side tickers, so the thread wakes only for
+// those two.
 
 #include <QObject>
 #include <QTimer>
@@ -16,6 +18,8 @@ class lightDealMain;
 // its last decimal digits) has moved on by the interval since the last tick, or at once
 // after a start. The timer sleeps until the next tick is due and then reads the clock;
 // ticks that fell due while the thread was busy are given together (up to MaxCatchUp).
+// A ticker paced by its caller arms no timer: the ticks due are given when the caller
+// asks for them (catchUp), so that one wake-up serves several tickers.
 class LightPollTicker : public QObject
 {
     Q_OBJECT
@@ -36,6 +40,11 @@ public:
     void setClock(Clock clock) { m_clock = clock ? clock : systemClock; }
     // Starts ticking when the run flag is set.
     void start();
+    // With true the ticker arms no timer of its own; the caller calls catchUp.
+    void setCallerPaced(bool on);
+    bool isCallerPaced() const { return m_bCallerPaced; }
+    // Gives the ticks due by now (none while stopped).
+    void catchUp();
     bool isRunning() const { return m_bActive; }
     // Clears the run flag and stops the timer; no tick follows.
     void stopAndWait();
@@ -48,8 +57,10 @@ protected:
 
 private:
     void poll();
+    void advance(bool rearm);
 
     QTimer m_timer;
+    bool m_bCallerPaced = false;
     bool m_bRunning = false;
     bool m_bActive = false;
     int m_nInterval;

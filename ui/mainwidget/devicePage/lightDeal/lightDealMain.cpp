@@ -109,6 +109,12 @@ lightDealMain::lightDealMain(QObject *parent)
             &lightDealMain::onDviceUpdateAllKeyColor);
     connect(m_pSideTicker, &updateLightMainThreadSide::sigDviceUpdateAllKeyColorSide, this,
             &lightDealMain::onDviceUpdateAllSideLightColor);
+    // The key and side tickers wake no one: the frames due are made when the preview or
+    // the stream needs them, so the four tickers share the wake-ups of the 30 ms two.
+    m_pKeyTicker->setCallerPaced(true);
+    m_pSideTicker->setCallerPaced(true);
+    connect(m_pPreviewTicker, &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI, this,
+            &lightDealMain::catchUpFrames);
     connect(m_pPreviewTicker, &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI, this,
             &lightDealMain::onDviceUpdateAllKeyColorUI);
     connect(m_pPreviewTicker, &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI, this,
@@ -325,6 +331,12 @@ void lightDealMain::setLightSyncRunning(bool on)
     onSendLightSynchronize0x17Cmd();
 }
 
+void lightDealMain::catchUpFrames()
+{
+    m_pKeyTicker->catchUp();
+    m_pSideTicker->catchUp();
+}
+
 void lightDealMain::onDviceUpdateAllKeyColor()
 {
     if (m_keyboardSettings.ledType == LightMusicalRhythm)
@@ -430,6 +442,7 @@ void lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid()
     // may follow the 0x16 that ended it.
     if (!m_bLightSync)
         return;
+    catchUpFrames();
     if (m_hidInfo.is24G == 0)
         sendColorFrameUsb();
     else if (m_hidInfo.is24G == 1)

@@ -7,7 +7,9 @@
 // kept as the key or side frame and becomes the preview colours of the keyboard picture.
 // While light synchronisation is on, the send ticker streams the current frame to the
 // keyboard (the packets are laid out by LightStreamReports and sent through a
-// LightStreamLink). The music mode (MusicLighting) writes its bars into the key frame in
+// LightStreamLink). The key and side tickers arm no timer of their own: the ticks due
+// are given just before each preview or send tick, so the effects keep their speed while
+// the thread wakes only for the 30 ms tickers. The music mode (MusicLighting) writes its bars into the key frame in
 // place of the effect engine. Everything runs on the GUI thread.
 
 #include <QByteArray>
@@ -122,6 +124,7 @@ public:
 
 private slots:
     void onSendLightSynchronize0x17Cmd();
+    void catchUpFrames();
     void onDviceUpdateAllKeyColor();
     void onDviceUpdateAllSideLightColor();
     void onDviceUpdateAllKeyColorUI();
