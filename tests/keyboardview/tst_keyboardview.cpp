@@ -100,6 +100,7 @@ private slots:
     void rounding();
     void zoom();
     void paintStates();
+    void unchangedLightColourPaintsNothing();
     void enterMaskAndSideZone();
     void clicksAndCalibration();
     void tips();
@@ -433,6 +434,57 @@ void KeyboardViewTest::paintStates()
     calibration->setShowLightColor(QColor(255, 255, 0));
     calibration->setCalibrationView(true);
     QVERIFY(near(render(calibration.get()).pixelColor(centre), QColor(255, 255, 0, 255)));
+}
+
+// The preview sets every key and zone at every tick: a colour that did not change asks
+// for no paint, a new one does.
+void KeyboardViewTest::unchangedLightColourPaintsNothing()
+{
+    struct PaintCounter : QObject
+    {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++paints;
+            return false;
+        }
+    };
+    QWidget window;
+    window.resize(200, 80);
+    auto *key = new keyboardButCustom(&window);
+    key->setKeySize(40, 40);
+    key->setLightColorVisible(true);
+    key->setSelectionView(true);
+    auto *zone = new sideLightButtonCustom(&window);
+    zone->setZoneSize(60, 10);
+    zone->move(100, 0);
+    PaintCounter keyPaints;
+    PaintCounter zonePaints;
+    key->installEventFilter(&keyPaints);
+    zone->installEventFilter(&zonePaints);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    key->setShowLightColor(QColor(0, 255, 0));
+    zone->setLightColor(QColor(0, 255, 0));
+    QTRY_VERIFY(keyPaints.paints > 0 && zonePaints.paints > 0);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    const int keyBefore = keyPaints.paints;
+    const int zoneBefore = zonePaints.paints;
+    for (int i = 0; i < 5; ++i) {
+        key->setShowLightColor(QColor(0, 255, 0));
+        zone->setLightColor(QColor(0, 255, 0));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(keyPaints.paints, keyBefore);
+    QCOMPARE(zonePaints.paints, zoneBefore);
+    key->setShowLightColor(QColor(0, 0, 255));
+    zone->setLightColor(QColor(0, 0, 255));
+    QTRY_VERIFY(keyPaints.paints > keyBefore && zonePaints.paints > zoneBefore);
+    QCOMPARE(key->getShowLightColor(), QColor(0, 0, 255));
+    QCOMPARE(zone->getLightColor(), QColor(0, 0, 255));
 }
 
 void KeyboardViewTest::enterMaskAndSideZone()

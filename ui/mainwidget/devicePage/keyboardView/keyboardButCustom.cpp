@@ -139,6 +139,9 @@ void keyboardButCustom::applyTheme(const QColor &currentKeyColour, const QColor 
 void keyboardButCustom::setShowLightColor(const QColor &c)
 {
     if (m_bLightColorVisible) {
+        // The preview sets every key at every tick: only a change is painted.
+        if (c == m_showLightColor)
+            return;
         m_showLightColor = c;
         update();
     } else {

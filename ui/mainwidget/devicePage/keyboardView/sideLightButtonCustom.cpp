@@ -29,6 +29,8 @@ void sideLightButtonCustom::setZoneInfo(int index, int validStatus)
 
 void sideLightButtonCustom::setLightColor(const QColor &c)
 {
+    if (c == m_color)
+        return; // the preview sets every zone at every tick: only a change is painted
     m_color = c;
     update();
 }
