@@ -64,6 +64,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     setUpCompanyLink();
     setUpBattery();
     createToast();
+    applyColumnSheets();
     // No keyboard yet.
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
     // PC-side lighting.
@@ -768,6 +769,23 @@ void DDevicePage::onScrollSheetSet()
     ui->widget_4->setStyleSheet(scrollBarSheet);
 }
 
+// The columns and the tab area hold every tab: a sheet set anew on them restyles all of
+// it, so they take theirs before the tabs are built and again only when the theme changes
+// them.
+void DDevicePage::applyColumnSheets()
+{
+    const ThemeColourRecord c = DDataManager::getInstance()->getThemeColors();
+    const auto set = [](QWidget *column, const QString &sheet) {
+        if (column->styleSheet() != sheet)
+            column->setStyleSheet(sheet);
+    };
+    set(ui->frame, QStringLiteral("QFrame#frame{ background-color: %1;}").arg(ThemeColourRecord::styleColour(c.DeviceLeftBgColor)));
+    set(ui->frame_Right, QStringLiteral("QFrame#frame_Right{background-color: %1;}")
+                             .arg(ThemeColourRecord::styleColour(c.DeviceRightBgColor)));
+    set(ui->widget_RightBottom, QStringLiteral("QWidget#widget_RightBottom{border: none; border-top: 3px solid %1;}")
+                                    .arg(ThemeColourRecord::styleColour(c.DeviceBorderColor)));
+}
+
 void DDevicePage::applyTheme()
 {
     DDataManager *data = DDataManager::getInstance();
@@ -799,7 +817,7 @@ void DDevicePage::applyTheme()
     ui->widget_MoveTip->hide();
 
     // left column
-    ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{ background-color: %1;}").arg(css(c.DeviceLeftBgColor)));
+    applyColumnSheets();
     ui->label->setStyleSheet(QStringLiteral("QLabel#label{color: %1;}").arg(css(c.TextDefaultColor)));
     ui->frame_Url->setStyleSheet(
         QStringLiteral("QFrame#frame_Url{border: none; border-top: 3px solid %1; background-color: %2;}")
@@ -812,7 +830,6 @@ void DDevicePage::applyTheme()
     scrollBarSheet = ThemeSheets::scrollBars(c);
 
     // right column and profile selector
-    ui->frame_Right->setStyleSheet(QStringLiteral("QFrame#frame_Right{background-color: %1;}").arg(css(c.DeviceRightBgColor)));
     ui->comboBox_profileList->setStyleSheet(
         ThemeSheets::comboBoxes(c, c.DeviceRightBgColor, c.DeviceBorderColor, c.DeviceListAreaDefaultBgColor));
     // The item rules of the sheet (height, hover) need a styled delegate in the popup.
@@ -831,8 +848,6 @@ void DDevicePage::applyTheme()
     m_pUdevHint->setFont(sized(normal, 11));
     ui->label_Mode->setStyleSheet(QStringLiteral("QLabel#label_Mode{ color: %1;}").arg(css(c.TextCheckedColor)));
     ui->label_Mode->setFont(sized(normal, 13));
-    ui->widget_RightBottom->setStyleSheet(
-        QStringLiteral("QWidget#widget_RightBottom{border: none; border-top: 3px solid %1;}").arg(css(c.DeviceBorderColor)));
     ui->label->setFont(sized(normal, 12));
 
     // reset button ("text-align: center" keeps icon and text together also right to left)

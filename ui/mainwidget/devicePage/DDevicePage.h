@@ -257,6 +257,7 @@ private:
 
     // The parts of the page, made in this order by the constructor.
     void prepareForm();
+    void applyColumnSheets();
     void writeTexts();
     // The names a screen reader gives the controls that show a picture instead of a text.
     void nameControls();
