@@ -18,27 +18,41 @@ QString css(const QString &colour)
 }
 } // namespace
 
-DMacroListItem::DMacroListItem(QWidget *parent)
+DMacroListItem::DMacroListItem(QWidget *parent, Sheet sheet)
     : QWidget(parent)
     , ui(new Ui::DMacroListItem)
 {
     ui->setupUi(this);
     setFixedHeight(46);
     ui->stackedWidget->setCurrentWidget(ui->page_Default);
-
-    // One sheet for the whole row (the form's pictures and the theme): every sheet set on a
-    // widget costs a pass over its children, and the list holds many rows.
-    const ThemeColourRecord colours = DDataManager::getInstance()->getThemeColors();
-    setStyleSheet(styleSheet()
-                  + QStringLiteral("QLabel#label_MacroName{color: %2; font: 75 10pt \"%3\";}"
-                                   "QLineEdit#lineEdit_MacroName{color: %4; font: 75 12pt \"%3\"; background-color: %5;"
-                                   " border: 0px solid %1;}"
-                                   "QLineEdit#lineEdit_MacroName:hover{border: 0px solid %6;}")
-                        .arg(css(colours.MacroBorderColor), css(colours.MacroListItemTextColor),
-                             colours.TextFont, css(colours.TextDefaultColor),
-                             ThemeColourRecord::styleColour(colours.MacroListItemSelectedColor, 0),
-                             css(colours.TextCheckedColor)));
+    if (sheet == Sheet::Own)
+        setStyleSheet(listStyleSheet());
     setSelected(false);
+}
+
+QString DMacroListItem::listStyleSheet()
+{
+    // An unselected row's frame; a selected one carries its own background (setSelected),
+    // which wins over these rules, hover included.
+    const ThemeColourRecord colours = DDataManager::getInstance()->getThemeColors();
+    return QStringLiteral("#frame_5{border: none; border-bottom: 1px solid %1; background-color: transparent;}"
+                          "#frame_5:hover{background-color: %7;}"
+                          "QLabel#label_MacroName{color: %2; font: 75 10pt \"%3\";}"
+                          "QLineEdit#lineEdit_MacroName{color: %4; font: 75 12pt \"%3\"; background-color: %5;"
+                          " border: 0px solid %1;}"
+                          "QLineEdit#lineEdit_MacroName:hover{border: 0px solid %6;}"
+                          "#pushButton_MacroOperate{border-image: url(:/images/publicIco/dianDef.png);}"
+                          "#pushButton_MacroOperate:hover, #pushButton_MacroOperate:pressed"
+                          "{border-image: url(:/images/publicIco/dianSel.png);}"
+                          "#pushButton_Save{border-image: url(:/images/macro/sureDef.png);}"
+                          "#pushButton_Save:hover, #pushButton_Save:pressed"
+                          "{border-image: url(:/images/macro/sureSel.png);}"
+                          "#pushButton_Cancel{border-image: url(:/images/macro/cancelDef.png);}"
+                          "#pushButton_Cancel:hover, #pushButton_Cancel:pressed"
+                          "{border-image: url(:/images/macro/cancelSel.png);}")
+        .arg(css(colours.MacroBorderColor), css(colours.MacroListItemTextColor), colours.TextFont,
+             css(colours.TextDefaultColor), ThemeColourRecord::styleColour(colours.MacroListItemSelectedColor, 0),
+             css(colours.TextCheckedColor), css(colours.MacroListItemHoverColor));
 }
 
 DMacroListItem::~DMacroListItem()
@@ -60,14 +74,13 @@ void DMacroListItem::setIndexAndName(const QString &index, const QString &name)
 
 void DMacroListItem::setSelected(bool selected)
 {
-    const ThemeColourRecord colours = DDataManager::getInstance()->getThemeColors();
-    const QString line = QStringLiteral("#frame_5{border: none; border-bottom: 1px solid %1; background-color: %2;}")
-                             .arg(css(colours.MacroBorderColor));
     m_bSelected = selected;
-    const QString sheet = selected ? line.arg(css(colours.MacroListItemSelectedColor))
-                                   : line.arg(QStringLiteral("transparent"))
-                                         + QStringLiteral("#frame_5:hover{background-color: %1;}")
-                                               .arg(css(colours.MacroListItemHoverColor));
+    QString sheet;
+    if (selected) {
+        const ThemeColourRecord colours = DDataManager::getInstance()->getThemeColors();
+        sheet = QStringLiteral("#frame_5{border: none; border-bottom: 1px solid %1; background-color: %2;}")
+                    .arg(css(colours.MacroBorderColor), css(colours.MacroListItemSelectedColor));
+    }
     // A sheet set anew restyles the frame even when it is the same.
     if (ui->frame_5->styleSheet() != sheet)
         ui->frame_5->setStyleSheet(sheet);

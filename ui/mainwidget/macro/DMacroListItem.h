@@ -18,7 +18,12 @@ class DMacroListItem : public QWidget
 {
     Q_OBJECT
 public:
-    explicit DMacroListItem(QWidget *parent = nullptr);
+    // Where a row's style rules come from: the row itself, or the list it sits in, which
+    // sets listStyleSheet() once on the rows' parent (a sheet per row is parsed per row).
+    enum class Sheet { Own, FromList };
+    explicit DMacroListItem(QWidget *parent = nullptr, Sheet sheet = Sheet::Own);
+    // The rules of every row in the current theme.
+    static QString listStyleSheet();
     ~DMacroListItem() override;
 
     // Copies the macro file path (local 8-bit, at most 255 bytes).

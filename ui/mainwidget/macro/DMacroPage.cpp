@@ -203,7 +203,7 @@ void DMacroPage::loadMacroList()
 
 DMacroListItem *DMacroPage::makeMacroRow()
 {
-    auto *row = new DMacroListItem(ui->scrollAreaWidgetContents_2);
+    auto *row = new DMacroListItem(ui->scrollAreaWidgetContents_2, DMacroListItem::Sheet::FromList);
     connect(row, &DMacroListItem::sigMacroItemMouseClicked, this, &DMacroPage::onMacroItemMouseClicked);
     connect(row, &DMacroListItem::sigModifyMacroItemNameIsEmpty, this, &DMacroPage::onModifyMacroItemNameIsEmpty);
     connect(row, &DMacroListItem::sigModifyMacroItemNameSuccess, this, &DMacroPage::onModifyMacroItemNameSuccess);
@@ -404,6 +404,9 @@ void DMacroPage::applyTheme()
                                .arg(box->objectName(), css(c.MacroLeftBgColor), css(c.MacroBorderColor)));
     for (QScrollArea *area : {ui->scrollArea_2, ui->scrollArea_3})
         ThemedDialogs::clearScrollArea(area);
+    // The macro rows' rules, once for all rows.
+    ui->scrollAreaWidgetContents_2->setStyleSheet(ui->scrollAreaWidgetContents_2->styleSheet()
+                                                  + DMacroListItem::listStyleSheet());
 
     m_strScrollBarStyle = ThemeSheets::scrollBars(c);
     ui->widget_5->setStyleSheet(m_strScrollBarStyle);
