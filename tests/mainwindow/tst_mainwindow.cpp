@@ -658,6 +658,54 @@ private slots:
         QVERIFY(linguist.loadLanguage(QtLinguist::English));
     }
 
+    // The battery badge, as drawn, stands beside the connection ("USB"), at least the form's
+    // gap away from the profile box, on the mirrored side right to left.
+    void batteryBadgeBesideTheConnection_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << int(QtLinguist::English);
+        QTest::newRow("Arabic") << int(QtLinguist::Arabic);
+    }
+    void batteryBadgeBesideTheConnection()
+    {
+        QFETCH(int, language);
+        ZeblinTest::WindowSession session("ZK75W", ZeblinTest::serialOfTest(QTest::currentDataTag()));
+        QVERIFY(session.waitLinked());
+        DMainWidget *w = session.window.get();
+        w->resize(1450, 900);
+        w->show();
+        QtLinguist linguist;
+        QVERIFY(linguist.loadLanguage(language));
+        w->omUpdataAllUI();
+        QTRY_COMPARE(w->isRightToLeft(), language == QtLinguist::Arabic);
+        QWidget *badge = session.page->findChild<QWidget *>("label_ElectricityNum");
+        QWidget *profile = session.page->findChild<QWidget *>("frame_4");
+        QWidget *mode = session.page->findChild<QWidget *>("label_Mode");
+        QTRY_VERIFY(badge->isVisible());
+        QCoreApplication::processEvents();
+        const auto at = [&](QWidget *x) { return QRect(x->mapTo(w, QPoint()), x->size()); };
+        // The symbol as drawn: the columns of the badge that hold its green outline.
+        const QImage picture = badge->grab().toImage();
+        int first = picture.width(), last = -1;
+        for (int x = 0; x < picture.width(); ++x)
+            for (int y = 0; y < picture.height(); ++y)
+                if (picture.pixelColor(x, y) == QColor(136, 205, 12)) {
+                    first = std::min(first, x);
+                    last = x;
+                }
+        QVERIFY(last >= first);
+        const QRect symbol(at(badge).left() + first, at(badge).top(), last - first + 1, badge->height());
+        const bool rtl = w->isRightToLeft();
+        const int toProfile = rtl ? symbol.left() - at(profile).right() : at(profile).left() - symbol.right();
+        const int toMode = rtl ? at(mode).left() - symbol.right() : symbol.left() - at(mode).right();
+        QVERIFY2(toProfile >= 12, qPrintable(QString::number(toProfile)));
+        QVERIFY2(toMode >= 0 && toMode < toProfile, qPrintable(QStringLiteral("%1 to the connection, %2 to the profile box").arg(toMode).arg(toProfile)));
+        const QString dir = qEnvironmentVariable("ZEBLIN_SHOT_DIR");
+        if (!dir.isEmpty())
+            w->grab().save(QStringLiteral("%1/battery_%2.png").arg(dir, QTest::currentDataTag()));
+        QVERIFY(linguist.loadLanguage(QtLinguist::English));
+    }
+
     // The macro editor, the advanced-key editor, the settings and the update dialog opened in German show
     // no English text (each compared with the same dialog opened in English); in German,
     // Russian (the longest texts), Japanese and Arabic no text is cut; with ZEBLIN_SHOT_DIR

@@ -38,6 +38,10 @@ void BatteryItem::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event)
     QPainter painter(this);
+    // The symbol stands at the label's leading edge, next to the connection it follows:
+    // on the right, right to left.
+    if (isRightToLeft())
+        painter.translate(width() - 32, 0);
 
     painter.setPen(QColor(136, 205, 12));
     painter.setBrush(Qt::NoBrush);

@@ -126,8 +126,19 @@ void DDevicePage::setUpCompanyLink()
     connect(ui->label_Url, &QLabel::linkActivated, this, &DDevicePage::onLickActivited, Qt::DirectConnection);
 }
 
+// The badge keeps the form's gap on the profile box's side, on its left right to left.
+void DDevicePage::placeBatteryBadge()
+{
+    QLayout *layout = ui->frame_Battery->layout();
+    const QMargins m = layout->contentsMargins();
+    const int gap = qMax(m.left(), m.right());
+    layout->setContentsMargins(isRightToLeft() ? gap : 0, m.top(), isRightToLeft() ? 0 : gap, m.bottom());
+}
+
 void DDevicePage::setUpBattery()
 {
+    ui->frame_Battery->installEventFilter(this);
+    placeBatteryBadge();
     ui->label_ElectricityNum->setLevel(60);
     ui->label_ElectricityNum->setAccentColor(QColor(255, 128, 0));
 }
@@ -280,6 +291,8 @@ bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
     if (watched == ui->scrollArea_2 && event->type() == QEvent::KeyPress
         && deviceListKey(static_cast<QKeyEvent *>(event)))
         return true;
+    if (watched == ui->frame_Battery && event->type() == QEvent::LayoutDirectionChange)
+        placeBatteryBadge();
     int index = -1;
     if (watched == ui->toolButton_CustomKey)
         index = 0;

@@ -265,6 +265,7 @@ private:
     // current one. True when the key was one of them.
     bool deviceListKey(QKeyEvent *event);
     bool selectNeighbourHid(int step);
+    void placeBatteryBadge();
     void setUpCompanyLink();
     void setUpBattery();
     void createToast();
