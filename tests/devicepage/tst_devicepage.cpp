@@ -34,6 +34,9 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QScopeGuard>
+
+#include <cmath>
 
 #include <memory>
 
@@ -62,6 +65,8 @@ private slots:
     void customLightThroughTheReceiver();
     void themeColoursBandAndKeys();
     void accessibleNamesAreEnglish();
+    void profileMenuTextReads_data();
+    void profileMenuTextReads();
 
 private:
     // The custom-light packets of the light stream's slot 2 a keyboard received.
@@ -636,6 +641,77 @@ void DevicePageTest::accessibleNamesAreEnglish()
     QVERIFY(named > 10);
     auto *battery = child<QWidget>(*page, "label_ElectricityNum");
     QCOMPARE(QAccessible::queryAccessibleInterface(battery)->text(QAccessible::Name), QStringLiteral("Battery level"));
+}
+
+// Relative luminance and the contrast ratio of two colours, as the readability guidelines define them.
+static double luminance(const QColor &c)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+static double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+void DevicePageTest::profileMenuTextReads_data()
+{
+    QTest::addColumn<int>("theme");
+    int index = 0;
+    for (const char *theme : {"Black", "Light", "Blue", "Pink", "Other"})
+        QTest::newRow(theme) << index++;
+}
+
+// Each item of the profile menu, as the opened pop-up draws it, reads at 4.5:1 or more: the
+// text's strokes against the item's own background, normal and under the pointer.
+void DevicePageTest::profileMenuTextReads()
+{
+    QFETCH(int, theme);
+    DDataManager *data = DDataManager::getInstance();
+    data->loadTheme(theme);
+    const auto restore = qScopeGuard([data] { data->loadTheme(0); });
+    auto page = pageWithKeyboard("ZK87");
+    QVERIFY(page);
+    page->applyTheme();
+    page->show();
+    child<QPushButton>(*page, "pushButton_ProfileOperate")->click();
+    ArrowWidget *popup = page->currentPopup();
+    QVERIFY(popup && popup->isVisible());
+    auto *menu = popup->findChild<DProfileMenuToolWidget *>();
+    QVERIFY(menu);
+    const QString dir = qEnvironmentVariable("ZEBLIN_SHOT_DIR");
+    for (const bool hovered : {false, true}) {
+        for (QLabel *item : menu->findChildren<QLabel *>()) {
+            if (hovered)
+                item->setAttribute(Qt::WA_UnderMouse, true);
+            const QImage picture = popup->grab().toImage().copy(QRect(item->mapTo(popup, QPoint()), item->size()));
+            item->setAttribute(Qt::WA_UnderMouse, false);
+            QHash<QRgb, int> counts;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    ++counts[picture.pixel(x, y)];
+            QRgb background = 0;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+                if (it.value() > counts.value(background))
+                    background = it.key();
+            // The text as drawn: its strongest pixels, enough of them to be strokes and not the
+            // odd edge pixel of a hairline face.
+            QList<double> strengths;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+                for (int i = 0; i < it.value() && it.key() != background; ++i)
+                    strengths << contrast(QColor(it.key()), QColor(background));
+            std::sort(strengths.begin(), strengths.end(), std::greater<double>());
+            const double drawn = strengths.value(19);
+            if (!dir.isEmpty())
+                picture.save(QStringLiteral("%1/profile-menu_%2_%3_%4.png")
+                                 .arg(dir, QTest::currentDataTag(), item->objectName(), hovered ? "hover" : "normal"));
+            QVERIFY2(drawn >= 4.5, qPrintable(QStringLiteral("%1%2: %3 on %4").arg(item->objectName(), hovered ? " (hovered)" : "")
+                                                  .arg(drawn, 0, 'f', 2).arg(QColor(background).name())));
+        }
+    }
+    if (!dir.isEmpty())
+        popup->grab().save(QStringLiteral("%1/profile-menu_%2.png").arg(dir, QTest::currentDataTag()));
 }
 
 #include "tst_devicepage.moc"

@@ -41,7 +41,9 @@ QString DProfileMenuToolWidget::themeSheet()
 {
     const ThemeColourRecord colours = DDataManager::getInstance()->getThemeColors();
     const auto css = [](const QString &colour) { return ThemeColourRecord::styleColour(colour); };
-    return QStringLiteral("QLabel{color: %1; font: 75 10pt \"%5\"; background-color: %2;}"
+    // "bold", not the weight 75 of the toolkit's font: in a style sheet a number is a CSS weight
+    // (75 draws a hairline face whose thin strokes never reach the text colour).
+    return QStringLiteral("QLabel{color: %1; font: bold 10pt \"%5\"; background-color: %2;}"
                           "QLabel:hover{background-color: %3;}"
                           "QLabel:pressed{background-color: %4;}")
         .arg(css(colours.MacroListItemTextColor), css(colours.MacroLeftBgColor), css(colours.MacroListItemHoverColor),
