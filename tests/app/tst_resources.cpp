@@ -3,6 +3,8 @@
 #include "ZeblinTestMain.h"
 
 #include "BandColourTable.h"
+#include "DDataManager.h"
+#include "FocusFrame.h"
 #include "HookObjectRegistry.h"
 #include "ProgramLocation.h"
 
@@ -183,6 +185,37 @@ private slots:
         }
         if (contrast("UpgradeProgressBarBottomColor", "UpgradeProgressBarTopColor") < 3.0)
             low << "progress fill on its trough";
+        QVERIFY2(low.isEmpty(), qPrintable(low.join(" | ")));
+    }
+
+    // Every theme: the menus' and lists' item text reads at 4.5:1 on the item's background, plain,
+    // under the pointer and chosen; the keyboard focus frame stands out at 3:1 from every
+    // background a control stands on, and its inner line from the frame.
+    void itemTextAndFocusFrameInEveryTheme_data()
+    {
+        QTest::addColumn<int>("theme");
+        int index = 0;
+        for (const char *theme : {"Black", "Light", "Blue", "Pink", "Other"})
+            QTest::newRow(theme) << index++;
+    }
+    void itemTextAndFocusFrameInEveryTheme()
+    {
+        QFETCH(int, theme);
+        DDataManager::getInstance()->loadTheme(theme);
+        const ThemeColourRecord c = DDataManager::getInstance()->getThemeColors();
+        DDataManager::getInstance()->loadTheme(0);
+        const auto colour = [](const QString &text) { return ThemeColourRecord::colour(text); };
+        QStringList low;
+        for (const QString *background : {&c.MacroLeftBgColor, &c.MacroListItemHoverColor, &c.MacroListItemSelectedColor})
+            if (FocusFrame::contrast(colour(c.MacroListItemTextColor), colour(*background)) < 4.5)
+                low << "item text on " + *background;
+        const QColor ring = FocusFrame::ringColour(c);
+        for (const QString *background : {&c.AllBgColor, &c.MainWidgetBgColor, &c.SettingsBgColor, &c.MacroLeftBgColor,
+                                          &c.UpgradeBgColor, &c.DeviceSoftkeyboardButColor})
+            if (FocusFrame::contrast(ring, colour(*background)) < 3.0)
+                low << QStringLiteral("focus frame %1 on %2").arg(ring.name(), *background);
+        if (FocusFrame::contrast(ring, FocusFrame::innerColour(ring)) < 3.0)
+            low << "inner line on the focus frame";
         QVERIFY2(low.isEmpty(), qPrintable(low.join(" | ")));
     }
 

@@ -14,6 +14,9 @@
 #include "firmware/DUpdateFirmwareDia.h"
 #include "firmware/UpdateFirmwareInfoItem.h"
 #include "devicePage/deviceList/DDeviceListItem.h"
+#include "devicePage/keyboardView/keyboardButCustom.h"
+#include "DDataManager.h"
+#include "FocusFrame.h"
 #include "WindowSession.h"
 
 #include <QAbstractButton>
@@ -23,6 +26,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace {
 
@@ -288,6 +292,76 @@ private slots:
         }
         QVERIFY2(missed.isEmpty(), qPrintable(missed.join(" | ")));
         QVERIFY(linguist.loadLanguage(QtLinguist::English));
+    }
+
+    // A picture button reached with Tab paints a frame it does not paint unfocused, nor when
+    // the focus came by the mouse; a mouse press takes the frame away again. Every kind in the
+    // first theme, two of them in each other theme.
+    void tabShowsTheFocusFrame_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("theme");
+        for (const char *name : {"pushButton_Setting", "pushButton_Close", "pushButton_ListCtrl", "toolButton_LightConfig",
+                                 "pushButton_MoreBig", "pushButton_ProfileOperate", "key-type button", "keyboard key"})
+            QTest::addRow("%s, Black", name) << name << 0;
+        int index = 1;
+        for (const char *theme : {"Light", "Blue", "Pink", "Other"}) {
+            for (const char *name : {"toolButton_LightConfig", "keyboard key"})
+                QTest::addRow("%s, %s", name, theme) << name << index;
+            ++index;
+        }
+    }
+    void tabShowsTheFocusFrame()
+    {
+        QFETCH(QString, target);
+        QFETCH(int, theme);
+        DDataManager *data = DDataManager::getInstance();
+        data->loadTheme(theme);
+        const auto restore = qScopeGuard([data] { data->loadTheme(0); });
+        ZeblinTest::WindowSession session("ZK87", ZeblinTest::serialOfTest(QTest::currentDataTag()));
+        QVERIFY(session.waitLinked());
+        DMainWidget *w = session.window.get();
+        w->onChangAppTheme(theme);
+        w->resize(1450, 900);
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QWidget *control = nullptr;
+        if (target == "keyboard key") {
+            QTRY_VERIFY(!session.page->findChildren<keyboardButCustom *>().isEmpty());
+            for (keyboardButCustom *key : session.page->findChildren<keyboardButCustom *>())
+                if (key->isVisible() && key->focusPolicy() != Qt::NoFocus && !control)
+                    control = key;
+        } else if (target == "key-type button") {
+            QWidget *keyPage = session.page->findChild<QWidget *>("DCustomKeysPage");
+            QVERIFY(keyPage);
+            for (QAbstractButton *type : keyPage->findChildren<QAbstractButton *>())
+                if (type->objectName().startsWith("toolButton_") && type->isVisible() && type->isChecked() && !control)
+                    control = type;
+        } else {
+            control = w->findChild<QWidget *>(target);
+        }
+        QVERIFY(control && control->isVisible());
+        const QImage plain = control->grab().toImage();
+        control->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        QCOMPARE(FocusFrame::framedWidget(), nullptr);
+        QCOMPARE(control->grab().toImage(), plain);
+        // Tab round from the window's first control until it reaches this one.
+        w->findChild<QPushButton *>("pushButton_Setting")->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 400 && (i == 0 || QApplication::focusWidget() != control); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), control);
+        QCOMPARE(FocusFrame::framedWidget(), control);
+        const QImage framed = control->grab().toImage();
+        QVERIFY(framed != plain);
+        const QString dir = qEnvironmentVariable("ZEBLIN_SHOT_DIR");
+        if (!dir.isEmpty())
+            w->grab().save(QStringLiteral("%1/focus_%2.png").arg(dir, QString::fromLatin1(QTest::currentDataTag())));
+        QTest::mousePress(w->findChild<QWidget *>("label_AppName"), Qt::LeftButton);
+        QTest::mouseRelease(w->findChild<QWidget *>("label_AppName"), Qt::LeftButton);
+        QCOMPARE(FocusFrame::framedWidget(), nullptr);
+        QVERIFY(control->grab().toImage() != framed);
     }
 
     // Up and Down in the device list choose the keyboard above or below.

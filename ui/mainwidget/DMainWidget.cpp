@@ -17,6 +17,7 @@
 #include "sdk/ZeblinSdkCore.h"
 #include "sdk/ZeblinSdkHid.h"
 #include "sdk/ZeblinSdkXml.h"
+#include "app/widgets/FocusFrame.h"
 #include "app/widgets/ThemedDialogs.h"
 #include "platform/ZeblinLog.h"
 
@@ -146,6 +147,8 @@ DMainWidget::DMainWidget(QWidget *parent)
     for (QPushButton *button : {ui->pushButton_Setting, ui->pushButton_Min, ui->pushButton_Max, ui->pushButton_Close})
         button->setFocusPolicy(Qt::TabFocus);
     showHidListButtonArrow();
+    // Every window of the program shows where the keyboard focus is.
+    FocusFrame::install();
     connect(m_pListCtrlButton, &QPushButton::clicked, this, &DMainWidget::onClickCtrlHidListStatusBut);
 
     DDataManager *data = DDataManager::getInstance();

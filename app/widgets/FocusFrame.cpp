@@ -1,0 +1,183 @@
+#include "FocusFrame.h"
+
+#include "DDataManager.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace FocusFrame {
+
+namespace {
+
+double luminance(const QColor &c)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+// The backgrounds a focused control of the theme can stand on.
+QList<QColor> backgrounds(const ThemeColourRecord &theme)
+{
+    QList<QColor> list;
+    for (const QString *text : {&theme.AllBgColor, &theme.MainWidgetBgColor, &theme.SettingsBgColor,
+                                &theme.MacroLeftBgColor, &theme.UpgradeBgColor, &theme.DeviceSoftkeyboardButColor})
+        if (!text->isEmpty())
+            list << ThemeColourRecord::colour(*text);
+    return list;
+}
+
+double weakest(const QColor &ring, const QList<QColor> &around)
+{
+    double least = 21;
+    for (const QColor &c : around)
+        least = std::min(least, contrast(ring, c));
+    return least;
+}
+
+class Ring : public QWidget
+{
+public:
+    Ring()
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        setObjectName(QStringLiteral("focusFrame"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const QColor ring = ringColour(DDataManager::getInstance()->getThemeColors());
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(ring, 2));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        painter.setPen(QPen(innerColour(ring), 1));
+        painter.drawRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5));
+    }
+};
+
+class Watcher : public QObject
+{
+public:
+    explicit Watcher(QObject *parent)
+        : QObject(parent)
+    {
+    }
+    ~Watcher() override { delete m_ring; }
+
+    QWidget *framed() const { return m_ring && m_ring->isVisible() ? m_ring->parentWidget() : nullptr; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            if (watched->isWidgetType())
+                focusIn(static_cast<QWidget *>(watched), static_cast<QFocusEvent *>(event)->reason());
+            break;
+        case QEvent::FocusOut:
+            if (m_ring && watched == m_ring->parentWidget())
+                m_ring->hide();
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            m_keyboardFocus = nullptr;
+            if (m_ring)
+                m_ring->hide();
+            break;
+        case QEvent::Resize:
+            if (m_ring && watched == m_ring->parentWidget())
+                m_ring->setGeometry(m_ring->parentWidget()->rect());
+            break;
+        case QEvent::ChildAdded:
+            // A child added later to the framed control would cover the frame.
+            if (m_ring && watched == m_ring->parentWidget() && m_ring->isVisible())
+                m_ring->raise();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void focusIn(QWidget *widget, Qt::FocusReason reason)
+    {
+        // Back in its window (after another window or a menu had the focus), the control framed
+        // before is framed again.
+        const bool returning = (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+                               && widget == m_keyboardFocus;
+        const bool byKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+                                || reason == Qt::ShortcutFocusReason || returning;
+        if (!byKeyboard || widget->focusPolicy() == Qt::NoFocus || widget->isWindow()) {
+            m_keyboardFocus = nullptr;
+            if (m_ring)
+                m_ring->hide();
+            return;
+        }
+        m_keyboardFocus = widget;
+        if (!m_ring)
+            m_ring = new Ring;
+        if (m_ring->parentWidget() != widget)
+            m_ring->setParent(widget);
+        m_ring->setGeometry(widget->rect());
+        m_ring->raise();
+        m_ring->show();
+    }
+
+    QPointer<Ring> m_ring;
+    QPointer<QWidget> m_keyboardFocus;
+};
+
+QPointer<Watcher> &watcher()
+{
+    static QPointer<Watcher> instance;
+    return instance;
+}
+
+} // namespace
+
+void install()
+{
+    if (watcher() || !qApp)
+        return;
+    watcher() = new Watcher(qApp);
+    qApp->installEventFilter(watcher());
+}
+
+QWidget *framedWidget()
+{
+    return watcher() ? watcher()->framed() : nullptr;
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ringColour(const ThemeColourRecord &theme)
+{
+    const QList<QColor> around = backgrounds(theme);
+    const QColor accent = ThemeColourRecord::colour(theme.TextCheckedColor);
+    if (weakest(accent, around) >= 3.0)
+        return accent;
+    const QColor black(0, 0, 0), white(255, 255, 255);
+    return weakest(black, around) >= weakest(white, around) ? black : white;
+}
+
+QColor innerColour(const QColor &ring)
+{
+    return luminance(ring) > 0.18 ? QColor(0, 0, 0) : QColor(255, 255, 255);
+}
+
+} // namespace FocusFrame
