@@ -9,6 +9,8 @@
 #include <QHBoxLayout>
 #include <QPainter>
 
+#include <algorithm>
+
 ArrowWidget::ArrowWidget(int arrowSide, QWidget *parent)
     : QDialog(parent)
     , m_arrowSide(arrowSide)
@@ -32,6 +34,21 @@ ArrowWidget::ArrowWidget(int arrowSide, QWidget *parent)
 void ArrowWidget::setWidgetSize(int w, int h)
 {
     setFixedSize(w, h);
+}
+
+int ArrowWidget::widenToContent()
+{
+    QLayout *box = layout();
+    QWidget *content = box && box->count() > 0 ? box->itemAt(0)->widget() : nullptr;
+    if (!content)
+        return 0;
+    // The content's style sheet (its font) counts only once it is polished.
+    content->ensurePolished();
+    const QMargins m = box->contentsMargins();
+    const int extra = std::max(0, content->sizeHint().width() + m.left() + m.right() - width());
+    if (extra > 0)
+        setFixedWidth(width() + extra);
+    return extra;
 }
 
 void ArrowWidget::setArrowStartX(int x)

@@ -16,6 +16,9 @@ public:
     explicit ArrowWidget(int arrowSide, QWidget *parent = nullptr);
 
     void setWidgetSize(int w, int h);
+    // Widens the box where its content (set with setCenterWidget) needs more room than the
+    // size given, as long texts of some languages do; the added width, 0 when it fits.
+    int widenToContent();
     // The left foot of the arrow, in pixels from the left edge.
     void setArrowStartX(int x);
     void setCenterWidget(QWidget *content);

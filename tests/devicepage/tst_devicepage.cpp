@@ -11,6 +11,7 @@
 #include "DPerformancePage.h"
 #include "DProfileMenuToolWidget.h"
 #include "DToolTipExplain.h"
+#include "QtLinguist.h"
 #include "deviceList/DDeviceListItem.h"
 #include "app/hooks/GlobalHooks.h"
 #include "trigger/HallEffectController.h"
@@ -67,6 +68,8 @@ private slots:
     void accessibleNamesAreEnglish();
     void profileMenuTextReads_data();
     void profileMenuTextReads();
+    void profileMenuItemsWhole_data();
+    void profileMenuItemsWhole();
 
 private:
     // The custom-light packets of the light stream's slot 2 a keyboard received.
@@ -710,6 +713,43 @@ void DevicePageTest::profileMenuTextReads()
                                                   .arg(drawn, 0, 'f', 2).arg(QColor(background).name())));
         }
     }
+    if (!dir.isEmpty())
+        popup->grab().save(QStringLiteral("%1/profile-menu_%2.png").arg(dir, QTest::currentDataTag()));
+}
+
+void DevicePageTest::profileMenuItemsWhole_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << int(QtLinguist::English);
+    QTest::newRow("Spanish") << int(QtLinguist::Spanish);
+    QTest::newRow("Russian") << int(QtLinguist::Russian);
+    QTest::newRow("Ukrainian") << int(QtLinguist::Ukrainian);
+}
+
+// In the languages of the longest item texts every item of the profile menu shows its whole
+// text, and the arrow of the box still points at the button's middle; in English the box
+// keeps its size.
+void DevicePageTest::profileMenuItemsWhole()
+{
+    QFETCH(int, language);
+    QtLinguist linguist;
+    QVERIFY(linguist.loadLanguage(language));
+    const auto restore = qScopeGuard([&linguist] { linguist.loadLanguage(QtLinguist::English); });
+    auto page = pageWithKeyboard("ZK87");
+    QVERIFY(page);
+    page->show();
+    auto *button = child<QPushButton>(*page, "pushButton_ProfileOperate");
+    button->click();
+    ArrowWidget *popup = page->currentPopup();
+    QVERIFY(popup && popup->isVisible());
+    if (language == QtLinguist::English)
+        QCOMPARE(popup->size(), QSize(160, 180));
+    for (QLabel *item : popup->findChildren<QLabel *>())
+        QVERIFY2(item->width() >= item->sizeHint().width(),
+                 qPrintable(QStringLiteral("%1: %2 of %3").arg(item->text()).arg(item->width()).arg(item->sizeHint().width())));
+    const int tip = popup->mapToGlobal(QPoint(popup->arrowStartX() + 7, 0)).x();
+    QCOMPARE(tip, button->mapToGlobal(QPoint(button->width() / 2, 0)).x());
+    const QString dir = qEnvironmentVariable("ZEBLIN_SHOT_DIR");
     if (!dir.isEmpty())
         popup->grab().save(QStringLiteral("%1/profile-menu_%2.png").arg(dir, QTest::currentDataTag()));
 }

@@ -5,6 +5,7 @@
 
 #include "DDataManager.h"
 #include "DFileChooser.h"
+#include "QtLinguist.h"
 #include "app/hooks/GlobalHooks.h"
 #include "../widgets/WidgetShots.h"
 #include "app/keyfunction/KeyRecord.h"
@@ -23,6 +24,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -145,6 +147,37 @@ private slots:
         // Every opening builds a fresh pop-up.
         row.findChild<QPushButton *>("pushButton_MacroOperate")->click();
         QVERIFY(row.currentPopup() != popup);
+    }
+
+    // In the languages of the longest item texts every item of the row's menu shows its whole
+    // text, and the box's arrow still points at the button's middle.
+    void menuItemsWhole_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("Spanish") << int(QtLinguist::Spanish);
+        QTest::newRow("Russian") << int(QtLinguist::Russian);
+        QTest::newRow("Ukrainian") << int(QtLinguist::Ukrainian);
+    }
+    void menuItemsWhole()
+    {
+        QFETCH(int, language);
+        QtLinguist linguist;
+        QVERIFY(linguist.loadLanguage(language));
+        const auto restore = qScopeGuard([&linguist] { linguist.loadLanguage(QtLinguist::English); });
+        DMacroListItem row;
+        row.setIndexAndName("2", "Two");
+        row.resize(300, 46);
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        auto *button = row.findChild<QPushButton *>("pushButton_MacroOperate");
+        button->click();
+        ArrowWidget *popup = row.currentPopup();
+        QVERIFY(popup && popup->isVisible());
+        for (QLabel *item : popup->findChildren<QLabel *>())
+            QVERIFY2(item->width() >= item->sizeHint().width(),
+                     qPrintable(QStringLiteral("%1: %2 of %3").arg(item->text()).arg(item->width()).arg(item->sizeHint().width())));
+        const int tip = popup->mapToGlobal(QPoint(popup->arrowStartX() + 7, 0)).x();
+        QVERIFY(qAbs(tip - button->mapToGlobal(QPoint(button->width() / 2, 0)).x()) <= 1);
     }
 
     // ---- the event row

@@ -716,10 +716,12 @@ void DDevicePage::on_pushButton_ProfileOperate_clicked()
         tipPopup->deleteLater();
     tipPopup = new ArrowWidget(1, this);
     tipPopup->setWidgetSize(160, 180);
-    tipPopup->setArrowStartX(120);
     tipPopup->setCenterWidget(menu);
+    // A box widened for long item texts grows to the left: its arrow stays at the button.
+    const int extra = tipPopup->widenToContent();
+    tipPopup->setArrowStartX(120 + extra);
     QPushButton *button = ui->pushButton_ProfileOperate;
-    tipPopup->move(button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6)) - QPoint(127, 200));
+    tipPopup->move(button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6)) - QPoint(127 + extra, 200));
     tipPopup->show();
     tipPopup->activateWindow();
 }

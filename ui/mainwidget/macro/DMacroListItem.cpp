@@ -149,11 +149,13 @@ void DMacroListItem::on_pushButton_MacroOperate_clicked()
     auto *popup = new ArrowWidget(0, this);
     m_pPopup = popup;
     popup->setWidgetSize(160, 130);
-    popup->setArrowStartX(73);
     popup->setCenterWidget(menu);
+    // A box widened for long item texts grows on both sides: its arrow stays at the button.
+    const int extra = popup->widenToContent();
+    popup->setArrowStartX(73 + extra / 2);
     QPushButton *button = ui->pushButton_MacroOperate;
     const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6));
-    popup->move(anchor - QPoint(80, 20));
+    popup->move(anchor - QPoint(80 + extra / 2, 20));
     popup->show();
     popup->activateWindow();
 }
