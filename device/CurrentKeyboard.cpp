@@ -107,14 +107,20 @@ void CurrentKeyboard::setProfile(const QByteArray &path, int index)
     emit profileChanged();
 }
 
-int CurrentKeyboard::send(const Report &report, const char *failureLine) const
+int CurrentKeyboard::send(const Report &report, const char *failureLine, ReportQueue queue) const
 {
-    return send(report.data(), failureLine);
+    return send(report.data(), failureLine, queue);
 }
 
-int CurrentKeyboard::send(const unsigned char *report, const char *failureLine) const
+int CurrentKeyboard::send(const unsigned char *report, const char *failureLine, ReportQueue queue) const
 {
     if (!m_io)
         return NoKeyboard;
-    return DDeviceHidCmdSend::write(m_io.data(), report, failureLine);
+    return DDeviceHidCmdSend::write(m_io.data(), report, failureLine, queue);
+}
+
+void CurrentKeyboard::setLightSendingEnabled(bool on) const
+{
+    if (m_io)
+        m_io->setLightSendingEnabled(on);
 }

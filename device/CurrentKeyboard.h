@@ -61,10 +61,14 @@ public:
     int profileIndex() const { return m_profileIndex; }
     QByteArray profileIndexText() const { return QByteArray::number(m_profileIndex); }
 
-    // Queues a report on the keyboard's command queue: its queue result; a refused report
-    // (negative result) writes failureLine to the debug output. NoKeyboard without one.
-    int send(const Report &report, const char *failureLine) const;
-    int send(const unsigned char *report, const char *failureLine) const;
+    // Queues a report on one of the keyboard's queues (the command queue unless told):
+    // its queue result; a refused report (negative result) writes failureLine to the debug
+    // output. NoKeyboard without one.
+    int send(const Report &report, const char *failureLine, ReportQueue queue = ReportQueue::Command) const;
+    int send(const unsigned char *report, const char *failureLine, ReportQueue queue = ReportQueue::Command) const;
+    // Lets the keyboard's light queue take stream packets, or drops what waits there and
+    // refuses new ones. Nothing without a keyboard.
+    void setLightSendingEnabled(bool on) const;
 
 signals:
     // Another keyboard (or none) became current.

@@ -23,9 +23,12 @@ void DDeviceHidCmdSend::setHidInterface(MainHidInterFace *hidInterface)
     m_pHidInterFace = hidInterface;
 }
 
-int DDeviceHidCmdSend::write(MainHidInterFace *io, const unsigned char *report, const char *failureLine)
+int DDeviceHidCmdSend::write(MainHidInterFace *io, const unsigned char *report, const char *failureLine,
+                             ReportQueue queue)
 {
-    const int result = io ? io->queueCommand(report) : -1;
+    int result = -1;
+    if (io)
+        result = queue == ReportQueue::Light ? io->queueLightPacket(report) : io->queueCommand(report);
     if (result < 0)
         qCDebug(zeblinLog).noquote() << failureLine;
     return result;

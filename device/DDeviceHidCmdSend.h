@@ -2,7 +2,10 @@
 // Builds the link's output reports (64 bytes, byte 0 = 0x01, byte 1 = command) and
 // appends each to its interface's command queue. A refused report only writes the
 // builder's failure line to the debug output; write() is that one way of queueing a report
-// for every sender (the current keyboard's send, the update window's rows).
+// for every sender (the current keyboard's send, the update window's rows), on either of
+// the I/O thread's queues.
+
+#include "DeviceLinkTypes.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -21,10 +24,11 @@ public:
 
     void setHidInterface(MainHidInterFace *hidInterface);
 
-    // Queues a report on the interface's command queue and returns the queue's result; a
+    // Queues a report on one of the interface's queues and returns the queue's result; a
     // refused report (negative result, or no interface: -1) writes failureLine to the
     // debug output.
-    static int write(MainHidInterFace *io, const unsigned char *report, const char *failureLine);
+    static int write(MainHidInterFace *io, const unsigned char *report, const char *failureLine,
+                     ReportQueue queue = ReportQueue::Command);
 
     // Writes the serial number (a new 32-digit one when sn is empty); returns the text sent.
     QString writeSN(QString sn);

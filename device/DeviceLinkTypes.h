@@ -13,6 +13,10 @@ struct LightTypeSupport
     int brightnessMax = 0;
 };
 
+// The I/O thread's two queues: commands go out one by one in their order, light-stream
+// packets only as whole frames, and only while the stream is let through.
+enum class ReportQueue { Command, Light };
+
 // A key the keyboard reports as special (reply 0x0E), on the 6 x 22 key grid.
 struct FnKeyPosition
 {

@@ -10,6 +10,7 @@
 #include "sdk/ZeblinModelCatalog.h"
 #include "sdk/ZeblinSdkCore.h"
 #include "ui/mainwidget/devicePage/lightDeal/LightTickers.h"
+#include "device/CurrentKeyboard.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "zeblinsdk/emulator/EmulatedKeyboard.h"
 
@@ -88,6 +89,7 @@ struct Rig
 {
     ZeblinEmu::DevicePtr kb;
     std::unique_ptr<MainHidInterFace> io;
+    CurrentKeyboard current;
     std::unique_ptr<lightDealMain> engine;
     QWidget holder;
 
@@ -114,7 +116,8 @@ struct Rig
             engine->sideLightButtons << zone;
         }
         engine->loadProfileLightConfig();
-        engine->setHidInterface(io.get());
+        current.select(io.get(), info);
+        engine->setCurrentKeyboard(&current);
         engine->selectKeyboardLightMode(settings(0, 2, 1));
         engine->selectSideLightMode(settings(1, 2, 1));
     }

@@ -7,6 +7,8 @@
 
 #include <QSignalSpy>
 
+Q_DECLARE_METATYPE(ReportQueue)
+
 using namespace DeviceTest;
 
 namespace {
@@ -43,6 +45,7 @@ class CurrentKeyboardTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void sendReachesTheKeyboardOrWritesItsLine_data();
     void sendReachesTheKeyboardOrWritesItsLine();
     void selectionTellsTheModel_data();
     void selectionTellsTheModel();
@@ -50,36 +53,64 @@ private slots:
     void profileIsHandedOnAndKept();
 };
 
+void CurrentKeyboardTest::sendReachesTheKeyboardOrWritesItsLine_data()
+{
+    QTest::addColumn<ReportQueue>("queue");
+    QTest::newRow("command queue") << ReportQueue::Command;
+    QTest::newRow("light queue") << ReportQueue::Light;
+}
+
 void CurrentKeyboardTest::sendReachesTheKeyboardOrWritesItsLine()
 {
+    QFETCH(ReportQueue, queue);
     CurrentKeyboard current;
-    Report report = Reports::frame(0x29);
-    report[2] = 0x05;
-    report[63] = 0xA5;
+    // The light queue writes whole frames only: one frame of stream packets, or one report.
+    QList<Report> reports;
+    if (queue == ReportQueue::Light) {
+        for (int n = 0; n < 11; ++n)
+            reports << lightPacket(n);
+    } else {
+        Report report = Reports::frame(0x29);
+        report[2] = 0x05;
+        report[63] = 0xA5;
+        reports << report;
+    }
+    const Report report = reports.first();
 
     // No keyboard: nothing queued, nothing written.
     int result = 0;
-    QCOMPARE(debugLinesOf([&] { result = current.send(report, kLine); }), QStringList());
+    current.setLightSendingEnabled(true);
+    QCOMPARE(debugLinesOf([&] { result = current.send(report, kLine, queue); }), QStringList());
     QCOMPARE(result, int(CurrentKeyboard::NoKeyboard));
 
     // A device that is not open refuses: one line, the sender's own.
     MainHidInterFace closed(2, QStringLiteral("ZK87"));
     current.select(&closed, recordOf("ZK87"));
-    QCOMPARE(debugLinesOf([&] { result = current.send(report, kLine); }), QStringList {QString::fromLatin1(kLine)});
+    QCOMPARE(debugLinesOf([&] { result = current.send(report, kLine, queue); }), QStringList {QString::fromLatin1(kLine)});
     QVERIFY(result < 0);
 
-    // An open keyboard receives the report as it was built, and nothing is written.
+    // An open keyboard receives the reports as they were built, and nothing is written.
     OpenKeyboard keyboard(QStringLiteral("ZK87"));
     QVERIFY(keyboard.waitForSerialRequest());
     current.select(keyboard.io.get(), recordOf("ZK87"));
-    QCOMPARE(debugLinesOf([&] { result = current.send(report, kLine); }), QStringList());
-    QVERIFY(result >= 0);
-    QTRY_VERIFY_WITH_TIMEOUT(received(keyboard.kb).contains(report), 5000);
+    current.setLightSendingEnabled(true);
+    if (queue == ReportQueue::Light)
+        reports = reports.mid(0, keyboard.io->lightFramePackets());
+    for (const Report &r : qAsConst(reports)) {
+        QCOMPARE(debugLinesOf([&] { result = current.send(r, kLine, queue); }), QStringList());
+        QVERIFY(result >= 0);
+    }
+    const auto arrivedInOrder = [&] {
+        const QList<Report> got = received(keyboard.kb);
+        const int at = got.indexOf(report);
+        return at >= 0 && got.mid(at, reports.size()) == reports;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(arrivedInOrder(), 5000);
 
     // The interface going away leaves no keyboard behind.
     keyboard.io.reset();
     QVERIFY(!current.isPresent());
-    QCOMPARE(current.send(report, kLine), int(CurrentKeyboard::NoKeyboard));
+    QCOMPARE(current.send(report, kLine, queue), int(CurrentKeyboard::NoKeyboard));
 }
 
 void CurrentKeyboardTest::selectionTellsTheModel_data()

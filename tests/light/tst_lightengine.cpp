@@ -10,6 +10,7 @@
 #include "sdk/ZeblinSdkXml.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/DSoundCardAudioCapture.h"
 #include "ui/mainwidget/devicePage/lightDeal/LightTickers.h"
+#include "device/CurrentKeyboard.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "zeblinsdk/emulator/EmulatedKeyboard.h"
 
@@ -309,7 +310,9 @@ void LightEngineTest::startStopRestartUnplugAndDestroy()
 
     std::unique_ptr<lightDealMain> engine(new lightDealMain());
     engine->setLightTypeSupport(support(4, 4), support(4, 4, {0}));
-    engine->setHidInterface(io.get());
+    CurrentKeyboard current;
+    current.select(io.get(), hidStructInfoAll {});
+    engine->setCurrentKeyboard(&current);
     engine->selectKeyboardLightMode(record(0, 2, 5));
     engine->selectSideLightMode(record(1, 2, 5));
     for (int round = 0; round < 3; ++round) {
@@ -330,7 +333,7 @@ void LightEngineTest::startStopRestartUnplugAndDestroy()
     io->closeDevice();
     const int before = engine->keyFrame(0, 0).level;
     QTRY_VERIFY(engine->keyFrame(0, 0).level != before);
-    engine->setHidInterface(nullptr);
+    current.clear();
     io.reset();
     // Destroyed while every ticker runs, with ticks still queued.
     QThread::msleep(20);

@@ -11,6 +11,7 @@
 #include "sdk/ZeblinModelCatalog.h"
 #include "sdk/ZeblinSdkCore.h"
 #include "ui/mainwidget/devicePage/lightDeal/LightTickers.h"
+#include "device/CurrentKeyboard.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "zeblinsdk/emulator/EmulatedKeyboard.h"
 
@@ -111,6 +112,7 @@ struct Stream
 {
     DevicePtr kb;
     std::unique_ptr<MainHidInterFace> io;
+    CurrentKeyboard current;
     std::unique_ptr<lightDealMain> engine;
     QWidget holder;
     QList<sideLightButtonCustom *> zones;
@@ -125,7 +127,8 @@ struct Stream
         engine.reset(new lightDealMain());
         const ModelEntry *entry = ModelCatalog::instance().find(model);
         const bool side = entry && !entry->sideLightModes.isEmpty();
-        engine->setHidStructInfo(deviceRecord(model, receiver));
+        const hidStructInfoAll record = deviceRecord(model, receiver);
+        engine->setHidStructInfo(record);
         engine->setLightTypeSupport(support({0, 1, 2}), support(side ? AllSideModes : QList<int>()));
         for (int i = 0; side && i < entry->sideLightCount; ++i) {
             auto *zone = new sideLightButtonCustom(&holder);
@@ -134,7 +137,8 @@ struct Stream
         }
         engine->sideLightButtons = zones;
         engine->loadProfileLightConfig();
-        engine->setHidInterface(io.get());
+        current.select(io.get(), record);
+        engine->setCurrentKeyboard(&current);
     }
     ~Stream()
     {

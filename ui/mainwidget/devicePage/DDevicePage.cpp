@@ -69,6 +69,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
     // PC-side lighting.
     m_pLightDealMain = new lightDealMain();
+    m_pLightDealMain->setCurrentKeyboard(m_pKeyboard);
     createTabs();
     installPageButtonTips();
     createPageButtons();

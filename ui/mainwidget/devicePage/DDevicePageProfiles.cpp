@@ -191,8 +191,6 @@ void DDevicePage::applyProfileToPages(const QByteArray &path, int index)
     m_pKeyboard->setProfile(path, index);
     if (m_pLightsConfigPage && currentLink())
         m_pLightsConfigPage->setLightTypeSupport(m_pKeyboard->keyLightSupport(), m_pKeyboard->sideLightSupport());
-    if (m_pLightDealMain)
-        m_pLightDealMain->setHidInterface(currentHidInterface());
 
     refreshProfileList();
 

@@ -102,8 +102,6 @@ void DDevicePage::setCurrentHid(DDeviceKeyboardLink *link)
 {
     m_pHallEffect->setCurrentLink(link);
     m_pKeyboard->select(link);
-    if (m_pLightDealMain)
-        m_pLightDealMain->setHidInterface(currentHidInterface());
 }
 
 void DDevicePage::clearCurrentHid()

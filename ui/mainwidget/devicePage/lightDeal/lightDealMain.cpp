@@ -1,6 +1,7 @@
 #include "lightDealMain.h"
 
 #include "DDataManager.h"
+#include "device/CurrentKeyboard.h"
 #include "ui/mainwidget/devicePage/lightDeal/LightTickers.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/DSoundCardAudioCapture.h"
 #include "keyboardView/keyboardButCustom.h"
@@ -313,7 +314,7 @@ void lightDealMain::setLightSyncRunning(bool on)
     if (on) {
         if (m_pSendTicker->isRunning())
             return;
-        m_link.setSendingEnabled(true);
+        setLightSendingEnabled(true);
         m_bLightSync = true;
         onSendLightSynchronize0x17Cmd();
         m_pSyncKeepAliveTimer->start();
@@ -323,7 +324,7 @@ void lightDealMain::setLightSyncRunning(bool on)
     }
     if (!m_pSendTicker->isRunning())
         return;
-    m_link.setSendingEnabled(false);
+    setLightSendingEnabled(false);
     m_pSendTicker->stopAndWait();
     if (m_pSyncKeepAliveTimer->isActive())
         m_pSyncKeepAliveTimer->stop();
@@ -431,9 +432,26 @@ void lightDealMain::onDviceUpdateAllSideLightColorUI()
 
 // ---------------------------------------------------------------- light streams
 
+void lightDealMain::setCurrentKeyboard(CurrentKeyboard *keyboard)
+{
+    m_keyboard = keyboard;
+}
+
+void lightDealMain::send(const Report &report, const char *failureLine, ReportQueue queue) const
+{
+    if (m_keyboard)
+        m_keyboard->send(report, failureLine, queue);
+}
+
+void lightDealMain::setLightSendingEnabled(bool on) const
+{
+    if (m_keyboard)
+        m_keyboard->setLightSendingEnabled(on);
+}
+
 void lightDealMain::onSendLightSynchronize0x17Cmd()
 {
-    m_link.sendCommand(LightStreamReports::lightSyncReport(m_bLightSync), SyncFailed);
+    send(LightStreamReports::lightSyncReport(m_bLightSync), SyncFailed);
 }
 
 void lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid()
@@ -484,7 +502,7 @@ void lightDealMain::queueUsbPacket(const Report &report)
     if (m_bUsbPacketBusy || !m_bLightSync)
         return;
     m_bUsbPacketBusy = true;
-    m_link.sendLightPacket(report, UsbColourFailed);
+    send(report, UsbColourFailed, ReportQueue::Light);
     m_bUsbPacketBusy = false;
 }
 
@@ -533,7 +551,7 @@ void lightDealMain::sendColorFrame24G()
         frame.sideMode = side.mode;
         LightStreamReports::fillSidePayload24G(side, frame.sidePayload);
     }
-    m_link.sendCommand(LightStreamReports::frame24G(frame, QDateTime::currentMSecsSinceEpoch()), ColourFailed24G);
+    send(LightStreamReports::frame24G(frame, QDateTime::currentMSecsSinceEpoch()), ColourFailed24G);
 }
 
 void lightDealMain::setRippleOrigin(int indexX, int indexY)
@@ -569,10 +587,10 @@ void lightDealMain::writeCustomLed(int from, int flagIndex)
     // Through the receiver the keyboard cannot take a stream of every key: the colours go
     // into its custom slot 2, for a preset just chosen or for painted keys of a preset
     // that holds no use slot of the keyboard.
-    if (!isLink24G() || !(from == 0 || (from == 1 && flagIndex == -1)) || !m_link.hidInterface())
+    if (!isLink24G() || !(from == 0 || (from == 1 && flagIndex == -1)) || !m_keyboard || !m_keyboard->isPresent())
         return;
     for (const Report &packet : LightReports::customLightPackets(CustomLightStreamSlot, colours))
-        m_link.sendCommand(packet, CustomLedFailed);
+        send(packet, CustomLedFailed);
 }
 
 // ---------------------------------------------------------------- music mode

@@ -6,8 +6,8 @@
 // tick it asks the effect engine for the next frame, which arrives through a callback, is
 // kept as the key or side frame and becomes the preview colours of the keyboard picture.
 // While light synchronisation is on, the send ticker streams the current frame to the
-// keyboard (the packets are laid out by LightStreamReports and sent through a
-// LightStreamLink). The key and side tickers arm no timer of their own: the ticks due
+// keyboard (the packets are laid out by LightStreamReports and sent through the current
+// keyboard's send). The key and side tickers arm no timer of their own: the ticks due
 // are given just before each preview or send tick, so the effects keep their speed while
 // the thread wakes only for the 30 ms tickers. The music mode (MusicLighting) writes its bars into the key frame in
 // place of the effect engine. Everything runs on the GUI thread.
@@ -17,13 +17,13 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 
 #include <array>
 #include <vector>
 
 #include "DeviceLinkTypes.h"
 #include "device/LightModes.h"
-#include "device/LightStreamLink.h"
 #include "device/reports/LightStreamReports.h"
 #include "hidStructInfoAll.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/MusicLighting.h"
@@ -31,7 +31,7 @@
 #include "sdk/ZeblinSdkLight.h"
 #include "sdk/ZeblinSdkXml.h"
 
-class MainHidInterFace;
+class CurrentKeyboard;
 class QTimer;
 class keyboardButCustom;
 class sendLightUpdataThread;
@@ -57,7 +57,8 @@ public:
 
     void setHidStructInfo(hidStructInfoAll info);
     void setLightTypeSupport(LightTypeSupport keyboard, LightTypeSupport side);
-    void setHidInterface(MainHidInterFace *hid) { m_link.setHidInterface(hid); }
+    // The keyboard the streams and the custom colours go to.
+    void setCurrentKeyboard(CurrentKeyboard *keyboard);
 
     void loadProfileLightConfig();
     void selectKeyboardLightMode(colorInfoData data);
@@ -113,7 +114,7 @@ public:
     int usbSideLedCount() const { return m_nUsbSideLeds; }
     bool hasRippleOrigin() const { return m_nRippleX != -1 && m_nRippleY != -1; }
 
-    // The light streams (each a no-op without a link).
+    // The light streams (each a no-op without a keyboard).
     void sendColorFrameUsb();
     void sendColorPacketUsb(int target, int packet, const QByteArray &colourBytes);
     void sendColorFrame24G();
@@ -140,9 +141,12 @@ private:
     void initMusicColours();
     bool isLink24G() const { return m_hidInfo.is24G == 1; }
     void queueUsbPacket(const Report &report);
+    // The current keyboard's send and light queue switch; nothing without a keyboard.
+    void send(const Report &report, const char *failureLine, ReportQueue queue = ReportQueue::Command) const;
+    void setLightSendingEnabled(bool on) const;
 
     // Device and profile
-    LightStreamLink m_link;
+    QPointer<CurrentKeyboard> m_keyboard;
     hidStructInfoAll m_hidInfo = {};
     QString m_strModelName;
     int m_nProfileIndex = 1;
