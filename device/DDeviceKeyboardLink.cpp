@@ -510,7 +510,7 @@ void DDeviceKeyboardLink::onHallEffectReply(const unsigned char *r)
         emit sigHallEffectValuesChanged();
         break;
     case H::SubLiveTravel:
-        if (r[7] >= H::kRows || r[8] >= H::kColumns) {
+        if (r[7] >= ZeblinLightRows || r[8] >= ZeblinLightColumns) {
             logDropped("key position out of range", r[1]);
             return;
         }

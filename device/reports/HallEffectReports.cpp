@@ -3,7 +3,7 @@
 namespace HallEffectReports {
 
 namespace {
-constexpr int kRowBits = (1 << kRows) - 1;
+constexpr int kRowBits = (1 << ZeblinLightRows) - 1;
 
 unsigned char low8(int value)
 {
@@ -20,7 +20,7 @@ Report withPair(uint8_t sub, int first, int second)
 
 void putMask(Report &r, const KeyMask &mask)
 {
-    for (int c = 0; c < kColumns; ++c)
+    for (int c = 0; c < ZeblinLightColumns; ++c)
         r[size_t(kMaskOffset + c)] = mask[size_t(c)];
 }
 } // namespace
@@ -39,7 +39,7 @@ KeyMask keyMask(const QList<QPair<int, int>> &keys)
 {
     KeyMask mask {};
     for (const auto &key : keys) {
-        if (key.first < 0 || key.first >= kRows || key.second < 0 || key.second >= kColumns)
+        if (key.first < 0 || key.first >= ZeblinLightRows || key.second < 0 || key.second >= ZeblinLightColumns)
             continue;
         mask[size_t(key.second)] |= uint8_t(1u << key.first);
     }
@@ -101,7 +101,7 @@ AllKeysCalibration readAllKeysCalibration(const unsigned char *report)
     result.status = report[7];
     if (result.status != CalibrationDone && result.status != CalibrationRunning)
         return result;
-    for (int c = 0; c < kColumns; ++c) {
+    for (int c = 0; c < ZeblinLightColumns; ++c) {
         const int rows = report[8 + c] & kRowBits;
         if (rows)
             result.columns.insert(c, rows);

@@ -18,13 +18,11 @@
 
 namespace HallEffectReports {
 
-constexpr int kRows = ZeblinLightRows;
-constexpr int kColumns = ZeblinLightColumns;
 constexpr uint8_t kFamilyByte = 0x18;
 constexpr int kMaskOffset = 7;
 
 using ::Report;
-using KeyMask = std::array<uint8_t, kColumns>;
+using KeyMask = std::array<uint8_t, ZeblinLightColumns>;
 
 // Sub-commands (byte 6 of 0x29 and of its 0x21 answer).
 enum SubCommand : uint8_t {

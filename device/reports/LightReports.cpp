@@ -63,7 +63,7 @@ std::array<Report, CustomLightPackets> customLightPackets(int slot,
     std::array<Report, CustomLightPackets> out;
     for (int p = 0; p < CustomLightPackets; ++p) {
         const int first = p * CellsPerPacket;
-        const int cells = std::min(CellsPerPacket, GridCells - first);
+        const int cells = std::min(CellsPerPacket, ZeblinLightKeyRecords - first);
         out[size_t(p)] = customLightPacket(slot, p, colours.data() + first * 3, cells * 3);
     }
     return out;

@@ -13,10 +13,9 @@
 
 namespace LightReports {
 
-constexpr int GridCells = ZeblinLightKeyRecords; // the key grid, row by row
 constexpr int CellsPerPacket = 18;      // packets 0..6; packet 7 carries the last 6
 constexpr int CustomLightPackets = 8;
-constexpr int CustomLightColourBytes = GridCells * 3;
+constexpr int CustomLightColourBytes = ZeblinLightKeyRecords * 3;
 
 // 0x06 (target 0) or 0x07 (target 1) from a record. Byte 16 is 0 for mode 0 (Static);
 // `stampMs` is a wall-clock time in milliseconds, of which the low 16 bits go into bytes

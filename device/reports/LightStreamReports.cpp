@@ -47,7 +47,7 @@ void appendPackets(int target, const uint8_t *rgb, int leds, std::vector<Report>
 void usbFrame(const uint8_t *keyRgb, const uint8_t *sideRgb, int sideLeds, std::vector<Report> &out)
 {
     std::size_t used = 0;
-    appendPackets(0, keyRgb, KeyCells, out, &used);
+    appendPackets(0, keyRgb, ZeblinLightKeyRecords, out, &used);
     appendPackets(1, sideRgb, std::max(sideLeds, 0), out, &used);
     out.resize(used);
 }

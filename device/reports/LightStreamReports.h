@@ -5,6 +5,7 @@
 // receiver. Pure functions; queueing is the caller's.
 
 #include "device/reports/Report.h"
+#include "sdk/ZeblinSdkLight.h"
 
 #include <QtGlobal>
 
@@ -16,7 +17,6 @@ constexpr int LedsPerPacket = 18;
 constexpr int KeyPackets = 8;           // 132 cells: seven packets of 18, one of 6
 constexpr int KeyPayloadBytes = 29;     // bytes 5..33 of 0x28
 constexpr int SidePayloadBytes = 5;     // bytes 35..39 of 0x28
-constexpr int KeyCells = 132;           // the 6 x 22 key grid, row by row
 constexpr int MusicBands = 11;
 
 // 0x16 with byte 5 = 1 and byte 6 = 1 while synchronisation is on, else 0.
@@ -30,7 +30,7 @@ Report lightPacket(int target, int packet, const uint8_t *colourBytes, int lengt
 constexpr int sidePackets(int sideLeds) { return (sideLeds + LedsPerPacket - 1) / LedsPerPacket; }
 
 // The 0x0E packets of a whole USB frame into out (reused: its reports are overwritten):
-// the key cells (keyRgb, KeyCells x red, green, blue) as target 0, then sideLeds LEDs of
+// the key cells (keyRgb, ZeblinLightKeyRecords x red, green, blue) as target 0, then sideLeds LEDs of
 // the side part (sideRgb) as target 1, each target cut into packets of 18 LEDs.
 void usbFrame(const uint8_t *keyRgb, const uint8_t *sideRgb, int sideLeds, std::vector<Report> &out);
 

@@ -134,7 +134,7 @@ void LightReportsTest::customLightPackets()
     // Each cell's bytes carry its number: packet p holds cells 18p..18p+17, the last
     // packet cells 126..131 in bytes 6..23.
     std::array<uint8_t, LightReports::CustomLightColourBytes> cells{};
-    for (int c = 0; c < LightReports::GridCells; ++c)
+    for (int c = 0; c < ZeblinLightKeyRecords; ++c)
         cells[size_t(3 * c)] = cells[size_t(3 * c + 1)] = cells[size_t(3 * c + 2)] = uint8_t(c);
     const auto packets = LightReports::customLightPackets(2, cells);
     for (int p = 0; p < 8; ++p) {

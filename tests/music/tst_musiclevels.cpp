@@ -42,8 +42,8 @@ FrequencySpectrum analyse(const QByteArray &block)
 struct Grid
 {
     MusicLevels::Cells cells = {};
-    QColor preview[MusicLevels::Rows * MusicLevels::Columns];
-    QColor at(int row, int column) const { return preview[row * MusicLevels::Columns + column]; }
+    QColor preview[ZeblinLightRows * ZeblinLightColumns];
+    QColor at(int row, int column) const { return preview[row * ZeblinLightColumns + column]; }
 };
 
 } // namespace

@@ -1,17 +1,16 @@
 // The emulated magnetic keyboard: 0x29 requests of the Hall-effect models, answered with
 // 0x21. Layout of both in device/HallEffectReports.h.
 #include "HallEffectKeyboard.h"
+#include "sdk/ZeblinSdkLight.h"
 
 namespace ZeblinEmu {
 namespace {
 
-constexpr int kRows = 6;
-constexpr int kColumns = 22;
 constexpr int kMaskOffset = 7;
 
 bool onGrid(int row, int column)
 {
-    return row >= 0 && row < kRows && column >= 0 && column < kColumns;
+    return row >= 0 && row < ZeblinLightRows && column >= 0 && column < ZeblinLightColumns;
 }
 
 void restoreKeyDefaults(HallEffectState &s)
@@ -39,7 +38,7 @@ void runScript(EmulatedKeyboard &kb, int sub, const QList<CalibrationStep> &step
         at += qMax(0, step.delayMs);
         Report r = hallReply(sub, {step.status});
         if (sub == 8) {
-            for (int c = 0; c < kColumns; ++c)
+            for (int c = 0; c < ZeblinLightColumns; ++c)
                 r[size_t(8 + c)] = step.columns[size_t(c)];
         }
         kb.schedule(r, at);
@@ -58,15 +57,15 @@ void onHallRequest(EmulatedKeyboard &kb, const Report &req)
     case 1:
     case 12:
     case 13:
-        for (int c = 0; c < kColumns; ++c) {
-            for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < ZeblinLightColumns; ++c) {
+            for (int r = 0; r < ZeblinLightRows; ++r) {
                 if (req[size_t(kMaskOffset + c)] & (1u << r))
                     s.keys[r][c] = HallKeyConfig{sub, req[29], req[30], req[31], req[32]};
             }
         }
         break;
     case 2:
-        for (int c = 0; c < kColumns; ++c)
+        for (int c = 0; c < ZeblinLightColumns; ++c)
             s.selection[size_t(c)] = req[size_t(kMaskOffset + c)];
         s.pageShown = true;
         break;
@@ -188,8 +187,8 @@ QList<CalibrationStep> defaultAllKeysScript(const ModelEntry &model, int stepMs)
 {
     QList<CalibrationStep> steps;
     ColumnMasks done{};
-    for (int c = 0; c < kColumns && c < model.keyColumns.size(); ++c) {
-        for (int r = 0; r < kRows; ++r) {
+    for (int c = 0; c < ZeblinLightColumns && c < model.keyColumns.size(); ++c) {
+        for (int r = 0; r < ZeblinLightRows; ++r) {
             if (!(model.keyColumns.at(c) & (1 << r)))
                 continue;
             done[size_t(c)] |= uint8_t(1u << r);

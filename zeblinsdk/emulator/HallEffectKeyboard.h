@@ -12,6 +12,7 @@
 // Every function locks the device; call none of them from a receive observer.
 
 #include "EmulatedKeyboard.h"
+#include "sdk/ZeblinSdkLight.h"
 
 #include <QList>
 
@@ -33,7 +34,7 @@ struct ZEBLINSDK_CXX HallKeyConfig
     }
 };
 
-using ColumnMasks = std::array<uint8_t, 22>;
+using ColumnMasks = std::array<uint8_t, ZeblinLightColumns>;
 
 // One answer of a calibration script: sent delayMs after the previous one (or the request).
 struct ZEBLINSDK_CXX CalibrationStep
@@ -48,7 +49,7 @@ struct ZEBLINSDK_CXX HallEffectState
     int travelRange = 0;
     int reportRate = 0;
     int antiShake = 0;
-    HallKeyConfig keys[6][22];
+    HallKeyConfig keys[ZeblinLightRows][ZeblinLightColumns];
     ColumnMasks selection{};
     bool pageShown = false;
     int pageEnds = 0;      // sub 3 received

@@ -2,6 +2,7 @@
 // handshake, serial number, light settings and mode lists, special keys, sleep times,
 // resets and key locks. (Hall-effect commands: HallEffectHandlers.cpp.)
 #include "EmulatedKeyboard.h"
+#include "sdk/ZeblinSdkLight.h"
 
 namespace ZeblinEmu {
 namespace {
@@ -96,9 +97,9 @@ void onSideModeList(EmulatedKeyboard &kb, const Report &)
 // 0x0D special-key query (answer 0x0E: row masks of columns 0..21).
 void onSpecialKeys(EmulatedKeyboard &kb, const Report &)
 {
-    Report r = makeReport({{0, 0x01}, {1, 0x0E}, {5, 22}});
+    Report r = makeReport({{0, 0x01}, {1, 0x0E}, {5, ZeblinLightColumns}});
     const QList<int> &cols = kb.modelEntry().fnKeyColumns;
-    for (int i = 0; i < 22 && i < cols.size(); ++i)
+    for (int i = 0; i < ZeblinLightColumns && i < cols.size(); ++i)
         r[size_t(6 + i)] = uint8_t(cols[i]);
     kb.reply(r);
 }

@@ -1,4 +1,5 @@
 #include "sdk/ZeblinModelCatalog.h"
+#include "sdk/ZeblinSdkLight.h"
 
 #include "core/SdkLog.h"
 
@@ -104,10 +105,10 @@ bool ModelCatalog::read(const QByteArray &json, QString *errorText)
         m.speedMax = o.value("speedMax").toInt();
         m.brightnessMax = o.value("brightnessMax").toInt();
         m.fnKeyColumns = intList(o.value("fnKeyColumns"));
-        while (m.fnKeyColumns.size() < 22)
+        while (m.fnKeyColumns.size() < ZeblinLightColumns)
             m.fnKeyColumns << 0;
         m.keyColumns = intList(o.value("keyColumns"));
-        while (m.keyColumns.size() < 22)
+        while (m.keyColumns.size() < ZeblinLightColumns)
             m.keyColumns << 0;
         m.hallTriggerLevels = o.value("hallTriggerLevels").toInt();
         m.hallAntiShake = o.value("hallAntiShake").toInt();

@@ -8,8 +8,6 @@ namespace zeblinlight {
 
 namespace {
 
-constexpr int Cells = ZeblinLightKeyRecords;
-constexpr int Columns = ZeblinLightColumns;
 
 // How long a press keeps its keys lit, in steps.
 constexpr int ReactiveLife = 64;
@@ -33,9 +31,9 @@ int fadeOver(int level, int age, int life) { return life > 0 ? level * (life - a
 // The snake's way over the grid: row 0 left to right, row 1 right to left, and so on.
 int snakePathIndex(int cell)
 {
-    const int row = cell / Columns;
-    const int column = cell % Columns;
-    return row * Columns + ((row % 2) == 0 ? column : Columns - 1 - column);
+    const int row = cell / ZeblinLightColumns;
+    const int column = cell % ZeblinLightColumns;
+    return row * ZeblinLightColumns + ((row % 2) == 0 ? column : ZeblinLightColumns - 1 - column);
 }
 
 // A stable on/off pattern for the sparks of a burst.
@@ -71,7 +69,7 @@ void KeyEffects::reset()
     m_pressCount = 0;
     m_rippleColour = LightRgb{0, 0, 0};
     m_energy = 0;
-    for (int i = 0; i < Cells; ++i) {
+    for (int i = 0; i < ZeblinLightKeyRecords; ++i) {
         m_twinkleAge[i] = -1;
         m_twinkleColour[i] = LightRgb{0, 0, 0};
     }
@@ -96,7 +94,7 @@ LightRgb KeyEffects::pickColour()
 
 void KeyEffects::press(int row, int column)
 {
-    if (row < 0 || row >= ZeblinLightRows || column < 0 || column >= Columns || !takesPresses(m_settings.mode))
+    if (row < 0 || row >= ZeblinLightRows || column < 0 || column >= ZeblinLightColumns || !takesPresses(m_settings.mode))
         return;
     if (m_settings.mode == 12) {
         m_energy = std::min(EnergyMax, m_energy + EnergyPerPress);
@@ -105,7 +103,7 @@ void KeyEffects::press(int row, int column)
     Press &p = m_presses[m_nextPress];
     m_nextPress = (m_nextPress + 1) % MaxPresses;
     p.used = true;
-    p.cell = row * Columns + column;
+    p.cell = row * ZeblinLightColumns + column;
     p.start = m_step;
     p.id = ++m_pressCount;
     p.colour = pickColour();
@@ -116,7 +114,7 @@ AutoRippleState KeyEffects::autoRipple() const
 {
     if (m_settings.mode != 14 || !m_auto.used)
         return AutoRippleState{0, 0, 0, 0, 0};
-    return AutoRippleState{m_auto.cell / Columns, m_auto.cell % Columns, m_auto.colour.red, m_auto.colour.green,
+    return AutoRippleState{m_auto.cell / ZeblinLightColumns, m_auto.cell % ZeblinLightColumns, m_auto.colour.red, m_auto.colour.green,
                            m_auto.colour.blue};
 }
 
@@ -159,8 +157,8 @@ void KeyEffects::fillBreath()
 
 void KeyEffects::fillWave()
 {
-    for (int cell = 0; cell < Cells; ++cell) {
-        const int order = directionOrder(m_settings.direction, cell / Columns, cell % Columns);
+    for (int cell = 0; cell < ZeblinLightKeyRecords; ++cell) {
+        const int order = directionOrder(m_settings.direction, cell / ZeblinLightColumns, cell % ZeblinLightColumns);
         waveRecord(m_frame[cell], (int(m_step) * 2 - order) & 255, m_settings);
     }
 }
@@ -176,9 +174,9 @@ void KeyEffects::fillRadar()
     // A beam turns once every 86 steps and leaves a fading trail behind it.
     const int direction = rotationDirection(m_settings.direction);
     const int beam = (int(m_step) * 3) & 255;
-    for (int cell = 0; cell < Cells; ++cell) {
+    for (int cell = 0; cell < ZeblinLightKeyRecords; ++cell) {
         LightFrameRecord &r = m_frame[cell];
-        const int order = directionOrder(direction, cell / Columns, cell % Columns);
+        const int order = directionOrder(direction, cell / ZeblinLightColumns, cell % ZeblinLightColumns);
         const int behind = (beam - order) & 255;
         r.level = behind < 96 ? 255 - behind * 255 / 96 : 0;
         setColour(r, m_settings.fullColour ? scaleColour(hueColour(order), r.level)
@@ -189,11 +187,11 @@ void KeyEffects::fillRadar()
 void KeyEffects::fillSnake()
 {
     const bool backwards = m_settings.direction == 7;
-    const int head = int(m_step % Cells);
-    for (int cell = 0; cell < Cells; ++cell) {
+    const int head = int(m_step % ZeblinLightKeyRecords);
+    for (int cell = 0; cell < ZeblinLightKeyRecords; ++cell) {
         LightFrameRecord &r = m_frame[cell];
         const int place = snakePathIndex(cell);
-        const int behind = backwards ? (place - (Cells - 1 - head) + Cells) % Cells : (head - place + Cells) % Cells;
+        const int behind = backwards ? (place - (ZeblinLightKeyRecords - 1 - head) + ZeblinLightKeyRecords) % ZeblinLightKeyRecords : (head - place + ZeblinLightKeyRecords) % ZeblinLightKeyRecords;
         const bool body = behind < SnakeLength;
         r.level = body ? 255 - behind * 24 : 0;
         r.stage = body ? behind + 1 : 0;
@@ -211,7 +209,7 @@ int KeyEffects::pressLife(const Press &p) const
     case 7: return AuroraLife;
     case 8: return RippleLife;
     case 11: return CrossLife;
-    case 16: return (ZeblinLightRows - 1 - p.cell / Columns) * 2 + BurstLife;
+    case 16: return (ZeblinLightRows - 1 - p.cell / ZeblinLightColumns) * 2 + BurstLife;
     default: return 0;
     }
 }
@@ -246,7 +244,7 @@ KeyEffects::Glow KeyEffects::pressGlow(const Press &p, int cell) const
         break;
     }
     case 11: { // Cross: streaks along the key's row and column
-        if (cell / Columns != p.cell / Columns && cell % Columns != p.cell % Columns)
+        if (cell / ZeblinLightColumns != p.cell / ZeblinLightColumns && cell % ZeblinLightColumns != p.cell % ZeblinLightColumns)
             break;
         const int front = age * 8;
         if (distance <= front)
@@ -254,10 +252,10 @@ KeyEffects::Glow KeyEffects::pressGlow(const Press &p, int cell) const
         break;
     }
     case 16: { // Fireworks: a rocket climbs the key's column, then bursts round the key
-        const int row = p.cell / Columns;
+        const int row = p.cell / ZeblinLightColumns;
         const int climb = (ZeblinLightRows - 1 - row) * 2;
         if (age < climb) {
-            if (cell % Columns == p.cell % Columns && cell / Columns == ZeblinLightRows - 1 - age / 2)
+            if (cell % ZeblinLightColumns == p.cell % ZeblinLightColumns && cell / ZeblinLightColumns == ZeblinLightRows - 1 - age / 2)
                 glow.level = 255;
             break;
         }
@@ -278,7 +276,7 @@ void KeyEffects::fillPresses()
         if (p.used && int(m_step - p.start) >= pressLife(p))
             p.used = false;
     }
-    for (int cell = 0; cell < Cells; ++cell) {
+    for (int cell = 0; cell < ZeblinLightKeyRecords; ++cell) {
         Glow best;
         for (const Press &p : m_presses) {
             if (!p.used)
@@ -298,14 +296,14 @@ void KeyEffects::fillTwinkle()
 {
     // About one new star every second step, on a key that is dark.
     if (m_generator.below(2) == 0) {
-        const int cell = m_generator.below(Cells);
+        const int cell = m_generator.below(ZeblinLightKeyRecords);
         const LightRgb colour = pickColour();
         if (m_twinkleAge[cell] < 0) {
             m_twinkleAge[cell] = 0;
             m_twinkleColour[cell] = colour;
         }
     }
-    for (int cell = 0; cell < Cells; ++cell) {
+    for (int cell = 0; cell < ZeblinLightKeyRecords; ++cell) {
         LightFrameRecord &r = m_frame[cell];
         int &age = m_twinkleAge[cell];
         if (age < 0)
@@ -324,12 +322,12 @@ void KeyEffects::fillSpeedRespond()
         const int place = down ? row + 1 : ZeblinLightRows - row; // 1 is the meter's first row
         const int level = clampByte(m_energy - (place - 1) * 256);
         const LightRgb colour = m_settings.fullColour ? hueColour(85 - (place - 1) * 17) : m_settings.top;
-        for (int column = 0; column < Columns; ++column) {
-            LightFrameRecord &r = m_frame[row * Columns + column];
+        for (int column = 0; column < ZeblinLightColumns; ++column) {
+            LightFrameRecord &r = m_frame[row * ZeblinLightColumns + column];
             r.level = level;
             setColour(r, mixColours(colour, m_settings.bottom, level));
         }
-        m_frame[row * Columns].effectValue = place;
+        m_frame[row * ZeblinLightColumns].effectValue = place;
     }
     m_energy = std::max(0, m_energy - EnergyDrain);
 }
@@ -342,13 +340,13 @@ void KeyEffects::fillAutoRipple()
     }
     if (!m_auto.used && m_step >= m_nextAuto) {
         m_auto.used = true;
-        m_auto.cell = m_generator.below(Cells);
+        m_auto.cell = m_generator.below(ZeblinLightKeyRecords);
         m_auto.start = m_step;
         m_auto.colour = pickColour();
     }
     const GridGeometry &g = gridGeometry();
     const int age = int(m_step - m_auto.start);
-    for (int cell = 0; cell < Cells; ++cell) {
+    for (int cell = 0; cell < ZeblinLightKeyRecords; ++cell) {
         LightFrameRecord &r = m_frame[cell];
         const int off = std::abs(g.distance(m_auto.cell, cell) - age * 8);
         r.level = m_auto.used && off < 24 ? fadeOver((24 - off) * 255 / 24, age, AutoRippleLife) : 0;
@@ -361,9 +359,9 @@ void KeyEffects::fillStriation()
 {
     // Three stripes turning round the centre.
     const int direction = rotationDirection(m_settings.direction);
-    for (int cell = 0; cell < Cells; ++cell) {
+    for (int cell = 0; cell < ZeblinLightKeyRecords; ++cell) {
         LightFrameRecord &r = m_frame[cell];
-        const int order = directionOrder(direction, cell / Columns, cell % Columns);
+        const int order = directionOrder(direction, cell / ZeblinLightColumns, cell % ZeblinLightColumns);
         r.level = triangle(order * 3 - int(m_step) * 4);
         const LightRgb colour = m_settings.fullColour ? hueColour(order + int(m_step)) : m_settings.top;
         setColour(r, mixColours(colour, m_settings.bottom, r.level));

@@ -66,7 +66,7 @@ int GridGeometry::distance(int cellA, int cellB) const
     // Sixteenths: sqrt(256 (dx^2 + dy^2)); at most 16 * sqrt(21^2 + 5^2), about 345.
     static const struct Table
     {
-        int v[22 * 22 + 6 * 6];
+        int v[ZeblinLightColumns * ZeblinLightColumns + ZeblinLightRows * ZeblinLightRows];
         Table()
         {
             for (int i = 0; i < int(sizeof(v) / sizeof(v[0])); ++i)

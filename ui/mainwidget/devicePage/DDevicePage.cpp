@@ -424,7 +424,7 @@ void DDevicePage::setHidListVisible(bool visible)
 
 keyboardButCustom *DDevicePage::keyAt(int row, int column) const
 {
-    if (row < 0 || row >= GridRows || column < 0 || column >= GridColumns)
+    if (row < 0 || row >= ZeblinLightRows || column < 0 || column >= ZeblinLightColumns)
         return nullptr;
     return keyGrid[row][column];
 }
@@ -477,8 +477,8 @@ void DDevicePage::buildKeyboardView(const hidStructInfoAll &record)
     ui->horizontalLayout_17->addWidget(m_pKeyboardViewContainer);
 
     const QList<keyboardButCustom *> keys = KeyboardViewKeys::instance()->getKeyButtonList();
-    for (int i = 0; i < keys.size() && i / GridColumns < GridRows; ++i)
-        keyGrid[i / GridColumns][i % GridColumns] = keys.at(i);
+    for (int i = 0; i < keys.size() && i / ZeblinLightColumns < ZeblinLightRows; ++i)
+        keyGrid[i / ZeblinLightColumns][i % ZeblinLightColumns] = keys.at(i);
 
     raisePictureFrame();
     ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
@@ -641,7 +641,7 @@ void DDevicePage::onCustomLightItemHaveChanged(int flagIndex, QString strCustomL
     const QByteArray node = strCustomLightIndex.toUtf8();
     CZeblinXML_ProFileCustomLightInfoSelectAll(m_pKeyboard->profilePathData(), index.constData(), node.constData(), &items);
     for (const CustomLightItem &item : items) {
-        if (item.indexX < 0 || item.indexX >= GridRows || item.indexY < 0 || item.indexY >= GridColumns)
+        if (item.indexX < 0 || item.indexX >= ZeblinLightRows || item.indexY < 0 || item.indexY >= ZeblinLightColumns)
             continue;
         // A preset made for another layout (or imported) may name a cell without a key.
         keyboardButCustom *key = m_pLightDealMain->keyButtons[item.indexX][item.indexY];
@@ -666,8 +666,8 @@ void DDevicePage::onInteractLightsPointXY(int indexX, int indexY)
 
 void DDevicePage::startPcLighting()
 {
-    for (int r = 0; r < GridRows; ++r)
-        for (int c = 0; c < GridColumns; ++c)
+    for (int r = 0; r < ZeblinLightRows; ++r)
+        for (int c = 0; c < ZeblinLightColumns; ++c)
             m_pLightDealMain->keyButtons[r][c] = keyGrid[r][c];
     keySelectFrame *keys = m_pHidDeviceJoinFrame ? m_pHidDeviceJoinFrame->getKeySelectFrame() : nullptr;
     m_pLightDealMain->sideLightButtons = keys ? keys->getSideLightButtons() : QList<sideLightButtonCustom *>();

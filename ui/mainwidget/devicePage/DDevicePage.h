@@ -72,8 +72,6 @@ public:
     enum { HidChangeArrival = 11, HidChangeRemoval = 12 };
     // Page codes of the page buttons (3 is the macro window, which has no tab).
     enum PageCode { PageCustomKeys = 0, PageLights = 1, PagePerformance = 2, PageMacro = 3, PageTrigger = 4 };
-    static constexpr int GridRows = ZeblinLightRows;
-    static constexpr int GridColumns = ZeblinLightColumns;
 
     explicit DDevicePage(QWidget *parent = nullptr);
     ~DDevicePage() override;
@@ -308,7 +306,7 @@ private:
     bool sleepAcknowledged = false;
     QString currentSN;
     hidStructInfoAll currentDevice = {};
-    keyboardButCustom *keyGrid[GridRows][GridColumns] = {};
+    keyboardButCustom *keyGrid[ZeblinLightRows][ZeblinLightColumns] = {};
     QString profileFolder;
     QTimer *m_pBatteryTimer = nullptr;
     int batteryAnimationStep = 0;

@@ -54,7 +54,7 @@ void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex)
 
     if (DDeviceKeyboardLink *link = currentLink()) {
         for (const FnKeyPosition &p : link->getFnKeyPositions()) {
-            if (p.row < 0 || p.row >= GridRows || p.column < 0 || p.column >= GridColumns)
+            if (p.row < 0 || p.row >= ZeblinLightRows || p.column < 0 || p.column >= ZeblinLightColumns)
                 continue;
             if (keyboardButCustom *button = keyGrid[p.row][p.column])
                 button->setRemappable(pageIndex == 0);

@@ -290,8 +290,8 @@ void DDevicePage::saveCustomLightFromKeys()
     const QByteArray node = indexText(m_pLightsConfigPage->currentCustomLightIndex());
     if (!CZeblinXML_ClearProFileCustomLightNode(m_pKeyboard->profilePathData(), idx.constData(), node.constData()))
         return;
-    for (int row = 0; row < GridRows; ++row) {
-        for (int column = 0; column < GridColumns; ++column) {
+    for (int row = 0; row < ZeblinLightRows; ++row) {
+        for (int column = 0; column < ZeblinLightColumns; ++column) {
             keyboardButCustom *key = keyGrid[row][column];
             if (!key)
                 continue;

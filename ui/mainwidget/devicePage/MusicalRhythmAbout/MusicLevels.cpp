@@ -50,7 +50,7 @@ int MusicLevels::columnCountFor(int layoutNumber, const QString &modelName)
     case 97: case 98: case 99:
         return 19;
     default:
-        return Columns;
+        return ZeblinLightColumns;
     }
 }
 
@@ -97,15 +97,15 @@ void MusicLevels::initMusicalRhythm(int layoutNumber, int bandCount, double lowH
                 m_columnsPerBand.append(extra != 0 && b >= firstWide && b < firstWide + extra ? base + 1 : base);
         }
     }
-    while (m_columnsPerBand.size() < Columns)
+    while (m_columnsPerBand.size() < ZeblinLightColumns)
         m_columnsPerBand.append(0);
 
     int column = 0;
-    for (int b = 0; b < m_columnsPerBand.size() && column < Columns; ++b) {
-        for (int i = 0; i < m_columnsPerBand[b] && column < Columns; ++i)
+    for (int b = 0; b < m_columnsPerBand.size() && column < ZeblinLightColumns; ++b) {
+        for (int i = 0; i < m_columnsPerBand[b] && column < ZeblinLightColumns; ++i)
             m_columnBands.insert(column++, b);
     }
-    while (column < Columns)
+    while (column < ZeblinLightColumns)
         m_columnBands.insert(column++, 0);
     qCDebug(zeblinLog) << "------------- Init [Musical Rhythm] Over ---------------";
 }
@@ -143,10 +143,10 @@ void MusicLevels::spectrumToLevels(Cells &cells)
 
 void MusicLevels::fillColumnLevels(Cells &cells, int level, int firstColumn, int columnCount)
 {
-    for (int i = 0; i < Rows; ++i) {
-        const int row = Rows - 1 - i;
+    for (int i = 0; i < ZeblinLightRows; ++i) {
+        const int row = ZeblinLightRows - 1 - i;
         for (int column = firstColumn; column < firstColumn + columnCount; ++column) {
-            if (column < 0 || column >= Columns)
+            if (column < 0 || column >= ZeblinLightColumns)
                 continue;
             LightFrameRecord &cell = cells[row][column];
             if (i <= level) {
@@ -167,13 +167,13 @@ void MusicLevels::stepMusicFrame(Cells &cells, QColor *preview, const LightRgb &
     m_columnLevels.clear();
     m_columnIntensities.clear();
     const bool blackBottom = bottom.red == 0 && bottom.green == 0 && bottom.blue == 0;
-    for (int column = 0; column < Columns; ++column) {
+    for (int column = 0; column < ZeblinLightColumns; ++column) {
         bool listed = false;
-        for (int row = 0; row < Rows; ++row) {
+        for (int row = 0; row < ZeblinLightRows; ++row) {
             LightFrameRecord &cell = cells[row][column];
             if (stepFade(cell.level, FadeStep, quint8(cell.fadeState)) != 0) {
                 cell.fadeState = 0;
-                if (row < Rows - 1)
+                if (row < ZeblinLightRows - 1)
                     cells[row + 1][column].fadeState = 2;
             }
             const int e = cell.effectValue == 0 ? 0 : cell.level;
@@ -182,7 +182,7 @@ void MusicLevels::stepMusicFrame(Cells &cells, QColor *preview, const LightRgb &
                 m_columnIntensities.append(cell.level);
                 listed = true;
             }
-            if (!listed && row == Rows - 1) {
+            if (!listed && row == ZeblinLightRows - 1) {
                 m_columnLevels.append(0);
                 m_columnIntensities.append(0);
             }
@@ -194,15 +194,15 @@ void MusicLevels::stepMusicFrame(Cells &cells, QColor *preview, const LightRgb &
                 alpha = r == 0 && g == 0 && b == 0 ? 0 : std::min(cell.level, 200);
             QColor colour(std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255),
                           std::clamp(alpha, 0, 255));
-            preview[row * Columns + column] = colour.darker(darkerFactor);
+            preview[row * ZeblinLightColumns + column] = colour.darker(darkerFactor);
         }
     }
 }
 
 void MusicLevels::initMusicColours(Cells &cells, QColor *preview, bool fullColour, const LightRgb &top) const
 {
-    for (int row = 0; row < Rows; ++row) {
-        for (int column = 0; column < Columns; ++column) {
+    for (int row = 0; row < ZeblinLightRows; ++row) {
+        for (int column = 0; column < ZeblinLightColumns; ++column) {
             LightFrameRecord &cell = cells[row][column];
             cell = LightFrameRecord {};
             if (fullColour) {
@@ -215,7 +215,7 @@ void MusicLevels::initMusicColours(Cells &cells, QColor *preview, bool fullColou
                 cell.green = std::clamp(int(top.green), 0, 255);
                 cell.blue = std::clamp(int(top.blue), 0, 255);
             }
-            preview[row * Columns + column] = QColor(cell.red, cell.green, cell.blue);
+            preview[row * ZeblinLightColumns + column] = QColor(cell.red, cell.green, cell.blue);
         }
     }
 }

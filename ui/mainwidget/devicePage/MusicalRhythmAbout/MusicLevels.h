@@ -25,10 +25,8 @@ struct MusicBandValue
 class MusicLevels
 {
 public:
-    static constexpr int Rows = ZeblinLightRows;
-    static constexpr int Columns = ZeblinLightColumns;
     static constexpr quint8 FadeStep = 25;
-    using Cells = LightFrameRecord[Rows][Columns];
+    using Cells = LightFrameRecord[ZeblinLightRows][ZeblinLightColumns];
 
     // The key columns the bars spread over on a layout (the model settles layout 68).
     static int columnCountFor(int layoutNumber, const QString &modelName);
@@ -46,7 +44,7 @@ public:
     void takeSpectrum(const FrequencySpectrum &spectrum, Cells &cells);
     void spectrumToLevels(Cells &cells);
     void fillColumnLevels(Cells &cells, int level, int firstColumn, int columnCount);
-    // One frame: fall, column lists, colours into preview (Rows * Columns, row by row).
+    // One frame: fall, column lists, colours into preview (rows x columns, row by row).
     // darkerFactor is QColor::darker's factor of the applied brightness.
     void stepMusicFrame(Cells &cells, QColor *preview, const LightRgb &bottom, int darkerFactor);
     // Start colours: the band colour of each cell's column (full colour) or the top colour;

@@ -93,7 +93,7 @@ bool parse(const QByteArray &text, KeyboardLayoutDocument *doc, QString *error)
     }
 
     bool anyKey = false;
-    for (int r = firstRow; r <= RowCount; ++r) {
+    for (int r = firstRow; r <= ZeblinLightRows; ++r) {
         const QByteArray name = QByteArray("EveryKeyInfo_Row0") + QByteArray::number(r);
         const cJSON *array = cJSON_GetObjectItem(root.get(), name.constData());
         if (r == 0) {
@@ -112,12 +112,12 @@ bool parse(const QByteArray &text, KeyboardLayoutDocument *doc, QString *error)
             *error = QStringLiteral("key row %1 is missing").arg(r);
             return false;
         }
-        if (cJSON_GetArraySize(array) != ColumnCount) {
+        if (cJSON_GetArraySize(array) != ZeblinLightColumns) {
             *error = QStringLiteral("key row %1 holds %2 items instead of %3")
-                         .arg(r).arg(cJSON_GetArraySize(array)).arg(ColumnCount);
+                         .arg(r).arg(cJSON_GetArraySize(array)).arg(ZeblinLightColumns);
             return false;
         }
-        for (int i = 0; i < ColumnCount; ++i) {
+        for (int i = 0; i < ZeblinLightColumns; ++i) {
             KeyLayoutItem key;
             if (!readKey(cJSON_GetArrayItem(array, i), r - 1, i, &key, error))
                 return false;

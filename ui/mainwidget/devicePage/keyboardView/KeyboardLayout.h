@@ -71,8 +71,6 @@ struct KeyboardLayoutDocument
 
 namespace KeyboardLayout {
 
-constexpr int RowCount = ZeblinLightRows;
-constexpr int ColumnCount = ZeblinLightColumns;
 constexpr int FnKeyCode = -10;
 constexpr int EnterKeyCode = 40;
 

@@ -114,12 +114,12 @@ void hidDeviceJoinFrame::onKeyboardAlreadyLoad()
     int r = 0;
     int c = 0;
     for (const KeyLayoutEntry &entry : entries) {
-        if (c > 0 && c % KeyboardLayout::ColumnCount == 0) {
+        if (c > 0 && c % ZeblinLightColumns == 0) {
             ++r;
             c = 0;
             m_rowList.append(entry);
         }
-        if (r >= KeyboardLayout::RowCount)
+        if (r >= ZeblinLightRows)
             break;
         m_entryGrid[r][c] = entry;
         ++c;
@@ -259,14 +259,14 @@ void hidDeviceJoinFrame::hoverKeyAt(int x, int y, int pageIndex)
     const int right = x0 + m_spaceSize.width();
     keyboardButCustom *hit = nullptr;
     int hitRow = -1, hitColumn = -1;
-    for (int r = 0; r < m_rowList.size() && r < KeyboardLayout::RowCount; ++r) {
+    for (int r = 0; r < m_rowList.size() && r < ZeblinLightRows; ++r) {
         const KeyLayoutEntry &first = m_rowList.at(r);
         const int bandTop = hitCoordinate(first.posY, m_fScale, y0 + 10);
         const int bandBottom = bandTop + hitLength(first.height, m_fScale);
         if (!(x0 < x && x < right && bandTop < y && y < bandBottom))
             continue;
         const QMap<int, keyboardButCustom *> buttons = m_pKeySelectFrame->getKeyButtonMap();
-        for (int c = 0; c < KeyboardLayout::ColumnCount; ++c) {
+        for (int c = 0; c < ZeblinLightColumns; ++c) {
             const KeyLayoutEntry &e = m_entryGrid[r][c];
             if (e.code == 0)
                 continue;

@@ -71,7 +71,7 @@ private:
     bool m_bMousePressed = false;
     QList<keyboardButCustom *> m_selectedKeys;
     keyboardButCustom *m_pHoveredKey = nullptr;
-    KeyLayoutEntry m_entryGrid[KeyboardLayout::RowCount][KeyboardLayout::ColumnCount] = {};
+    KeyLayoutEntry m_entryGrid[ZeblinLightRows][ZeblinLightColumns] = {};
     QList<KeyLayoutEntry> m_rowList;
     QString m_strModelName;
     QSize m_spaceSize = QSize(500, 180);

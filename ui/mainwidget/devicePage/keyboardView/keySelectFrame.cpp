@@ -163,7 +163,7 @@ bool keySelectFrame::parseKeyboardInfo(const QByteArray &text)
 
 keyboardButCustom *keySelectFrame::keyAt(int row, int column) const
 {
-    if (row < 0 || row >= KeyboardLayout::RowCount || column < 0 || column >= KeyboardLayout::ColumnCount)
+    if (row < 0 || row >= ZeblinLightRows || column < 0 || column >= ZeblinLightColumns)
         return nullptr;
     return m_keyGrid[row][column];
 }

@@ -88,7 +88,7 @@ private:
     Ui::keySelectFrame *ui;
     QString m_strModelName;
     KeyboardLayoutInfo m_layoutInfo;
-    keyboardButCustom *m_keyGrid[KeyboardLayout::RowCount][KeyboardLayout::ColumnCount] = {};
+    keyboardButCustom *m_keyGrid[ZeblinLightRows][ZeblinLightColumns] = {};
     QList<keyboardButCustom *> m_keyButtonList;
     QMap<int, keyboardButCustom *> m_keyButtonMap;
     QList<KeyLayoutEntry> m_keyEntries;

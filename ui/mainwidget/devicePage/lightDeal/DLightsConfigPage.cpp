@@ -1026,7 +1026,7 @@ void DLightsConfigPage::sendCustomLight(int slot)
     const QList<keyboardButCustom *> keys = KeyboardViewKeys::instance()->getKeyButtonList();
     QByteArray bytes;
     int packet = 0;
-    for (int cell = 0; cell < LightReports::GridCells; ++cell) {
+    for (int cell = 0; cell < ZeblinLightKeyRecords; ++cell) {
         QColor colour(0, 0, 0, 0);
         if (cell < keys.size() && keys.at(cell))
             colour = keys.at(cell)->getShowLightColor();
@@ -1035,7 +1035,7 @@ void DLightsConfigPage::sendCustomLight(int slot)
         bytes.append(char(shown ? colour.green() : 0));
         bytes.append(char(shown ? colour.blue() : 0));
         const int k = cell + 1;
-        if (k % LightReports::CellsPerPacket == 0 || k == LightReports::GridCells) {
+        if (k % LightReports::CellsPerPacket == 0 || k == ZeblinLightKeyRecords) {
             sendCustomLightPacket(slot, 0, packet++, bytes);
             bytes.clear();
         }

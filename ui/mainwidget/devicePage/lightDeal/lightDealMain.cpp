@@ -357,14 +357,14 @@ void lightDealMain::onKeyboardLightFrame(const LightFrameRecord *records)
     // Custom colours come from the key widgets (writeCustomLed), not from the effect
     // engine; each frame shows them and stores them back on the widgets.
     if (m_appliedKeyboard.mode == LightCustom) {
-        for (int row = 0; row < GridRows; ++row) {
-            for (int column = 0; column < GridColumns; ++column) {
+        for (int row = 0; row < ZeblinLightRows; ++row) {
+            for (int column = 0; column < ZeblinLightColumns; ++column) {
                 const LightFrameRecord &r = m_keyFrame[row][column];
                 QColor colour(std::clamp(r.red, 0, 255), std::clamp(r.green, 0, 255), std::clamp(r.blue, 0, 255), 255);
                 if (keyboardButCustom *key = keyButtons[row][column])
                     key->setKeyLightColor(colour);
                 colour.setAlpha(r.red == 0 && r.green == 0 && r.blue == 0 ? 0 : LightPreview::KeyOpacity);
-                m_keyPreview[row * GridColumns + column] = LightPreview::darkened(colour, factor);
+                m_keyPreview[row * ZeblinLightColumns + column] = LightPreview::darkened(colour, factor);
             }
         }
         return;
@@ -375,12 +375,12 @@ void lightDealMain::onKeyboardLightFrame(const LightFrameRecord *records)
         return;
     m_speedRespondMap.clear();
     const bool bottomSet = LightPreview::isSet(m_appliedKeyboard.bottom);
-    for (int row = 0; row < GridRows; ++row) {
-        for (int column = 0; column < GridColumns; ++column) {
+    for (int row = 0; row < ZeblinLightRows; ++row) {
+        for (int column = 0; column < ZeblinLightColumns; ++column) {
             const LightFrameRecord &r = m_keyFrame[row][column];
             QColor colour;
             LightPreview::keyColour(mode, m_appliedKeyboard, r, row, column, colour);
-            m_keyPreview[row * GridColumns + column] = LightPreview::darkened(colour, factor);
+            m_keyPreview[row * ZeblinLightColumns + column] = LightPreview::darkened(colour, factor);
             if (mode == LightSpeedRespond && column == 0) {
                 const int value = bottomSet ? r.level : std::min(r.level, LightPreview::LevelCap);
                 if (value > 0)
@@ -410,11 +410,11 @@ void lightDealMain::onDviceUpdateAllKeyColorUI()
 {
     if (!m_bKeyTickerOn || !m_bPreviewEnabled)
         return;
-    for (int row = 0; row < GridRows; ++row) {
-        for (int column = 0; column < GridColumns; ++column) {
+    for (int row = 0; row < ZeblinLightRows; ++row) {
+        for (int column = 0; column < ZeblinLightColumns; ++column) {
             // The grid is emptied when the keyboard picture goes; such cells are skipped.
             if (keyboardButCustom *key = keyButtons[row][column])
-                key->setShowLightColor(m_keyPreview[row * GridColumns + column]);
+                key->setShowLightColor(m_keyPreview[row * ZeblinLightColumns + column]);
         }
     }
 }
@@ -483,7 +483,7 @@ void lightDealMain::sendColorFrameUsb()
     // An unchanged frame goes out again as it was built.
     if (m_usbNextColours != m_usbColours || m_usbPackets.empty()) {
         m_usbColours.swap(m_usbNextColours);
-        LightStreamReports::usbFrame(m_usbColours.data(), m_usbColours.data() + LightStreamReports::KeyCells * 3,
+        LightStreamReports::usbFrame(m_usbColours.data(), m_usbColours.data() + ZeblinLightKeyRecords * 3,
                                      sideLeds, m_usbPackets);
     }
     for (const Report &packet : m_usbPackets)
@@ -567,8 +567,8 @@ void lightDealMain::writeCustomLed(int from, int flagIndex)
 {
     // The next key frame previews these records (custom mode) and stores them back.
     std::array<uint8_t, LightReports::CustomLightColourBytes> colours {};
-    for (int row = 0; row < GridRows; ++row) {
-        for (int column = 0; column < GridColumns; ++column) {
+    for (int row = 0; row < ZeblinLightRows; ++row) {
+        for (int column = 0; column < ZeblinLightColumns; ++column) {
             // The grid is emptied when the keyboard picture goes: such cells are black.
             const keyboardButCustom *key = keyButtons[row][column];
             const QColor colour = key ? key->getKeyLightColor() : QColor(0, 0, 0);
@@ -578,7 +578,7 @@ void lightDealMain::writeCustomLed(int from, int flagIndex)
             record.blue = colour.blue();
             record.level = 255;
             m_keyFrame[row][column] = record;
-            const int cell = row * GridColumns + column;
+            const int cell = row * ZeblinLightColumns + column;
             colours[size_t(cell * 3)] = uint8_t(record.red);
             colours[size_t(cell * 3 + 1)] = uint8_t(record.green);
             colours[size_t(cell * 3 + 2)] = uint8_t(record.blue);
@@ -603,10 +603,10 @@ void lightDealMain::initMusicalRhythm(int layoutNumber, int bandCount, double lo
 void lightDealMain::initMusicColours()
 {
     m_music.initMusicColours(m_keyPreview, m_appliedKeyboard.fullColour, m_appliedKeyboard.top);
-    for (int row = 0; row < GridRows; ++row) {
-        for (int column = 0; column < GridColumns; ++column) {
+    for (int row = 0; row < ZeblinLightRows; ++row) {
+        for (int column = 0; column < ZeblinLightColumns; ++column) {
             if (keyboardButCustom *key = keyButtons[row][column]) {
-                QColor shown = m_keyPreview[row * GridColumns + column];
+                QColor shown = m_keyPreview[row * ZeblinLightColumns + column];
                 shown.setAlpha(180);
                 key->setShowLightColor(shown);
             }

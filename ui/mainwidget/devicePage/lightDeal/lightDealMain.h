@@ -44,8 +44,6 @@ class lightDealMain : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int GridRows = ZeblinLightRows;
-    static constexpr int GridColumns = ZeblinLightColumns;
     static constexpr int SideZones = ZeblinLightSideRecords;
     // The custom slot the light stream writes through the 2.4 GHz receiver.
     static constexpr int CustomLightStreamSlot = 2;
@@ -81,7 +79,7 @@ public:
 
     // Written by the device page before the start: the key buttons by row and column
     // (null where there is none) and the side-light zones in the keyboard view's order.
-    keyboardButCustom *keyButtons[GridRows][GridColumns] = {};
+    keyboardButCustom *keyButtons[ZeblinLightRows][ZeblinLightColumns] = {};
     QList<sideLightButtonCustom *> sideLightButtons;
 
     // Read by the preview, the light stream and tests.
@@ -169,9 +167,9 @@ private:
     AppliedLight m_appliedSide;
 
     // Frames and preview
-    LightFrameRecord m_keyFrame[GridRows][GridColumns] = {};
+    LightFrameRecord m_keyFrame[ZeblinLightRows][ZeblinLightColumns] = {};
     LightFrameRecord m_sideFrame[SideZones] = {};
-    QColor m_keyPreview[GridRows * GridColumns];
+    QColor m_keyPreview[ZeblinLightRows * ZeblinLightColumns];
     QColor m_sidePreview[SideZones];
     QList<int> m_sideValidList;
     QMap<int, int> m_speedRespondMap;

@@ -24,7 +24,7 @@ const char kWriteFailed[] = "USB serial port [Write Sensitivity-data] Failed ...
 
 bool onGrid(int row, int column)
 {
-    return row >= 0 && row < H::kRows && column >= 0 && column < H::kColumns;
+    return row >= 0 && row < ZeblinLightRows && column >= 0 && column < ZeblinLightColumns;
 }
 
 H::KeyMask maskOf(const QList<keyboardButCustom *> &keys)
@@ -393,7 +393,7 @@ void HallEffectController::onAllKeysCalibrationStatus(int keyCalibrationStatus)
         m_calibratedKeys.clear();
         const QMap<int, int> columns = currentLink() ? currentLink()->getAllKeysCalibrationMap() : QMap<int, int>();
         for (auto it = columns.cbegin(); it != columns.cend(); ++it) {
-            for (int row = 0; row < H::kRows; ++row) {
+            for (int row = 0; row < ZeblinLightRows; ++row) {
                 if (!(it.value() & (1 << row)))
                     continue;
                 if (keyboardButCustom *key = m_host.keyAt(row, it.key()))
