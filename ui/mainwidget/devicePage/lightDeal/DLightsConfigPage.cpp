@@ -22,6 +22,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <array>
 #include <cstring>
 
 using namespace LightSettings;
@@ -1007,16 +1008,6 @@ void DLightsConfigPage::sendSideLightReport(colorInfoData record)
     send(r, kWriteSideLedFailed);
 }
 
-void DLightsConfigPage::sendCustomLightPacket(int slot, int zero, int packet, const QByteArray &colourBytes)
-{
-    Q_UNUSED(zero)
-    if (!hasKeyboard() || !hasProfile())
-        return;
-    const Report r = LightReports::customLightPacket(
-        slot, packet, reinterpret_cast<const uint8_t *>(colourBytes.constData()), colourBytes.size());
-    send(r, kWriteCustomLedFailed);
-}
-
 void DLightsConfigPage::sendCustomLight(int slot)
 {
     if (!hasKeyboard() || !hasProfile())
@@ -1024,22 +1015,17 @@ void DLightsConfigPage::sendCustomLight(int slot)
     // The key picture's buttons, one per grid cell; before a picture exists the list is
     // empty, and every cell it lacks is sent dark.
     const QList<keyboardButCustom *> keys = KeyboardViewKeys::instance()->getKeyButtonList();
-    QByteArray bytes;
-    int packet = 0;
-    for (int cell = 0; cell < ZeblinLightKeyRecords; ++cell) {
-        QColor colour(0, 0, 0, 0);
-        if (cell < keys.size() && keys.at(cell))
-            colour = keys.at(cell)->getShowLightColor();
-        const bool shown = colour.alpha() != 0;
-        bytes.append(char(shown ? colour.red() : 0));
-        bytes.append(char(shown ? colour.green() : 0));
-        bytes.append(char(shown ? colour.blue() : 0));
-        const int k = cell + 1;
-        if (k % LightReports::CellsPerPacket == 0 || k == ZeblinLightKeyRecords) {
-            sendCustomLightPacket(slot, 0, packet++, bytes);
-            bytes.clear();
-        }
+    std::array<uint8_t, LightReports::CustomLightColourBytes> colours {};
+    for (int cell = 0; cell < ZeblinLightKeyRecords && cell < keys.size(); ++cell) {
+        const QColor colour = keys.at(cell) ? keys.at(cell)->getShowLightColor() : QColor(0, 0, 0, 0);
+        if (colour.alpha() == 0)
+            continue;
+        colours[size_t(cell * 3)] = uint8_t(colour.red());
+        colours[size_t(cell * 3 + 1)] = uint8_t(colour.green());
+        colours[size_t(cell * 3 + 2)] = uint8_t(colour.blue());
     }
+    for (const Report &packet : LightReports::customLightPackets(slot, colours))
+        send(packet, kWriteCustomLedFailed);
     QThread::msleep(CustomLightPauseMs);
     const Report closing = LightReports::customLightClosingReport(m_currentRecord);
     send(closing, kWriteLedFailed);

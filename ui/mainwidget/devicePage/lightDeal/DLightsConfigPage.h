@@ -68,7 +68,6 @@ public:
     void sendKeyboardLightReport(colorInfoData record);
     void sendSideLightReport(colorInfoData record);
     void sendCustomLight(int slot);
-    void sendCustomLightPacket(int slot, int zero, int packet, const QByteArray &colourBytes);
 
     // The clock of the reports' time stamps (milliseconds since 1970); the wall clock
     // unless a test sets another.
