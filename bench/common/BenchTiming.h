@@ -1,10 +1,12 @@
 #pragma once
 // The benchmarks' one way of timing: a call repeated over runs and one line of figures
-// per measure (median, 95th and 99th percentile, the slowest run, the target).
+// per measure (median, 95th and 99th percentile, the slowest run, the target); and, for
+// calls too short to time one by one, the mean of many calls.
 
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstddef>
 #include <functional>
@@ -12,6 +14,27 @@
 #include <vector>
 
 namespace Bench {
+
+using Clock = std::chrono::steady_clock;
+
+inline double msBetween(Clock::time_point a, Clock::time_point b)
+{
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+// Mean time of one call(i) over calls calls, in ms: the worst of five rounds.
+template <typename F>
+double meanMs(int calls, F &&call)
+{
+    double worst = 0;
+    for (int round = 0; round < 5; ++round) {
+        const auto start = Clock::now();
+        for (int i = 0; i < calls; ++i)
+            call(i);
+        worst = std::max(worst, msBetween(start, Clock::now()) / calls);
+    }
+    return worst;
+}
 
 // Milliseconds of call(i) in each run; before(i) and after(i), when given, run untimed
 // around it.

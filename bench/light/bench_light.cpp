@@ -2,6 +2,7 @@
 // the lighting's key tick with its callback, the ticker periods, and the CPU the key and
 // side tickers take beside two bare 1 ms sleepers. Prints each figure beside its target.
 
+#include "BenchTiming.h"
 #include "sdk/ZeblinSdkCore.h"
 #include "sdk/ZeblinSdkLight.h"
 #include "ui/mainwidget/devicePage/lightDeal/LightTickers.h"
@@ -24,12 +25,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double msBetween(Clock::time_point a, Clock::time_point b)
-{
-    return std::chrono::duration<double, std::milli>(b - a).count();
-}
+using Bench::Clock;
+using Bench::meanMs;
+using Bench::msBetween;
 
 volatile int g_sink = 0;
 void sinkCallback(LightFrameRecord *records) { g_sink += records[0].red; }
@@ -46,20 +44,6 @@ colorInfoData settings(int target, int mode, int full)
     d.ledDirection = mode == 7 ? 4 : 6;
     d.fullColorMode = full;
     return d;
-}
-
-// Mean time of one call over many, in ms (the worst of five rounds).
-template <typename F>
-double meanMs(int calls, F &&call)
-{
-    double worst = 0;
-    for (int round = 0; round < 5; ++round) {
-        const auto start = Clock::now();
-        for (int i = 0; i < calls; ++i)
-            call(i);
-        worst = std::max(worst, msBetween(start, Clock::now()) / calls);
-    }
-    return worst;
 }
 
 bool line(const char *what, double value, double target, const char *unit)

@@ -3,14 +3,15 @@
 // light written every second), the 2.4 GHz frame through the receiver, the key rules of one
 // frame and a preview tick with its repaint. Prints each figure beside its target.
 
+#include "BenchTiming.h"
 #include "MainHidInterFace.h"
+#include "device/CurrentKeyboard.h"
 #include "device/reports/LightReports.h"
 #include "keyboardView/keyboardButCustom.h"
 #include "keyboardView/sideLightButtonCustom.h"
 #include "sdk/ZeblinModelCatalog.h"
 #include "sdk/ZeblinSdkCore.h"
 #include "ui/mainwidget/devicePage/lightDeal/LightTickers.h"
-#include "device/CurrentKeyboard.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "zeblinsdk/emulator/EmulatedKeyboard.h"
 
@@ -30,13 +31,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Bench::Clock;
+using Bench::meanMs;
+using Bench::msBetween;
 using ZeblinEmu::EmulatorHub;
-
-double msBetween(Clock::time_point a, Clock::time_point b)
-{
-    return std::chrono::duration<double, std::milli>(b - a).count();
-}
 
 bool atMost(const char *what, double value, double target, const char *unit)
 {
@@ -224,19 +222,6 @@ bool receiverStream(int seconds)
     ok = atLeast("  share of 0x28 on the wire within 5 ms of the tick", n ? 100.0 * within / tickNs.size() : 0, 95.0,
                  "%") && ok;
     return ok;
-}
-
-template <typename F>
-double meanMs(int calls, F &&call)
-{
-    double worst = 0;
-    for (int round = 0; round < 5; ++round) {
-        const auto start = Clock::now();
-        for (int i = 0; i < calls; ++i)
-            call(i);
-        worst = std::max(worst, msBetween(start, Clock::now()) / calls);
-    }
-    return worst;
 }
 
 bool previewFigures()

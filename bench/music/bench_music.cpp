@@ -6,6 +6,7 @@
 // Prints each figure beside its target. Run it where a sound server runs (./test.sh
 // starts one for the tests; `pulseaudio` with a null sink will do).
 
+#include "BenchTiming.h"
 #include "MusicTestSupport.h"
 #include "TonePlayer.h"
 
@@ -34,25 +35,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double msBetween(Clock::time_point a, Clock::time_point b)
-{
-    return std::chrono::duration<double, std::milli>(b - a).count();
-}
-
-template <typename F>
-double meanMs(int calls, F &&call)
-{
-    double worst = 0;
-    for (int round = 0; round < 5; ++round) {
-        const auto start = Clock::now();
-        for (int i = 0; i < calls; ++i)
-            call(i);
-        worst = std::max(worst, msBetween(start, Clock::now()) / calls);
-    }
-    return worst;
-}
+using Bench::Clock;
+using Bench::meanMs;
+using Bench::msBetween;
 
 double cpuSeconds()
 {
