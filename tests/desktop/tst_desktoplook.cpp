@@ -315,16 +315,23 @@ void DesktopLookTest::firmwareInfoRowsWhole()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTRY_VERIFY(dialog.rows().size() >= 2);
     auto *area = dialog.findChild<QScrollArea *>();
-    QTRY_VERIFY(!area->horizontalScrollBar()->isVisible());
-    const QRect viewport = area->viewport()->rect();
-    const QList<DFirwareInfoItem *> rows = dialog.rowItems();
-    for (int i = 0; i < rows.size(); ++i) {
-        const QRect row(rows.at(i)->mapTo(area->viewport(), QPoint(0, 0)), rows.at(i)->size());
-        if (row.top() > viewport.bottom())
-            break;
-        QVERIFY2(row.top() >= 0 && row.left() >= 0 && row.right() <= viewport.right(),
-                 qPrintable(QStringLiteral("row %1 at %2,%3 %4x%5").arg(i).arg(row.x()).arg(row.y()).arg(row.width()).arg(row.height())));
-    }
+    // Rows arrive and are laid out in turns of the event loop: the check waits until the
+    // list has settled and then holds for every row.
+    const auto cutRow = [&]() -> QString {
+        if (area->horizontalScrollBar()->isVisible())
+            return QStringLiteral("the list scrolls sideways");
+        const QRect viewport = area->viewport()->rect();
+        const QList<DFirwareInfoItem *> rows = dialog.rowItems();
+        for (int i = 0; i < rows.size(); ++i) {
+            const QRect row(rows.at(i)->mapTo(area->viewport(), QPoint(0, 0)), rows.at(i)->size());
+            if (row.top() > viewport.bottom())
+                break;
+            if (row.top() < 0 || row.left() < 0 || row.right() > viewport.right())
+                return QStringLiteral("row %1 at %2,%3 %4x%5").arg(i).arg(row.x()).arg(row.y()).arg(row.width()).arg(row.height());
+        }
+        return QString();
+    };
+    QTRY_VERIFY2(cutRow().isEmpty(), qPrintable(cutRow()));
     shot(&dialog, QStringLiteral("firmware-info"));
 }
 

@@ -112,11 +112,13 @@ void MusicPageTest::toneLightsItsBand()
     QVERIFY(lighting->music().soundCapture()->isCaptureRunning());
     const QList<keyboardButCustom *> band4 = bottomKeys(*lighting, true, 4);
     QVERIFY(!band4.isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(anyLit(band4), 15000);
+    const QList<keyboardButCustom *> others = bottomKeys(*lighting, false, 4);
+    // The tone lights band 4 while bands 0 and 1 stay dark. The tone's start, or a gap in
+    // the capture on a busy machine, spreads over every band for a frame or two, so the
+    // test waits for a frame that shows the tone alone.
+    QTRY_VERIFY_WITH_TIMEOUT(anyLit(band4) && !anyLit(others.mid(0, 2)), 15000);
     const QColor shown = band4.first()->getShowLightColor(); // band 4's green, darkened by the brightness
     QVERIFY(shown.red() == 0 && shown.blue() == 0 && shown.green() > 100);
-    const QList<keyboardButCustom *> others = bottomKeys(*lighting, false, 4);
-    QVERIFY(!anyLit(others.mid(0, 2))); // band 0 and 1 stay dark
     QTest::qWait(200);
     shoot(*page, QStringLiteral("zk87_tone"));
 
