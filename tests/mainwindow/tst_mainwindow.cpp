@@ -111,6 +111,40 @@ QStringList clippedTexts(QWidget *root)
     return clipped;
 }
 
+// The visible push buttons with an icon and a text whose drawn content does not sit in the
+// middle (right to left, an unaligned style puts the text against one border, away from its icon).
+QStringList offCentreButtons(QWidget *root)
+{
+    QStringList found;
+    for (QPushButton *button : root->findChildren<QPushButton *>()) {
+        if (!button->isVisibleTo(root) || button->text().isEmpty() || button->icon().isNull() ||
+            button->width() < 20 || button->height() < 12)
+            continue;
+        const QImage shot = button->grab().toImage();
+        const qreal ratio = shot.devicePixelRatio();
+        const int inset = qRound(5 * ratio), w = shot.width(), h = shot.height();
+        const QColor ground = shot.pixelColor(inset, h / 2);
+        int first = -1, last = -1;
+        for (int x = inset; x < w - inset; ++x) {
+            for (int y = inset; y < h - inset; ++y) {
+                const QColor c = shot.pixelColor(x, y);
+                if (qAbs(c.red() - ground.red()) + qAbs(c.green() - ground.green()) + qAbs(c.blue() - ground.blue()) > 90) {
+                    if (first < 0)
+                        first = x;
+                    last = x;
+                    break;
+                }
+            }
+        }
+        if (first < 0)
+            continue;
+        const int left = first - inset, right = w - inset - 1 - last;
+        if (qAbs(left - right) > qRound(8 * ratio))
+            found << QStringLiteral("%1: %2 (%3 px left, %4 px right)").arg(button->objectName(), button->text()).arg(left).arg(right);
+    }
+    return found;
+}
+
 // The texts of the German run that are still the English ones: names, numbers, measures
 // ("1.0mm") and words German writes the same are left out. Rich texts are judged by what they show.
 QStringList stillEnglish(const QMap<QString, QString> &english, const QMap<QString, QString> &german)
@@ -589,7 +623,8 @@ private slots:
 
     // The window in English, a long (German, Russian), a CJK and a right-to-left language on
     // each page of the device page and each tab of a page (the key types of Key Custom, the
-    // light modes): no text is cut; with ZEBLIN_SHOT_DIR each is saved as PNG.
+    // light modes): no text is cut and a button keeps its icon and text together in the middle;
+    // with ZEBLIN_SHOT_DIR each is saved as PNG.
     void pagesInEveryLanguage_data()
     {
         QTest::addColumn<int>("language");
@@ -617,6 +652,8 @@ private slots:
             QCoreApplication::processEvents();
             for (const QString &text : clippedTexts(w))
                 clipped << where + ": " + text;
+            for (const QString &button : offCentreButtons(w))
+                clipped << where + ": off centre " + button;
             if (!dir.isEmpty())
                 w->grab().save(QStringLiteral("%1/language_%2_%3.png").arg(dir, tag, where));
         };
@@ -708,7 +745,7 @@ private slots:
 
     // The macro editor, the advanced-key editor, the settings and the update dialog opened in German show
     // no English text (each compared with the same dialog opened in English); in German,
-    // Russian (the longest texts), Japanese and Arabic no text is cut; with ZEBLIN_SHOT_DIR
+    // Russian (the longest texts), Japanese and Arabic no text is cut nor a button off centre; with ZEBLIN_SHOT_DIR
     // each is saved.
     void dialogsInGerman_data()
     {
@@ -758,7 +795,7 @@ private slots:
             QVERIFY(dialog);
             QTest::qWait(200);
             const QMap<QString, QString> texts = shownTexts(dialog);
-            const QStringList clipped = clippedTexts(dialog);
+            const QStringList clipped = clippedTexts(dialog) + offCentreButtons(dialog);
             QVERIFY2(clipped.isEmpty(), qPrintable(QString::number(language) + ": " + clipped.join(" | ")));
             if (language == QtLinguist::English) {
                 english = texts;

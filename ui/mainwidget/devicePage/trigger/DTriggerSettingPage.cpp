@@ -597,9 +597,10 @@ void DTriggerSettingPage::applyTheme()
     ui->frame_Bottom->setStyleSheet(checkSheet);
     ui->frame_4->setStyleSheet(checkSheet);
 
+    // "text-align: center" keeps icon and text together in the middle also right to left.
     const QString buttonSheet =
         QStringLiteral("QPushButton{border: 2px solid %1; border-radius: 8px; background-color: %2; color: %3;"
-                       " font-family: %5; font-size: 11pt;}"
+                       " font-family: %5; font-size: 11pt; text-align: center;}"
                        "QPushButton:hover{border: 2px solid %4;}"
                        "QPushButton:pressed{color: %4; border: 2px solid %4;}"
                        "QPushButton:disabled{color: %1;}")
