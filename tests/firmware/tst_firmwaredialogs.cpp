@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QScrollArea>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -330,6 +331,15 @@ private slots:
             const QRect left = row->findChild<QWidget *>("frame_Left")->geometry();
             const QRect centre = row->findChild<QWidget *>("frame_Center")->geometry();
             QVERIFY(!left.intersects(centre));
+            // The row fits the list: its Update button is whole inside what the list shows.
+            auto *area = dialog->findChild<QScrollArea *>();
+            QWidget *button = updateButton(row);
+            const QRect shownButton(button->mapTo(area->viewport(), QPoint(0, 0)), button->size());
+            QVERIFY2(area->viewport()->rect().contains(shownButton),
+                     qPrintable(QStringLiteral("button at %1..%2, list %3 wide, row %4 wide (least %5)")
+                                    .arg(shownButton.left()).arg(shownButton.right())
+                                    .arg(area->viewport()->width()).arg(row->width())
+                                    .arg(row->minimumSizeHint().width())));
         }
         QVERIFY(linguist.loadLanguage(QtLinguist::English));
     }

@@ -28,6 +28,8 @@ UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent)
     // The name takes the room the captions, the progress and the button leave; its text
     // never widens the row (it is elided instead).
     ui->label_HidLikeName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // Its form's 165 px floor made the row wider than the list, which cut the Update button.
+    ui->label_HidLikeName->setMinimumWidth(80);
     ui->label_HidLikeName->setWordWrap(false);
     ui->label_HidLikeName->installEventFilter(this);
     ui->horizontalSpacer->changeSize(12, 20, QSizePolicy::Fixed, QSizePolicy::Minimum);
