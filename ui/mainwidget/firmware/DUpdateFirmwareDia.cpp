@@ -28,11 +28,13 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
     ui->pushButton_Close->setAccessibleName(QObject::tr("Close"));
 
     ui->widget_Tip->setTextFont(QStringLiteral("Microsoft Yahei"), 14);
-    ui->widget_Tip->setBackground(QColor(0, 0, 0, 1));
+    const ThemeColourRecord theme = DDataManager::getInstance()->getThemeColors();
+    // The strip fills itself with the colour it lies on: a see-through strip would make
+    // every step of the moving text repaint the dialog's frames beneath it.
+    ui->widget_Tip->setBackground(ThemeColourRecord::colour(theme.UpgradeBgColor));
     ui->widget_Tip->setForeground(QColor(255, 50, 0, 255));
     ui->widget_Tip->setText(QObject::tr("If the firmware is being updated, do not unplug the device!"));
 
-    const ThemeColourRecord theme = DDataManager::getInstance()->getThemeColors();
     m_pNotice = new CbNotice(this);
     m_pNotice->setFontPixelSize(16);
     QColor noticeBg = ThemeColourRecord::colour(theme.AllBgColor);

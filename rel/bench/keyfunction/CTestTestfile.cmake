@@ -1,0 +1,6 @@
+# CMake generated Testfile for 
+# Source directory: /work/wt/lead/bench/keyfunction
+# Build directory: /work/wt/lead/rel/bench/keyfunction
+# 
+# This file includes the relevant testing commands required for 
+# testing this directory and lists subdirectories to be tested as well.

@@ -1,0 +1,25 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/wt/lead/bench/store/bench_store.cpp" "bench/store/CMakeFiles/bench_store.dir/bench_store.cpp.o" "gcc" "bench/store/CMakeFiles/bench_store.dir/bench_store.cpp.o.d"
+  "/work/wt/lead/rel/bench/store/bench_store_autogen/mocs_compilation.cpp" "bench/store/CMakeFiles/bench_store.dir/bench_store_autogen/mocs_compilation.cpp.o" "gcc" "bench/store/CMakeFiles/bench_store.dir/bench_store_autogen/mocs_compilation.cpp.o.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  "/work/wt/lead/rel/ui/CMakeFiles/zeblin_ui.dir/DependInfo.cmake"
+  "/work/wt/lead/rel/device/CMakeFiles/zeblin_device.dir/DependInfo.cmake"
+  "/work/wt/lead/rel/app/CMakeFiles/zeblin_core.dir/DependInfo.cmake"
+  "/work/wt/lead/rel/platform/CMakeFiles/zeblin_platform.dir/DependInfo.cmake"
+  "/work/wt/lead/rel/zeblinsdk/CMakeFiles/zeblinsdk.dir/DependInfo.cmake"
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")

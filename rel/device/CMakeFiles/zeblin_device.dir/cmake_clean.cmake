@@ -1,0 +1,40 @@
+file(REMOVE_RECURSE
+  "CMakeFiles/zeblin_device_autogen.dir/AutogenUsed.txt"
+  "CMakeFiles/zeblin_device_autogen.dir/ParseCache.txt"
+  "zeblin_device_autogen"
+  "CMakeFiles/zeblin_device.dir/CurrentKeyboard.cpp.o"
+  "CMakeFiles/zeblin_device.dir/CurrentKeyboard.cpp.o.d"
+  "CMakeFiles/zeblin_device.dir/DDeviceHidCmdSend.cpp.o"
+  "CMakeFiles/zeblin_device.dir/DDeviceHidCmdSend.cpp.o.d"
+  "CMakeFiles/zeblin_device.dir/DDeviceKeyboardLink.cpp.o"
+  "CMakeFiles/zeblin_device.dir/DDeviceKeyboardLink.cpp.o.d"
+  "CMakeFiles/zeblin_device.dir/DDeviceKeyboardLinkPcKeys.cpp.o"
+  "CMakeFiles/zeblin_device.dir/DDeviceKeyboardLinkPcKeys.cpp.o.d"
+  "CMakeFiles/zeblin_device.dir/DReportParser.cpp.o"
+  "CMakeFiles/zeblin_device.dir/DReportParser.cpp.o.d"
+  "CMakeFiles/zeblin_device.dir/DeviceRegistry.cpp.o"
+  "CMakeFiles/zeblin_device.dir/DeviceRegistry.cpp.o.d"
+  "CMakeFiles/zeblin_device.dir/HallEffectRouter.cpp.o"
+  "CMakeFiles/zeblin_device.dir/HallEffectRouter.cpp.o.d"
+  "CMakeFiles/zeblin_device.dir/MainHidInterFace.cpp.o"
+  "CMakeFiles/zeblin_device.dir/MainHidInterFace.cpp.o.d"
+  "CMakeFiles/zeblin_device.dir/reports/HallEffectReports.cpp.o"
+  "CMakeFiles/zeblin_device.dir/reports/HallEffectReports.cpp.o.d"
+  "CMakeFiles/zeblin_device.dir/reports/KeyActionCode.cpp.o"
+  "CMakeFiles/zeblin_device.dir/reports/KeyActionCode.cpp.o.d"
+  "CMakeFiles/zeblin_device.dir/reports/LightReports.cpp.o"
+  "CMakeFiles/zeblin_device.dir/reports/LightReports.cpp.o.d"
+  "CMakeFiles/zeblin_device.dir/reports/LightStreamReports.cpp.o"
+  "CMakeFiles/zeblin_device.dir/reports/LightStreamReports.cpp.o.d"
+  "CMakeFiles/zeblin_device.dir/reports/MacroPackets.cpp.o"
+  "CMakeFiles/zeblin_device.dir/reports/MacroPackets.cpp.o.d"
+  "CMakeFiles/zeblin_device.dir/zeblin_device_autogen/mocs_compilation.cpp.o"
+  "CMakeFiles/zeblin_device.dir/zeblin_device_autogen/mocs_compilation.cpp.o.d"
+  "libzeblin_device.a"
+  "libzeblin_device.pdb"
+)
+
+# Per-language clean rules from dependency scanning.
+foreach(lang CXX)
+  include(CMakeFiles/zeblin_device.dir/cmake_clean_${lang}.cmake OPTIONAL)
+endforeach()

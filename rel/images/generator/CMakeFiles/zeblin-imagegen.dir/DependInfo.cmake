@@ -1,0 +1,20 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/wt/lead/images/generator/ImageGenerator.cpp" "images/generator/CMakeFiles/zeblin-imagegen.dir/ImageGenerator.cpp.o" "gcc" "images/generator/CMakeFiles/zeblin-imagegen.dir/ImageGenerator.cpp.o.d"
+  "/work/wt/lead/rel/images/generator/zeblin-imagegen_autogen/mocs_compilation.cpp" "images/generator/CMakeFiles/zeblin-imagegen.dir/zeblin-imagegen_autogen/mocs_compilation.cpp.o" "gcc" "images/generator/CMakeFiles/zeblin-imagegen.dir/zeblin-imagegen_autogen/mocs_compilation.cpp.o.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")

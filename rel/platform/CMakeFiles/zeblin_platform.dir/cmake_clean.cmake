@@ -1,0 +1,42 @@
+file(REMOVE_RECURSE
+  "CMakeFiles/zeblin_platform_autogen.dir/AutogenUsed.txt"
+  "CMakeFiles/zeblin_platform_autogen.dir/ParseCache.txt"
+  "zeblin_platform_autogen"
+  "CMakeFiles/zeblin_platform.dir/DApplicationLauncher.cpp.o"
+  "CMakeFiles/zeblin_platform.dir/DApplicationLauncher.cpp.o.d"
+  "CMakeFiles/zeblin_platform.dir/DClipboardTextPaster.cpp.o"
+  "CMakeFiles/zeblin_platform.dir/DClipboardTextPaster.cpp.o.d"
+  "CMakeFiles/zeblin_platform.dir/DXTestKeySender.cpp.o"
+  "CMakeFiles/zeblin_platform.dir/DXTestKeySender.cpp.o.d"
+  "CMakeFiles/zeblin_platform.dir/DeviceChangeSource.cpp.o"
+  "CMakeFiles/zeblin_platform.dir/DeviceChangeSource.cpp.o.d"
+  "CMakeFiles/zeblin_platform.dir/FFTRealWrapper.cpp.o"
+  "CMakeFiles/zeblin_platform.dir/FFTRealWrapper.cpp.o.d"
+  "CMakeFiles/zeblin_platform.dir/HidrawAccess.cpp.o"
+  "CMakeFiles/zeblin_platform.dir/HidrawAccess.cpp.o.d"
+  "CMakeFiles/zeblin_platform.dir/InputHookLayer.cpp.o"
+  "CMakeFiles/zeblin_platform.dir/InputHookLayer.cpp.o.d"
+  "CMakeFiles/zeblin_platform.dir/InstanceSegment.cpp.o"
+  "CMakeFiles/zeblin_platform.dir/InstanceSegment.cpp.o.d"
+  "CMakeFiles/zeblin_platform.dir/SoundOutputCapture.cpp.o"
+  "CMakeFiles/zeblin_platform.dir/SoundOutputCapture.cpp.o.d"
+  "CMakeFiles/zeblin_platform.dir/StaleSaveFiles.cpp.o"
+  "CMakeFiles/zeblin_platform.dir/StaleSaveFiles.cpp.o.d"
+  "CMakeFiles/zeblin_platform.dir/TranslucentWindows.cpp.o"
+  "CMakeFiles/zeblin_platform.dir/TranslucentWindows.cpp.o.d"
+  "CMakeFiles/zeblin_platform.dir/UdevDeviceChangeSource.cpp.o"
+  "CMakeFiles/zeblin_platform.dir/UdevDeviceChangeSource.cpp.o.d"
+  "CMakeFiles/zeblin_platform.dir/x11/XInputHookLayer.cpp.o"
+  "CMakeFiles/zeblin_platform.dir/x11/XInputHookLayer.cpp.o.d"
+  "CMakeFiles/zeblin_platform.dir/x11/XKeyTranslator.cpp.o"
+  "CMakeFiles/zeblin_platform.dir/x11/XKeyTranslator.cpp.o.d"
+  "CMakeFiles/zeblin_platform.dir/zeblin_platform_autogen/mocs_compilation.cpp.o"
+  "CMakeFiles/zeblin_platform.dir/zeblin_platform_autogen/mocs_compilation.cpp.o.d"
+  "libzeblin_platform.a"
+  "libzeblin_platform.pdb"
+)
+
+# Per-language clean rules from dependency scanning.
+foreach(lang CXX)
+  include(CMakeFiles/zeblin_platform.dir/cmake_clean_${lang}.cmake OPTIONAL)
+endforeach()

@@ -1,0 +1,38 @@
+# CMake generated Testfile for 
+# Source directory: /work/wt/lead/tests
+# Build directory: /work/wt/lead/rel/tests
+# 
+# This file includes the relevant testing commands required for 
+# testing this directory and lists subdirectories to be tested as well.
+add_test([=[test_layer_includes]=] "/usr/bin/cmake" "-DZEBLIN_SOURCE_DIR=/work/wt/lead" "-P" "/work/wt/lead/cmake/ZeblinLayers.cmake")
+set_tests_properties([=[test_layer_includes]=] PROPERTIES  _BACKTRACE_TRIPLES "/work/wt/lead/tests/CMakeLists.txt;77;add_test;/work/wt/lead/tests/CMakeLists.txt;0;")
+add_test([=[test_thread_starts]=] "/usr/bin/cmake" "-DZEBLIN_SOURCE_DIR=/work/wt/lead" "-P" "/work/wt/lead/cmake/ZeblinThreads.cmake")
+set_tests_properties([=[test_thread_starts]=] PROPERTIES  _BACKTRACE_TRIPLES "/work/wt/lead/tests/CMakeLists.txt;82;add_test;/work/wt/lead/tests/CMakeLists.txt;0;")
+subdirs("accessibility")
+subdirs("app")
+subdirs("desktop")
+subdirs("device")
+subdirs("devicepage")
+subdirs("download")
+subdirs("firmware")
+subdirs("hooks")
+subdirs("install")
+subdirs("keyboardview")
+subdirs("keyforms")
+subdirs("keyfunction")
+subdirs("keypages")
+subdirs("light")
+subdirs("link")
+subdirs("macro")
+subdirs("mainwindow")
+subdirs("music")
+subdirs("names")
+subdirs("profiles")
+subdirs("registry")
+subdirs("sdk")
+subdirs("seniorkeys")
+subdirs("settings")
+subdirs("store")
+subdirs("translations")
+subdirs("trigger")
+subdirs("widgets")

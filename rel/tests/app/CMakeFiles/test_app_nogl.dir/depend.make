@@ -1,0 +1,2 @@
+# Empty dependencies file for test_app_nogl.
+# This may be replaced when dependencies are built.

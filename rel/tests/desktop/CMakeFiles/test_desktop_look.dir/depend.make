@@ -1,0 +1,2 @@
+# Empty dependencies file for test_desktop_look.
+# This may be replaced when dependencies are built.

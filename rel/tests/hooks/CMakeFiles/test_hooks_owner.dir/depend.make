@@ -1,0 +1,2 @@
+# Empty dependencies file for test_hooks_owner.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,2 @@
+# Empty dependencies file for test_keypages_radio.
+# This may be replaced when dependencies are built.

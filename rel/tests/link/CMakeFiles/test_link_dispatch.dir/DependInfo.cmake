@@ -1,0 +1,25 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/wt/lead/rel/tests/link/test_link_dispatch_autogen/mocs_compilation.cpp" "tests/link/CMakeFiles/test_link_dispatch.dir/test_link_dispatch_autogen/mocs_compilation.cpp.o" "gcc" "tests/link/CMakeFiles/test_link_dispatch.dir/test_link_dispatch_autogen/mocs_compilation.cpp.o.d"
+  "/work/wt/lead/tests/link/tst_linkdispatch.cpp" "tests/link/CMakeFiles/test_link_dispatch.dir/tst_linkdispatch.cpp.o" "gcc" "tests/link/CMakeFiles/test_link_dispatch.dir/tst_linkdispatch.cpp.o.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  "/work/wt/lead/rel/ui/CMakeFiles/zeblin_ui.dir/DependInfo.cmake"
+  "/work/wt/lead/rel/device/CMakeFiles/zeblin_device.dir/DependInfo.cmake"
+  "/work/wt/lead/rel/app/CMakeFiles/zeblin_core.dir/DependInfo.cmake"
+  "/work/wt/lead/rel/platform/CMakeFiles/zeblin_platform.dir/DependInfo.cmake"
+  "/work/wt/lead/rel/zeblinsdk/CMakeFiles/zeblinsdk.dir/DependInfo.cmake"
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")

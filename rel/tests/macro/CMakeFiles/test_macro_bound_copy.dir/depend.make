@@ -1,0 +1,2 @@
+# Empty dependencies file for test_macro_bound_copy.
+# This may be replaced when dependencies are built.

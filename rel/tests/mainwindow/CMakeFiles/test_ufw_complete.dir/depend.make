@@ -1,0 +1,2 @@
+# Empty dependencies file for test_ufw_complete.
+# This may be replaced when dependencies are built.

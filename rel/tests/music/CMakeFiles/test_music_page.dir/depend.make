@@ -1,0 +1,2 @@
+# Empty dependencies file for test_music_page.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,2 @@
+# Empty dependencies file for test_profiles_files.
+# This may be replaced when dependencies are built.

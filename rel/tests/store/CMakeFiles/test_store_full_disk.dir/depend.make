@@ -1,0 +1,2 @@
+# Empty dependencies file for test_store_full_disk.
+# This may be replaced when dependencies are built.

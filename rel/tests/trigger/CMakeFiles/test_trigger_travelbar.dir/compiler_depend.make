@@ -1,0 +1,2 @@
+# Empty compiler generated dependencies file for test_trigger_travelbar.
+# This may be replaced when dependencies are built.

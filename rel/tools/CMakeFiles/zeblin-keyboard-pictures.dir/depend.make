@@ -1,0 +1,2 @@
+# Empty dependencies file for zeblin-keyboard-pictures.
+# This may be replaced when dependencies are built.

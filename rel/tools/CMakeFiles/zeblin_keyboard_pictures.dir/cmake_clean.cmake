@@ -1,0 +1,40 @@
+file(REMOVE_RECURSE
+  "../bin/images/hidImages/Keyboard_ZK75W.png"
+  "../bin/images/hidImages/Keyboard_ZK75W@2x.png"
+  "../bin/images/hidImages/Keyboard_ZK75W_0.png"
+  "../bin/images/hidImages/Keyboard_ZK75W_0@2x.png"
+  "../bin/images/hidImages/Keyboard_ZK75W_1.png"
+  "../bin/images/hidImages/Keyboard_ZK75W_1@2x.png"
+  "../bin/images/hidImages/Keyboard_ZK75W_2.png"
+  "../bin/images/hidImages/Keyboard_ZK75W_2@2x.png"
+  "../bin/images/hidImages/Keyboard_ZK87.png"
+  "../bin/images/hidImages/Keyboard_ZK87@2x.png"
+  "../bin/images/hidImages/Keyboard_ZK87_0.png"
+  "../bin/images/hidImages/Keyboard_ZK87_0@2x.png"
+  "../bin/images/hidImages/Keyboard_ZK87_1.png"
+  "../bin/images/hidImages/Keyboard_ZK87_1@2x.png"
+  "../bin/images/hidImages/Keyboard_ZK87_2.png"
+  "../bin/images/hidImages/Keyboard_ZK87_2@2x.png"
+  "../bin/images/hidImages/Keyboard_ZK98S.png"
+  "../bin/images/hidImages/Keyboard_ZK98S@2x.png"
+  "../bin/images/hidImages/Keyboard_ZK98S_0.png"
+  "../bin/images/hidImages/Keyboard_ZK98S_0@2x.png"
+  "../bin/images/hidImages/Keyboard_ZK98S_1.png"
+  "../bin/images/hidImages/Keyboard_ZK98S_1@2x.png"
+  "../bin/images/hidImages/Keyboard_ZK98S_2.png"
+  "../bin/images/hidImages/Keyboard_ZK98S_2@2x.png"
+  "../bin/images/hidImages/Keyboard_ZM68HE.png"
+  "../bin/images/hidImages/Keyboard_ZM68HE@2x.png"
+  "../bin/images/hidImages/Keyboard_ZM68HE_0.png"
+  "../bin/images/hidImages/Keyboard_ZM68HE_0@2x.png"
+  "../bin/images/hidImages/Keyboard_ZM68HE_1.png"
+  "../bin/images/hidImages/Keyboard_ZM68HE_1@2x.png"
+  "../bin/images/hidImages/Keyboard_ZM68HE_2.png"
+  "../bin/images/hidImages/Keyboard_ZM68HE_2@2x.png"
+  "CMakeFiles/zeblin_keyboard_pictures"
+)
+
+# Per-language clean rules from dependency scanning.
+foreach(lang )
+  include(CMakeFiles/zeblin_keyboard_pictures.dir/cmake_clean_${lang}.cmake OPTIONAL)
+endforeach()

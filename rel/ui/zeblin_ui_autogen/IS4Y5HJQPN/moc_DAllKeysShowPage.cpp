@@ -1,0 +1,163 @@
+/****************************************************************************
+** Meta object code from reading C++ file 'DAllKeysShowPage.h'
+**
+** Created by: The Qt Meta Object Compiler version 67 (Qt 5.15.8)
+**
+** WARNING! All changes made in this file will be lost!
+*****************************************************************************/
+
+#include <memory>
+#include "../../../../ui/mainwidget/seniorKeys/DAllKeysShowPage.h"
+#include <QtCore/qbytearray.h>
+#include <QtCore/qmetatype.h>
+#if !defined(Q_MOC_OUTPUT_REVISION)
+#error "The header file 'DAllKeysShowPage.h' doesn't include <QObject>."
+#elif Q_MOC_OUTPUT_REVISION != 67
+#error "This file was generated using the moc from 5.15.8. It"
+#error "cannot be used with the include files from this version of Qt."
+#error "(The moc has changed too much.)"
+#endif
+
+QT_BEGIN_MOC_NAMESPACE
+QT_WARNING_PUSH
+QT_WARNING_DISABLE_DEPRECATED
+struct qt_meta_stringdata_DAllKeysShowPage_t {
+    QByteArrayData data[7];
+    char stringdata0[104];
+};
+#define QT_MOC_LITERAL(idx, ofs, len) \
+    Q_STATIC_BYTE_ARRAY_DATA_HEADER_INITIALIZER_WITH_OFFSET(len, \
+    qptrdiff(offsetof(qt_meta_stringdata_DAllKeysShowPage_t, stringdata0) + ofs \
+        - idx * sizeof(QByteArrayData)) \
+    )
+static const qt_meta_stringdata_DAllKeysShowPage_t qt_meta_stringdata_DAllKeysShowPage = {
+    {
+QT_MOC_LITERAL(0, 0, 16), // "DAllKeysShowPage"
+QT_MOC_LITERAL(1, 17, 28), // "sigAllKeysInfoAlreadyLoadedA"
+QT_MOC_LITERAL(2, 46, 0), // ""
+QT_MOC_LITERAL(3, 47, 17), // "sigKeyListClicked"
+QT_MOC_LITERAL(4, 65, 6), // "keyDec"
+QT_MOC_LITERAL(5, 72, 12), // "keyCharacter"
+QT_MOC_LITERAL(6, 85, 18) // "onKeyButtonClicked"
+
+    },
+    "DAllKeysShowPage\0sigAllKeysInfoAlreadyLoadedA\0"
+    "\0sigKeyListClicked\0keyDec\0keyCharacter\0"
+    "onKeyButtonClicked"
+};
+#undef QT_MOC_LITERAL
+
+static const uint qt_meta_data_DAllKeysShowPage[] = {
+
+ // content:
+       8,       // revision
+       0,       // classname
+       0,    0, // classinfo
+       3,   14, // methods
+       0,    0, // properties
+       0,    0, // enums/sets
+       0,    0, // constructors
+       0,       // flags
+       2,       // signalCount
+
+ // signals: name, argc, parameters, tag, flags
+       1,    0,   29,    2, 0x06 /* Public */,
+       3,    2,   30,    2, 0x06 /* Public */,
+
+ // slots: name, argc, parameters, tag, flags
+       6,    0,   35,    2, 0x08 /* Private */,
+
+ // signals: parameters
+    QMetaType::Void,
+    QMetaType::Void, QMetaType::Int, QMetaType::QString,    4,    5,
+
+ // slots: parameters
+    QMetaType::Void,
+
+       0        // eod
+};
+
+void DAllKeysShowPage::qt_static_metacall(QObject *_o, QMetaObject::Call _c, int _id, void **_a)
+{
+    if (_c == QMetaObject::InvokeMetaMethod) {
+        auto *_t = static_cast<DAllKeysShowPage *>(_o);
+        (void)_t;
+        switch (_id) {
+        case 0: _t->sigAllKeysInfoAlreadyLoadedA(); break;
+        case 1: _t->sigKeyListClicked((*reinterpret_cast< int(*)>(_a[1])),(*reinterpret_cast< QString(*)>(_a[2]))); break;
+        case 2: _t->onKeyButtonClicked(); break;
+        default: ;
+        }
+    } else if (_c == QMetaObject::IndexOfMethod) {
+        int *result = reinterpret_cast<int *>(_a[0]);
+        {
+            using _t = void (DAllKeysShowPage::*)();
+            if (*reinterpret_cast<_t *>(_a[1]) == static_cast<_t>(&DAllKeysShowPage::sigAllKeysInfoAlreadyLoadedA)) {
+                *result = 0;
+                return;
+            }
+        }
+        {
+            using _t = void (DAllKeysShowPage::*)(int , QString );
+            if (*reinterpret_cast<_t *>(_a[1]) == static_cast<_t>(&DAllKeysShowPage::sigKeyListClicked)) {
+                *result = 1;
+                return;
+            }
+        }
+    }
+}
+
+QT_INIT_METAOBJECT const QMetaObject DAllKeysShowPage::staticMetaObject = { {
+    QMetaObject::SuperData::link<QWidget::staticMetaObject>(),
+    qt_meta_stringdata_DAllKeysShowPage.data,
+    qt_meta_data_DAllKeysShowPage,
+    qt_static_metacall,
+    nullptr,
+    nullptr
+} };
+
+
+const QMetaObject *DAllKeysShowPage::metaObject() const
+{
+    return QObject::d_ptr->metaObject ? QObject::d_ptr->dynamicMetaObject() : &staticMetaObject;
+}
+
+void *DAllKeysShowPage::qt_metacast(const char *_clname)
+{
+    if (!_clname) return nullptr;
+    if (!strcmp(_clname, qt_meta_stringdata_DAllKeysShowPage.stringdata0))
+        return static_cast<void*>(this);
+    return QWidget::qt_metacast(_clname);
+}
+
+int DAllKeysShowPage::qt_metacall(QMetaObject::Call _c, int _id, void **_a)
+{
+    _id = QWidget::qt_metacall(_c, _id, _a);
+    if (_id < 0)
+        return _id;
+    if (_c == QMetaObject::InvokeMetaMethod) {
+        if (_id < 3)
+            qt_static_metacall(this, _c, _id, _a);
+        _id -= 3;
+    } else if (_c == QMetaObject::RegisterMethodArgumentMetaType) {
+        if (_id < 3)
+            *reinterpret_cast<int*>(_a[0]) = -1;
+        _id -= 3;
+    }
+    return _id;
+}
+
+// SIGNAL 0
+void DAllKeysShowPage::sigAllKeysInfoAlreadyLoadedA()
+{
+    QMetaObject::activate(this, &staticMetaObject, 0, nullptr);
+}
+
+// SIGNAL 1
+void DAllKeysShowPage::sigKeyListClicked(int _t1, QString _t2)
+{
+    void *_a[] = { nullptr, const_cast<void*>(reinterpret_cast<const void*>(std::addressof(_t1))), const_cast<void*>(reinterpret_cast<const void*>(std::addressof(_t2))) };
+    QMetaObject::activate(this, &staticMetaObject, 1, _a);
+}
+QT_WARNING_POP
+QT_END_MOC_NAMESPACE

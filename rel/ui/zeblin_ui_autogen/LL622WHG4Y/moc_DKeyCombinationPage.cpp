@@ -1,0 +1,120 @@
+/****************************************************************************
+** Meta object code from reading C++ file 'DKeyCombinationPage.h'
+**
+** Created by: The Qt Meta Object Compiler version 67 (Qt 5.15.8)
+**
+** WARNING! All changes made in this file will be lost!
+*****************************************************************************/
+
+#include <memory>
+#include "../../../../ui/mainwidget/devicePage/keyFunction/pages/DKeyCombinationPage.h"
+#include <QtCore/qbytearray.h>
+#include <QtCore/qmetatype.h>
+#if !defined(Q_MOC_OUTPUT_REVISION)
+#error "The header file 'DKeyCombinationPage.h' doesn't include <QObject>."
+#elif Q_MOC_OUTPUT_REVISION != 67
+#error "This file was generated using the moc from 5.15.8. It"
+#error "cannot be used with the include files from this version of Qt."
+#error "(The moc has changed too much.)"
+#endif
+
+QT_BEGIN_MOC_NAMESPACE
+QT_WARNING_PUSH
+QT_WARNING_DISABLE_DEPRECATED
+struct qt_meta_stringdata_DKeyCombinationPage_t {
+    QByteArrayData data[4];
+    char stringdata0[60];
+};
+#define QT_MOC_LITERAL(idx, ofs, len) \
+    Q_STATIC_BYTE_ARRAY_DATA_HEADER_INITIALIZER_WITH_OFFSET(len, \
+    qptrdiff(offsetof(qt_meta_stringdata_DKeyCombinationPage_t, stringdata0) + ofs \
+        - idx * sizeof(QByteArrayData)) \
+    )
+static const qt_meta_stringdata_DKeyCombinationPage_t qt_meta_stringdata_DKeyCombinationPage = {
+    {
+QT_MOC_LITERAL(0, 0, 19), // "DKeyCombinationPage"
+QT_MOC_LITERAL(1, 20, 31), // "onSoftKeyboardClicked_VirtualKB"
+QT_MOC_LITERAL(2, 52, 0), // ""
+QT_MOC_LITERAL(3, 53, 6) // "keyDec"
+
+    },
+    "DKeyCombinationPage\0onSoftKeyboardClicked_VirtualKB\0"
+    "\0keyDec"
+};
+#undef QT_MOC_LITERAL
+
+static const uint qt_meta_data_DKeyCombinationPage[] = {
+
+ // content:
+       8,       // revision
+       0,       // classname
+       0,    0, // classinfo
+       1,   14, // methods
+       0,    0, // properties
+       0,    0, // enums/sets
+       0,    0, // constructors
+       0,       // flags
+       0,       // signalCount
+
+ // slots: name, argc, parameters, tag, flags
+       1,    1,   19,    2, 0x0a /* Public */,
+
+ // slots: parameters
+    QMetaType::Void, QMetaType::Int,    3,
+
+       0        // eod
+};
+
+void DKeyCombinationPage::qt_static_metacall(QObject *_o, QMetaObject::Call _c, int _id, void **_a)
+{
+    if (_c == QMetaObject::InvokeMetaMethod) {
+        auto *_t = static_cast<DKeyCombinationPage *>(_o);
+        (void)_t;
+        switch (_id) {
+        case 0: _t->onSoftKeyboardClicked_VirtualKB((*reinterpret_cast< int(*)>(_a[1]))); break;
+        default: ;
+        }
+    }
+}
+
+QT_INIT_METAOBJECT const QMetaObject DKeyCombinationPage::staticMetaObject = { {
+    QMetaObject::SuperData::link<KeyCapturePage::staticMetaObject>(),
+    qt_meta_stringdata_DKeyCombinationPage.data,
+    qt_meta_data_DKeyCombinationPage,
+    qt_static_metacall,
+    nullptr,
+    nullptr
+} };
+
+
+const QMetaObject *DKeyCombinationPage::metaObject() const
+{
+    return QObject::d_ptr->metaObject ? QObject::d_ptr->dynamicMetaObject() : &staticMetaObject;
+}
+
+void *DKeyCombinationPage::qt_metacast(const char *_clname)
+{
+    if (!_clname) return nullptr;
+    if (!strcmp(_clname, qt_meta_stringdata_DKeyCombinationPage.stringdata0))
+        return static_cast<void*>(this);
+    return KeyCapturePage::qt_metacast(_clname);
+}
+
+int DKeyCombinationPage::qt_metacall(QMetaObject::Call _c, int _id, void **_a)
+{
+    _id = KeyCapturePage::qt_metacall(_c, _id, _a);
+    if (_id < 0)
+        return _id;
+    if (_c == QMetaObject::InvokeMetaMethod) {
+        if (_id < 1)
+            qt_static_metacall(this, _c, _id, _a);
+        _id -= 1;
+    } else if (_c == QMetaObject::RegisterMethodArgumentMetaType) {
+        if (_id < 1)
+            *reinterpret_cast<int*>(_a[0]) = -1;
+        _id -= 1;
+    }
+    return _id;
+}
+QT_WARNING_POP
+QT_END_MOC_NAMESPACE
