@@ -450,11 +450,11 @@
     </message>
     <message>
         <source>Top color changed</source>
-        <translation>Obere Farbe wechseln</translation>
+        <translation>Obere Farbe ändern</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation>Untere Farbe wechseln</translation>
+        <translation>Untere Farbe ändern</translation>
     </message>
     <message>
         <source>Close all</source>
@@ -462,15 +462,15 @@
     </message>
     <message>
         <source>Close back light</source>
-        <translation>Hintergrundbeleuchtung aus</translation>
+        <translation>Beleuchtung aus</translation>
     </message>
     <message>
         <source>Stop back light</source>
-        <translation>Hintergrundbeleuchtung anhalten</translation>
+        <translation>Beleuchtung anhalten</translation>
     </message>
     <message>
         <source>Light recording</source>
-        <translation>Beleuchtung aufzeichnen</translation>
+        <translation>Licht aufzeichnen</translation>
     </message>
     <message>
         <source>Custom 1</source>
@@ -1548,11 +1548,11 @@ bei „Tastenkombination“ sind mindestens eine Zusatztaste und eine weitere Ta
     </message>
     <message>
         <source>Top color changed</source>
-        <translation>Obere Farbe wechseln</translation>
+        <translation>Obere Farbe ändern</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation>Untere Farbe wechseln</translation>
+        <translation>Untere Farbe ändern</translation>
     </message>
     <message>
         <source>Close side light</source>
@@ -1976,11 +1976,11 @@ bei „Tastenkombination“ sind mindestens eine Zusatztaste und eine weitere Ta
     </message>
     <message>
         <source>Top color changed</source>
-        <translation>Obere Farbe wechseln</translation>
+        <translation>Obere Farbe ändern</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation>Untere Farbe wechseln</translation>
+        <translation>Untere Farbe ändern</translation>
     </message>
     <message>
         <source>Custom 1</source>
@@ -1992,7 +1992,7 @@ bei „Tastenkombination“ sind mindestens eine Zusatztaste und eine weitere Ta
     </message>
     <message>
         <source>Stop back light</source>
-        <translation>Hintergrundbeleuchtung anhalten</translation>
+        <translation>Beleuchtung anhalten</translation>
     </message>
     <message>
         <source>Close all</source>
@@ -2000,11 +2000,11 @@ bei „Tastenkombination“ sind mindestens eine Zusatztaste und eine weitere Ta
     </message>
     <message>
         <source>Close back light</source>
-        <translation>Hintergrundbeleuchtung aus</translation>
+        <translation>Beleuchtung aus</translation>
     </message>
     <message>
         <source>Light recording</source>
-        <translation>Beleuchtung aufzeichnen</translation>
+        <translation>Licht aufzeichnen</translation>
     </message>
     <message>
         <source>Close side light</source>

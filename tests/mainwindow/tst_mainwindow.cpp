@@ -18,6 +18,8 @@
 #include "sdk/ZeblinSdkHid.h"
 #include "zeblinsdk/emulator/EmulatedKeyboard.h"
 #include "WindowSession.h"
+#include "keyboardView/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
 
 #include <QAction>
 #include <QFrame>
@@ -677,9 +679,20 @@ private slots:
             const QString page = QLatin1String(tab).mid(11);
             look(page);
             QWidget *shown = nullptr;
-            if (page == "CustomKey")
+            if (page == "CustomKey") {
                 shown = session.page->findChild<QWidget *>("DCustomKeysPage");
-            else if (page == "LightConfig")
+                // A key of the picture is chosen, so that each key type shows its own page.
+                keyboardButCustom *key = nullptr;
+                for (keyboardButCustom *b : KeyboardViewKeys::instance()->getKeyButtonList()) {
+                    if (b->isVisible() && b->width() > 0 && b->height() > 0) {
+                        key = b;
+                        break;
+                    }
+                }
+                QVERIFY(key);
+                QTest::mouseClick(key, Qt::LeftButton, Qt::NoModifier, key->rect().center());
+                QTRY_VERIFY(DDataManager::getInstance()->getClickedKeyCode() != 0);
+            } else if (page == "LightConfig")
                 shown = session.page->findChild<QWidget *>("DLightsConfigPage");
             if (!shown)
                 continue;

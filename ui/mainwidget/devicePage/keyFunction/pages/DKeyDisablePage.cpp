@@ -42,6 +42,11 @@ void DKeyDisablePage::retranslatePage()
     ui->pushButton_OK->setText(QObject::tr("OK"));
     ui->pushButton_Cancel->setText(QObject::tr("Cancel"));
     ui->label_KeyChar->setText(keyName());
+    // The buttons keep their 82 px and widen only for a longer word ("Abbrechen").
+    for (QPushButton *button : {ui->pushButton_OK, ui->pushButton_Cancel}) {
+        button->setMaximumWidth(QWIDGETSIZE_MAX);
+        button->setMaximumWidth(qMax(button->minimumWidth(), button->sizeHint().width()));
+    }
 }
 
 void DKeyDisablePage::applyTheme()

@@ -5,6 +5,7 @@
 #include "KeyTextLimit.h"
 #include "app/DDataManager.h"
 
+#include <QPushButton>
 #include <QKeyEvent>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -45,6 +46,11 @@ void DKeyWithTextPage::retranslatePage()
     ui->textEdit_keyText->setPlaceholderText(QObject::tr("Enter text ..."));
     ui->pushButton_OK->setText(QObject::tr("OK"));
     ui->pushButton_Cancel->setText(QObject::tr("Cancel"));
+    // The buttons keep their 82 px and widen only for a longer word ("Abbrechen").
+    for (QPushButton *button : {ui->pushButton_OK, ui->pushButton_Cancel}) {
+        button->setMaximumWidth(QWIDGETSIZE_MAX);
+        button->setMaximumWidth(qMax(button->minimumWidth(), button->sizeHint().width()));
+    }
 }
 
 void DKeyWithTextPage::applyTheme()
