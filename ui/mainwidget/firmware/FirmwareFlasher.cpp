@@ -31,6 +31,9 @@ FirmwareFlasher::FirmwareFlasher(const ChipVendorLibrary *library, QObject *pare
         finish(false);
     });
     m_diskWait.setSingleShot(true);
+    // The keyboard needs the whole wait to come back as a drive: a coarse timer may end
+    // it up to 5 % early.
+    m_diskWait.setTimerType(Qt::PreciseTimer);
     m_diskWait.setInterval(DiskWaitMs);
     connect(&m_diskWait, &QTimer::timeout, this, &FirmwareFlasher::scanDrives);
 }
