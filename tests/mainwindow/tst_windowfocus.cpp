@@ -113,6 +113,7 @@ private slots:
         QTimer watch;
         watch.setInterval(50);
         QElapsedTimer since;
+        const qint64 GiveUpMs = 2 * ZEBLIN_TRY_TIMEOUT_MS;
         connect(&watch, &QTimer::timeout, this, [&] {
             QWidget *window = opened ? opened.data() : opening.window(w);
             if (!window || !window->isVisible())
@@ -123,7 +124,9 @@ private slots:
             }
             QWidget *focus = QApplication::focusWidget();
             const bool inside = QApplication::activeWindow() == window && focus && focus->window() == window;
-            if (!inside && since.elapsed() < 20000)
+            // Not a speed bound: how long the watch waits before it reports where the focus
+            // went instead and closes the window, so that a failure cannot hang the test.
+            if (!inside && since.elapsed() < GiveUpMs)
                 return;
             outcome = inside ? QStringLiteral("inside")
                              : QStringLiteral("active %1, focus %2 in %3")
@@ -138,7 +141,7 @@ private slots:
         });
         watch.start();
         opening.open(w);
-        QTRY_VERIFY_WITH_TIMEOUT(!outcome.isEmpty(), 40000);
+        QTRY_VERIFY_WITH_TIMEOUT(!outcome.isEmpty(), 2 * GiveUpMs);
         QCOMPARE(outcome, QStringLiteral("inside"));
         QTRY_VERIFY(!opened || !opened->isVisible());
     }
