@@ -1,9 +1,0 @@
-file(REMOVE_RECURSE
-  "CMakeFiles/bench_lightstream_autogen"
-  "bench_lightstream_autogen/mocs_compilation.cpp"
-)
-
-# Per-language clean rules from dependency scanning.
-foreach(lang )
-  include(CMakeFiles/bench_lightstream_autogen.dir/cmake_clean_${lang}.cmake OPTIONAL)
-endforeach()

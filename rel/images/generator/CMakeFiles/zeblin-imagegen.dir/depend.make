@@ -1,2 +1,0 @@
-# Empty dependencies file for zeblin-imagegen.
-# This may be replaced when dependencies are built.

@@ -1,2 +1,0 @@
-# Empty dependencies file for test_app_quit.
-# This may be replaced when dependencies are built.

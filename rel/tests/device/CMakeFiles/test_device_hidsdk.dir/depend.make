@@ -1,2 +1,0 @@
-# Empty dependencies file for test_device_hidsdk.
-# This may be replaced when dependencies are built.

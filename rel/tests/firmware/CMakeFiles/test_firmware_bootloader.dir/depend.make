@@ -1,2 +1,0 @@
-# Empty dependencies file for test_firmware_bootloader.
-# This may be replaced when dependencies are built.

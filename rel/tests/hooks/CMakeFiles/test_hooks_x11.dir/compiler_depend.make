@@ -1,2 +1,0 @@
-# Empty compiler generated dependencies file for test_hooks_x11.
-# This may be replaced when dependencies are built.

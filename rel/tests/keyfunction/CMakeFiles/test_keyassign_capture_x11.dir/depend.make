@@ -1,2 +1,0 @@
-# Empty dependencies file for test_keyassign_capture_x11.
-# This may be replaced when dependencies are built.

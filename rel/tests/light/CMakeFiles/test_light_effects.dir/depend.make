@@ -1,2 +1,0 @@
-# Empty dependencies file for test_light_effects.
-# This may be replaced when dependencies are built.

@@ -1,2 +1,0 @@
-# Empty dependencies file for test_macro_records.
-# This may be replaced when dependencies are built.

@@ -1,2 +1,0 @@
-# Empty dependencies file for test_registry_udevmapping.
-# This may be replaced when dependencies are built.

@@ -1,2 +1,0 @@
-# Empty compiler generated dependencies file for test_store_macros.
-# This may be replaced when dependencies are built.

@@ -1,2 +1,0 @@
-# Empty compiler generated dependencies file for test_trigger_page_device.
-# This may be replaced when dependencies are built.

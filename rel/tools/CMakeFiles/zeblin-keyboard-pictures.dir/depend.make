@@ -1,2 +1,0 @@
-# Empty dependencies file for zeblin-keyboard-pictures.
-# This may be replaced when dependencies are built.

@@ -1,3 +1,0 @@
-file(REMOVE_RECURSE
-  "libzeblin_ui.a"
-)

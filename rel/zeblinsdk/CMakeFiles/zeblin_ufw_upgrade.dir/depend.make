@@ -1,2 +1,0 @@
-# Empty dependencies file for zeblin_ufw_upgrade.
-# This may be replaced when dependencies are built.
