@@ -17,6 +17,16 @@ class MarqueeLabel : public QLabel
 public:
     MarqueeLabel(const QString &text, QWidget *parent) : QLabel(text, parent) {}
 
+    // On an opaque strip the label fills itself with the strip's colour: a move is then a
+    // copy of what is already on screen, and only the columns it uncovers are painted.
+    void setFill(const QColor &fill)
+    {
+        m_fill = fill.alpha() == 255 ? fill : QColor(Qt::transparent);
+        setAttribute(Qt::WA_OpaquePaintEvent, m_fill.alpha() == 255);
+        m_picture = QPixmap();
+        update();
+    }
+
 protected:
     void paintEvent(QPaintEvent *) override
     {
@@ -26,7 +36,7 @@ protected:
             // As a frameless plain-text label draws itself.
             QPixmap picture(size() * ratio);
             picture.setDevicePixelRatio(ratio);
-            picture.fill(Qt::transparent);
+            picture.fill(m_fill);
             QPainter painter(&picture);
             QRect area = contentsRect();
             area.adjust(margin(), margin(), -margin(), -margin());
@@ -58,6 +68,7 @@ protected:
 private:
     QPixmap m_picture;
     QString m_pictureText;
+    QColor m_fill = Qt::transparent;
 };
 
 } // namespace
@@ -154,6 +165,7 @@ void TextMoveWidget::setBackground(QColor background)
     QPalette p = palette();
     p.setColor(QPalette::Window, background);
     setPalette(p);
+    static_cast<MarqueeLabel *>(m_label)->setFill(background);
 }
 
 void TextMoveWidget::setMoveStyle(MoveStyle moveStyle)

@@ -12,6 +12,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -91,6 +92,8 @@ private slots:
     void marqueeStepsOnlyWhileShown();
     void marqueeTurnsAtTheWidthOfItsFont();
     void marqueeDrawsItsCurrentText();
+    void marqueeScreenMatchesItsDrawing_data();
+    void marqueeScreenMatchesItsDrawing();
 };
 
 void TestPopups::arrowGeometry_data()
@@ -494,6 +497,78 @@ void TestPopups::marqueeDrawsItsCurrentText()
     QCOMPARE(inkedRight(shown(), QColor(0, 0, 255)), redRight);
     marquee->setText(QStringLiteral("abcabcabc"));
     QVERIFY(inkedRight(shown(), QColor(0, 0, 255)) > redRight + 10);
+}
+
+// A step on an opaque strip copies the text already on screen and paints only what it
+// uncovers; on a see-through strip it paints what lies beneath anew. Either way, what the
+// screen shows after steps both ways and out past both edges is what a fresh drawing shows:
+// no trail of the text is left behind, and a see-through strip draws no box round it.
+void TestPopups::marqueeScreenMatchesItsDrawing_data()
+{
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("style");
+    QTest::newRow("opaque, short") << QColor(40, 40, 70) << QStringLiteral("Do not unplug") << int(TextMoveWidget::MoveBackAndForth);
+    QTest::newRow("opaque, long")
+        << QColor(40, 40, 70) << QStringLiteral("If the firmware is being updated, do not unplug the device!")
+        << int(TextMoveWidget::MoveBackAndForth);
+    QTest::newRow("opaque, round") << QColor(40, 40, 70) << QStringLiteral("Do not unplug")
+                                   << int(TextMoveWidget::MoveRightToLeft);
+    QTest::newRow("see-through") << QColor(0, 0, 0, 1) << QStringLiteral("All keys calibration in progress ...")
+                                 << int(TextMoveWidget::MoveBackAndForth);
+}
+
+void TestPopups::marqueeScreenMatchesItsDrawing()
+{
+    QFETCH(QColor, background);
+    QFETCH(QString, text);
+    QFETCH(int, style);
+    QWidget window;
+    window.setObjectName(QStringLiteral("under"));
+    window.setStyleSheet(QStringLiteral("QWidget#under{background-color: rgb(0, 160, 0);}"));
+    window.setAttribute(Qt::WA_StyledBackground);
+    auto *layout = new QHBoxLayout(&window);
+    layout->setContentsMargins(20, 10, 20, 10);
+    auto *marquee = new TextMoveWidget(&window);
+    marquee->setInterval(1000000);
+    marquee->setStep(3);
+    marquee->setMoveStyle(TextMoveWidget::MoveStyle(style));
+    marquee->setBackground(background);
+    marquee->setForeground(QColor(255, 50, 0));
+    marquee->setTextFont(marquee->font().family(), 14);
+    marquee->setText(text);
+    layout->addWidget(marquee);
+    window.resize(260, 60);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto onScreen = [&window] {
+        QCoreApplication::processEvents();
+        return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto drawn = [&window] { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    QTRY_COMPARE(onScreen(), drawn());
+    const int tw = marquee->fontMetrics().horizontalAdvance(text);
+    int left = marquee->labelPos().x(), right = left;
+    for (int i = 0; i < 2 * (tw + marquee->width()) / 3; ++i) {
+        tick(marquee);
+        left = qMin(left, marquee->labelPos().x());
+        right = qMax(right, marquee->labelPos().x());
+        if (i % 17 == 0)
+            QCOMPARE(onScreen(), drawn());
+    }
+    QCOMPARE(onScreen(), drawn());
+    QVERIFY(left < 0 || right + tw > marquee->width()); // it went past an edge
+    // The strip's own colour where the text is not, or what lies beneath a see-through strip.
+    // Also in the text's own top row, above its letters: the text brings no box of its own.
+    const QImage shot = onScreen();
+    const QColor expected = background.alpha() == 255 ? background : QColor(0, 160, 0);
+    const int textX = qBound(1, marquee->labelPos().x() + 1, marquee->width() - 2);
+    for (const QPoint &at : {QPoint(1, 1), QPoint(textX, marquee->labelPos().y())}) {
+        const QColor seen = shot.pixelColor(marquee->mapTo(&window, at));
+        QVERIFY2(qAbs(seen.red() - expected.red()) <= 1 && qAbs(seen.green() - expected.green()) <= 1
+                     && qAbs(seen.blue() - expected.blue()) <= 1,
+                 qPrintable(seen.name()));
+    }
 }
 
 ZEBLIN_TEST_MAIN(TestPopups)
