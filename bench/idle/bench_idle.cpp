@@ -8,6 +8,11 @@
 //
 // On an X display (DISPLAY set) the windows are real ones; the "hidden" case then starts
 // a tray (trayer, when installed) so that the window can go to it.
+//
+// The idle cases are a user's later start: the sandbox holds the version a run of this
+// build stores, so that no automatic firmware check opens the update window. One case is
+// a first start, whose check opens that window (the emulated firmware is older than the
+// bundled images), so that what the window costs stays in sight.
 #include "ProgramSandbox.h"
 
 #include <QCoreApplication>
@@ -17,6 +22,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -30,6 +36,9 @@ const QByteArray kWindowMark = "--------------- Main window ";
 const QByteArray kBareMark = "bare window shown";
 const QByteArray kReadyMark = "-------------[Side] hidName:"; // the start-up exchange's last answer
 const int kSettleMs = 3000;
+// The automatic check opens the update window about 3 s after the keyboard is ready.
+const int kUpdateWindowMs = 5000;
+const char *const kUpdateWindowTitle = "Update Firmware";
 
 struct ThreadSample
 {
@@ -190,8 +199,14 @@ double median(QList<qint64> v)
     return n % 2 ? double(v.at(n / 2)) : (v.at(n / 2 - 1) + v.at(n / 2)) / 2.0;
 }
 
-void prepareSandbox(programtest::UserSandbox &box, const QString &emulate)
+enum class Start { Later, First };
+
+void prepareSandbox(programtest::UserSandbox &box, const QString &emulate, Start start = Start::Later)
 {
+    if (start == Start::Later) { // as the first run of this build leaves it
+        QSettings defaults(QStringLiteral(":/images/configDir/ZeblinDefaultConfig.ini"), QSettings::IniFormat);
+        box.writeSetting(QStringLiteral("oldVersion/VersionInfo"), defaults.value(QStringLiteral("AppVersion/Version")));
+    }
     box.unsetEnv(QStringLiteral("ZEBLIN_TEST"));
     if (!qEnvironmentVariableIsEmpty("DISPLAY"))
         box.setEnv(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -201,10 +216,24 @@ void prepareSandbox(programtest::UserSandbox &box, const QString &emulate)
         box.setEnv(QStringLiteral("ZEBLIN_EMULATE"), emulate);
 }
 
-IdleFigures idleProgram(const char *label, const QString &emulate, bool hidden, int seconds)
+// Whether a window of that title is on the display: 1 or 0, -1 when it cannot be told.
+int windowOnDisplay(const char *title)
+{
+    const QString xwininfo = QStandardPaths::findExecutable(QStringLiteral("xwininfo"));
+    if (qEnvironmentVariableIsEmpty("DISPLAY") || xwininfo.isEmpty())
+        return -1;
+    QProcess p;
+    p.start(xwininfo, {QStringLiteral("-root"), QStringLiteral("-tree")});
+    if (!p.waitForFinished(10000) || p.exitCode() != 0)
+        return -1;
+    return p.readAllStandardOutput().contains(QByteArray("\"") + title + '"') ? 1 : 0;
+}
+
+IdleFigures idleProgram(const char *label, const QString &emulate, bool hidden, int seconds,
+                        Start start = Start::Later)
 {
     programtest::UserSandbox box;
-    prepareSandbox(box, emulate);
+    prepareSandbox(box, emulate, start);
     if (hidden)
         box.writeSetting(QStringLiteral("AutoStart/isAutoStart"), true);
     QList<QByteArray> marks{kWindowMark};
@@ -213,9 +242,15 @@ IdleFigures idleProgram(const char *label, const QString &emulate, bool hidden, 
     Started p(box.start(hidden ? QStringList{QStringLiteral("AutoUp")} : QStringList()), marks);
     IdleFigures f;
     if (p.waitForMarks()) {
-        waitMs(kSettleMs);
+        waitMs(start == Start::First ? kUpdateWindowMs : kSettleMs);
+        const int before = windowOnDisplay(kUpdateWindowTitle);
         f = measureInterval(p, seconds);
         printIdle(label, f);
+        const int after = windowOnDisplay(kUpdateWindowTitle);
+        const int expected = start == Start::First ? 1 : 0;
+        if (before >= 0 && (before != expected || after != expected))
+            std::printf("    (update window open: %s before, %s after the interval)\n", before ? "yes" : "no",
+                        after ? "yes" : "no");
     }
     p.stop();
     return f;
@@ -288,6 +323,8 @@ int main(int argc, char **argv)
     const IdleFigures one = idleProgram("program, one keyboard, shown", QStringLiteral("ZK87"), false, seconds);
     const IdleFigures three = idleProgram("program, three keyboards, shown",
                                           QStringLiteral("ZK87,ZK98S,ZM68HE"), false, seconds);
+    const IdleFigures first = idleProgram("program, one keyboard, first start", QStringLiteral("ZK87"), false,
+                                          seconds, Start::First);
 
     QProcess tray;
     const QString trayer = QStandardPaths::findExecutable(QStringLiteral("trayer"));
@@ -317,6 +354,7 @@ int main(int argc, char **argv)
     std::printf("%-44s %8.2f %8.2f\n", "each further keyboard (% core)", (three.totalPercent - one.totalPercent) / 2,
                 0.3);
     std::printf("%-44s %8.2f %8.2f\n", "no keyboard (% core)", none.totalPercent, 0.3);
+    std::printf("%-44s %8.2f %8s\n", "first start, update window open (% core)", first.totalPercent, "-");
     std::printf("%-44s %8.2f %8.2f\n", "resident, one keyboard / bare window",
                 bare.residentMiB > 0 ? one.residentMiB / bare.residentMiB : -1, 1.15);
     std::printf("%-44s %8.2f %8.2f\n", "start to window / bare (medians)",
