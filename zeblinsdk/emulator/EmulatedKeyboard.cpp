@@ -5,7 +5,7 @@
 namespace ZeblinEmu {
 
 namespace {
-const int kMaxLogEntries = 200000;
+const size_t kMaxLogEntries = EmulatedKeyboard::WireLogEntries;
 }
 
 Report makeReport(std::initializer_list<std::pair<int, int>> bytes)
@@ -214,27 +214,49 @@ void EmulatedKeyboard::reply(const Report &report)
     queueReply(r, qint64(m_delayMs) * 1000000);
 }
 
+template <typename Visit> void EmulatedKeyboard::forEachLogged(Visit visit) const
+{
+    for (size_t i = 0; i < m_logCount; ++i)
+        visit(logSlot((m_logOldest + i) % kMaxLogEntries));
+}
+
+WireEntry EmulatedKeyboard::entryOf(const WireRecord &record) const
+{
+    WireEntry e;
+    e.timeNs = record.timeNs;
+    e.dueNs = record.dueNs;
+    e.path = m_path;
+    e.direction = record.direction;
+    e.bytes = record.bytes;
+    return e;
+}
+
 QList<WireEntry> EmulatedKeyboard::wireLog() const
 {
     auto l = lock();
-    return m_log;
+    QList<WireEntry> out;
+    out.reserve(int(m_logCount));
+    forEachLogged([this, &out](const WireRecord &r) { out.append(entryOf(r)); });
+    return out;
 }
 
 QList<Report> EmulatedKeyboard::receivedReports() const
 {
     auto l = lock();
     QList<Report> out;
-    for (const WireEntry &e : m_log) {
-        if (e.direction == Direction::Received)
-            out << e.bytes;
-    }
+    forEachLogged([&out](const WireRecord &r) {
+        if (r.direction == Direction::Received)
+            out << r.bytes;
+    });
     return out;
 }
 
 void EmulatedKeyboard::clearWireLog()
 {
     auto l = lock();
-    m_log.clear();
+    m_logChunks.clear();
+    m_logCount = 0;
+    m_logOldest = 0;
 }
 
 int EmulatedKeyboard::pendingReplies() const
@@ -246,16 +268,18 @@ int EmulatedKeyboard::pendingReplies() const
 
 void EmulatedKeyboard::logEntry(Direction d, const Report &r, qint64 dueNs)
 {
-    WireEntry e;
-    e.timeNs = EmulatorHub::instance().nowNs();
-    e.dueNs = dueNs;
-    e.path = m_path;
-    e.direction = d;
-    e.bytes = r;
-    if (m_log.size() >= kMaxLogEntries)
-        m_log.removeFirst();
-    m_log.append(e);
-    EmulatorHub::instance().appendLogLine(e);
+    EmulatorHub &hub = EmulatorHub::instance();
+    const WireRecord record{hub.nowNs(), dueNs, d, r};
+    if (m_logCount < kMaxLogEntries) {
+        if (m_logCount == m_logChunks.size() * WireChunk)
+            m_logChunks.emplace_back(new WireRecord[WireChunk]);
+        logSlot(m_logCount++) = record;
+    } else { // full: the oldest entry makes room
+        logSlot(m_logOldest) = record;
+        m_logOldest = (m_logOldest + 1) % kMaxLogEntries;
+    }
+    if (hub.writesLogFile())
+        hub.appendLogLine(entryOf(record));
 }
 
 void EmulatedKeyboard::receive(const Report &report)
@@ -268,13 +292,15 @@ void EmulatedKeyboard::receive(const Report &report)
     const bool bootloaderCommand = report[1] >= 0x70 && report[1] <= 0x74;
     if (bootloaderCommand != m_bootloader)
         return;
-    if (const EmulatorHub::Handler handler = EmulatorHub::handlerFor(report[1]))
-        handler(*this, report);
+    if (const EmulatorHub::Handler *handler = EmulatorHub::handlerFor(report[1]))
+        (*handler)(*this, report);
 }
 
 bool EmulatedKeyboard::takeReply(Report &out)
 {
     auto l = lock();
+    if (m_replies.isEmpty() && m_scheduled.isEmpty() && !m_stream)
+        return false; // nothing can be due
     const qint64 now = EmulatorHub::instance().nowNs();
     qint64 due = now;
     if (!m_replies.isEmpty() && m_replies.first().dueNs <= now) {

@@ -32,6 +32,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace ZeblinEmu {
 
@@ -125,7 +126,8 @@ public:
     // Queues an answer (handlers call this; delay, drops, garbling and filter apply).
     void reply(const Report &report);
 
-    // Everything this device received and sent, in order.
+    // Everything this device received and sent, in order: the latest WireLogEntries.
+    static constexpr int WireLogEntries = 200000;
     QList<WireEntry> wireLog() const;
     QList<Report> receivedReports() const; // successful writes only
     void clearWireLog();
@@ -224,7 +226,24 @@ private:
     qint64 m_streamDueNs = 0;
     int m_streamed = 0;
     int m_streamSkipped = 0;
-    QList<WireEntry> m_log;
+    // The wire log: fixed records in a ring that keeps the latest entries (the path is the
+    // device's own and is added when the log is read). The ring is held in chunks taken as
+    // it grows, up to its bound; then the oldest entry is overwritten. Logging a report
+    // allocates nothing (but a new chunk now and then) and never moves what is logged.
+    struct WireRecord
+    {
+        qint64 timeNs;
+        qint64 dueNs;
+        Direction direction;
+        Report bytes;
+    };
+    static constexpr size_t WireChunk = 4096;
+    std::vector<std::unique_ptr<WireRecord[]>> m_logChunks;
+    size_t m_logCount = 0;  // entries held
+    size_t m_logOldest = 0; // the ring position of the oldest entry (0 until the ring is full)
+    WireRecord &logSlot(size_t position) const { return m_logChunks[position / WireChunk][position % WireChunk]; }
+    template <typename Visit> void forEachLogged(Visit visit) const;
+    WireEntry entryOf(const WireRecord &record) const;
 };
 
 using DevicePtr = std::shared_ptr<EmulatedKeyboard>;
@@ -272,7 +291,8 @@ public:
     // Command handlers, keyed by byte 1 of the request. A later registration replaces
     // an earlier one. Requests without a handler are only recorded.
     static void registerHandler(uint8_t command, Handler handler);
-    static Handler handlerFor(uint8_t command);
+    // Null when the command has none. The handler stays valid until the process ends.
+    static const Handler *handlerFor(uint8_t command);
 
     // Used by the SDK's HID calls.
     int openHandleFor(const QString &path, DevicePtr *device, int *generation) const;
@@ -287,6 +307,7 @@ public:
 
     // Appends one line to the ZEBLIN_EMULATE_LOG file, when one is set.
     void appendLogLine(const WireEntry &entry);
+    bool writesLogFile() const { return bool(m_logFile); }
 
 private:
     EmulatorHub();

@@ -10,7 +10,9 @@
 #include <QHash>
 
 #include <algorithm>
-#include <map>
+#include <array>
+#include <atomic>
+#include <vector>
 
 namespace ZeblinEmu {
 
@@ -26,15 +28,24 @@ QElapsedTimer &clock()
     return timer;
 }
 
-std::mutex &handlerMutex()
+// The command handlers, one per command byte. An entry is read without a lock on every
+// report; a registration publishes a new handler and keeps the one it replaces alive (a
+// reader may still be calling it), so a handler lives until the process ends.
+struct HandlerTable
 {
-    static std::mutex m;
-    return m;
-}
+    HandlerTable()
+    {
+        for (auto &entry : byCommand)
+            entry.store(nullptr, std::memory_order_relaxed);
+    }
+    std::mutex mutex; // registrations
+    std::array<std::atomic<const EmulatorHub::Handler *>, 256> byCommand;
+    std::vector<std::unique_ptr<const EmulatorHub::Handler>> kept;
+};
 
-std::map<uint8_t, EmulatorHub::Handler> &handlers()
+HandlerTable &handlerTable()
 {
-    static std::map<uint8_t, EmulatorHub::Handler> table;
+    static HandlerTable table;
     return table;
 }
 
@@ -283,15 +294,19 @@ QList<WireEntry> EmulatorHub::wireLog() const
 
 void EmulatorHub::registerHandler(uint8_t command, Handler handler)
 {
-    std::lock_guard<std::mutex> l(handlerMutex());
-    handlers()[command] = std::move(handler);
+    HandlerTable &table = handlerTable();
+    std::lock_guard<std::mutex> l(table.mutex);
+    const Handler *published = nullptr;
+    if (handler) {
+        table.kept.push_back(std::make_unique<const Handler>(std::move(handler)));
+        published = table.kept.back().get();
+    }
+    table.byCommand[command].store(published, std::memory_order_release);
 }
 
-EmulatorHub::Handler EmulatorHub::handlerFor(uint8_t command)
+const EmulatorHub::Handler *EmulatorHub::handlerFor(uint8_t command)
 {
-    std::lock_guard<std::mutex> l(handlerMutex());
-    auto it = handlers().find(command);
-    return it == handlers().end() ? Handler() : it->second;
+    return handlerTable().byCommand[command].load(std::memory_order_acquire);
 }
 
 int EmulatorHub::openHandleFor(const QString &path, DevicePtr *device, int *generation) const
