@@ -32,6 +32,7 @@ MainHidInterFace::MainHidInterFace(int threadIndex, QString strHidName, QObject 
 {
     m_timerState.opaque = 0;
     m_nLightLimit = ModelCatalog::lightFramePackets(m_strHidName) - 1;
+    m_lightFrame.reserve(size_t(m_nLightLimit + 1));
     m_pShakeHandsTimer = new QTimer(this);
     connect(m_pShakeHandsTimer, &QTimer::timeout, this, &MainHidInterFace::onShakeHandsRuning);
     CZeblinHid_highPrecisionTimerInit(&m_timerState);
@@ -88,6 +89,7 @@ int MainHidInterFace::queueCommand(const unsigned char *report)
     {
         QMutexLocker lock(&m_mutexCommand);
         commandQueue.push_back(copyReport(report));
+        m_nCommandsQueued.store(int(commandQueue.size()));
     }
     wakeLoop();
     return 0;
@@ -105,17 +107,20 @@ int MainHidInterFace::queueLightPacket(const unsigned char *report)
     bool frameComplete = false;
     {
         QMutexLocker lock(&m_mutexLight);
-        if (lightPacketQueue.empty())
-            m_bLightFrameFilling = true; // a new frame begins
+        if (m_nLightNext == m_lightFrame.size()) { // a new frame begins
+            m_lightFrame.clear();
+            m_nLightNext = 0;
+            m_bLightFrameFilling = true;
+        }
         if (!m_bLightSending)
             return 0;
         if (!m_bLightFrameFilling)
             return 0; // a complete frame is still draining: dropped
-        if (int(lightPacketQueue.size()) == m_nLightLimit) {
+        if (int(m_lightFrame.size()) == m_nLightLimit) {
             m_bLightFrameFilling = false; // this packet completes the frame
             frameComplete = true;
         }
-        lightPacketQueue.push_back(copyReport(report));
+        m_lightFrame.push_back(copyReport(report));
     }
     if (frameComplete)
         wakeLoop();
@@ -135,15 +140,17 @@ void MainHidInterFace::wakeLoop()
         CZeblinHid_WakeRead(m_nHidHandle.load());
 }
 
+bool MainHidInterFace::lightPacketReady() const
+{
+    return m_nLightNext < m_lightFrame.size() && m_bLightSending && !m_bLightFrameFilling;
+}
+
 bool MainHidInterFace::hasReportToWrite()
 {
-    {
-        QMutexLocker lock(&m_mutexCommand);
-        if (!commandQueue.empty())
-            return true;
-    }
+    if (m_nCommandsQueued.load() > 0)
+        return true;
     QMutexLocker lock(&m_mutexLight);
-    return !lightPacketQueue.empty() && m_bLightSending && !m_bLightFrameFilling;
+    return lightPacketReady();
 }
 
 void MainHidInterFace::deliverRead(int count, const unsigned char *buffer)
@@ -166,25 +173,27 @@ void MainHidInterFace::onShakeHandsRuning()
     queueCommand(LinkRequests::handshake().data());
 }
 
-bool MainHidInterFace::takeNextReport(Report &report, bool &isCommand)
+bool MainHidInterFace::takeNextReport(Report &report, bool &isCommand, bool &more)
 {
-    {
+    // Commands go first; their lock is taken only when one is queued.
+    if (m_nCommandsQueued.load() > 0) {
         QMutexLocker lock(&m_mutexCommand);
         if (!commandQueue.empty()) {
             report = commandQueue.front();
             commandQueue.pop_front();
+            m_nCommandsQueued.store(int(commandQueue.size()));
             isCommand = true;
+            more = !commandQueue.empty();
             return true;
         }
     }
     QMutexLocker lock(&m_mutexLight);
-    if (!lightPacketQueue.empty() && m_bLightSending && !m_bLightFrameFilling) {
-        report = lightPacketQueue.front();
-        lightPacketQueue.pop_front();
-        isCommand = false;
-        return true;
-    }
-    return false;
+    if (!lightPacketReady())
+        return false;
+    report = m_lightFrame[m_nLightNext++];
+    isCommand = false;
+    more = lightPacketReady() || m_nCommandsQueued.load() > 0;
+    return true;
 }
 
 void MainHidInterFace::work()
@@ -193,8 +202,9 @@ void MainHidInterFace::work()
         if (!m_bReadTurn) {
             Report report;
             bool isCommand = false;
+            bool more = false;
             bool wrote = false;
-            if (takeNextReport(report, isCommand)) {
+            if (takeNextReport(report, isCommand, more)) {
                 const int written = CZeblinHid_HidWriteBuff(m_nHidHandle, report.data(), m_hidPathLatin1.constData());
                 if (written == -1 && isCommand)
                     qCDebug(zeblinLog) << "-----------------------------------------****************** Send error, Cmd:"
@@ -202,7 +212,8 @@ void MainHidInterFace::work()
                 wrote = true;
             }
             m_bReadTurn = true;
-            if (wrote && hasReportToWrite()) {
+            // A report queued while this one was written counts as well.
+            if (wrote && (more || hasReportToWrite())) {
                 waitReadTurn();
                 continue;
             }

@@ -18,6 +18,7 @@
 #include <array>
 #include <atomic>
 #include <deque>
+#include <vector>
 
 class QTimer;
 
@@ -64,8 +65,11 @@ protected:
     void work() override;
 
 private:
-    bool takeNextReport(Report &report, bool &isCommand);
+    // Takes the report whose turn it is; more: another is ready to be written after it.
+    bool takeNextReport(Report &report, bool &isCommand, bool &more);
     bool hasReportToWrite();
+    // Under m_mutexLight: a whole frame's packets are waiting to be written.
+    bool lightPacketReady() const;
     // Emits what one read brought (or the loss of the device).
     void deliverRead(int count, const unsigned char *buffer);
     // Waits on the device when nothing is to be written; false when it did not wait.
@@ -90,7 +94,10 @@ private:
     QMutex m_mutexCommand;
     QMutex m_mutexLight;
     std::deque<Report> commandQueue;
-    std::deque<Report> lightPacketQueue;
+    std::atomic<int> m_nCommandsQueued{0}; // commandQueue's size, read without the lock
+    // The light frame being filled or drained (at most one frame: the room is taken once).
+    std::vector<Report> m_lightFrame;
+    size_t m_nLightNext = 0; // the next packet of m_lightFrame to write
     int m_nLightLimit = 9;
     bool m_bOpenedOnce = false;
 };
