@@ -7,7 +7,9 @@
 #include "zeblinsdk/emulator/EmulatedKeyboard.h"
 #include "ZeblinTestMain.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTimer>
 #include <QtTest>
 
@@ -16,6 +18,21 @@
 using ZeblinEmu::Report;
 
 namespace {
+
+// CPU time of this process's I/O thread so far (ns; -1 when it is not found).
+qint64 ioThreadCpuNs()
+{
+    const QString base = QStringLiteral("/proc/self/task");
+    for (const QString &tid : QDir(base).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(base + QLatin1Char('/') + tid + QStringLiteral("/comm"));
+        if (!comm.open(QIODevice::ReadOnly) || !comm.readAll().startsWith("MainHidInterFac"))
+            continue;
+        QFile sched(base + QLatin1Char('/') + tid + QStringLiteral("/schedstat"));
+        if (sched.open(QIODevice::ReadOnly))
+            return sched.readAll().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
 
 struct Session
 {
@@ -95,10 +112,12 @@ void BenchDeviceIo::lightFrames()
     });
     QElapsedTimer t;
     t.start();
+    const qint64 cpuBefore = ioThreadCpuNs();
     ticker.start(30);
     QTest::qWait(3000);
     ticker.stop();
     QTest::qWait(100);
+    const qint64 cpuAfter = ioThreadCpuNs();
     const double seconds = t.nsecsElapsed() / 1e9;
 
     // Whole frames: packets 0..frame-1 of one frame number, in order.
@@ -135,6 +154,12 @@ void BenchDeviceIo::lightFrames()
     std::printf("light frames of %d packets (%s): %d offered, %d sent whole, %d broken, %.1f frames/s; "
                 "dropped because the previous frame was still draining: [%s]\n",
                 frame, qPrintable(model), offered, whole, broken, whole / seconds, qPrintable(lost.join(',')));
+    int packets = 0;
+    for (const Report &r : s.kb->receivedReports())
+        packets += (r[1] == 0x0E);
+    if (cpuBefore >= 0 && cpuAfter >= cpuBefore && packets > 0)
+        std::printf("  I/O thread: %.1f us of CPU per light packet, %.2f %% of a core\n",
+                    (cpuAfter - cpuBefore) / 1e3 / packets, (cpuAfter - cpuBefore) / seconds / 1e7);
     QCOMPARE(broken, 0);
 }
 
