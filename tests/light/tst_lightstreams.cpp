@@ -208,6 +208,7 @@ private slots:
     void musicPayload();
     void customSlotTwo();
     void unpluggedMidStream();
+    void previewRestsWhileThePictureIsAway();
 };
 
 void LightStreamsTest::previewRules_data()
@@ -796,6 +797,83 @@ void LightStreamsTest::unpluggedMidStream()
     qInstallMessageHandler(previous);
     QCOMPARE(lines.count(QStringLiteral("USB serial port [ Into Light Synchronous ] Failed ...")), 1);
     QVERIFY(!s.engine->isLightSyncRunning());
+}
+
+// While the keyboard picture is not on screen (its window hidden in the tray, or
+// minimised) nothing is set on it and the preview ticker arms no timer, while the stream
+// goes on with the frames of the current light. Shown again, the picture shows the current
+// preview at once. A colour set on a key from outside goes back to the preview at the next
+// tick, though the preview itself did not change.
+void LightStreamsTest::previewRestsWhileThePictureIsAway()
+{
+    Stream s(QStringLiteral("ZK87"));
+    QVERIFY(s.ok());
+    lightDealMain &engine = *s.engine;
+    QWidget window;
+    window.resize(200, 120);
+    auto *picture = new QWidget(&window);
+    picture->resize(200, 120);
+    auto *key = new keyboardButCustom(picture);
+    key->setLightColorVisible(true);
+    engine.keyButtons[0][0] = key;
+    engine.setPreviewPicture(picture);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(engine.isPreviewShown());
+    engine.selectKeyboardLightMode(settings(0, LightStatic, false, {200, 0, 0}, {0, 0, 0}));
+    engine.setPreviewEnabled(true);
+    engine.setFrameThreadsRunning(true);
+    engine.setLightSyncRunning(true);
+    QTRY_VERIFY(engine.keyPreview(0).red() > 0);
+    const QColor red = engine.keyPreview(0);
+    QTRY_COMPARE(rgba(key->getShowLightColor()), rgba(red));
+    key->setShowLightColor(QColor(1, 2, 3));
+    QTRY_COMPARE(rgba(key->getShowLightColor()), rgba(red));
+
+    auto *previewTimer = engine.previewTicker()->findChild<QTimer *>();
+    QVERIFY(previewTimer);
+    auto streamedKey = [&s] {
+        const auto &keys = s.kb->lightStream[0].colours;
+        return QColor(keys[0], keys[1], keys[2]);
+    };
+    const auto away = [&](const char *how) {
+        QVERIFY2(!engine.isPreviewShown(), how);
+        QVERIFY2(engine.previewTicker()->isRunning() && !previewTimer->isActive(), how);
+        const int parts = s.kb->lightStream[0].wholeParts;
+        engine.changeKeyboardLightConfig(settings(0, LightStatic, false, {0, 200, 0}, {0, 0, 0}));
+        QTRY_VERIFY2(streamedKey().green() > 0 && s.kb->lightStream[0].wholeParts > parts + 1, how);
+        QVERIFY2(engine.keyPreview(0).green() > 0, how);
+        QCOMPARE(rgba(key->getShowLightColor()), rgba(red)); // the picture was left as it was
+    };
+    const auto back = [&](const char *how) {
+        QVERIFY2(QTest::qWaitForWindowExposed(&window), how);
+        QVERIFY2(engine.isPreviewShown(), how);
+        QCOMPARE(rgba(key->getShowLightColor()), rgba(engine.keyPreview(0)));
+        // The preview ticks on its own again only without the stream.
+        QVERIFY2(engine.previewTicker()->isRunning() && !previewTimer->isActive(), how);
+        engine.changeKeyboardLightConfig(settings(0, LightStatic, false, {200, 0, 0}, {0, 0, 0}));
+        QTRY_COMPARE(rgba(key->getShowLightColor()), rgba(red));
+    };
+
+    window.hide();
+    away("in the tray");
+    window.show();
+    back("from the tray");
+
+    window.showMinimized();
+    QTRY_VERIFY(!engine.isPreviewShown());
+    away("minimised");
+    window.showNormal();
+    back("from minimised");
+
+    engine.setLightSyncRunning(false);
+    QVERIFY(previewTimer->isActive());
+    window.hide();
+    QVERIFY(!previewTimer->isActive());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(previewTimer->isActive());
+    engine.setFrameThreadsRunning(false);
 }
 
 ZEBLIN_TEST_MAIN(LightStreamsTest)

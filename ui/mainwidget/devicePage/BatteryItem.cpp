@@ -22,6 +22,11 @@ QColor BatteryItem::colorForLevel(int level, bool showPercent)
 
 void BatteryItem::setLevel(int level)
 {
+    // The keyboard's status report repeats the level: what looks the same is not repainted.
+    if (m_bLevelSet && level == m_nLevel && m_bShowPercent == m_bPercentAtLevel)
+        return;
+    m_bLevelSet = true;
+    m_bPercentAtLevel = m_bShowPercent;
     m_fillColor = colorForLevel(level, m_bShowPercent);
     m_nLevel = level;
     m_nFillWidth = level / 4;

@@ -11,7 +11,8 @@ class BatteryItem : public QLabel
 public:
     explicit BatteryItem(QWidget *parent = nullptr);
 
-    // Chooses the fill colour, stores the level and the fill width (level / 4), repaints.
+    // Chooses the fill colour, stores the level and the fill width (level / 4), repaints;
+    // the same level with the same percent choice again changes nothing.
     void setLevel(int level);
     // Whether the level text is drawn; takes effect at the next setLevel.
     void setShowPercent(bool show) { m_bShowPercent = show; }
@@ -37,4 +38,7 @@ private:
     QColor m_fillColor{100, 100, 100};
     QColor m_accentColor{255, 128, 0};
     bool m_bShowPercent = true;
+    // Whether a level was set, and the percent choice it was set with.
+    bool m_bLevelSet = false;
+    bool m_bPercentAtLevel = true;
 };

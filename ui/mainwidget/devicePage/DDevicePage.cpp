@@ -671,6 +671,7 @@ void DDevicePage::startPcLighting()
             m_pLightDealMain->keyButtons[r][c] = keyGrid[r][c];
     keySelectFrame *keys = m_pHidDeviceJoinFrame ? m_pHidDeviceJoinFrame->getKeySelectFrame() : nullptr;
     m_pLightDealMain->sideLightButtons = keys ? keys->getSideLightButtons() : QList<sideLightButtonCustom *>();
+    m_pLightDealMain->setPreviewPicture(keys);
     m_pLightDealMain->initMusicalRhythm(currentDevice.layoutNumber, 11, 30.0, 930.0);
     m_pLightDealMain->loadProfileLightConfig();
     m_pLightDealMain->setPreviewEnabled(true);

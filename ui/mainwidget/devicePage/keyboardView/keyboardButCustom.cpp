@@ -1,5 +1,7 @@
 #include "keyboardButCustom.h"
 
+#include "ShownLightRevision.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
@@ -22,9 +24,15 @@ bool isBlack(const QColor &c)
 keyboardButCustom::keyboardButCustom(QWidget *parent)
     : QToolButton(parent)
 {
+    ShownLightRevision::bump();
 }
 
-keyboardButCustom::~keyboardButCustom() = default;
+keyboardButCustom::~keyboardButCustom()
+{
+    if (m_bLightColorVisible)
+        --ShownLightRevision::keysShowingLight();
+    ShownLightRevision::bump();
+}
 
 void keyboardButCustom::setHovered(bool on)
 {
@@ -115,7 +123,14 @@ void keyboardButCustom::setCalibrationView(bool on)
     update();
 }
 
-void keyboardButCustom::setLightColorVisible(bool on) { m_bLightColorVisible = on; }
+void keyboardButCustom::setLightColorVisible(bool on)
+{
+    if (on == m_bLightColorVisible)
+        return;
+    ShownLightRevision::keysShowingLight() += on ? 1 : -1;
+    ShownLightRevision::bump();
+    m_bLightColorVisible = on;
+}
 
 void keyboardButCustom::setHoverFillColor(const QColor &c) { m_hoverFill = withAlpha(c, 50); }
 void keyboardButCustom::setHoverBorderColor(const QColor &c) { m_hoverBorder = c; }
@@ -143,9 +158,11 @@ void keyboardButCustom::setShowLightColor(const QColor &c)
         if (c == m_showLightColor)
             return;
         m_showLightColor = c;
+        ShownLightRevision::bump();
         update();
-    } else {
+    } else if (m_showLightColor != QColor(0, 0, 0, 0)) {
         m_showLightColor = QColor(0, 0, 0, 0);
+        ShownLightRevision::bump();
     }
 }
 

@@ -1,11 +1,14 @@
 #include "sideLightButtonCustom.h"
 
+#include "ShownLightRevision.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 
 sideLightButtonCustom::sideLightButtonCustom(QWidget *parent)
     : QToolButton(parent)
 {
+    ShownLightRevision::bump();
 }
 
 void sideLightButtonCustom::setZoneSize(int w, int h)
@@ -32,6 +35,7 @@ void sideLightButtonCustom::setLightColor(const QColor &c)
     if (c == m_color)
         return; // the preview sets every zone at every tick: only a change is painted
     m_color = c;
+    ShownLightRevision::bump();
     update();
 }
 

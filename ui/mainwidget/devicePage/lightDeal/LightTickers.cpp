@@ -110,25 +110,48 @@ LightSleepTicker::LightSleepTicker(QObject *parent) : QObject(parent), m_timer(t
 {
     m_timer.setInterval(Period);
     m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, [this] {
-        if (!m_bRunning) {
-            m_timer.stop();
-            return;
-        }
-        tick();
-    });
+    connect(&m_timer, &QTimer::timeout, this, &LightSleepTicker::timeout);
 }
 
 void LightSleepTicker::setRunning(bool on) { m_bRunning = on; }
 
 void LightSleepTicker::start()
 {
-    if (!m_timer.isActive())
+    if (m_bActive)
+        return;
+    m_bActive = true;
+    if (!m_bCallerPaced)
         m_timer.start();
 }
 
 void LightSleepTicker::stopAndWait()
 {
     m_bRunning = false;
+    m_bActive = false;
     m_timer.stop();
 }
+
+void LightSleepTicker::setCallerPaced(bool on)
+{
+    if (on == m_bCallerPaced)
+        return;
+    m_bCallerPaced = on;
+    if (on)
+        m_timer.stop();
+    else if (m_bActive)
+        m_timer.start();
+}
+
+void LightSleepTicker::catchUp()
+{
+    if (!m_bActive)
+        return;
+    if (!m_bRunning) {
+        m_bActive = false;
+        m_timer.stop();
+        return;
+    }
+    tick();
+}
+
+void LightSleepTicker::timeout() { catchUp(); }

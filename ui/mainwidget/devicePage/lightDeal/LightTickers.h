@@ -6,8 +6,8 @@
 //
 // The key and side tickers tick once per interval (8 to 28 ms, following the light speed)
 // on a millisecond clock; the preview and send tickers tick every 30 ms. The lighting lets
-// the preview and send ticks pace the key and side tickers, so the thread wakes only for
-// those two.
+// the preview and send ticks pace the key and side tickers, and the send tick pace the
+// preview while both run, so the thread wakes once per 30 ms.
 
 #include <QObject>
 #include <QTimer>
@@ -93,7 +93,9 @@ protected:
     void tick() override { emit sigDviceUpdateAllKeyColorSide(); }
 };
 
-// The shared timing of the preview and send tickers: one tick every 30 ms.
+// The shared timing of the preview and send tickers: one tick every 30 ms. A ticker paced
+// by its caller arms no timer: it ticks when the caller asks (catchUp), so that one
+// wake-up serves both.
 class LightSleepTicker : public QObject
 {
     Q_OBJECT
@@ -102,16 +104,27 @@ public:
     void setRunning(bool on);
     bool isRunFlagSet() const { return m_bRunning; }
     void start();
-    bool isRunning() const { return m_timer.isActive(); }
+    bool isRunning() const { return m_bActive; }
+    // Clears the run flag and stops the timer; no tick follows.
     void stopAndWait();
+    // With true the ticker arms no timer of its own; with false a running ticker arms it
+    // again (its next tick one period later).
+    void setCallerPaced(bool on);
+    bool isCallerPaced() const { return m_bCallerPaced; }
+    // One tick now, when running.
+    void catchUp();
 
 protected:
     explicit LightSleepTicker(QObject *parent);
     virtual void tick() = 0;
 
 private:
+    void timeout();
+
     QTimer m_timer;
     bool m_bRunning = false;
+    bool m_bActive = false;
+    bool m_bCallerPaced = false;
 };
 
 // Preview painting.

@@ -3,7 +3,9 @@
 #include "DDataManager.h"
 #include "device/CurrentKeyboard.h"
 #include "ui/mainwidget/devicePage/lightDeal/LightTickers.h"
+#include "ui/mainwidget/devicePage/lightDeal/PreviewVisibility.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/DSoundCardAudioCapture.h"
+#include "keyboardView/ShownLightRevision.h"
 #include "keyboardView/keyboardButCustom.h"
 #include "keyboardView/sideLightButtonCustom.h"
 #include "device/reports/LightReports.h"
@@ -122,6 +124,8 @@ lightDealMain::lightDealMain(QObject *parent)
             &lightDealMain::onDviceUpdateAllSideLightColorUI);
     connect(m_pSendTicker, &sendLightUpdataThread::sigDviceUpdateAllKeyColorSendKeyboardHid, this,
             &lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid);
+    m_pPictureVisibility = new PreviewVisibility(this);
+    connect(m_pPictureVisibility, &PreviewVisibility::shownChanged, this, &lightDealMain::onPreviewShownChanged);
 }
 
 lightDealMain::~lightDealMain()
@@ -271,11 +275,65 @@ void lightDealMain::changeSideLightConfig(colorInfoData data)
 void lightDealMain::resetKeyPreview(const QColor &colour)
 {
     std::fill(std::begin(m_keyPreview), std::end(m_keyPreview), colour);
+    m_bKeyPreviewDirty = true;
 }
 
 void lightDealMain::resetSidePreview(const QColor &colour)
 {
     std::fill(std::begin(m_sidePreview), std::end(m_sidePreview), colour);
+    m_bSidePreviewDirty = true;
+}
+
+void lightDealMain::setKeyPreview(int cell, const QColor &colour)
+{
+    QColor &slot = m_keyPreview[cell];
+    if (slot != colour) {
+        slot = colour;
+        m_bKeyPreviewDirty = true;
+    }
+}
+
+void lightDealMain::setSidePreview(int zone, const QColor &colour)
+{
+    QColor &slot = m_sidePreview[zone];
+    if (slot != colour) {
+        slot = colour;
+        m_bSidePreviewDirty = true;
+    }
+}
+
+// ---------------------------------------------------------------- picture
+
+void lightDealMain::setPreviewEnabled(bool on)
+{
+    m_bPreviewEnabled = on;
+    m_bKeyPreviewDirty = m_bSidePreviewDirty = true;
+}
+
+void lightDealMain::setPreviewPicture(QWidget *picture)
+{
+    m_pPictureVisibility->setWidget(picture);
+    m_bKeyPreviewDirty = m_bSidePreviewDirty = true;
+    updatePreviewPacing();
+}
+
+bool lightDealMain::isPreviewShown() const { return m_pPictureVisibility->isShown(); }
+
+// The preview ticker wakes on its own only while the picture shows and no stream runs;
+// with the stream its ticks come with the stream's, while hidden there are none.
+void lightDealMain::updatePreviewPacing()
+{
+    m_pPreviewTicker->setCallerPaced(m_pSendTicker->isRunning() || !isPreviewShown());
+}
+
+void lightDealMain::onPreviewShownChanged(bool shown)
+{
+    updatePreviewPacing();
+    if (!shown)
+        return;
+    // What the picture missed while it was away is set at once.
+    m_bKeyPreviewDirty = m_bSidePreviewDirty = true;
+    m_pPreviewTicker->catchUp();
 }
 
 // ---------------------------------------------------------------- tickers
@@ -294,6 +352,8 @@ void lightDealMain::setFrameThreadsRunning(bool on)
             m_pSideTicker->start();
         }
         if (!m_pPreviewTicker->isRunning()) {
+            m_bKeyPreviewDirty = m_bSidePreviewDirty = true;
+            updatePreviewPacing();
             m_pPreviewTicker->setRunning(true);
             m_pPreviewTicker->start();
         }
@@ -320,12 +380,14 @@ void lightDealMain::setLightSyncRunning(bool on)
         m_pSyncKeepAliveTimer->start();
         m_pSendTicker->setRunning(true);
         m_pSendTicker->start();
+        updatePreviewPacing();
         return;
     }
     if (!m_pSendTicker->isRunning())
         return;
     setLightSendingEnabled(false);
     m_pSendTicker->stopAndWait();
+    updatePreviewPacing();
     if (m_pSyncKeepAliveTimer->isActive())
         m_pSyncKeepAliveTimer->stop();
     m_bLightSync = false;
@@ -334,7 +396,15 @@ void lightDealMain::setLightSyncRunning(bool on)
 
 void lightDealMain::catchUpFrames()
 {
+    // Of the key frames due together only the last one's preview is kept: it is made once,
+    // right after them, while the effect engine is as the last frame left it.
+    m_bKeyFramesBatched = true;
     m_pKeyTicker->catchUp();
+    m_bKeyFramesBatched = false;
+    if (m_bKeyPreviewOwed) {
+        m_bKeyPreviewOwed = false;
+        makeKeyPreview();
+    }
     m_pSideTicker->catchUp();
 }
 
@@ -353,9 +423,20 @@ void lightDealMain::onDviceUpdateAllSideLightColor()
 
 void lightDealMain::onKeyboardLightFrame(const LightFrameRecord *records)
 {
-    const int factor = darkerFactor(0, m_appliedKeyboard.brightness);
     // Custom colours come from the key widgets (writeCustomLed), not from the effect
     // engine; each frame shows them and stores them back on the widgets.
+    if (m_appliedKeyboard.mode != LightCustom)
+        std::memcpy(m_keyFrame, records, sizeof(m_keyFrame));
+    if (m_bKeyFramesBatched) {
+        m_bKeyPreviewOwed = true;
+        return;
+    }
+    makeKeyPreview();
+}
+
+void lightDealMain::makeKeyPreview()
+{
+    const int factor = darkerFactor(0, m_appliedKeyboard.brightness);
     if (m_appliedKeyboard.mode == LightCustom) {
         for (int row = 0; row < ZeblinLightRows; ++row) {
             for (int column = 0; column < ZeblinLightColumns; ++column) {
@@ -364,12 +445,11 @@ void lightDealMain::onKeyboardLightFrame(const LightFrameRecord *records)
                 if (keyboardButCustom *key = keyButtons[row][column])
                     key->setKeyLightColor(colour);
                 colour.setAlpha(r.red == 0 && r.green == 0 && r.blue == 0 ? 0 : LightPreview::KeyOpacity);
-                m_keyPreview[row * ZeblinLightColumns + column] = LightPreview::darkened(colour, factor);
+                setKeyPreview(row * ZeblinLightColumns + column, LightPreview::darkened(colour, factor));
             }
         }
         return;
     }
-    std::memcpy(m_keyFrame, records, sizeof(m_keyFrame));
     const int mode = m_keyboardSettings.ledType;
     if (!LightPreview::hasKeyRule(mode))
         return;
@@ -380,7 +460,7 @@ void lightDealMain::onKeyboardLightFrame(const LightFrameRecord *records)
             const LightFrameRecord &r = m_keyFrame[row][column];
             QColor colour;
             LightPreview::keyColour(mode, m_appliedKeyboard, r, row, column, colour);
-            m_keyPreview[row * ZeblinLightColumns + column] = LightPreview::darkened(colour, factor);
+            setKeyPreview(row * ZeblinLightColumns + column, LightPreview::darkened(colour, factor));
             if (mode == LightSpeedRespond && column == 0) {
                 const int value = bottomSet ? r.level : std::min(r.level, LightPreview::LevelCap);
                 if (value > 0)
@@ -402,13 +482,19 @@ void lightDealMain::onSideLightFrame(const LightFrameRecord *records)
         QColor colour;
         bool darken = true;
         LightPreview::sideColour(mode, m_appliedSide, m_sideFrame[zone], colour, darken);
-        m_sidePreview[zone] = darken ? LightPreview::darkened(colour, factor) : colour;
+        setSidePreview(zone, darken ? LightPreview::darkened(colour, factor) : colour);
     }
 }
 
 void lightDealMain::onDviceUpdateAllKeyColorUI()
 {
-    if (!m_bKeyTickerOn || !m_bPreviewEnabled)
+    if (!m_bKeyTickerOn || !m_bPreviewEnabled || !isPreviewShown())
+        return;
+    // What the keys show did not change since they were last set, and either the preview
+    // did not change either or no key shows its light colour (each was set transparent):
+    // setting them again changes nothing.
+    if (m_nKeysSetRevision == ShownLightRevision::current()
+        && (!m_bKeyPreviewDirty || ShownLightRevision::keysShowingLight() == 0))
         return;
     for (int row = 0; row < ZeblinLightRows; ++row) {
         for (int column = 0; column < ZeblinLightColumns; ++column) {
@@ -417,17 +503,23 @@ void lightDealMain::onDviceUpdateAllKeyColorUI()
                 key->setShowLightColor(m_keyPreview[row * ZeblinLightColumns + column]);
         }
     }
+    m_bKeyPreviewDirty = false;
+    m_nKeysSetRevision = ShownLightRevision::current();
 }
 
 void lightDealMain::onDviceUpdateAllSideLightColorUI()
 {
-    if (!m_bSideTickerOn || !m_bHasSide || !m_bPreviewEnabled)
+    if (!m_bSideTickerOn || !m_bHasSide || !m_bPreviewEnabled || !isPreviewShown())
+        return;
+    if (!m_bSidePreviewDirty && m_nSideSetRevision == ShownLightRevision::current())
         return;
     const int zones = std::min(int(sideLightButtons.size()), int(SideZones));
     for (int zone = 0; zone < zones; ++zone) {
         if (sideLightButtonCustom *button = sideLightButtons.at(zone))
             button->setLightColor(m_sidePreview[zone]);
     }
+    m_bSidePreviewDirty = false;
+    m_nSideSetRevision = ShownLightRevision::current();
 }
 
 // ---------------------------------------------------------------- light streams
@@ -460,6 +552,9 @@ void lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid()
     // may follow the 0x16 that ended it.
     if (!m_bLightSync)
         return;
+    // The preview's tick rides on this wake-up (it arms no timer while the stream runs).
+    if (m_pPreviewTicker->isCallerPaced() && isPreviewShown())
+        m_pPreviewTicker->catchUp();
     catchUpFrames();
     if (m_hidInfo.is24G == 0)
         sendColorFrameUsb();
@@ -603,6 +698,7 @@ void lightDealMain::initMusicalRhythm(int layoutNumber, int bandCount, double lo
 void lightDealMain::initMusicColours()
 {
     m_music.initMusicColours(m_keyPreview, m_appliedKeyboard.fullColour, m_appliedKeyboard.top);
+    m_bKeyPreviewDirty = true;
     for (int row = 0; row < ZeblinLightRows; ++row) {
         for (int column = 0; column < ZeblinLightColumns; ++column) {
             if (keyboardButCustom *key = keyButtons[row][column]) {
@@ -617,6 +713,7 @@ void lightDealMain::initMusicColours()
 void lightDealMain::stepMusicFrame()
 {
     m_music.stepMusicFrame(m_keyPreview, m_appliedKeyboard.bottom, darkerFactor(0, m_appliedKeyboard.brightness));
+    m_bKeyPreviewDirty = true;
 }
 
 void lightDealMain::setMusicCaptureRunning(bool on)

@@ -9,7 +9,11 @@
 // keyboard (the packets are laid out by LightStreamReports and sent through the current
 // keyboard's send). The key and side tickers arm no timer of their own: the ticks due
 // are given just before each preview or send tick, so the effects keep their speed while
-// the thread wakes only for the 30 ms tickers. The music mode (MusicLighting) writes its bars into the key frame in
+// the thread wakes only for the 30 ms tickers; while the stream runs its tick paces the
+// preview too (one wake-up per 30 ms). While the keyboard picture is not on screen (the
+// window in the tray, minimised, or the picture on no page shown) nothing is set on it: the
+// frames are made for the stream alone, and the picture is brought up to date at once when
+// it shows again. Key colours are set only when the preview or what a key shows changed. The music mode (MusicLighting) writes its bars into the key frame in
 // place of the effect engine. Everything runs on the GUI thread.
 
 #include <QByteArray>
@@ -32,7 +36,9 @@
 #include "sdk/ZeblinSdkXml.h"
 
 class CurrentKeyboard;
+class PreviewVisibility;
 class QTimer;
+class QWidget;
 class keyboardButCustom;
 class sendLightUpdataThread;
 class sideLightButtonCustom;
@@ -64,7 +70,11 @@ public:
     void changeKeyboardLightConfig(colorInfoData data);
     void changeSideLightConfig(colorInfoData data);
 
-    void setPreviewEnabled(bool on) { m_bPreviewEnabled = on; }
+    void setPreviewEnabled(bool on);
+    // The widget the key and side buttons lie in; the preview follows whether it is on
+    // screen. Without one the preview counts as shown.
+    void setPreviewPicture(QWidget *picture);
+    bool isPreviewShown() const;
     void setFrameThreadsRunning(bool on);
     void setLightSyncRunning(bool on);
     bool isKeyFrameThreadRunning() const { return m_bKeyTickerOn; }
@@ -129,8 +139,14 @@ private slots:
     void onDviceUpdateAllKeyColorUI();
     void onDviceUpdateAllSideLightColorUI();
     void onDviceUpdateAllKeyColorSendKeyboardHid();
+    void onPreviewShownChanged(bool shown);
 
 private:
+    void updatePreviewPacing();
+    // The key preview (and the Speed Respond map) from the key frame.
+    void makeKeyPreview();
+    void setKeyPreview(int cell, const QColor &colour);
+    void setSidePreview(int zone, const QColor &colour);
     void applyLightConfig(int target);
     void pushKeyboardColorConfig();
     void pushSideColorConfig();
@@ -171,6 +187,13 @@ private:
     LightFrameRecord m_sideFrame[SideZones] = {};
     QColor m_keyPreview[ZeblinLightRows * ZeblinLightColumns];
     QColor m_sidePreview[SideZones];
+    // The preview changed since it was last set on the picture; and the picture's count of
+    // shown colours then (ShownLightRevision).
+    bool m_bKeyPreviewDirty = true;
+    bool m_bSidePreviewDirty = true;
+    quint64 m_nKeysSetRevision = 0;
+    quint64 m_nSideSetRevision = 0;
+    PreviewVisibility *m_pPictureVisibility = nullptr;
     QList<int> m_sideValidList;
     QMap<int, int> m_speedRespondMap;
     int m_nUsbSideLeds = 33;
@@ -190,6 +213,9 @@ private:
     bool m_bSideTickerOn = false;
     bool m_bPreviewEnabled = false;
     bool m_bUsbFrameBusy = false;
+    // Key frames are being given together (catchUpFrames); a preview is owed for them.
+    bool m_bKeyFramesBatched = false;
+    bool m_bKeyPreviewOwed = false;
     bool m_bUsbPacketBusy = false;
     QTimer *m_pSyncKeepAliveTimer = nullptr;
     updateLightMainThread *m_pKeyTicker = nullptr;
