@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 
 #include <cstring>
+#include <functional>
 
 class DevicePageWidgetsTest : public QObject
 {
@@ -38,6 +39,7 @@ private slots:
     void batteryColourAndFill();
     void batteryChargingLook();
     void batteryShowPercentAloneDoesNotRepaint();
+    void batteryRepeatedLevelPaintsNothing();
     void batteryFullTextIsWhole();
 
     void profileMenuClosesThenActs_data();
@@ -163,6 +165,46 @@ void DevicePageWidgetsTest::batteryShowPercentAloneDoesNotRepaint()
     battery.setShowPercent(false);
     QCOMPARE(battery.fillColor(), QColor(200, 140, 0)); // unchanged until the next level
     QVERIFY(!battery.isShowPercent());
+}
+
+// The keyboard's status report repeats the level: the same level with the same percent
+// choice repaints nothing, a new level or a new choice does.
+void DevicePageWidgetsTest::batteryRepeatedLevelPaintsNothing()
+{
+    BatteryItem battery;
+    battery.resize(40, 16);
+    int paints = 0;
+    struct PaintCounter : QObject
+    {
+        int *count;
+        explicit PaintCounter(int *c) : count(c) {}
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint)
+                ++*count;
+            return false;
+        }
+    } counter(&paints);
+    battery.installEventFilter(&counter);
+    battery.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&battery));
+    // Pending repaints are delivered here, at once.
+    auto paintsAfter = [&](const std::function<void()> &call) {
+        QCoreApplication::sendPostedEvents();
+        paints = 0;
+        call();
+        QCoreApplication::sendPostedEvents();
+        return paints;
+    };
+    QVERIFY(paintsAfter([&] { battery.setLevel(60); }) > 0);
+    QCOMPARE(paintsAfter([&] { battery.setLevel(60); }), 0);
+    QVERIFY(paintsAfter([&] { battery.setLevel(59); }) > 0);
+    QVERIFY(paintsAfter([&] {
+        battery.setShowPercent(false);
+        battery.setLevel(59);
+    }) > 0);
+    QCOMPARE(paintsAfter([&] { battery.setLevel(59); }), 0);
+    QCOMPARE(battery.fillColor(), QColor(100, 150, 100));
 }
 
 namespace {
