@@ -13,6 +13,7 @@
 // build stores, so that no automatic firmware check opens the update window. One case is
 // a first start, whose check opens that window (the emulated firmware is older than the
 // bundled images), so that what the window costs stays in sight.
+#include "BenchThreads.h"
 #include "ProgramSandbox.h"
 
 #include <QCoreApplication>
@@ -40,44 +41,8 @@ const int kSettleMs = 3000;
 const int kUpdateWindowMs = 5000;
 const char *const kUpdateWindowTitle = "Update Firmware";
 
-struct ThreadSample
-{
-    QString name;
-    qint64 ns = 0;
-};
-
-qint64 readCpuNs(const QString &taskDir)
-{
-    QFile sched(taskDir + QStringLiteral("/schedstat"));
-    if (sched.open(QIODevice::ReadOnly)) {
-        const QList<QByteArray> f = sched.readAll().split(' ');
-        if (!f.isEmpty() && !f.first().isEmpty())
-            return f.first().toLongLong();
-    }
-    QFile stat(taskDir + QStringLiteral("/stat"));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray all = stat.readAll();
-    const QList<QByteArray> f = all.mid(all.lastIndexOf(')') + 2).split(' ');
-    const qint64 ticks = f.value(11).toLongLong() + f.value(12).toLongLong(); // utime, stime
-    return ticks * 1000000000 / sysconf(_SC_CLK_TCK);
-}
-
-QMap<int, ThreadSample> sampleThreads(qint64 pid)
-{
-    QMap<int, ThreadSample> out;
-    const QString base = QStringLiteral("/proc/%1/task").arg(pid);
-    for (const QString &tid : QDir(base).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString dir = base + QLatin1Char('/') + tid;
-        QFile comm(dir + QStringLiteral("/comm"));
-        ThreadSample s;
-        if (comm.open(QIODevice::ReadOnly))
-            s.name = QString::fromUtf8(comm.readAll().trimmed());
-        s.ns = readCpuNs(dir);
-        out.insert(tid.toInt(), s);
-    }
-    return out;
-}
+using Bench::sampleThreads;
+using Bench::ThreadSample;
 
 double residentMiB(qint64 pid)
 {
@@ -167,16 +132,9 @@ IdleFigures measureInterval(const Started &p, int seconds)
     const QMap<int, ThreadSample> after = sampleThreads(p.pid());
     const double wallNs = double(wall.nsecsElapsed());
     IdleFigures f;
-    QMap<QString, double> byName;
-    for (auto it = after.cbegin(); it != after.cend(); ++it) {
-        const qint64 spent = it.value().ns - before.value(it.key()).ns;
-        byName[it.value().name] += 100.0 * double(spent) / wallNs;
-    }
-    for (auto it = byName.cbegin(); it != byName.cend(); ++it) {
-        f.totalPercent += it.value();
-        f.threads << qMakePair(it.key(), it.value());
-    }
-    std::sort(f.threads.begin(), f.threads.end(), [](const auto &a, const auto &b) { return a.second > b.second; });
+    f.threads = Bench::threadShares(before, after, wallNs);
+    for (const auto &share : qAsConst(f.threads))
+        f.totalPercent += share.second;
     f.residentMiB = residentMiB(p.pid());
     return f;
 }

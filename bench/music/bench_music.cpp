@@ -6,6 +6,7 @@
 // Prints each figure beside its target. Run it where a sound server runs (./test.sh
 // starts one for the tests; `pulseaudio` with a null sink will do).
 
+#include "BenchThreads.h"
 #include "BenchTiming.h"
 #include "MusicTestSupport.h"
 #include "TonePlayer.h"
@@ -19,11 +20,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLoggingCategory>
 #include <QTimer>
 #include <QtEndian>
 #include <QtTest>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -81,6 +84,14 @@ bool haveServer(QString *sink)
     return DSoundCardAudioCapture::defaultOutputName(sink, 2000) && !sink->isEmpty();
 }
 
+// Runs the event loop for a while, as the program does between ticks.
+void runEvents(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 void captureCpu(const QString &sink)
 {
     MusicTest::Tone tone(sink, MusicTest::binFrequency(37), 0.5, 20);
@@ -98,7 +109,7 @@ void captureCpu(const QString &sink)
     const double cpu0 = cpuSeconds();
     const auto wall0 = Clock::now();
     const int packets0 = packets;
-    QTest::qWait(5000);
+    runEvents(5000);
     const double share = (cpuSeconds() - cpu0) / (msBetween(wall0, Clock::now()) / 1000.0) * 100.0;
     capture.stopCapture();
     std::printf("capture CPU (packets to an empty slot, whole process): %.2f %% of a core, %d packets in 5 s   "
@@ -120,14 +131,6 @@ std::vector<std::unique_ptr<keyboardButCustom>> keyWidgetsOf(lightDealMain &engi
     return keys;
 }
 
-// Runs the event loop for a while, as the program does between ticks.
-void runEvents(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 // The whole process's CPU while the lighting runs with its preview on key widgets: in a
 // plain effect (Wave) and in music mode while a tone plays; music mode may take at most
 // twice the other.
@@ -140,16 +143,21 @@ void lightingCpu(const QString &sink)
     engine.initMusicalRhythm(104, 11, 30.0, 930.0);
     engine.setPreviewEnabled(true);
     engine.setFrameThreadsRunning(true);
-    auto share = [&](int mode) {
+    QList<QPair<QString, double>> threads[2];
+    auto share = [&](int mode, QList<QPair<QString, double>> &perThread) {
         engine.selectKeyboardLightMode(MusicTest::musicRecord(mode));
         runEvents(2000); // a fresh monitor takes about 2 s to deliver
+        const QMap<int, Bench::ThreadSample> before = Bench::sampleThreads(getpid());
         const double cpu0 = cpuSeconds();
         const auto wall0 = Clock::now();
         runEvents(5000);
-        return (cpuSeconds() - cpu0) / (msBetween(wall0, Clock::now()) / 1000.0) * 100.0;
+        const double wallMs = msBetween(wall0, Clock::now());
+        const double percent = (cpuSeconds() - cpu0) / (wallMs / 1000.0) * 100.0;
+        perThread = Bench::threadShares(before, Bench::sampleThreads(getpid()), wallMs * 1e6);
+        return percent;
     };
-    const double effect = share(2);
-    const double music = share(100);
+    const double effect = share(2, threads[0]);
+    const double music = share(100, threads[1]);
     const bool captured = engine.music().soundCapture()->isCaptureRunning();
     engine.setFrameThreadsRunning(false);
     if (!captured) {
@@ -159,6 +167,15 @@ void lightingCpu(const QString &sink)
     std::printf("lighting CPU (whole process, 5 s each): Wave %.2f %% of a core, music mode %.2f %%, ratio %.2f   "
                 "target ratio <= 2\n",
                 effect, music, effect > 0 ? music / effect : 0.0);
+    // The GUI thread carries the program's name; the capture runs on the sound library's
+    // main loop thread.
+    for (int i = 0; i < 2; ++i) {
+        std::printf("  %s by thread:", i == 0 ? "Wave" : "music mode");
+        for (const auto &t : qAsConst(threads[i]))
+            if (t.second >= 0.005)
+                std::printf("  %s %.2f %%", qPrintable(t.first), t.second);
+        std::printf("\n");
+    }
 }
 
 void toneToLit(const QString &sink)
@@ -242,6 +259,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Measured as the program runs: debug and info lines off (QT_LOGGING_RULES still decides).
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
     analysis();
     musicFrame();
     QString sink;
