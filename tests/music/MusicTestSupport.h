@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryFile>
 #include <QtEndian>
 
 #include <cmath>
@@ -33,20 +34,23 @@ inline QByteArray sine(double frequency, double amplitude, int frames, qint64 fi
     return out;
 }
 
-// Plays a sine into a sink for as long as it lives.
+// Plays a sine into a sink for as long as it lives. The player reads the sound from a
+// file, as a music player would: nothing of it runs in this process.
 class Tone
 {
 public:
     Tone(const QString &sink, double frequency, double amplitude, int seconds = 30)
     {
+        if (!m_sound.open() || m_sound.write(sine(frequency, amplitude, 44100 * seconds)) < 0 || !m_sound.flush())
+            return;
         m_process.setProgram(QStringLiteral("pacat"));
         m_process.setArguments({QStringLiteral("--playback"), QStringLiteral("--device=") + sink,
                                 QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
                                 QStringLiteral("--channels=2"), QStringLiteral("--raw")});
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.setStandardInputFile(m_sound.fileName());
         m_process.start();
-        if (m_process.waitForStarted(5000))
-            m_process.write(sine(frequency, amplitude, 44100 * seconds));
+        m_process.waitForStarted(5000);
     }
     ~Tone()
     {
@@ -56,6 +60,7 @@ public:
     bool isRunning() const { return m_process.state() == QProcess::Running; }
 
 private:
+    QTemporaryFile m_sound;
     QProcess m_process;
 };
 
