@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <thread>
 #include <vector>
 
 using MusicTest::binFrequency;
@@ -37,6 +38,16 @@ FrequencySpectrum analyse(const QByteArray &block)
     format.setSampleSize(16);
     analyser.calculate(block, format);
     return result;
+}
+
+// Packet p (counted from 1) of a stream of 1920-byte packets (480 frames, 10 ms at
+// 48 kHz) that carries a tone in packets 10 to 18 and silence elsewhere.
+constexpr int PacketFrames = 480;
+constexpr int PacketBytes = PacketFrames * 4;
+QByteArray tonePacket(int p)
+{
+    const double amplitude = p >= 10 && p <= 18 ? 0.5 : 0.0;
+    return sine(binFrequency(37), amplitude, PacketFrames, qint64(p - 1) * PacketFrames);
 }
 
 struct Grid
@@ -61,6 +72,7 @@ private slots:
     void barFallsRowByRow();
     void alphaOnBlackAndColouredBottom();
     void packetSlotCutsBlocks();
+    void packetsFromTheCaptureThread();
     void packetsEndingMidFrame();
 };
 
@@ -305,10 +317,8 @@ void MusicLevelsTest::packetSlotCutsBlocks()
 
     QSignalSpy spectra(engine.music().spectrumAnalyser(), &SpectrumAnalyser::spectrumChanged);
     DSoundCardAudioCapture *capture = engine.music().soundCapture();
-    constexpr int Frames = 480; // 1920-byte packets
     auto packet = [&](int p) {
-        const double amplitude = p >= 10 && p <= 18 ? 0.5 : 0.0;
-        const QByteArray bytes = sine(binFrequency(37), amplitude, Frames, qint64(p - 1) * Frames);
+        const QByteArray bytes = tonePacket(p);
         emit capture->sigSendCaptureAudioData(bytes, bytes.size());
     };
     // Packets count from 1, as a stream seen from a counter of 0.
@@ -339,6 +349,61 @@ void MusicLevelsTest::packetSlotCutsBlocks()
     packet(28);
     QCOMPARE(engine.music().audioBufferSize(), size);
     QCOMPARE(engine.music().audioBlockCounter(), counter);
+}
+
+// Packets from another thread reach the slot in order and are analysed at the same
+// packets as packets fed one by one; the GUI thread takes them only when one of them
+// starts an analysis, or at once when a packet comes on the GUI thread itself.
+void MusicLevelsTest::packetsFromTheCaptureThread()
+{
+    auto owner = musicEngine();
+    lightDealMain &engine = *owner;
+    engine.selectKeyboardLightMode(musicRecord(100));
+    QVERIFY(engine.music().isOn());
+    QSignalSpy spectra(engine.music().spectrumAnalyser(), &SpectrumAnalyser::spectrumChanged);
+    DSoundCardAudioCapture *capture = engine.music().soundCapture();
+    auto packet = [&](int p) {
+        const QByteArray bytes = tonePacket(p);
+        emit capture->sigSendCaptureAudioData(bytes, bytes.size());
+    };
+    auto fromThread = [&](int first, int last) {
+        std::thread sender([&] {
+            for (int p = first; p <= last; ++p)
+                packet(p);
+        });
+        sender.join();
+    };
+
+    fromThread(1, 8);
+    QTest::qWait(50);
+    QCOMPARE(engine.music().audioBufferSize(), 0); // kept: none of them starts an analysis
+    QCOMPARE(spectra.count(), 0);
+    fromThread(9, 9);
+    QTRY_COMPARE(spectra.count(), 1);
+    QCOMPARE(engine.music().audioBufferSize(), 0);
+    fromThread(10, 26);
+    QTest::qWait(50);
+    QCOMPARE(spectra.count(), 1);
+    QCOMPARE(engine.music().audioBufferSize(), 0);
+    fromThread(27, 27); // the oldest bytes, packets 10 .. 18, carry the tone
+    QTRY_COMPARE(spectra.count(), 2);
+    QCOMPARE(engine.music().audioBufferSize(), 0);
+    QCOMPARE(engine.music().audioBlockCounter(), 1);
+    QVERIFY(engine.music().lastSpectrum()[37].amplitude > 0.9);
+    QCOMPARE(engine.keyFrame(0, 8).effectValue, 5);
+    QCOMPARE(engine.keyFrame(5, 10).effectValue, 0);
+
+    // Kept packets come before one that arrives on the GUI thread.
+    fromThread(28, 32);
+    QCOMPARE(engine.music().audioBufferSize(), 0);
+    packet(33);
+    QCOMPARE(engine.music().audioBufferSize(), 6 * PacketBytes);
+    QCOMPARE(engine.music().audioBlockCounter(), 1);
+    for (int p = 34; p <= 36; ++p)
+        packet(p);
+    QCOMPARE(engine.music().audioBufferSize(), 9 * PacketBytes); // 17280 bytes: over the threshold, counted
+    QCOMPARE(engine.music().audioBlockCounter(), 2);
+    QCOMPARE(spectra.count(), 2);
 }
 
 void MusicLevelsTest::packetsEndingMidFrame()

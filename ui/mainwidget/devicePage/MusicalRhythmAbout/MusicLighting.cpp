@@ -3,6 +3,8 @@
 #include "DSoundCardAudioCapture.h"
 #include "platform/ZeblinLog.h"
 
+#include <QMutexLocker>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -18,7 +20,9 @@ MusicLighting::MusicLighting(Cells &keyFrame, QObject *parent) : QObject(parent)
     m_audioBuffer.reserve(2 * AudioBlockBytes);
     connect(&m_analyser, &SpectrumAnalyser::spectrumChanged, this, &MusicLighting::onSpectrumChanged);
     m_pCapture = new DSoundCardAudioCapture(nullptr);
-    connect(m_pCapture, &DSoundCardAudioCapture::sigSendCaptureAudioData, this, &MusicLighting::onSendCaptureAudioData);
+    // Taken on the thread that emits; the slot gets them on the GUI thread (see the header).
+    connect(m_pCapture, &DSoundCardAudioCapture::sigSendCaptureAudioData, this, &MusicLighting::takePacket,
+            Qt::DirectConnection);
     connect(m_pCapture, &DSoundCardAudioCapture::sigDefaultOutputName, this, &MusicLighting::onDefaultOutputName);
     m_pRetryTimer = new QTimer(this);
     m_pRetryTimer->setInterval(RetryIntervalMs);
@@ -31,6 +35,15 @@ MusicLighting::~MusicLighting()
     if (m_pCapture->isCaptureRunning())
         m_pCapture->stopCapture();
     delete m_pCapture;
+}
+
+bool MusicLighting::cutsBlock(int bufferBytes, int &counter)
+{
+    if (bufferBytes <= AudioBlockBytes)
+        return false;
+    const bool cut = counter == 0;
+    counter = (counter + 1) % 10;
+    return cut;
 }
 
 void MusicLighting::initMusicalRhythm(int layoutNumber, int bandCount, double lowHz, double highHz,
@@ -53,7 +66,7 @@ bool MusicLighting::setRunning(bool on)
     m_pRetryTimer->stop();
     if (!m_pCapture->isCaptureRunning())
         return false;
-    m_pCapture->stopCapture();
+    stopCapture();
     m_analyser.abortAnalysis();
     return true;
 }
@@ -90,6 +103,59 @@ void MusicLighting::fillBandValues(uint8_t *levels, uint8_t *intensities) const
 
 bool MusicLighting::isOutputDeviceWatcherRunning() const { return m_pRetryTimer->isActive(); }
 
+void MusicLighting::takePacket(const QByteArray &data, int dataSize)
+{
+    if (QThread::currentThread() == thread()) {
+        handOverPackets();
+        onSendCaptureAudioData(data, dataSize);
+        handOverPackets(); // the slot's buffer and counter are the expected ones again
+        return;
+    }
+    QMutexLocker lock(&m_packetLock);
+    m_keptPackets.emplace_back(data, dataSize);
+    if (expectPacket(m_keptPackets.back()))
+        askHandOver();
+}
+
+bool MusicLighting::expectPacket(const Packet &packet)
+{
+    m_nExpectedBufferBytes += std::clamp(packet.second, 0, int(packet.first.size()));
+    if (!cutsBlock(m_nExpectedBufferBytes, m_nExpectedBlockCounter))
+        return false;
+    m_nExpectedBufferBytes = 0;
+    return true;
+}
+
+void MusicLighting::askHandOver()
+{
+    if (m_bHandOverAsked)
+        return;
+    m_bHandOverAsked = true;
+    QMetaObject::invokeMethod(this, &MusicLighting::handOverPackets, Qt::QueuedConnection);
+}
+
+void MusicLighting::handOverPackets()
+{
+    {
+        QMutexLocker lock(&m_packetLock);
+        m_bHandOverAsked = false;
+        m_handedPackets.swap(m_keptPackets);
+    }
+    for (const Packet &packet : m_handedPackets)
+        onSendCaptureAudioData(packet.first, packet.second);
+    m_handedPackets.clear();
+    // The slot leaves the buffer and the counter alone while the mode is off: from here on
+    // the packets kept meanwhile are counted on what it really holds.
+    QMutexLocker lock(&m_packetLock);
+    m_nExpectedBufferBytes = m_audioBuffer.size();
+    m_nExpectedBlockCounter = m_nBlockCounter;
+    bool due = false;
+    for (const Packet &packet : m_keptPackets)
+        due = expectPacket(packet) || due;
+    if (due)
+        askHandOver();
+}
+
 void MusicLighting::onSendCaptureAudioData(QByteArray data, int dataSize)
 {
     if (!m_bOn)
@@ -97,15 +163,12 @@ void MusicLighting::onSendCaptureAudioData(QByteArray data, int dataSize)
     // The buffer counts bytes; a packet that ends inside a frame is simply continued by
     // the next one.
     m_audioBuffer.append(data.constData(), std::clamp(dataSize, 0, int(data.size())));
-    if (m_audioBuffer.size() <= AudioBlockBytes)
-        return;
-    if (m_nBlockCounter == 0) {
+    if (cutsBlock(m_audioBuffer.size(), m_nBlockCounter)) {
         const QByteArray block = m_audioBuffer.left(AudioBlockBytes);
         m_audioBuffer.resize(0);
         m_analyser.calculate(block, m_analysisFormat);
         qCDebug(zeblinLog).noquote() << "-------------------------*** onSendCaptureAudioData [Runing Deal] ***-------------------------";
     }
-    m_nBlockCounter = (m_nBlockCounter + 1) % 10;
 }
 
 void MusicLighting::onSpectrumChanged(FrequencySpectrum spectrum)
@@ -118,8 +181,17 @@ void MusicLighting::onSpectrumChanged(FrequencySpectrum spectrum)
 
 void MusicLighting::startCapture()
 {
+    handOverPackets(); // those of a capture that ended by itself come first
     m_analyser.abortAnalysis();
     m_pCapture->startCapture();
+}
+
+void MusicLighting::stopCapture()
+{
+    m_pCapture->stopCapture();
+    // The capture thread has ended: what it emitted reaches the slot now, as a packet
+    // queued before the stop would.
+    handOverPackets();
 }
 
 void MusicLighting::onDefaultOutputName(const QString &name)
@@ -129,7 +201,7 @@ void MusicLighting::onDefaultOutputName(const QString &name)
     const bool changed = !m_strOutputDevice.isEmpty() && m_strOutputDevice != name;
     m_strOutputDevice = name;
     if (changed) {
-        m_pCapture->stopCapture();
+        stopCapture();
         startCapture();
     }
 }

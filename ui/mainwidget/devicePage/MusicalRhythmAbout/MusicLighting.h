@@ -4,7 +4,13 @@
 // of the PC-side lighting. A change of the default output device (told by the capture from
 // the sound server's own change events) restarts the capture on the new device; while the
 // mode is on, a capture that ended by itself (or never started) is tried again once a
-// second. Everything here runs on the GUI thread.
+// second. Everything here runs on the GUI thread but the taking of captured packets.
+//
+// The capture thread's packets are kept in order beside the GUI thread and handed to the
+// packet slot in one go when the packet that starts an analysis has come (and whenever
+// the capture stops or the slot is fed on the GUI thread): the slot sees every packet in
+// order and analyses the same blocks at the same packet as it would one call per packet,
+// but the GUI thread wakes for a few packets a second instead of every one.
 
 #include "FrequencySpectrum.h"
 #include "MusicLevels.h"
@@ -13,8 +19,12 @@
 
 #include <QAudioFormat>
 #include <QByteArray>
+#include <QMutex>
 #include <QObject>
 #include <QString>
+
+#include <utility>
+#include <vector>
 
 class DSoundCardAudioCapture;
 class QTimer;
@@ -54,6 +64,11 @@ public:
     QString lastOutputDevice() const { return m_strOutputDevice; }
     bool isOutputDeviceWatcherRunning() const;
 
+    // The cut rule of the packet slot: with bufferBytes bytes collected after a packet,
+    // whether they are cut into a block for analysis now; advances the counter of
+    // packets past the threshold.
+    static bool cutsBlock(int bufferBytes, int &counter);
+
 private slots:
     void onSendCaptureAudioData(QByteArray data, int dataSize);
     void onSpectrumChanged(FrequencySpectrum spectrum);
@@ -61,7 +76,18 @@ private slots:
     void onAudioOutputDevListChanging();
 
 private:
+    using Packet = std::pair<QByteArray, int>;
+    // Any thread: keeps a captured packet, or hands it to the slot at once on the GUI thread.
+    void takePacket(const QByteArray &data, int dataSize);
+    // GUI thread: hands every kept packet to the slot, in order.
+    void handOverPackets();
+    // With m_packetLock held: counts a kept packet on the slot's expected buffer and
+    // counter; true when it starts an analysis.
+    bool expectPacket(const Packet &packet);
+    // With m_packetLock held: a hand-over is asked for unless one is already on its way.
+    void askHandOver();
     void startCapture();
+    void stopCapture();
 
     Cells &m_keyFrame;
     bool m_bOn = false;
@@ -74,4 +100,15 @@ private:
     MusicLevels m_levels;
     FrequencySpectrum m_spectrum;
     QString m_strOutputDevice;
+
+    QMutex m_packetLock;
+    // Guarded by m_packetLock: the packets not yet handed over, the buffer size and
+    // counter that the slot will have once it has taken them (while the mode stays on),
+    // and whether a hand-over is on its way.
+    std::vector<Packet> m_keptPackets;
+    int m_nExpectedBufferBytes = 0;
+    int m_nExpectedBlockCounter = 0;
+    bool m_bHandOverAsked = false;
+    // GUI thread: the packets of one hand-over (kept to reuse its storage).
+    std::vector<Packet> m_handedPackets;
 };
