@@ -69,7 +69,9 @@ struct SoundOutputCapture::Impl
     static void streamRead(pa_stream *s, size_t, void *userdata)
     {
         auto *self = static_cast<Impl *>(userdata);
-        while (pa_stream_readable_size(s) > 0) {
+        // Peeked until nothing is left: each call into the library costs a system call
+        // (its fork check), so the readable size is not asked for besides.
+        for (;;) {
             const void *data = nullptr;
             size_t size = 0;
             if (pa_stream_peek(s, &data, &size) < 0 || size == 0)
