@@ -1,6 +1,7 @@
 // Macro editor speed: a macro file of 200 macros whose first holds 40 events. Prints the
 // median and 95th percentile, in milliseconds, of building the list and event rows (in a
-// fresh dialog, what runs when its 200 ms timer fires, and again in an open one), of
+// fresh dialog, what runs when its 200 ms timer fires, then the same with the rows shown
+// and painted, and again in an open one), of
 // exporting the first macro and of importing that file as a new macro (reading, checking
 // and storing; the list rebuild after an import is the row building above).
 // Targets: rows 50 ms, export 20 ms, import 20 ms, import through the dialog 120 ms.
@@ -55,6 +56,12 @@ int main(int argc, char **argv)
     nextFresh();
     Bench::report("list and event rows, fresh dialog", 10, 50, [&] { fresh->onLoadMacroList(); }, nullptr,
                   nextFresh);
+    // What the user waits for: the rows also shown (their posted events) and painted.
+    Bench::report("list rows shown and painted, fresh dialog", 10, 0, [&] {
+        fresh->onLoadMacroList();
+        QCoreApplication::processEvents();
+        fresh->repaint();
+    }, nullptr, nextFresh);
     fresh.reset();
 
     auto *page = new DMacroPage;

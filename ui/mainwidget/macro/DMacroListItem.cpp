@@ -1,5 +1,6 @@
 #include "DMacroListItem.h"
 #include "ui_DMacroListItem.h"
+#include "ui_DMacroListItemRename.h"
 
 #include "DDataManager.h"
 #include "macroMenuToolWidget.h"
@@ -25,9 +26,24 @@ DMacroListItem::DMacroListItem(QWidget *parent, Sheet sheet)
     ui->setupUi(this);
     setFixedHeight(46);
     ui->stackedWidget->setCurrentWidget(ui->page_Default);
-    if (sheet == Sheet::Own)
+    if (sheet == Sheet::Own) {
         setStyleSheet(listStyleSheet());
+        renameForm();
+    }
     setSelected(false);
+}
+
+Ui::DMacroListItemRename *DMacroListItem::renameForm()
+{
+    if (!m_pRename) {
+        m_pRename = new Ui::DMacroListItemRename;
+        m_pRenamePage = new QWidget;
+        m_pRename->setupUi(m_pRenamePage);
+        ui->stackedWidget->addWidget(m_pRenamePage);
+        connect(m_pRename->pushButton_Save, &QPushButton::clicked, this, &DMacroListItem::onSaveClicked);
+        connect(m_pRename->pushButton_Cancel, &QPushButton::clicked, this, &DMacroListItem::onCancelClicked);
+    }
+    return m_pRename;
 }
 
 QString DMacroListItem::listStyleSheet()
@@ -57,6 +73,7 @@ QString DMacroListItem::listStyleSheet()
 
 DMacroListItem::~DMacroListItem()
 {
+    delete m_pRename;
     delete ui;
 }
 
@@ -113,8 +130,9 @@ void DMacroListItem::mouseDoubleClickEvent(QMouseEvent *event)
 
 void DMacroListItem::enterEditMode()
 {
-    ui->lineEdit_MacroName->setText(m_strMacroName);
-    ui->stackedWidget->setCurrentWidget(ui->page_ModifyName);
+    Ui::DMacroListItemRename *form = renameForm();
+    form->lineEdit_MacroName->setText(m_strMacroName);
+    ui->stackedWidget->setCurrentWidget(m_pRenamePage);
 }
 
 void DMacroListItem::onCloseMenuWidow()
@@ -160,9 +178,9 @@ void DMacroListItem::on_pushButton_MacroOperate_clicked()
     popup->activateWindow();
 }
 
-void DMacroListItem::on_pushButton_Save_clicked()
+void DMacroListItem::onSaveClicked()
 {
-    const QString text = ui->lineEdit_MacroName->text();
+    const QString text = m_pRename->lineEdit_MacroName->text();
     if (text.isEmpty()) {
         emit sigModifyMacroItemNameIsEmpty();
         return;
@@ -177,7 +195,7 @@ void DMacroListItem::on_pushButton_Save_clicked()
     emit sigModifyMacroItemNameSuccess();
 }
 
-void DMacroListItem::on_pushButton_Cancel_clicked()
+void DMacroListItem::onCancelClicked()
 {
     ui->stackedWidget->setCurrentWidget(ui->page_Default);
 }

@@ -12,6 +12,7 @@
 
 namespace Ui {
 class DMacroListItem;
+class DMacroListItemRename;
 }
 
 class DMacroListItem : public QWidget
@@ -20,6 +21,8 @@ class DMacroListItem : public QWidget
 public:
     // Where a row's style rules come from: the row itself, or the list it sits in, which
     // sets listStyleSheet() once on the rows' parent (a sheet per row is parsed per row).
+    // A row of its own has its rename form from the start; a list's rows, which may be
+    // hundreds, make theirs when they are first renamed.
     enum class Sheet { Own, FromList };
     explicit DMacroListItem(QWidget *parent = nullptr, Sheet sheet = Sheet::Own);
     // The rules of every row in the current theme.
@@ -58,13 +61,17 @@ private slots:
     void onMacroDelete();
     void onMacroModifyNanme();
     void on_pushButton_MacroOperate_clicked();
-    void on_pushButton_Save_clicked();
-    void on_pushButton_Cancel_clicked();
+    void onSaveClicked();
+    void onCancelClicked();
 
 private:
     void enterEditMode();
+    // The rename form, made on first use.
+    Ui::DMacroListItemRename *renameForm();
 
     Ui::DMacroListItem *ui;
+    Ui::DMacroListItemRename *m_pRename = nullptr;
+    QWidget *m_pRenamePage = nullptr;
     QString m_strMacroIndex = QStringLiteral("-1");
     QString m_strMacroName;
     char m_szXmlPath[DDataManager::PathBufferSize] = {};

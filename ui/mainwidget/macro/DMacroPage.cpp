@@ -173,6 +173,14 @@ void DMacroPage::loadMacroList()
     if (macros.empty())
         ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
 
+    // The first rows join a hidden list, shown from the event loop (as rows joining a shown
+    // list are) once they are all in: each row shown on its own in a shown list would lay
+    // out the whole list again.
+    QWidget *rows = ui->scrollAreaWidgetContents_2;
+    const bool firstRows = previous.isEmpty() && !macros.empty() && rows->isVisible();
+    if (firstRows)
+        rows->hide();
+
     for (const IndexNamePair &pair : macros) {
         const QString index = QString::fromStdString(pair.index);
         const QString name = QString::fromStdString(pair.name);
@@ -197,13 +205,16 @@ void DMacroPage::loadMacroList()
         m_pMacroListLayout->removeWidget(previous.at(i));
         previous.at(i)->deleteLater(); // it may be inside its own event handling
     }
+    if (firstRows)
+        QMetaObject::invokeMethod(rows, &QWidget::show, Qt::QueuedConnection);
     if (m_pCurrentMacroItem)
         onMacroItemMouseClicked(m_strMacroIndex, m_strMacroName);
 }
 
 DMacroListItem *DMacroPage::makeMacroRow()
 {
-    auto *row = new DMacroListItem(ui->scrollAreaWidgetContents_2, DMacroListItem::Sheet::FromList);
+    // Made outside the list, the row takes the list's rules once, when it joins the list.
+    auto *row = new DMacroListItem(nullptr, DMacroListItem::Sheet::FromList);
     connect(row, &DMacroListItem::sigMacroItemMouseClicked, this, &DMacroPage::onMacroItemMouseClicked);
     connect(row, &DMacroListItem::sigModifyMacroItemNameIsEmpty, this, &DMacroPage::onModifyMacroItemNameIsEmpty);
     connect(row, &DMacroListItem::sigModifyMacroItemNameSuccess, this, &DMacroPage::onModifyMacroItemNameSuccess);
