@@ -5,7 +5,7 @@
 //   (count the carriers, replace the copy, delete and add the key's record);
 // - a macro-page count keystroke (count the carriers, delete and add the record);
 // - a keystroke in a text of 5,000 units, the limit check included (dropped at the limit,
-//   and one typed below it), and the limit check alone.
+//   one typed below it and a Backspace at the limit), and the limit check alone.
 // Targets: macro saves 16 ms, text keystroke 2 ms.
 
 #include "BenchPrograms.h"
@@ -114,10 +114,12 @@ int main(int argc, char **argv)
         volatile int n = KeyTextLimit::overflow(full + QLatin1Char('b'), 5001).count;
         (void)n;
     });
+    // One keystroke a run: the typed letter, then the Backspace that takes it out again,
+    // each timed alone (the other one runs untimed before or after it).
     editor->textCursor().deletePreviousChar();
-    Bench::report("text page: keystroke at 4,999 units (typed)", 500, 2, [&](int) {
-        QTest::keyClick(editor, Qt::Key_B);
-        QTest::keyClick(editor, Qt::Key_Backspace);
-    });
+    const auto typeB = [&] { QTest::keyClick(editor, Qt::Key_B); };
+    const auto backspace = [&] { QTest::keyClick(editor, Qt::Key_Backspace); };
+    Bench::report("text page: keystroke at 4,999 units (typed)", 500, 2, typeB, nullptr, backspace);
+    Bench::report("text page: Backspace at 5,000 units", 500, 2, backspace, typeB);
     return 0;
 }
