@@ -13,6 +13,7 @@
 
 #include <QDateTime>
 #include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstring>
@@ -496,12 +497,23 @@ void lightDealMain::onDviceUpdateAllKeyColorUI()
     if (m_nKeysSetRevision == ShownLightRevision::current()
         && (!m_bKeyPreviewDirty || ShownLightRevision::keysShowingLight() == 0))
         return;
+    const quint64 before = ShownLightRevision::current();
+    int keys = 0;
     for (int row = 0; row < ZeblinLightRows; ++row) {
         for (int column = 0; column < ZeblinLightColumns; ++column) {
             // The grid is emptied when the keyboard picture goes; such cells are skipped.
-            if (keyboardButCustom *key = keyButtons[row][column])
+            if (keyboardButCustom *key = keyButtons[row][column]) {
                 key->setShowLightColor(m_keyPreview[row * ZeblinLightColumns + column]);
+                ++keys;
+            }
         }
+    }
+    // Most keys changed (an effect that moves over the whole keyboard): the picture is
+    // repainted as one area rather than key by key, which paints each layer beneath the
+    // keys once instead of once per key.
+    if (QWidget *picture = m_pPictureVisibility->widget()) {
+        if (2 * (ShownLightRevision::current() - before) > quint64(keys))
+            picture->update();
     }
     m_bKeyPreviewDirty = false;
     m_nKeysSetRevision = ShownLightRevision::current();
