@@ -231,12 +231,14 @@ void MusicCaptureTest::serverKilledAndRestarted()
     engine->selectKeyboardLightMode(musicRecord(100));
     QVERIFY(capture->isCaptureRunning());
     QTRY_COMPARE_WITH_TIMEOUT(engine->music().lastOutputDevice(), QStringLiteral("own_sink"), 15000);
+    QVERIFY(!engine->music().isOutputDeviceWatcherRunning()); // a running capture tells when it ends
 
     const int warnings = g_musicWarnings.loadAcquire();
     server.kill();
     // The end is reported: running clears, one line says why.
     QTRY_VERIFY_WITH_TIMEOUT(!capture->isCaptureRunning(), 15000);
     QCOMPARE(g_musicWarnings.loadAcquire(), warnings + 1);
+    QVERIFY(engine->music().isOutputDeviceWatcherRunning());
     // The watcher tries again, quietly, while the server is away ...
     const int starts = capture->startCount();
     QTRY_VERIFY_WITH_TIMEOUT(capture->startCount() >= starts + 2, 15000);
@@ -245,6 +247,7 @@ void MusicCaptureTest::serverKilledAndRestarted()
     // ... and gets the capture back once it is there again.
     QVERIFY(server.start());
     QTRY_VERIFY_WITH_TIMEOUT(capture->isCaptureRunning(), 15000);
+    QVERIFY(!engine->music().isOutputDeviceWatcherRunning());
     engine.reset();
     restoreServer(previous);
 }

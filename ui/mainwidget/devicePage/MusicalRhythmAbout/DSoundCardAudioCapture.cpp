@@ -62,6 +62,7 @@ void DSoundCardAudioCapture::onCaptureEnded(int session, const QString &reason)
     m_bFailureTold = true;
     m_bRunning = false;
     m_pStream->stop();
+    emit sigCaptureEnded();
 }
 
 bool DSoundCardAudioCapture::defaultOutputName(QString *name, int boundMs)

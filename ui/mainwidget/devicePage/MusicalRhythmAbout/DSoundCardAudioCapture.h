@@ -49,6 +49,8 @@ signals:
     void sigSendCaptureAudioData(QByteArray data, int dataSize);
     // The default output device of the running capture (see above).
     void sigDefaultOutputName(const QString &name);
+    // The running capture ended by itself and was released (on the GUI thread).
+    void sigCaptureEnded();
 
 private:
     void onCaptureEnded(int session, const QString &reason);

@@ -27,6 +27,10 @@ MusicLighting::MusicLighting(Cells &keyFrame, QObject *parent) : QObject(parent)
     m_pRetryTimer = new QTimer(this);
     m_pRetryTimer->setInterval(RetryIntervalMs);
     connect(m_pRetryTimer, &QTimer::timeout, this, &MusicLighting::onAudioOutputDevListChanging);
+    connect(m_pCapture, &DSoundCardAudioCapture::sigCaptureEnded, m_pRetryTimer, [this] {
+        if (m_bOn)
+            m_pRetryTimer->start();
+    });
 }
 
 MusicLighting::~MusicLighting()
@@ -59,7 +63,6 @@ bool MusicLighting::setRunning(bool on)
         if (m_pCapture->isCaptureRunning())
             return false;
         m_strOutputDevice.clear();
-        m_pRetryTimer->start();
         startCapture();
         return true;
     }
@@ -184,6 +187,11 @@ void MusicLighting::startCapture()
     handOverPackets(); // those of a capture that ended by itself come first
     m_analyser.abortAnalysis();
     m_pCapture->startCapture();
+    // Tried again once a second until it runs; a running capture tells when it ends.
+    if (m_pCapture->isCaptureRunning())
+        m_pRetryTimer->stop();
+    else
+        m_pRetryTimer->start();
 }
 
 void MusicLighting::stopCapture()

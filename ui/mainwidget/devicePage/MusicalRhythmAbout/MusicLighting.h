@@ -4,7 +4,8 @@
 // of the PC-side lighting. A change of the default output device (told by the capture from
 // the sound server's own change events) restarts the capture on the new device; while the
 // mode is on, a capture that ended by itself (or never started) is tried again once a
-// second. Everything here runs on the GUI thread but the taking of captured packets.
+// second (the retry timer runs only while no capture runs). Everything here runs on the
+// GUI thread but the taking of captured packets.
 //
 // The capture thread's packets are kept in order beside the GUI thread and handed to the
 // packet slot in one go when the packet that starts an analysis has come (and whenever
