@@ -868,6 +868,17 @@ void LightStreamsTest::previewRestsWhileThePictureIsAway()
 
     engine.setLightSyncRunning(false);
     QVERIFY(previewTimer->isActive());
+    // The picture goes while it is away: the lighting without a picture counts it as shown.
+    {
+        QWidget other;
+        auto *gone = new QWidget(&other);
+        engine.setPreviewPicture(gone);
+        QVERIFY(!engine.isPreviewShown());
+    }
+    engine.setPreviewPicture(nullptr);
+    QVERIFY(engine.isPreviewShown());
+    QVERIFY(previewTimer->isActive());
+    engine.setPreviewPicture(picture);
     window.hide();
     QVERIFY(!previewTimer->isActive());
     window.show();

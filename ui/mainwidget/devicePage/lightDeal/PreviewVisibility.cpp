@@ -8,13 +8,14 @@ PreviewVisibility::PreviewVisibility(QObject *parent) : QObject(parent) {}
 
 void PreviewVisibility::setWidget(QWidget *widget)
 {
-    if (widget == m_widget)
-        return;
-    if (m_widget)
-        m_widget->removeEventFilter(this);
-    m_widget = widget;
-    if (m_widget)
-        m_widget->installEventFilter(this);
+    // The same widget again, or none after the last one went: only looked at again.
+    if (widget != m_widget) {
+        if (m_widget)
+            m_widget->removeEventFilter(this);
+        m_widget = widget;
+        if (m_widget)
+            m_widget->installEventFilter(this);
+    }
     watchWindow();
     update();
 }
