@@ -4,6 +4,7 @@
 // its own session from it for what it reads of the page.
 
 #include "DMainWidget.h"
+#include "QtLinguist.h"
 #include "devicePage/DDevicePage.h"
 #include "widgets/CbNotice.h"
 #include "zeblinsdk/emulator/EmulatedKeyboard.h"
@@ -65,6 +66,16 @@ struct WindowSession
     QByteArray path() const { return QFile::encodeName(page->getProfileXmlPath()); }
     QByteArray index() const { return QByteArray::number(page->getProfileIndex()); }
     QString toast() const { return page->pageNotice()->text(); }
+    // The window shown at the size the page tests use, in a language.
+    bool showInLanguage(QtLinguist &linguist, int language)
+    {
+        window->resize(1450, 900);
+        window->show();
+        if (!linguist.loadLanguage(language))
+            return false;
+        window->omUpdataAllUI();
+        return true;
+    }
     void invoke(const char *slot) { QVERIFY(QMetaObject::invokeMethod(page, slot)); }
 };
 

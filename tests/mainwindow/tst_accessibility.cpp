@@ -112,11 +112,8 @@ private slots:
         ZeblinTest::WindowSession session(model, ZeblinTest::serialOfTest(QTest::currentDataTag()));
         QVERIFY(session.waitLinked());
         DMainWidget *w = session.window.get();
-        w->resize(1450, 900);
-        w->show();
         QtLinguist linguist;
-        QVERIFY(linguist.loadLanguage(language));
-        w->omUpdataAllUI();
+        QVERIFY(session.showInLanguage(linguist, language));
         QStringList found;
         const auto check = [&found](const QString &where, QWidget *root) {
             for (const QString &control : unnamedControls(root))

@@ -643,11 +643,8 @@ private slots:
         ZeblinTest::WindowSession session("ZM68HE", ZeblinTest::serialOfTest(QTest::currentDataTag()));
         QVERIFY(session.waitLinked());
         DMainWidget *w = session.window.get();
-        w->resize(1450, 900);
-        w->show();
         QtLinguist linguist;
-        QVERIFY(linguist.loadLanguage(language));
-        w->omUpdataAllUI();
+        QVERIFY(session.showInLanguage(linguist, language));
         const QString tag = QString::fromLatin1(QTest::currentDataTag());
         QStringList clipped;
         const auto look = [&](const QString &where) {
@@ -722,11 +719,8 @@ private slots:
         ZeblinTest::WindowSession session("ZK75W", ZeblinTest::serialOfTest(QTest::currentDataTag()));
         QVERIFY(session.waitLinked());
         DMainWidget *w = session.window.get();
-        w->resize(1450, 900);
-        w->show();
         QtLinguist linguist;
-        QVERIFY(linguist.loadLanguage(language));
-        w->omUpdataAllUI();
+        QVERIFY(session.showInLanguage(linguist, language));
         QTRY_COMPARE(w->isRightToLeft(), language == QtLinguist::Arabic);
         QWidget *badge = session.page->findChild<QWidget *>("label_ElectricityNum");
         QWidget *profile = session.page->findChild<QWidget *>("frame_4");
