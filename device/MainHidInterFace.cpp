@@ -14,6 +14,8 @@ namespace {
 
 const int kShakeHandsIntervalMs = 1000;
 const int kPacingPeriod = 100; // one SDK pacing period (1 ms)
+// What a written report is owed before the next write: its write and read turns.
+const auto kWriteSpacing = std::chrono::microseconds(2 * kPacingPeriod * 10);
 // With nothing to write the read turn waits on the device this long at most; a queued
 // report or the close ends the wait at once.
 const int kIdleReadWaitMs = 1000;
@@ -205,6 +207,7 @@ void MainHidInterFace::work()
             bool more = false;
             bool wrote = false;
             if (takeNextReport(report, isCommand, more)) {
+                m_lastWrite = std::chrono::steady_clock::now();
                 const int written = CZeblinHid_HidWriteBuff(m_nHidHandle, report.data(), m_hidPathLatin1.constData());
                 if (written == -1 && isCommand)
                     qCDebug(zeblinLog) << "-----------------------------------------****************** Send error, Cmd:"
@@ -217,6 +220,8 @@ void MainHidInterFace::work()
                 waitReadTurn();
                 continue;
             }
+            if (wrote && !m_bDeviceLost && waitAfterLastWrite())
+                continue;
         } else {
             unsigned char buffer[64] = {0};
             deliverRead(CZeblinHid_HidReadBuff(m_nHidHandle, buffer), buffer);
@@ -239,7 +244,34 @@ void MainHidInterFace::waitReadTurn()
     m_bReadTurn = false;
 }
 
+bool MainHidInterFace::waitAfterLastWrite()
+{
+    // Nothing more to write after this report: its read turn waits on the device at once
+    // instead of first sleeping out its period, which saves a wake-up per light frame. What
+    // ends the wait early is written no sooner than the two periods a report is owed.
+    if (!waitOnDevice())
+        return false;
+    // A report that came, or the bound of the wait, leaves nothing to write: wait on.
+    while (!m_bDeviceLost && waitOnDevice()) {
+    }
+    m_bReadTurn = false;
+    if (std::chrono::steady_clock::now() - m_lastWrite < kWriteSpacing)
+        CZeblinHid_highPrecisionTimerRuning(2 * kPacingPeriod, &m_timerState);
+    else
+        CZeblinHid_highPrecisionTimerStart(&m_timerState); // the periods count afresh
+    return true;
+}
+
 bool MainHidInterFace::waitIdle()
+{
+    if (!waitOnDevice())
+        return false;
+    // The periods count afresh from the end of the pause.
+    CZeblinHid_highPrecisionTimerStart(&m_timerState);
+    return true;
+}
+
+bool MainHidInterFace::waitOnDevice()
 {
     // Nothing to write: rather than turning every period, wait on the device until it
     // speaks, a report is queued or the device is closed. The flag goes up before the
@@ -254,7 +286,5 @@ bool MainHidInterFace::waitIdle()
     const int count = CZeblinHid_HidReadBuffTimeout(m_nHidHandle, buffer, kIdleReadWaitMs);
     m_bLoopWaiting = false;
     deliverRead(count, buffer);
-    // The periods count afresh from the end of the pause.
-    CZeblinHid_highPrecisionTimerStart(&m_timerState);
     return true;
 }

@@ -4,8 +4,8 @@
 // non-blocking read turn. Between two writes the read turn is taken at the end of its
 // period, right before the next write is due, so that the loop wakes once per write. When
 // nothing is left to write, the loop waits on the device (bounded) until a report comes
-// from it or is queued for it. Input reports reach the owner as copies (QByteArray)
-// through queued signals.
+// from it or is queued for it; a write that ends the wait still keeps two periods from the
+// one before. Input reports reach the owner as copies (QByteArray) through queued signals.
 
 #include "ZeblinSdkHid.h"
 #include "device/reports/Report.h"
@@ -17,6 +17,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <vector>
 
@@ -73,7 +74,12 @@ private:
     // Emits what one read brought (or the loss of the device).
     void deliverRead(int count, const unsigned char *buffer);
     // Waits on the device when nothing is to be written; false when it did not wait.
+    bool waitOnDevice();
+    // The read turn after an idle write turn: waitOnDevice, then the periods count afresh.
     bool waitIdle();
+    // The read turn after the last report queued: waitOnDevice, then what is left of the
+    // written report's two periods.
+    bool waitAfterLastWrite();
     // The read turn between two writes: it waits for the end of its period, then reads.
     void waitReadTurn();
     void wakeLoop();
@@ -90,6 +96,7 @@ private:
     std::atomic<bool> m_bLightSending{false};
     bool m_bLightFrameFilling = false; // guarded by m_mutexLight
     bool m_bReadTurn = false;
+    std::chrono::steady_clock::time_point m_lastWrite; // loop thread only
     std::atomic<bool> m_bLoopWaiting{false};
     QMutex m_mutexCommand;
     QMutex m_mutexLight;

@@ -3,6 +3,7 @@
 #include "DeviceTestSupport.h"
 #include "ZeblinTestMain.h"
 
+#include <QSemaphore>
 #include <QSignalSpy>
 
 using namespace DeviceTest;
@@ -23,6 +24,7 @@ private slots:
     void openFailure();
     void oneWritePerTwoTurnsAndHandshakeEverySecond();
     void answersAreReadBetweenWrites();
+    void reportQueuedJustAfterALoneWriteWaitsItsTurns();
 };
 
 void TestHidInterface::firstReportIsSerialRequestThenHandshake()
@@ -263,6 +265,49 @@ void TestHidInterface::answersAreReadBetweenWrites()
     QCOMPARE(order.size(), 2 * (1 + count));
     for (int i = 0; i < order.size(); ++i)
         QCOMPARE(order.at(i), i % 2 ? ZeblinEmu::Direction::Sent : ZeblinEmu::Direction::Received);
+}
+
+// A report queued just after the only one there was written ends the loop's wait on the
+// device at once; it still goes out no sooner than two turns after that one.
+void TestHidInterface::reportQueuedJustAfterALoneWriteWaitsItsTurns()
+{
+    OpenKeyboard k(QStringLiteral("ZK87"));
+    QVERIFY(k.waitForSerialRequest());
+    const Report first = report({{0, 0x01}, {1, 0x13}, {2, 0x11}});
+    const Report second = report({{0, 0x01}, {1, 0x13}, {2, 0x22}});
+    QSemaphore written;
+    k.kb->setReceiveObserver([&](const Report &r) {
+        if (r == first)
+            written.release();
+    });
+    const int pairs = 10;
+    for (int i = 0; i < pairs; ++i) {
+        QCOMPARE(k.queue(first), 0);
+        QVERIFY(written.tryAcquire(1, 10000));
+        QThread::usleep(300); // the loop is waiting on the device by now
+        QCOMPARE(k.queue(second), 0);
+        QTest::qWait(5); // the next pair starts after a pause
+    }
+    k.kb->setReceiveObserver(nullptr);
+    auto gapsNow = [&] {
+        QList<double> gaps;
+        double firstAt = -1;
+        for (const ZeblinEmu::WireEntry &e : k.kb->wireLog()) {
+            if (e.direction != ZeblinEmu::Direction::Received)
+                continue;
+            if (e.bytes == first)
+                firstAt = e.ms();
+            else if (e.bytes == second && firstAt >= 0)
+                gaps << e.ms() - firstAt;
+        }
+        return gaps;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(gapsNow().size(), pairs, 10000);
+    const QList<double> gaps = gapsNow();
+    double sum = 0;
+    for (double g : gaps)
+        sum += g;
+    QVERIFY2(sum / pairs >= 1.9, qPrintable(QString::number(sum / pairs)));
 }
 
 void TestHidInterface::openFailure()
