@@ -373,8 +373,11 @@ int EmulatorHub::readWaiting(const DevicePtr &device, int generation, Report &ou
 
 void EmulatorHub::wakeReader(const DevicePtr &device)
 {
-    auto dl = device->lock();
-    device->m_wakeReader = true;
+    {
+        auto dl = device->lock();
+        device->m_wakeReader = true;
+    }
+    // Told after the lock is given back, so that the woken reader does not wait for it.
     device->m_readable.notify_all();
 }
 
