@@ -9,12 +9,17 @@
 // On an X display (DISPLAY set) the windows are real ones; the "hidden" case then starts
 // a tray (trayer, when installed) so that the window can go to it.
 //
+// A second yardstick is the bare window with nothing but the wake-ups of one keyboard's
+// light stream (its timer and its paced writer thread): what waking up alone costs on this
+// machine, beneath the idle figures.
+//
 // The idle cases are a user's later start: the sandbox holds the version a run of this
 // build stores, so that no automatic firmware check opens the update window. One case is
 // a first start, whose check opens that window (the emulated firmware is older than the
 // bundled images), so that what the window costs stays in sight.
 #include "BenchThreads.h"
 #include "ProgramSandbox.h"
+#include "sdk/ZeblinModelCatalog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -214,16 +219,16 @@ IdleFigures idleProgram(const char *label, const QString &emulate, bool hidden, 
     return f;
 }
 
-IdleFigures idleBare(int seconds)
+IdleFigures idleBare(const char *label, int seconds, const QStringList &args = {})
 {
     programtest::UserSandbox box;
     prepareSandbox(box, QString());
-    Started p(box.startCommand(QStringLiteral(ZEBLIN_BARE_WINDOW_PATH), {}), {kBareMark});
+    Started p(box.startCommand(QStringLiteral(ZEBLIN_BARE_WINDOW_PATH), args), {kBareMark});
     IdleFigures f;
     if (p.waitForMarks()) {
         waitMs(kSettleMs);
         f = measureInterval(p, seconds);
-        printIdle("bare Qt Widgets window", f);
+        printIdle(label, f);
     }
     p.stop();
     return f;
@@ -276,7 +281,12 @@ int main(int argc, char **argv)
     const int runs = argc > 2 ? qMax(1, QByteArray(argv[2]).toInt()) : 10;
     std::printf("interval %d s; figures are one run's on a machine that may be shared\n\n", seconds);
 
-    const IdleFigures bare = idleBare(seconds);
+    const IdleFigures bare = idleBare("bare Qt Widgets window", seconds);
+    // What this machine charges for the wake-ups alone that a keyboard's light stream needs:
+    // the floor under the idle figures of one keyboard.
+    const int packets = ModelCatalog::lightFramePackets(QStringLiteral("ZK87"));
+    const IdleFigures floor = idleBare("bare window, stream wake-ups only", seconds,
+                                       {QStringLiteral("--stream"), QString::number(packets)});
     const IdleFigures none = idleProgram("program, no keyboard", QString(), false, seconds);
     const IdleFigures one = idleProgram("program, one keyboard, shown", QStringLiteral("ZK87"), false, seconds);
     const IdleFigures three = idleProgram("program, three keyboards, shown",
@@ -307,6 +317,7 @@ int main(int argc, char **argv)
     const qint64 slowestReady = ready.isEmpty() ? -1 : *std::max_element(ready.cbegin(), ready.cend());
 
     std::printf("\n%-44s %8s %8s\n", "figure", "measured", "target");
+    std::printf("%-44s %8.2f %8s\n", "floor: bare window, stream wake-ups (% core)", floor.totalPercent, "-");
     std::printf("%-44s %8.2f %8.2f\n", "idle, one keyboard, shown (% core)", one.totalPercent, 2.0);
     std::printf("%-44s %8.2f %8.2f\n", "idle, one keyboard, hidden (% core)", hidden.totalPercent, 1.5);
     std::printf("%-44s %8.2f %8.2f\n", "each further keyboard (% core)", (three.totalPercent - one.totalPercent) / 2,
