@@ -6,10 +6,9 @@
 #include "MainHidInterFace.h"
 #include "zeblinsdk/emulator/EmulatedKeyboard.h"
 #include "ZeblinTestMain.h"
+#include "BenchThreads.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTimer>
 #include <QtTest>
 
@@ -22,14 +21,9 @@ namespace {
 // CPU time of this process's I/O thread so far (ns; -1 when it is not found).
 qint64 ioThreadCpuNs()
 {
-    const QString base = QStringLiteral("/proc/self/task");
-    for (const QString &tid : QDir(base).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(base + QLatin1Char('/') + tid + QStringLiteral("/comm"));
-        if (!comm.open(QIODevice::ReadOnly) || !comm.readAll().startsWith("MainHidInterFac"))
-            continue;
-        QFile sched(base + QLatin1Char('/') + tid + QStringLiteral("/schedstat"));
-        if (sched.open(QIODevice::ReadOnly))
-            return sched.readAll().split(' ').value(0).toLongLong();
+    for (const Bench::ThreadSample &t : Bench::sampleThreads(QCoreApplication::applicationPid())) {
+        if (t.name.startsWith(QLatin1String("MainHidInterFac")))
+            return t.ns;
     }
     return -1;
 }

@@ -110,7 +110,7 @@ LightSleepTicker::LightSleepTicker(QObject *parent) : QObject(parent), m_timer(t
 {
     m_timer.setInterval(Period);
     m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &LightSleepTicker::timeout);
+    connect(&m_timer, &QTimer::timeout, this, &LightSleepTicker::catchUp);
 }
 
 void LightSleepTicker::setRunning(bool on) { m_bRunning = on; }
@@ -154,4 +154,3 @@ void LightSleepTicker::catchUp()
     tick();
 }
 
-void LightSleepTicker::timeout() { catchUp(); }

@@ -119,8 +119,6 @@ protected:
     virtual void tick() = 0;
 
 private:
-    void timeout();
-
     QTimer m_timer;
     bool m_bRunning = false;
     bool m_bActive = false;

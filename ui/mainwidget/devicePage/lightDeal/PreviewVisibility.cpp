@@ -20,26 +20,26 @@ void PreviewVisibility::setWidget(QWidget *widget)
     update();
 }
 
+// Moves the filter from what was watched in one place to object. The widget keeps its
+// own filter when it is its own window.
+template <typename T> void PreviewVisibility::rewatch(QPointer<T> &watched, T *object)
+{
+    if (object == watched)
+        return;
+    const auto isWidget = [this](QObject *o) { return o == m_widget.data(); };
+    if (watched && !isWidget(watched))
+        watched->removeEventFilter(this);
+    watched = object;
+    if (watched && !isWidget(watched))
+        watched->installEventFilter(this);
+}
+
 // The widget's window and its platform window; both change when the widget moves to
 // another window, and the platform window is made at the first show.
 void PreviewVisibility::watchWindow()
 {
-    QWidget *window = m_widget ? m_widget->window() : nullptr;
-    if (window != m_window) {
-        if (m_window && m_window != m_widget)
-            m_window->removeEventFilter(this);
-        m_window = window;
-        if (m_window && m_window != m_widget)
-            m_window->installEventFilter(this);
-    }
-    QWindow *handle = m_window ? m_window->windowHandle() : nullptr;
-    if (handle != m_handle) {
-        if (m_handle)
-            m_handle->removeEventFilter(this);
-        m_handle = handle;
-        if (m_handle)
-            m_handle->installEventFilter(this);
-    }
+    rewatch(m_window, m_widget ? m_widget->window() : nullptr);
+    rewatch(m_handle, m_window ? m_window->windowHandle() : nullptr);
 }
 
 void PreviewVisibility::update()

@@ -28,6 +28,7 @@ protected:
 
 private:
     void watchWindow();
+    template <typename T> void rewatch(QPointer<T> &watched, T *object);
     void update();
 
     QPointer<QWidget> m_widget;

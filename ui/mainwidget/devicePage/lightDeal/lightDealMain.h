@@ -13,8 +13,9 @@
 // preview too (one wake-up per 30 ms). While the keyboard picture is not on screen (the
 // window in the tray, minimised, or the picture on no page shown) nothing is set on it: the
 // frames are made for the stream alone, and the picture is brought up to date at once when
-// it shows again. Key colours are set only when the preview or what a key shows changed. The music mode (MusicLighting) writes its bars into the key frame in
-// place of the effect engine. Everything runs on the GUI thread.
+// it shows again. Key colours are set only when the preview or what a key shows changed.
+// The music mode (MusicLighting) writes its bars into the key frame in place of the effect
+// engine. Everything runs on the GUI thread.
 
 #include <QByteArray>
 #include <QColor>
