@@ -984,6 +984,7 @@ void LightsPageTest::presetsOnTheDevicePage()
     lights->findChild<QAbstractButton *>("toolButton_CustomLed")->click();
     QCOMPARE(selectedIndex(), QStringLiteral("4"));
     QCOMPARE(rows()[1]->getUsingFlagIndex(), 1);
+    QVERIFY(settle()); // what the clicks before sent is out before it is counted
     const int eightsBefore = receivedWithCommand(kb, 0x08).size();
     QTest::mouseClick(rows()[0]->findChild<QCheckBox *>("checkBox"), Qt::LeftButton);
     QVERIFY(!rows()[0]->isUsingChecked());
