@@ -92,8 +92,6 @@ public:
     bool isHeavyPressSupported() const { return m_bHeavyPressSupported; }
     void setHeavyPressEnabled(bool on) { m_bHeavyPressEnabled = on; }
     bool isHeavyPressEnabled() const { return m_bHeavyPressEnabled; }
-    void setSideLightPresent(bool on) { m_bSideLightHave = on; }
-    bool isSideLightPresent() const { return m_bSideLightHave; }
     bool getHidListAutoShow() const { return m_bHidListAutoShow; }
 
     // The on-screen keyboard table of a model: 31 (the US table) for every model.
@@ -196,7 +194,6 @@ private:
     int m_nProhibitSleepStatus = 0;
     QString m_strCurrentHidName;
     bool m_bHidListAutoShow = false;
-    bool m_bSideLightHave = false;
     int m_nSensitivityQueryMode = -1;
     bool m_bSpecialEnterKey = false;
 };

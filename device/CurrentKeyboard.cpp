@@ -12,6 +12,7 @@ void CurrentKeyboard::select(DDeviceKeyboardLink *link)
 {
     MainHidInterFace *io = link ? link->getHidInterface() : nullptr;
     const bool same = m_link == link && m_io == io;
+    follow(link);
     m_link = link;
     m_io = io;
     m_record = link ? link->hidInfo() : hidStructInfoAll {};
@@ -22,11 +23,22 @@ void CurrentKeyboard::select(DDeviceKeyboardLink *link)
 void CurrentKeyboard::select(MainHidInterFace *io, const hidStructInfoAll &record)
 {
     const bool same = !m_link && m_io == io;
+    follow(nullptr);
     m_link = nullptr;
     m_io = io;
     m_record = io ? record : hidStructInfoAll {};
     if (!same)
         emit changed();
+}
+
+void CurrentKeyboard::follow(DDeviceKeyboardLink *link)
+{
+    if (link == m_link.data())
+        return;
+    disconnect(m_lightSupportConnection);
+    if (link)
+        m_lightSupportConnection = connect(link, &DDeviceKeyboardLink::sigLightSupportChanged, this,
+                                           &CurrentKeyboard::lightSupportChanged);
 }
 
 bool CurrentKeyboard::isPresent() const

@@ -4,7 +4,8 @@
 // about its lights and Hall-effect keys, and the one way a page writes to it.
 //
 // Widget-free, on the GUI thread. The device page selects the keyboard and hands over the
-// profile; every tab is given this object and reads from it.
+// profile; every tab is given this object, reads the keyboard's state from it alone and
+// follows its signals.
 
 #include "DeviceLinkTypes.h"
 #include "hidStructInfoAll.h"
@@ -49,6 +50,8 @@ public:
     // What the keyboard reported (empty records without a link).
     LightTypeSupport keyLightSupport() const;
     LightTypeSupport sideLightSupport() const;
+    // The keyboard reported side-light modes (it has side lights).
+    bool hasSideLights() const { return !sideLightSupport().lightTypeList.isEmpty(); }
     HallEffectValues hallEffectValues() const;
 
     // The profile file and the profile in it that the pages use. Handed on to the link and
@@ -75,11 +78,17 @@ signals:
     void changed();
     // setProfile handed over a profile.
     void profileChanged();
+    // The current keyboard reported which light modes its keys or side lights offer
+    // (also after it became current: a keyboard answers its start-up exchange late).
+    void lightSupportChanged();
 
 private:
+    void follow(DDeviceKeyboardLink *link);
+
     QPointer<DDeviceKeyboardLink> m_link;
     QPointer<MainHidInterFace> m_io;
     hidStructInfoAll m_record {};
     QByteArray m_profilePath;
     int m_profileIndex = 1;
+    QMetaObject::Connection m_lightSupportConnection;
 };

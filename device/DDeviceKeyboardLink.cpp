@@ -402,6 +402,7 @@ void DDeviceKeyboardLink::storeKeyLightTypeList(const LightTypeSupport &support)
                        << "speedMax:" << support.speedMax << "brightnessMax:" << support.brightnessMax;
     if (m_pCmdSend)
         m_pCmdSend->inquireSideLightMode();
+    emit sigLightSupportChanged();
 }
 
 void DDeviceKeyboardLink::storeSideLightTypeList(const LightTypeSupport &support)
@@ -409,10 +410,10 @@ void DDeviceKeyboardLink::storeSideLightTypeList(const LightTypeSupport &support
     m_sideLightTypeSupport = support;
     qCDebug(zeblinLog).noquote() << "-------------[Side] hidName:" << m_strHidName << "size:" << support.lightTypeList.size()
                        << "speedMax:" << support.speedMax << "brightnessMax:" << support.brightnessMax;
-    DDataManager::getInstance()->setSideLightPresent(!support.lightTypeList.isEmpty());
     m_bReady = true;
     if (m_pCmdSend)
         m_pCmdSend->checkLayoutSupportCustom();
+    emit sigLightSupportChanged();
 }
 
 void DDeviceKeyboardLink::onKeyLightConfigReport(const unsigned char *r)

@@ -122,6 +122,8 @@ signals:
     void sigLightConfigHaveChanged_HidSend(int hidType, int ledType);
     void sigCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
     void sigTheKeyboardModeChanged(int mode);
+    // The keyboard reported the light modes of its keys or of its side lights.
+    void sigLightSupportChanged();
     // Hall-effect answers (0x21) of this keyboard. Travel range, anti-shake and report
     // rate only change the link's values and say so.
     void sigHallEffectValuesChanged();

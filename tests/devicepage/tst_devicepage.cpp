@@ -6,6 +6,7 @@
 #include "CbNotice.h"
 #include "DDataManager.h"
 #include "DDevicePage.h"
+#include "DDeviceKeyboardLink.h"
 #include "DevicePageFixture.h"
 #include "ArrowWidget.h"
 #include "DPerformancePage.h"
@@ -37,6 +38,7 @@
 #include <QToolButton>
 #include <QScopeGuard>
 
+#include <atomic>
 #include <cmath>
 
 #include <memory>
@@ -56,6 +58,8 @@ private slots:
     void pageButtonTips();
     void profileMenuClosesBeforeItsOperation();
     void pageSwitchWithKeyboard();
+    void sideLightFunctionsFollowTheKeyboard_data();
+    void sideLightFunctionsFollowTheKeyboard();
     void dragSelection_data();
     void dragSelection();
     void dragSelectsNothingOutsideItsPages();
@@ -228,6 +232,75 @@ void DevicePageTest::profileMenuClosesBeforeItsOperation()
     QCoreApplication::sendEvent(menu->findChild<QLabel *>(QStringLiteral("label_ModifyNanme")), &release);
     QVERIFY(hiddenFirst);
     QCOMPARE(child<QStackedWidget>(*page, "stackedWidget_2")->currentWidget(), child<QWidget>(*page, "page_ModifyName"));
+}
+
+void DevicePageTest::sideLightFunctionsFollowTheKeyboard_data()
+{
+    QTest::addColumn<bool>("answersWhileCurrent");
+    QTest::newRow("side-light keyboard answers while the other is current") << false;
+    QTest::newRow("side-light keyboard answers while it is current") << true;
+}
+
+// A keyboard without side lights and one with them, which answers its start-up exchange
+// only after the first is current: the key-assignment tab offers the side-light
+// ("Atmosphere Light") functions for the keyboard with side lights alone, however late it
+// answered, and follows each selection.
+void DevicePageTest::sideLightFunctionsFollowTheKeyboard()
+{
+    QFETCH(bool, answersWhileCurrent);
+    const DevicePtr plain = EmulatorHub::instance().plug(QStringLiteral("ZK87"));
+    const DevicePtr lit = EmulatorHub::instance().plug(QStringLiteral("ZK98S"));
+    QVERIFY(plain && lit);
+    const auto answering = std::make_shared<std::atomic<bool>>(false);
+    lit->setReplyFilter([answering](ZeblinEmu::Report &r) { return r[1] != 0x15 || answering->load(); });
+
+    DDevicePage page;
+    page.resize(1280, 700);
+    const auto currentPath = [&] {
+        DDeviceKeyboardLink *link = page.getCurrentHidLink();
+        return link ? QString::fromLatin1(link->hidInfo().hidPath) : QString();
+    };
+    // A click on the keyboard's entry, and the wait until it is current.
+    const auto select = [&](const DevicePtr &kb) {
+        DDeviceListItem *entry = page.getHidItemMap().value(kb->path());
+        if (!entry)
+            return false;
+        QTest::mousePress(entry, Qt::LeftButton);
+        return QTest::qWaitFor([&] { return currentPath() == kb->path(); }, ZEBLIN_TRY_TIMEOUT_MS);
+    };
+    auto *sideLights = child<QToolButton>(page, "toolButton_SideLightAbout");
+    QVERIFY(sideLights);
+    const auto offered = [&] { return !sideLights->isHidden(); };
+
+    QTRY_COMPARE(currentPath(), plain->path());
+    QTRY_VERIFY(page.getCurrentHidLink()->isReady());
+    QVERIFY(!offered());
+    QPointer<DDeviceKeyboardLink> litLink = page.getHidLinkMap().value(lit->path());
+    QVERIFY(litLink && !litLink->isReady());
+    if (answersWhileCurrent) {
+        QVERIFY(select(lit));
+        QVERIFY(!offered());
+    }
+
+    answering->store(true);
+    QTRY_VERIFY(litLink && litLink->isReady());
+    if (!answersWhileCurrent) {
+        // The tab shown again still reads the keyboard that is current.
+        switchTo(page, 1);
+        switchTo(page, 0);
+        QVERIFY(!offered());
+        QVERIFY(page.getCurrentHidLink()->getSideLightTypeSupport().lightTypeList.isEmpty());
+        QVERIFY(select(lit));
+    }
+    QTRY_VERIFY(offered());
+
+    QVERIFY(select(plain));
+    QVERIFY(!offered());
+    switchTo(page, 1);
+    switchTo(page, 0);
+    QVERIFY(!offered());
+    QVERIFY(select(lit));
+    QVERIFY(offered());
 }
 
 // Leaving the trigger page ends the keyboard's live travel display with one report; during

@@ -4,12 +4,14 @@
 // that has the focus.
 
 #include "DDataManager.h"
+#include "DDeviceKeyboardLink.h"
 #include "ZeblinTestMain.h"
 #include "app/keyfunction/KeyFunctionStore.h"
 #include "app/widgets/ArrowWidget.h"
 #include "ui/mainwidget/devicePage/keyFunction/DCustomKeysPage.h"
 #include "app/hooks/WindowsHookInterface.h"
 #include "ui/mainwidget/devicePage/keyFunction/pages/KeyCapturePage.h"
+#include "zeblinsdk/emulator/EmulatedKeyboard.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -161,7 +163,6 @@ void KeyCaptureX11Test::shots()
     DDataManager *data = DDataManager::getInstance();
     data->loadTheme(0);
     data->setHeavyPressSupported(heavyPress);
-    data->setSideLightPresent(sideLights);
     const QString dir = qEnvironmentVariable("ZEBLIN_SHOT_DIR");
     if (!dir.isEmpty())
         QDir().mkpath(dir);
@@ -170,7 +171,17 @@ void KeyCaptureX11Test::shots()
             w->grab().save(QStringLiteral("%1/keyassign_%2.png").arg(dir, name));
     };
 
+    // The emulated keyboard tells the link whether it has side lights.
+    const ZeblinEmu::DevicePtr kb = ZeblinEmu::EmulatorHub::instance().plug(model);
+    QVERIFY(kb);
+    hidStructInfoAll record {};
+    qstrncpy(record.modelName, model.toUtf8().constData(), sizeof record.modelName);
+    qstrncpy(record.hidPath, kb->path().toLatin1().constData(), sizeof record.hidPath);
+    DDeviceKeyboardLink link;
+    link.openHid(3, record);
+    QTRY_VERIFY_WITH_TIMEOUT(link.isReady(), 15000);
     CurrentKeyboard current;
+    current.select(&link);
     current.setProfile(m_profile, 1);
     DCustomKeysPage host;
     host.setCurrentKeyboard(&current);
@@ -210,7 +221,7 @@ void KeyCaptureX11Test::shots()
     page->popup()->hide();
     page->onArrowWidgetHide();
     data->setHeavyPressSupported(false);
-    data->setSideLightPresent(false);
+    ZeblinEmu::EmulatorHub::instance().unplug(kb);
 }
 
 ZEBLIN_TEST_MAIN(KeyCaptureX11Test)

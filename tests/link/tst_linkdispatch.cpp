@@ -4,6 +4,7 @@
 
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
+#include "device/CurrentKeyboard.h"
 
 #include <QSignalSpy>
 
@@ -93,7 +94,8 @@ private slots:
                                              << QStringList{"sigCustomLight_ConfigHaveChanged_HidSend0x09(0,10,1)"};
         QTest::newRow("custom light slot out of range") << plain << report({{1, 0x09}, {2, 2}}) << QStringList{};
         QTest::newRow("light setting while not armed") << plain << report({{1, 0x07}, {6, 3}}) << QStringList{};
-        QTest::newRow("key light-mode list") << plain << report({{1, 0x0A}, {6, 1}, {7, 0xA5}, {8, 4}, {9, 4}}) << QStringList{};
+        QTest::newRow("key light-mode list") << plain << report({{1, 0x0A}, {6, 1}, {7, 0xA5}, {8, 4}, {9, 4}})
+                                             << QStringList{"sigLightSupportChanged()"};
         QTest::newRow("unknown command") << plain << report({{1, 0x33}, {5, 1}}) << QStringList{};
         QTest::newRow("release of a PC-function key") << plain << report({{1, 0x20}, {9, 0x3A}}) << QStringList{};
     }
@@ -142,10 +144,13 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         DDeviceKeyboardLink link;
-        DDataManager::getInstance()->setSideLightPresent(!QTest::currentDataTag()[0]);
+        CurrentKeyboard current;
+        current.select(&link);
+        QSignalSpy reported(&current, &CurrentKeyboard::lightSupportChanged);
         link.onHidDataArrived(bytes, 64, 0);
         QVERIFY(link.isReady());
-        QTEST(DDataManager::getInstance()->isSideLightPresent(), "sidePresent");
+        QCOMPARE(reported.count(), 1);
+        QTEST(current.hasSideLights(), "sidePresent");
     }
 
     // A repeated map replaces the positions: they never grow with the reports.

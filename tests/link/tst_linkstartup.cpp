@@ -5,6 +5,7 @@
 
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
+#include "device/CurrentKeyboard.h"
 #include "MainHidInterFace.h"
 #include "zeblinsdk/emulator/EmulatedKeyboard.h"
 #include "zeblinsdk/emulator/LinkReports.h"
@@ -161,14 +162,15 @@ private slots:
     {
         QFETCH(QString, model);
         QFETCH(QByteArray, serial);
-        DDataManager::getInstance()->setSideLightPresent(!QTest::currentDataTag()[0]);
         LinkedKeyboard k(model, serial);
         QVERIFY(k.kb);
         QVERIFY(k.waitReady());
         QCOMPARE(k.link->getSerialNumber(), QString::fromLatin1(serial.constData(), serial.size()));
         QVERIFY(sent(k.kb, 0x15).isEmpty());
         QCOMPARE(k.kb->serial(), serial);
-        QTEST(DDataManager::getInstance()->isSideLightPresent(), "side");
+        CurrentKeyboard current;
+        current.select(k.link.get());
+        QTEST(current.hasSideLights(), "side");
         QTEST(!k.link->getSideLightTypeSupport().lightTypeList.isEmpty(), "side");
         QVERIFY(!k.link->getKeyboardLightTypeSupport().lightTypeList.isEmpty());
         QVERIFY(k.link->getKeyboardLightTypeSupport().speedMax > 0);

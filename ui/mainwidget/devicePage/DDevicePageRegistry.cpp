@@ -315,7 +315,6 @@ void DDevicePage::selectHidDevice(hidStructInfoAll record)
     buildKeyboardView(record);
     arrangeForDeviceType(DDataManager::getInstance()->getHidDeviceType());
     DDataManager *data = DDataManager::getInstance();
-    data->setSideLightPresent(currentLink() && !currentLink()->getSideLightTypeSupport().lightTypeList.isEmpty());
     data->setCurrentHidName(hidRecordText(record.modelName));
 
     loadDeviceProfiles(record);

@@ -1,7 +1,10 @@
 #pragma once
 // What every tab of the device page stands on: the current keyboard it is handed, whose
-// profile it reads and writes and to which it sends its reports. A tab without a keyboard
-// (none handed, or none selected) has no profile and sends nothing.
+// state and profile it reads (from there alone), whose profile it writes and to which it
+// sends its reports. A tab follows that keyboard: keyboardChanged when another keyboard
+// became current or the current one reported what its lights offer, keyboardProfileChanged
+// when a profile was handed over. A tab without a keyboard (none handed, or none selected)
+// has no profile and sends nothing.
 
 #include "device/CurrentKeyboard.h"
 
@@ -15,10 +18,26 @@ class DeviceTab : public QWidget
 public:
     explicit DeviceTab(QWidget *parent = nullptr) : QWidget(parent) {}
 
-    void setCurrentKeyboard(CurrentKeyboard *keyboard) { m_keyboard = keyboard; }
+    // Follows this keyboard from now on; keyboardChanged runs once at once.
+    void setCurrentKeyboard(CurrentKeyboard *keyboard)
+    {
+        if (m_keyboard)
+            disconnect(m_keyboard, nullptr, this, nullptr);
+        m_keyboard = keyboard;
+        if (keyboard) {
+            connect(keyboard, &CurrentKeyboard::changed, this, [this] { keyboardChanged(); });
+            connect(keyboard, &CurrentKeyboard::lightSupportChanged, this, [this] { keyboardChanged(); });
+            connect(keyboard, &CurrentKeyboard::profileChanged, this, [this] { keyboardProfileChanged(); });
+        }
+        keyboardChanged();
+    }
     CurrentKeyboard *currentKeyboard() const { return m_keyboard.data(); }
 
 protected:
+    // What the tab shows of the keyboard itself; nothing by default.
+    virtual void keyboardChanged() {}
+    // What the tab shows of the profile; nothing by default.
+    virtual void keyboardProfileChanged() {}
     bool hasProfile() const { return m_keyboard && m_keyboard->hasProfile(); }
     // The profile file as the store's calls take it ("" without one).
     const char *profilePath() const { return m_keyboard ? m_keyboard->profilePathData() : ""; }

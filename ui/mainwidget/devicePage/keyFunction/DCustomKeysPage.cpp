@@ -139,7 +139,6 @@ void DCustomKeysPage::resetForDevice(int layer)
 {
     DDataManager *data = DDataManager::getInstance();
     m_nLayer = layer;
-    ui->toolButton_SideLightAbout->setVisible(data->isSideLightPresent());
     for (keyboardButCustom *button : KeyboardViewKeys::instance()->getKeyButtonList())
         button->setLightColorVisible(false);
     m_bDownloading = false;
@@ -157,6 +156,15 @@ void DCustomKeysPage::resetForDevice(int layer)
     ui->label_KeyChar->setText(QStringLiteral("NULL"));
     data->clearClickedKey();
     page(KeyPageCode::Default)->clearKey();
+}
+
+void DCustomKeysPage::keyboardChanged()
+{
+    const CurrentKeyboard *keyboard = currentKeyboard();
+    const bool sideLights = keyboard && keyboard->hasSideLights();
+    ui->toolButton_SideLightAbout->setVisible(sideLights);
+    if (!sideLights && m_nPageCode == KeyPageCode::SideLight)
+        showDefaultPage();
 }
 
 void DCustomKeysPage::showDefaultPage()

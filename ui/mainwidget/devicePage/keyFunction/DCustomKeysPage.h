@@ -88,6 +88,8 @@ private slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The side-light functions are offered for a keyboard that reported side lights.
+    void keyboardChanged() override;
 
 private:
     // Builds the page of row i into its stack container, themed as the others.
