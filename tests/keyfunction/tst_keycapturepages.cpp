@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include "DDataManager.h"
@@ -108,12 +109,19 @@ void KeyCapturePagesTest::keyTable()
     QCOMPARE(virtualKeys.value(103), 95);
     QCOMPARE(virtualKeys.value(36), 74);
     const struct { int code; const char *caption; } captions[] = {
-        {-10, "Fn"}, {49, "\\|"}, {52, "' \""}, {144, "Korean/English"}, {145, "Chinese"}, {137, "K14"},
-        {100, "K45"}, {135, "K56"}, {139, "K131"}, {138, "K132"}, {136, "K133"}, {53, "`~"}, {51, "; :"},
+        {-10, "Fn"}, {49, "\\|"}, {52, "' \""}, {144, "Korean/English"}, {145, "Chinese"}, {137, "Yen"},
+        {100, "<>|"}, {135, "Ro"}, {139, "Muhen"}, {138, "Henkan"}, {136, "Kana"}, {53, "`~"}, {51, "; :"},
         {40, "Enter"}, {88, "Ent"}, {44, "Space"}, {4, "A"},
     };
     for (const auto &c : captions)
         QCOMPARE(names.value(c.code), QString::fromUtf8(c.caption));
+    // every key shows its name, none a placeholder number
+    const QRegularExpression placeholder(QStringLiteral("^K[0-9]+$"));
+    for (auto it = names.cbegin(); it != names.cend(); ++it) {
+        QVERIFY2(!placeholder.match(it.value()).hasMatch(), qPrintable(it.value()));
+        if (SoftKeyboardButCustom *button = keyboard.button(it.key()))
+            QVERIFY2(!placeholder.match(button->text()).hasMatch(), qPrintable(button->text()));
+    }
     QVERIFY(!names.contains(401));
     QVERIFY(!names.contains(502));
     QVERIFY(!keyboard.button(401));
@@ -348,15 +356,20 @@ void KeyCapturePagesTest::combinationPartialEntry()
     page.show();
     page.loadKeyFunction();
     DSoftKeyboardPage *keyboard = page.keyboardTool()->keyboard();
-    // the pop-up opens on focus and marks clicked keys while it is open
+    // focus alone arms nothing; a click arms the field, opens the pop-up, and marks clicked
+    // keys while it is open
     QSignalSpy hook(&page, &KeyFunctionPage::sigMesgStartOrStopHook);
     QFocusEvent focusIn(QEvent::FocusIn);
     QApplication::sendEvent(page.field(), &focusIn);
+    QVERIFY(!page.popup()->isPopupShown());
+    QCOMPARE(hook.count(), 0);
+    QTest::mouseClick(page.field(), Qt::LeftButton);
     QVERIFY(page.popup()->isPopupShown());
+    QVERIFY(page.isArmed());
     QCOMPARE(hook.count(), 1);
     QCOMPARE(hook.last().at(0).toBool(), true);
-    QApplication::sendEvent(page.field(), &focusIn);
-    QCOMPARE(hook.count(), 1); // a second focus-in while open sends nothing
+    QTest::mouseClick(page.field(), Qt::LeftButton);
+    QCOMPARE(hook.count(), 1); // a second click while armed sends nothing
     keyboard->button(224)->click();
     QCOMPARE(keyboard->markedKeys().size(), 1);
 

@@ -1,19 +1,25 @@
-// Key capture of the remap and combination pages on the X display: focusing the field opens
-// the pop-up and the capture; keys typed through XTest are stored while the pop-up is open
-// (and the grab is held); a click elsewhere closes it, and the next key reaches the window
-// that has the focus.
+// Key capture of the remap and combination pages on the X display: a click, Space or Return
+// arms the field, which opens the pop-up and the capture; the key (or combination) typed
+// through XTest is stored and the capture ends once the keys are up. Unarmed, Tab,
+// Shift+Tab and Escape move on as anywhere else. The on-screen keyboard is driven with the
+// arrows and Return, and closes with Escape or a click outside it.
 
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "ZeblinTestMain.h"
 #include "app/keyfunction/KeyFunctionStore.h"
 #include "app/widgets/ArrowWidget.h"
+#include "app/widgets/FocusFrame.h"
 #include "ui/mainwidget/devicePage/keyFunction/DCustomKeysPage.h"
 #include "app/hooks/WindowsHookInterface.h"
 #include "ui/mainwidget/devicePage/keyFunction/pages/KeyCapturePage.h"
+#include "ui/mainwidget/devicePage/keyFunction/softKeyboard/DSoftKeyboardPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/softKeyboard/DVirtualKeyboardTool.h"
+#include "ui/mainwidget/devicePage/keyboardView/SoftKeyboardButCustom.h"
 #include "zeblinsdk/emulator/EmulatedKeyboard.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QToolButton>
 #include <QGuiApplication>
@@ -27,6 +33,11 @@ namespace {
 
 constexpr int kA = 38;
 constexpr int kLeftCtrl = 37;
+constexpr int kLeftShift = 50;
+constexpr int kTab = 23;
+constexpr int kEscape = 9;
+constexpr int kReturn = 36;
+constexpr int kRight = 114;
 
 QString storedData(int keyDec, int *type)
 {
@@ -46,15 +57,55 @@ private slots:
     void initTestCase();
     void capture_data();
     void capture();
+    void unarmedFieldLetsKeysGo_data();
+    void unarmedFieldLetsKeysGo();
+    void armedFieldTakesEveryKey_data();
+    void armedFieldTakesEveryKey();
+    void onScreenKeyboardFromTheKeyboard();
     void shots_data();
     void shots();
     void cleanupTestCase() { m_in.setNumLock(false); }
 
 private:
+    // The key-assignment tab on screen with the page of a function button shown.
+    struct Tab
+    {
+        CurrentKeyboard current;
+        DCustomKeysPage host;
+        KeyCapturePage *page = nullptr;
+        QLineEdit *field = nullptr;
+    };
+    bool openTab(Tab &tab, const QString &button, int pageCode);
+    void clickOn(QWidget *widget)
+    {
+        const QPoint at = widget->mapToGlobal(widget->rect().center());
+        m_in.moveTo(at.x(), at.y());
+        m_in.click(1);
+    }
+
     XTestInjector m_in;
     QTemporaryDir m_dir;
     QByteArray m_profile;
 };
+
+bool KeyCaptureX11Test::openTab(Tab &tab, const QString &button, int pageCode)
+{
+    KeyFunctionStore::currentLayer().remove(5, QString());
+    tab.current.setProfile(m_profile, 1);
+    tab.host.setCurrentKeyboard(&tab.current);
+    tab.host.move(100, 500);
+    tab.host.show();
+    if (!QTest::qWaitForWindowExposed(&tab.host))
+        return false;
+    DDataManager::getInstance()->setClickedKey(5, QStringLiteral("B"));
+    tab.host.findChild<QAbstractButton *>(button)->click();
+    tab.page = qobject_cast<KeyCapturePage *>(tab.host.page(pageCode));
+    if (!tab.page)
+        return false;
+    tab.field = tab.page->field();
+    tab.host.activateWindow();
+    return QTest::qWaitFor([&] { return tab.host.isActiveWindow(); });
+}
 
 void KeyCaptureX11Test::initTestCase()
 {
@@ -116,9 +167,12 @@ void KeyCaptureX11Test::capture()
 
     host.activateWindow();
     QTRY_VERIFY(host.isActiveWindow());
+    // focus alone does not arm the field
     edit->setFocus(Qt::MouseFocusReason);
+    QVERIFY(!page->popup()->isVisible());
+    QVERIFY(!WindowsHookInterface::keyboardHookInstalled());
+    clickOn(edit);
     QTRY_VERIFY(page->popup()->isVisible());
-    QVERIFY(!edit->hasFocus());
     QTRY_VERIFY(WindowsHookInterface::keyboardHookInstalled());
     QCOMPARE(host.hookMode(), pageCode == KeyPageCode::Remap ? int(RemapCapture) : int(CombinationCapture));
 
@@ -127,7 +181,10 @@ void KeyCaptureX11Test::capture()
     int stored = -1;
     QTRY_COMPARE(storedData(5, &stored), data);
     QCOMPARE(stored, type);
-    QVERIFY(page->popup()->isVisible()); // still open while the grab is held
+    // the capture ends with the keys up; the pop-up stays for picks on it
+    QTRY_VERIFY(!WindowsHookInterface::keyboardHookInstalled());
+    QVERIFY(!page->isArmed());
+    QVERIFY(page->popup()->isVisible());
     QVERIFY(page->popup()->isPopupShown());
 
     // a click elsewhere closes the pop-up and ends the capture
@@ -142,6 +199,159 @@ void KeyCaptureX11Test::capture()
     m_in.tap(kA);
     QTRY_COMPARE(elsewhere.text(), QStringLiteral("a"));
     QCOMPARE(storedData(5, &stored), data);
+}
+
+void KeyCaptureX11Test::unarmedFieldLetsKeysGo_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("pageCode");
+    QTest::newRow("remap") << "toolButton_RemapKey" << int(KeyPageCode::Remap);
+    QTest::newRow("combination") << "toolButton_CombinationKey" << int(KeyPageCode::Combination);
+}
+
+// A field reached with the keyboard and not armed: Tab and Shift+Tab move the focus on,
+// Escape arms nothing; no hook, no pop-up, nothing stored.
+void KeyCaptureX11Test::unarmedFieldLetsKeysGo()
+{
+    QFETCH(QString, button);
+    QFETCH(int, pageCode);
+    Tab tab;
+    QVERIFY(openTab(tab, button, pageCode));
+    const auto expectUntouched = [&] {
+        QVERIFY(!tab.page->popup()->isVisible());
+        QVERIFY(!tab.page->isArmed());
+        QVERIFY(!WindowsHookInterface::keyboardHookInstalled());
+        int type = -1;
+        QCOMPARE(storedData(5, &type), QString());
+    };
+    tab.field->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(tab.field->hasFocus());
+    m_in.tap(kTab);
+    QTRY_VERIFY(!tab.field->hasFocus());
+    QVERIFY(tab.host.isAncestorOf(QApplication::focusWidget()));
+    expectUntouched();
+
+    tab.field->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(tab.field->hasFocus());
+    m_in.key(kLeftShift, true);
+    m_in.tap(kTab);
+    m_in.key(kLeftShift, false);
+    QTRY_VERIFY(!tab.field->hasFocus());
+    expectUntouched();
+
+    tab.field->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(tab.field->hasFocus());
+    m_in.tap(kEscape);
+    m_in.tap(kTab); // goes after Escape: once it moved on, Escape was not taken
+    QTRY_VERIFY(!tab.field->hasFocus());
+    expectUntouched();
+}
+
+void KeyCaptureX11Test::armedFieldTakesEveryKey_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("pageCode");
+    QTest::addColumn<bool>("byReturn");
+    QTest::addColumn<QList<int>>("keys"); // pressed in order, released in reverse
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("remap Tab, armed by a click") << "toolButton_RemapKey" << int(KeyPageCode::Remap) << false
+                                                << QList<int>{kTab} << "43" << "Tab";
+    QTest::newRow("remap Escape, armed by Return") << "toolButton_RemapKey" << int(KeyPageCode::Remap) << true
+                                                  << QList<int>{kEscape} << "41" << "Esc";
+    QTest::newRow("combination Shift+Tab") << "toolButton_CombinationKey" << int(KeyPageCode::Combination) << true
+                                          << QList<int>{kLeftShift, kTab} << "2,43" << "L_SHIFT+Tab";
+    QTest::newRow("combination Ctrl+Escape") << "toolButton_CombinationKey" << int(KeyPageCode::Combination)
+                                            << false << QList<int>{kLeftCtrl, kEscape} << "1,41" << "L_CTRL+Esc";
+}
+
+// Armed, Tab and Escape are keys like any other: stored, shown, and the capture ends.
+void KeyCaptureX11Test::armedFieldTakesEveryKey()
+{
+    QFETCH(QString, button);
+    QFETCH(int, pageCode);
+    QFETCH(bool, byReturn);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, data);
+    QFETCH(QString, shown);
+    Tab tab;
+    QVERIFY(openTab(tab, button, pageCode));
+    if (byReturn) {
+        tab.field->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(tab.field->hasFocus());
+        m_in.tap(kReturn);
+    } else {
+        clickOn(tab.field);
+    }
+    QTRY_VERIFY(tab.page->isArmed());
+    QTRY_VERIFY(WindowsHookInterface::keyboardHookInstalled());
+    QVERIFY(tab.page->popup()->isVisible());
+    for (int key : keys)
+        m_in.key(key, true, 2);
+    for (int i = keys.size() - 1; i >= 0; --i)
+        m_in.key(keys.at(i), false);
+    int type = -1;
+    QTRY_COMPARE(storedData(5, &type), data);
+    QCOMPARE(tab.field->text(), shown);
+    QTRY_VERIFY(!WindowsHookInterface::keyboardHookInstalled());
+    QVERIFY(!tab.page->isArmed());
+    // the next Escape, unarmed, closes the pop-up and gives the field the keyboard again
+    QVERIFY(tab.page->popup()->isVisible());
+    m_in.tap(kEscape);
+    QTRY_VERIFY(!tab.page->popup()->isVisible());
+    QTRY_VERIFY(tab.field->hasFocus());
+    QCOMPARE(storedData(5, &type), data);
+}
+
+// The pop-up without the mouse: the arrows move between the keys of the on-screen keyboard,
+// Return presses the one with the focus; Escape closes the pop-up, and so does a click
+// anywhere else in the window.
+void KeyCaptureX11Test::onScreenKeyboardFromTheKeyboard()
+{
+    FocusFrame::install(); // as the program does: the key moved to shows the frame
+    DDataManager::getInstance()->loadTheme(0);
+    Tab tab;
+    QVERIFY(openTab(tab, QStringLiteral("toolButton_RemapKey"), KeyPageCode::Remap));
+    tab.host.applyTheme();
+    tab.field->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(tab.field->hasFocus());
+    m_in.tap(kReturn);
+    QTRY_VERIFY(tab.page->popup()->isVisible());
+    tab.page->disarm(); // as after a key was taken
+    QTRY_VERIFY(!WindowsHookInterface::keyboardHookInstalled());
+    DSoftKeyboardPage *keyboard = tab.page->keyboardTool()->keyboard();
+    QTRY_VERIFY(keyboard->currentKey() && keyboard->currentKey()->hasFocus());
+    QCOMPARE(keyboard->currentKey()->keyDec(), 41); // Esc, the first key
+    m_in.tap(kRight);
+    QTRY_COMPARE(keyboard->currentKey()->keyDec(), 58); // F1
+    QTRY_VERIFY(keyboard->currentKey()->hasFocus());
+    QCOMPARE(FocusFrame::framedWidget(), keyboard->currentKey());
+    const QString dir = qEnvironmentVariable("ZEBLIN_SHOT_DIR");
+    if (!dir.isEmpty() && QDir().mkpath(dir)) {
+        QTest::qWait(50);
+        tab.page->popup()->grab().save(dir + QStringLiteral("/keyassign_popup_arrows.png"));
+    }
+    m_in.tap(kReturn);
+    int type = -1;
+    QTRY_COMPARE(storedData(5, &type), QStringLiteral("58"));
+    QCOMPARE(type, 0);
+    QVERIFY(tab.page->popup()->isVisible());
+    m_in.tap(kEscape);
+    QTRY_VERIFY(!tab.page->popup()->isVisible());
+    QTRY_VERIFY(tab.field->hasFocus());
+
+    // a click inside the window, away from the pop-up, closes it
+    clickOn(tab.field);
+    QTRY_VERIFY(tab.page->popup()->isVisible());
+    tab.page->disarm();
+    QTRY_VERIFY(!WindowsHookInterface::keyboardHookInstalled());
+    const QPoint at = tab.host.mapToGlobal(QPoint(tab.host.width() - 6, tab.host.height() - 6));
+    QVERIFY(!tab.page->popup()->geometry().contains(at));
+    QCOMPARE(QApplication::widgetAt(at) ? QApplication::widgetAt(at)->window() : nullptr, &tab.host);
+    m_in.moveTo(at.x(), at.y());
+    m_in.click(1);
+    QTRY_VERIFY(!tab.page->popup()->isVisible());
+    QVERIFY(!tab.page->popup()->isPopupShown());
 }
 
 void KeyCaptureX11Test::shots_data()
@@ -211,15 +421,14 @@ void KeyCaptureX11Test::shots()
     save(&host, model.toLower() + QStringLiteral("_remap"));
     host.activateWindow();
     QTRY_VERIFY(host.isActiveWindow());
-    page->field()->setFocus(Qt::MouseFocusReason);
+    page->arm();
     QTRY_VERIFY(page->popup()->isVisible());
     QWidget *keyboard = page->popup()->findChild<QWidget *>(QStringLiteral("DSoftKeyboardPage"));
     QVERIFY(keyboard);
     QVERIFY(page->popup()->rect().contains(QRect(keyboard->mapTo(page->popup(), QPoint()), keyboard->size())));
     QTest::qWait(100);
     save(page->popup(), model.toLower() + QStringLiteral("_popup"));
-    page->popup()->hide();
-    page->onArrowWidgetHide();
+    page->closePopup();
     data->setHeavyPressSupported(false);
     ZeblinEmu::EmulatorHub::instance().unplug(kb);
 }

@@ -1,6 +1,8 @@
 // Recording on a real X display: keys typed through XTest reach the macro editor through
 // the key-assignment page's hooks; the record button's own clicks stay out and Escape is
-// recorded, not taken by the dialog.
+// recorded, not taken by the dialog. The key field "Operate" takes a key only once armed (a
+// click, Space or Return): unarmed, Tab moves on and Escape closes the dialog; armed, Tab,
+// Escape and Alt+F4 are what it names.
 #include "ZeblinTestMain.h"
 #include "MacroFixture.h"
 
@@ -9,6 +11,7 @@
 
 #include <QFrame>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 
@@ -33,13 +36,9 @@ private slots:
         DCustomKeysPage host;
         MacroFile file;
         file.add("1", "Macro1");
-        auto *page = new DMacroPage;
+        DMacroPage *page = openPage(file);
+        QVERIFY(page);
         QPointer<DMacroPage> guard(page);
-        page->setXmlPath(file.path());
-        page->move(100, 100);
-        page->show();
-        page->activateWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(page));
         QTRY_COMPARE(page->macroRows().size(), 1);
 
         QFrame *record = page->findChild<QFrame *>("frame_Record");
@@ -66,7 +65,80 @@ private slots:
         QVERIFY(!WindowsHookInterface::keyboardHookInstalled());
     }
 
+    void operateFieldIsNoTrap()
+    {
+        DCustomKeysPage host;
+        MacroFile file;
+        file.add("1", "Macro1");
+        DMacroPage *page = openPage(file);
+        QVERIFY(page);
+        QPointer<DMacroPage> guard(page);
+        QTRY_VERIFY(page->isActiveWindow());
+        auto *field = page->findChild<QLineEdit *>("lineEdit_EnterKey");
+        QVERIFY(field && field->isVisible());
+        const int tab = m_in.keycode(XK_Tab), escape = m_in.keycode(XK_Escape), ret = m_in.keycode(XK_Return);
+        const int alt = m_in.keycode(XK_Alt_L), f4 = m_in.keycode(XK_F4), shift = m_in.keycode(XK_Shift_L);
+
+        // unarmed: Tab and Shift+Tab move on, nothing is caught
+        field->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(field->hasFocus());
+        m_in.tap(tab);
+        QTRY_VERIFY(!field->hasFocus());
+        field->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(field->hasFocus());
+        m_in.key(shift, true);
+        m_in.tap(tab);
+        m_in.key(shift, false);
+        QTRY_VERIFY(!field->hasFocus());
+        QVERIFY(field->text().isEmpty());
+        QVERIFY(!WindowsHookInterface::keyboardHookInstalled());
+
+        // armed by a click: Tab is the key; armed by Return: Escape; Alt+F4 names Alt and closes nothing
+        const QPoint at = field->mapToGlobal(field->rect().center());
+        m_in.moveTo(at.x(), at.y());
+        m_in.click(1);
+        QTRY_VERIFY(WindowsHookInterface::keyboardHookInstalled());
+        m_in.tap(tab);
+        QTRY_COMPARE(field->text(), QStringLiteral("Tab"));
+        QTRY_VERIFY(!WindowsHookInterface::keyboardHookInstalled());
+        QVERIFY(field->hasFocus());
+        m_in.tap(ret);
+        QTRY_VERIFY(WindowsHookInterface::keyboardHookInstalled());
+        m_in.tap(escape);
+        QTRY_COMPARE(field->text(), QStringLiteral("Esc"));
+        QTRY_VERIFY(!WindowsHookInterface::keyboardHookInstalled());
+        QVERIFY(page->isVisible());
+        m_in.tap(ret);
+        QTRY_VERIFY(WindowsHookInterface::keyboardHookInstalled());
+        m_in.key(alt, true, 2);
+        m_in.tap(f4);
+        m_in.key(alt, false);
+        QTRY_VERIFY(!WindowsHookInterface::keyboardHookInstalled());
+        QCOMPARE(field->text(), QStringLiteral("Alt"));
+        QVERIFY(page->isVisible());
+
+        // unarmed again, Escape closes the dialog
+        QVERIFY(field->hasFocus());
+        m_in.tap(escape);
+        QTRY_VERIFY(guard.isNull() || !guard->isVisible());
+        delete guard.data();
+    }
+
 private:
+    // The editor of the file's macros, shown and active (it deletes itself when closed).
+    static DMacroPage *openPage(const MacroFile &file)
+    {
+        auto *page = new DMacroPage;
+        page->setXmlPath(file.path());
+        page->move(100, 100);
+        page->show();
+        page->activateWindow();
+        if (QTest::qWaitForWindowExposed(page))
+            return page;
+        delete page;
+        return nullptr;
+    }
+
     XTestInjector m_in;
 };
 

@@ -9,6 +9,7 @@
 #include "app/StoreFileAside.h"
 #include "app/ThemeSheets.h"
 #include "app/hooks/GlobalHooks.h"
+#include "app/widgets/CaptureArming.h"
 #include "app/widgets/LayoutRows.h"
 #include "widgets/CbNotice.h"
 #include "app/widgets/ThemedDialogs.h"
@@ -333,14 +334,40 @@ bool DMacroPage::eventFilter(QObject *watched, QEvent *event)
         else if (event->type() == QEvent::MouseButtonRelease)
             toggleRecording();
     } else if (watched == ui->lineEdit_EnterKey || watched == ui->lineEdit_PressKey) {
-        if (event->type() == QEvent::FocusIn) {
-            m_bMouseBlocked = true;
-            GlobalHooks::instance()->setMacroRecording(true);
-        } else if (event->type() == QEvent::FocusOut) {
-            GlobalHooks::instance()->setMacroRecording(false);
+        auto *field = static_cast<QLineEdit *>(watched);
+        if (CaptureArming::isArmingEvent(event)) {
+            armKeyField(field);
+            if (event->type() == QEvent::KeyPress)
+                return true;
+        } else if (event->type() == QEvent::FocusOut && field == m_pArmedKeyField) {
+            disarmKeyField();
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void DMacroPage::armKeyField(QLineEdit *field)
+{
+    if (m_bRecording || m_pArmedKeyField == field)
+        return;
+    disarmKeyField();
+    m_bMouseBlocked = true;
+    if (!GlobalHooks::instance()->setMacroRecording(true))
+        return;
+    m_pArmedKeyField = field;
+    m_bArmedKeyTaken = false;
+    CaptureArming::setArmedLook(field, true);
+}
+
+void DMacroPage::disarmKeyField()
+{
+    if (!m_pArmedKeyField)
+        return;
+    CaptureArming::setArmedLook(m_pArmedKeyField, false);
+    m_pArmedKeyField = nullptr;
+    m_bArmedKeyTaken = false;
+    if (!m_bRecording)
+        GlobalHooks::instance()->setMacroRecording(false);
 }
 
 void DMacroPage::resizeEvent(QResizeEvent *event)
@@ -459,8 +486,8 @@ void DMacroPage::applyTheme()
                        "QLineEdit:hover{border: 1px solid %4;}"
                        "QLineEdit:pressed{border: 1px solid %4;}")
             .arg(css(c.TextDefaultColor), css(c.MacroRightBgColor), css(c.MacroBorderColor), css(c.TextCheckedColor), font);
-    ui->lineEdit_EnterKey->setStyleSheet(keyEdit);
-    ui->lineEdit_PressKey->setStyleSheet(keyEdit);
+    ui->lineEdit_EnterKey->setStyleSheet(keyEdit + CaptureArming::armedRule(css(c.TextCheckedColor)));
+    ui->lineEdit_PressKey->setStyleSheet(keyEdit + CaptureArming::armedRule(css(c.TextCheckedColor)));
     ui->label_TotalTime->setStyleSheet(QStringLiteral("color: %1; font: 75 11pt \"%2\";").arg(css(c.TextDefaultColor), font));
 
     for (QLabel *label : {ui->label_Title, ui->label_MacroGroup, ui->label_10, ui->label_12, ui->label_InsertMacro,

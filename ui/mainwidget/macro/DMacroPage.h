@@ -18,6 +18,7 @@
 #include <functional>
 #include <vector>
 
+class QLineEdit;
 class CbNotice;
 class DCatchKeyAndMouseItem;
 class DMacroListItem;
@@ -94,6 +95,8 @@ public slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void armKeyField(QLineEdit *field);
+    void disarmKeyField();
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     // Escape: the close button's slot.
@@ -161,6 +164,10 @@ private:
     int m_nEventDelay = 0;
     quint32 m_nLastEventTick = 0;
     bool m_bMouseBlocked = false;
+    // The key field armed for the next key typed (by a click, Space or Return), and whether
+    // that key came; the field disarms once every key typed is up.
+    QLineEdit *m_pArmedKeyField = nullptr;
+    bool m_bArmedKeyTaken = false;
     int m_nPressCount = 0;
     QList<DCatchKeyAndMouseItem *> m_listEventItem;
     int m_nTotalTime = 0;

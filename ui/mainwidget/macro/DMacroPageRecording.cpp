@@ -7,6 +7,7 @@
 #include "DCatchKeyAndMouseItem.h"
 #include "DDataManager.h"
 #include "app/hooks/GlobalHooks.h"
+#include "app/hooks/WindowsHookInterface.h"
 
 #include <QButtonGroup>
 #include <QElapsedTimer>
@@ -63,6 +64,7 @@ void DMacroPage::toggleRecording()
 {
     GlobalHooks *hooks = GlobalHooks::instance();
     if (!m_bRecording) {
+        disarmKeyField();
         if (!m_pCurrentMacroItem || !hooks->setMacroRecording(true))
             return;
         ui->stackedWidget_2->setCurrentWidget(ui->page_catchList);
@@ -125,9 +127,21 @@ void DMacroPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int 
         }
         return;
     }
+    QLineEdit *field = ui->lineEdit_EnterKey->hasFocus() ? ui->lineEdit_EnterKey : ui->lineEdit_PressKey;
+    if (m_pArmedKeyField) {
+        // An armed field names the first key pressed; the rest goes unseen until every key is up.
+        field = m_pArmedKeyField;
+        if (!key.down) {
+            if (m_bArmedKeyTaken && WindowsHookInterface::pressedKeyCount() == 0)
+                disarmKeyField();
+            return;
+        }
+        if (m_bArmedKeyTaken)
+            return;
+        m_bArmedKeyTaken = true;
+    }
     m_strCapturedKeyName = name;
     m_nCapturedKeyCode = code;
-    QLineEdit *field = ui->lineEdit_EnterKey->hasFocus() ? ui->lineEdit_EnterKey : ui->lineEdit_PressKey;
     field->setMaxLength(name.size());
     field->setText(name);
 }

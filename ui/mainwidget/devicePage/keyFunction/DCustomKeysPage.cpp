@@ -8,6 +8,7 @@
 #include "app/widgets/DToolTipExplain.h"
 #include "sdk/ZeblinSdkLight.h"
 #include "ui/mainwidget/devicePage/keyFunction/CapturedKeys.h"
+#include "ui/mainwidget/devicePage/keyFunction/pages/KeyCapturePage.h"
 #include "ui/mainwidget/devicePage/keyFunction/KeyFunctionPages.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
@@ -391,8 +392,11 @@ void DCustomKeysPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag,
         }
         return;
     }
-    if (m_nPageCode == KeyPageCode::Remap || m_nPageCode == KeyPageCode::Combination)
-        page(m_nPageCode)->applyCapturedKey(found.value());
+    // An armed field takes one key (or one combination); what follows until the keys are up is
+    // swallowed.
+    auto *capture = qobject_cast<KeyCapturePage *>(page(m_nPageCode));
+    if (capture && capture->wantsCapturedKey())
+        capture->applyCapturedKey(found.value());
 }
 
 // ---------------------------------------------------------------------------------------

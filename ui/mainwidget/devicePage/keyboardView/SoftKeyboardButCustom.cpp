@@ -123,12 +123,6 @@ void SoftKeyboardButCustom::setKeyInfo(int keyDec, const QString &keyCharacter)
     switch (keyDec) {
     case 145: caption = QCoreApplication::translate("QObject", "Chinese"); break;
     case 144: caption = QCoreApplication::translate("QObject", "Korean/English"); break;
-    case 137: caption = QCoreApplication::translate("QObject", "K14"); break;
-    case 100: caption = QCoreApplication::translate("QObject", "K45"); break;
-    case 135: caption = QCoreApplication::translate("QObject", "K56"); break;
-    case 139: caption = QCoreApplication::translate("QObject", "K131"); break;
-    case 138: caption = QCoreApplication::translate("QObject", "K132"); break;
-    case 136: caption = QCoreApplication::translate("QObject", "K133"); break;
     case 226: case 230: caption = QStringLiteral("Alt"); break;
     case 36: caption = QStringLiteral("7&&"); break;
     default: caption = keyCharacter; break;

@@ -46,6 +46,7 @@ void DChangeKeyPage::applyCapturedKey(int keyDec)
     showText(name.value());
     m_nTargetKeyCode = keyDec;
     saveTarget();
+    captureDone();
 }
 
 void DChangeKeyPage::saveTarget()

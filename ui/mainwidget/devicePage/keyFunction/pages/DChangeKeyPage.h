@@ -1,7 +1,8 @@
 #pragma once
 // The remap page: the chosen key sends another key, picked on the on-screen keyboard or
-// typed on the physical keyboard while the pop-up is open. Every pick is stored at once as
-// (type 0, 1, 1, target key code); the pop-up stays open for further picks.
+// typed on the physical keyboard while the field is armed (one key per arming). Every pick
+// is stored at once as (type 0, 1, 1, target key code); the pop-up stays open for further
+// picks.
 
 #include "ui/mainwidget/devicePage/keyFunction/pages/KeyCapturePage.h"
 

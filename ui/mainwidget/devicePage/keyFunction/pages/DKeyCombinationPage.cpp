@@ -53,6 +53,7 @@ void DKeyCombinationPage::onSoftKeyboardClicked_VirtualKB(int keyDec)
     switch (m_combination.addKey(keyDec)) {
     case KeyCombination::Ignored:
         keyboardTool()->clearSelection();
+        captureDone();
         break;
     case KeyCombination::ModifierAdded:
         showText(m_combination.text());
@@ -65,10 +66,12 @@ void DKeyCombinationPage::onSoftKeyboardClicked_VirtualKB(int keyDec)
         keyboardTool()->clearSelection();
         saveKeyFunction(KeyFunctionType::Combination, 1, 1, m_combination.data().toLatin1());
         m_combination.stored();
+        captureDone();
         break;
     case KeyCombination::Abandoned:
         if (m_combination.tokenCount() == 2)
             keyboardTool()->unmarkKey(keyDec);
+        captureDone();
         break;
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The key combination page: the chosen key sends one ordinary key with one or two
 // modifiers, entered one key at a time on the on-screen keyboard or the physical keyboard
-// while the pop-up is open, and stored as (type 2, 1, 1, "mask,key") when the ordinary key
-// arrives.
+// while the field is armed, and stored as (type 2, 1, 1, "mask,key") when the ordinary key
+// arrives. An ordinary key ends the arming, whether it completed the combination or not.
 
 #include "ui/mainwidget/devicePage/keyFunction/pages/KeyCapturePage.h"
 #include "ui/mainwidget/devicePage/keyFunction/pages/KeyCombination.h"

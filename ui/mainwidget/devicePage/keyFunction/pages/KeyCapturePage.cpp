@@ -1,13 +1,18 @@
 #include "ui/mainwidget/devicePage/keyFunction/pages/KeyCapturePage.h"
 
 #include "app/DDataManager.h"
+#include "app/hooks/GlobalHooks.h"
 #include "app/widgets/ArrowWidget.h"
+#include "app/widgets/CaptureArming.h"
+#include "ui/mainwidget/devicePage/keyFunction/softKeyboard/DSoftKeyboardPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/softKeyboard/DVirtualKeyboardTool.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -61,6 +66,8 @@ KeyCapturePage::KeyCapturePage(int pageCode, int keyboardMode, const FormNames &
     m_pField->setObjectName(QLatin1String(names.field));
     m_pField->setMinimumSize(200, 26);
     m_pField->setAlignment(Qt::AlignCenter);
+    // The field shows what was captured or picked; typing never edits it.
+    m_pField->setReadOnly(true);
     layout->addWidget(centredRow(names.fieldFrame, m_pField, this));
     layout->addStretch();
 
@@ -79,6 +86,8 @@ KeyCapturePage::KeyCapturePage(int pageCode, int keyboardMode, const FormNames &
     m_pPopup->setWidgetSize(1050, 345);
     m_pPopup->setArrowStartX(350);
     m_pPopup->setCenterWidget(m_pKeyboardTool);
+    m_pPopup->installEventFilter(this);
+    connect(GlobalHooks::instance(), &GlobalHooks::keyEvent, this, &KeyCapturePage::onHookKey);
 
     m_pPressLevels = new QButtonGroup(this);
     m_pPressLevels->addButton(m_pLightPress, 0);
@@ -138,25 +147,105 @@ void KeyCapturePage::setPressLevelSelectorVisible(bool visible)
 
 bool KeyCapturePage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_pField && event->type() == QEvent::FocusIn && !m_pPopup->isPopupShown()) {
-        m_pPopup->setPopupShown(true);
-        popupOpened();
-        focusNextChild();
-        const QPoint anchor = m_pField->mapToGlobal(QPoint(m_pField->width() / 2, m_pField->height()));
-        m_pPopup->move(anchor - QPoint(357, 375));
-        m_pPopup->show();
-        m_pPopup->activateWindow();
-        emit sigMesgStartOrStopHook(true);
+    const QEvent::Type type = event->type();
+    if (watched == m_pField) {
+        if (CaptureArming::isArmingEvent(event)) {
+            const bool byKey = type == QEvent::KeyPress;
+            arm(byKey ? Qt::TabFocusReason : Qt::MouseFocusReason);
+            if (byKey)
+                return true;
+        }
+    } else if (watched == m_pPopup) {
+        if (type == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+            closePopup(true);
+            return true;
+        }
+        if (type == QEvent::Hide)
+            closePopup();
+    } else if (type == QEvent::MouseButtonPress && m_pPopup->isPopupShown() && watched->isWidgetType()) {
+        // A press anywhere else in the program closes the pop-up; one on the field arms it.
+        auto *widget = static_cast<QWidget *>(watched);
+        if (widget->window() != m_pPopup && widget != m_pField)
+            closePopup();
     }
     return KeyFunctionPage::eventFilter(watched, event);
 }
 
-void KeyCapturePage::onArrowWidgetHide()
+void KeyCapturePage::openPopup(Qt::FocusReason reason)
 {
+    m_pPopup->setPopupShown(true);
+    popupOpened();
+    const QPoint anchor = m_pField->mapToGlobal(QPoint(m_pField->width() / 2, m_pField->height()));
+    m_pPopup->move(anchor - QPoint(357, 375));
+    m_pPopup->show();
+    m_pPopup->activateWindow();
+    m_pKeyboardTool->keyboard()->focusKey(reason);
+    qApp->installEventFilter(this);
+}
+
+void KeyCapturePage::arm(Qt::FocusReason reason)
+{
+    if (m_bArmed)
+        return;
+    if (!m_pPopup->isPopupShown())
+        openPopup(reason);
+    m_bArmed = true;
+    m_bTaken = false;
+    CaptureArming::setArmedLook(m_pField, true);
+    emit sigMesgStartOrStopHook(true);
+}
+
+void KeyCapturePage::disarm()
+{
+    if (!m_bArmed)
+        return;
+    m_bArmed = false;
+    m_bTaken = false;
+    CaptureArming::setArmedLook(m_pField, false);
     emit sigMesgStartOrStopHook(false);
+}
+
+void KeyCapturePage::captureDone()
+{
+    if (!m_bArmed)
+        return;
+    m_bTaken = true;
+    // A key from the hook is still down (it is in the held-key table while it is handed on).
+    if (WindowsHookInterface::pressedKeyCount() == 0)
+        disarm();
+}
+
+void KeyCapturePage::onHookKey(int keyCode, int scCode, int flag, int hookFlag)
+{
+    Q_UNUSED(keyCode) Q_UNUSED(scCode) Q_UNUSED(hookFlag)
+    if (m_bArmed && m_bTaken && flag == 0 && WindowsHookInterface::pressedKeyCount() == 0)
+        disarm();
+}
+
+void KeyCapturePage::closePopup(bool giveFocusBack)
+{
+    if (!m_pPopup->isPopupShown())
+        return;
+    qApp->removeEventFilter(this);
+    disarm();
     popupClosed();
     m_pPopup->setPopupShown(false);
     m_pPopup->hide();
+    if (giveFocusBack) {
+        window()->activateWindow();
+        m_pField->setFocus(Qt::ShortcutFocusReason);
+    }
+}
+
+void KeyCapturePage::hideEvent(QHideEvent *event)
+{
+    closePopup();
+    KeyFunctionPage::hideEvent(event);
+}
+
+void KeyCapturePage::onArrowWidgetHide()
+{
+    closePopup();
 }
 
 void KeyCapturePage::retranslatePage()
@@ -180,9 +269,10 @@ void KeyCapturePage::applyTheme()
     m_pField->setStyleSheet(QStringLiteral("QLineEdit{color: %1; background-color: %2; border: 1px solid %3; "
                                            "border-radius: 4px;}"
                                            "QLineEdit:hover{border: 1px solid %4;}"
-                                           "QLineEdit:focus{border: 1px solid %4;}")
+                                           "QLineEdit:focus{border: 1px solid %4;}%5")
                                 .arg(css(colours.TextDefaultColor), css(colours.DeviceRightBgColor),
-                                     css(colours.DeviceBorderColor), css(colours.TextCheckedColor)));
+                                     css(colours.DeviceBorderColor), css(colours.TextCheckedColor),
+                                     CaptureArming::armedRule(css(colours.TextCheckedColor))));
     font.setPointSize(11);
     m_pField->setFont(font);
     const QColor background = ThemeColourRecord::colour(colours.AllBgColor);

@@ -1,8 +1,11 @@
 #pragma once
-// The common part of the remap and combination pages: a title and an input field whose
-// focus opens the on-screen keyboard in a pop-up above it; while the pop-up is open the host
-// captures the keys typed on the physical keyboard (sigMesgStartOrStopHook). A light/heavy
-// press selector chooses the store on two-level boards until a device is selected.
+// The common part of the remap and combination pages: a title and an input field that a
+// click, Space or Return arms. Arming opens the on-screen keyboard in a pop-up above the field
+// and has the host capture the keys typed on the physical keyboard (sigMesgStartOrStopHook)
+// until the page took its key (or combination) and every key typed is up again; unarmed, the
+// field is one stop of the Tab order like any other. The pop-up stays open for picks on the
+// on-screen keyboard and closes with Escape or a click outside it. A light/heavy press
+// selector chooses the store on two-level boards until a device is selected.
 
 #include "ui/mainwidget/devicePage/keyFunction/KeyFunctionPage.h"
 
@@ -44,6 +47,16 @@ public:
     DVirtualKeyboardTool *keyboardTool() const { return m_pKeyboardTool; }
     bool isRecordFound() const { return m_bRecordFound; }
 
+    // Arms the field (the pop-up opens when it is closed); disarm ends the capture, the
+    // pop-up stays.
+    void arm(Qt::FocusReason reason = Qt::MouseFocusReason);
+    void disarm();
+    bool isArmed() const { return m_bArmed; }
+    // Whether a key the host captured is still wanted: armed and the key not taken yet.
+    bool wantsCapturedKey() const { return m_bArmed && !m_bTaken; }
+    // Closes the pop-up (and disarms); with giveFocusBack the field has the keyboard again.
+    void closePopup(bool giveFocusBack = false);
+
 public slots:
     void onCurIndexChanged_ModeSel(int selIndex);
     void onArrowWidgetHide();
@@ -51,6 +64,8 @@ public slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // A page the host puts away takes its pop-up with it.
+    void hideEvent(QHideEvent *event) override;
 
     // The page's texts.
     virtual QString titleText() const = 0;
@@ -62,11 +77,19 @@ protected:
     virtual void popupOpened() {}
     virtual void popupClosed() {}
 
+    // The page took its key or a whole combination: the capture ends once every key typed
+    // is up (at once for a pick on the on-screen keyboard).
+    void captureDone();
+
     // Shows a text that the field holds exactly (its maximum length is the text's).
     void showText(const QString &text);
     const QMap<int, QString> &keyNames() const { return m_keyNames; }
 
 private:
+    // reason: how the keys of the on-screen keyboard get the focus (a frame shows after a key).
+    void openPopup(Qt::FocusReason reason);
+    void onHookKey(int keyCode, int scCode, int flag, int hookFlag);
+
     QFrame *m_pSelectorFrame = nullptr;
     QRadioButton *m_pLightPress = nullptr;
     QRadioButton *m_pHeavyPress = nullptr;
@@ -78,4 +101,6 @@ private:
     QMap<int, QString> m_keyNames;
     bool m_bPressLevelSelectorShown = true;
     bool m_bRecordFound = false;
+    bool m_bArmed = false;
+    bool m_bTaken = false;
 };

@@ -7,6 +7,10 @@
 #include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -53,7 +57,98 @@ void DSoftKeyboardPage::loadKeyboard(const QString &modelName)
         qDebug("------------------------ Softkeyboard loadKeyboardInfo => fp == NULL -------------------------");
         return;
     }
-    buildKeys(file.readAll());
+    if (buildKeys(file.readAll()))
+        makeKeysNavigable();
+}
+
+void DSoftKeyboardPage::makeKeysNavigable()
+{
+    for (SoftKeyboardButCustom *button : qAsConst(m_buttons)) {
+        button->setFocusPolicy(Qt::ClickFocus);
+        button->installEventFilter(this);
+    }
+}
+
+void DSoftKeyboardPage::focusKey(Qt::FocusReason reason)
+{
+    if (!m_pCurrentKey) {
+        // The first key in reading order: the top row's leftmost.
+        for (SoftKeyboardButCustom *button : qAsConst(m_buttons)) {
+            if (!m_pCurrentKey || button->y() < m_pCurrentKey->y()
+                || (button->y() == m_pCurrentKey->y() && button->x() < m_pCurrentKey->x()))
+                m_pCurrentKey = button;
+        }
+    }
+    if (m_pCurrentKey)
+        m_pCurrentKey->setFocus(reason);
+}
+
+SoftKeyboardButCustom *DSoftKeyboardPage::currentKey() const
+{
+    return m_pCurrentKey;
+}
+
+SoftKeyboardButCustom *DSoftKeyboardPage::neighbour(const SoftKeyboardButCustom *from, int arrowKey) const
+{
+    if (!from)
+        return nullptr;
+    const QPointF c = QRectF(from->geometry()).center();
+    SoftKeyboardButCustom *best = nullptr;
+    double bestScore = std::numeric_limits<double>::max();
+    for (SoftKeyboardButCustom *button : qAsConst(m_buttons)) {
+        if (button == from)
+            continue;
+        const QPointF d = QRectF(button->geometry()).center() - c;
+        double along = 0;
+        double across = 0;
+        switch (arrowKey) {
+        case Qt::Key_Left: along = -d.x(); across = d.y(); break;
+        case Qt::Key_Right: along = d.x(); across = d.y(); break;
+        case Qt::Key_Up: along = -d.y(); across = d.x(); break;
+        case Qt::Key_Down: along = d.y(); across = d.x(); break;
+        default: return nullptr;
+        }
+        if (along < 1)
+            continue;
+        // Keys in line come first: the distance across counts three times.
+        const double score = along + 3 * std::abs(across);
+        if (score < bestScore) {
+            bestScore = score;
+            best = button;
+        }
+    }
+    return best;
+}
+
+bool DSoftKeyboardPage::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *button = qobject_cast<SoftKeyboardButCustom *>(watched);
+    if (!button || !m_buttons.contains(button->keyDec()))
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn) {
+        m_pCurrentKey = button;
+    } else if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        switch (key->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            if (SoftKeyboardButCustom *next = neighbour(button, key->key())) {
+                m_pCurrentKey = next;
+                next->setFocus(Qt::TabFocusReason);
+            }
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!key->isAutoRepeat())
+                button->click();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 bool DSoftKeyboardPage::buildKeys(const QByteArray &text)

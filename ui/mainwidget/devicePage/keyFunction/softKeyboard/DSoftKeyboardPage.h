@@ -2,10 +2,12 @@
 // The on-screen keyboard: a fixed 1000 x 245 widget with one key button per key of the key
 // table (SoftKeyTable). Loading the table also hands the key-name and virtual-key maps to
 // DDataManager. In combination mode (1) clicked keys stay marked while marking is active,
-// with at most two modifiers.
+// with at most two modifiers. From the keyboard the arrows move between the keys and
+// Return or Space presses the key that has the focus.
 
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -33,6 +35,12 @@ public:
     // the next clearSelection.
     void unmarkKey(int keyDec);
     void applyTheme();
+    // Gives the keyboard focus to the key moved to last (at first the first key).
+    void focusKey(Qt::FocusReason reason);
+    // The key the arrows move from.
+    SoftKeyboardButCustom *currentKey() const;
+    // The key nearest to from in the direction of an arrow key, or null.
+    SoftKeyboardButCustom *neighbour(const SoftKeyboardButCustom *from, int arrowKey) const;
 
     SoftKeyboardButCustom *button(int keyDec) const { return m_buttons.value(keyDec); }
     int buttonCount() const { return m_buttons.size(); }
@@ -45,9 +53,14 @@ signals:
 public slots:
     void onKeyButtonClicked();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     // Builds the keys of a table text; false when it is not a table.
     bool buildKeys(const QByteArray &text);
+    // Lets the keys take the focus from the arrows (not from Tab: the keyboard is one stop).
+    void makeKeysNavigable();
 
     QFrame *m_pFrameBg = nullptr;
     int m_nKeyboardMode = -1;
@@ -61,4 +74,5 @@ private:
     QString m_strSelectedColour;
     QString m_strBackgroundColour;
     int m_nLayoutId = 31;
+    QPointer<SoftKeyboardButCustom> m_pCurrentKey;
 };

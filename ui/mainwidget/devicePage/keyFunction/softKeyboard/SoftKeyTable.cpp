@@ -13,19 +13,13 @@ using JsonDeleter = JsonReading::Deleter;
 using JsonReading::readInt;
 
 // The legend as the table writes it (a JSON string, escapes included) without its double
-// quotes; the national keys get fixed captions.
+// quotes; the Chinese and Korean keys get fixed, translated captions.
 QString captionOf(const cJSON *character, int keyDec)
 {
     switch (keyDec) {
     case 52: return QStringLiteral("' \"");
     case 144: return QCoreApplication::translate("QObject", "Korean/English");
     case 145: return QCoreApplication::translate("QObject", "Chinese");
-    case 137: return QCoreApplication::translate("QObject", "K14");
-    case 100: return QCoreApplication::translate("QObject", "K45");
-    case 135: return QCoreApplication::translate("QObject", "K56");
-    case 139: return QCoreApplication::translate("QObject", "K131");
-    case 138: return QCoreApplication::translate("QObject", "K132");
-    case 136: return QCoreApplication::translate("QObject", "K133");
     default: break;
     }
     char *printed = cJSON_PrintUnformatted(character);

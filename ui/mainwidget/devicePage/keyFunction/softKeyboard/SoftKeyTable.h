@@ -37,7 +37,7 @@ QString resourcePath(int layoutId);
 
 // Reads a table text; false when it is not a JSON object. A key object lacking one of the
 // members read is skipped; a missing row is skipped. Captions go through the translator
-// (context "QObject") for the national keys.
+// (context "QObject") for the Chinese and Korean keys.
 bool parse(const QByteArray &text, SoftKeyTable *table);
 
 } // namespace SoftKeyTables
