@@ -2,6 +2,10 @@
 // paint states, the key picker's clicks and tips, rubber-band selection and the overlay.
 
 #include <QDir>
+#include <QHash>
+
+#include <algorithm>
+
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -13,6 +17,7 @@
 #include <QtTest>
 
 #include "ArrowWidget.h"
+#include "FocusFrame.h"
 #include "DCustomEventTipExplain.h"
 #include "DDataManager.h"
 #include "keyboardView/KeyboardLayout.h"
@@ -91,6 +96,8 @@ private slots:
     void initTestCase();
     void shippedLayouts_data();
     void shippedLayouts();
+    void pictureLegendsRead_data();
+    void pictureLegendsRead();
     void allKeysTable();
     void refusedLayouts_data();
     void refusedLayouts();
@@ -195,6 +202,72 @@ void KeyboardViewTest::shippedLayouts()
         const QImage image(data->getAppDirPath() + "/images/hidImages/Keyboard_" + model + suffix + ".png");
         QCOMPARE(image.size(), picture);
     }
+}
+
+void KeyboardViewTest::pictureLegendsRead_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("suffix");
+    for (const char *model : {"ZK87", "ZK75W", "ZM68HE", "ZK98S"})
+        for (const char *suffix : {"", "_0", "_1", "_2"})
+            QTest::newRow(qPrintable(QStringLiteral("%1%2").arg(model, suffix))) << model << suffix;
+}
+
+// On every picture, as drawn at zoom 1, each key's legend reads: its strokes reach 4.5:1
+// against the key's face, and a legend with a letter, a digit or an arrow stands 7 pixels
+// high or more (punctuation such as a quote is short by its shape).
+void KeyboardViewTest::pictureLegendsRead()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, suffix);
+    KeyboardLayoutDocument doc;
+    QString error;
+    QVERIFY2(KeyboardLayout::parse(shippedLayout(model), &doc, &error), qPrintable(error));
+    const QImage picture = QImage(DDataManager::getInstance()->getAppDirPath() + "/images/hidImages/Keyboard_" + model
+                                  + suffix + ".png")
+                               .convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!picture.isNull());
+    const auto contrast = [](QRgb a, QRgb b) { return FocusFrame::contrast(QColor(a), QColor(b)); };
+    QStringList weak;
+    for (const KeyLayoutItem &key : qAsConst(doc.keys)) {
+        const KeyLayoutEntry &e = key.entry;
+        if (e.code == 0 || e.code == 44 || e.width <= 0 || e.height <= 0)
+            continue;
+        // The top face, without the skirt and the lower arm of an L-shaped Enter.
+        const int faceHeight = e.code == KeyboardLayout::EnterKeyCode ? qMin(e.height, 30) : e.height;
+        const QRect face = QRect(e.posX + 4, e.posY + 3, e.width - 8, faceHeight - 9) & picture.rect();
+        QHash<QRgb, int> counts;
+        for (int y = face.top(); y <= face.bottom(); ++y)
+            for (int x = face.left(); x <= face.right(); ++x)
+                ++counts[picture.pixel(x, y)];
+        QRgb background = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > counts.value(background))
+                background = it.key();
+        QList<double> strengths;
+        int top = face.bottom() + 1, bottom = face.top() - 1;
+        for (int y = face.top(); y <= face.bottom(); ++y) {
+            for (int x = face.left(); x <= face.right(); ++x) {
+                const double c = contrast(picture.pixel(x, y), background);
+                if (c < 2.0)
+                    continue;
+                strengths << c;
+                top = qMin(top, y);
+                bottom = qMax(bottom, y);
+            }
+        }
+        std::sort(strengths.begin(), strengths.end(), std::greater<double>());
+        const double drawn = strengths.value(4);
+        const int height = bottom - top + 1;
+        bool tall = false;
+        const QString shown = key.character.startsWith(QLatin1String("Num ")) ? key.character.mid(4) : key.character;
+        for (const QChar c : shown)
+            tall = tall || c.isLetterOrNumber() || (c.unicode() >= 0x2190 && c.unicode() <= 0x2193);
+        tall = tall || (e.code >= 79 && e.code <= 82); // the arrows
+        if (drawn < 4.5 || (tall && height < 7))
+            weak << QStringLiteral("%1 (%2): %3:1, %4 px").arg(key.character).arg(e.code).arg(drawn, 0, 'f', 2).arg(height);
+    }
+    QVERIFY2(weak.isEmpty(), qPrintable(weak.join(QStringLiteral(" | "))));
 }
 
 // The all-keys table of the advanced-key picker: 111 keys in three rows, no code twice,

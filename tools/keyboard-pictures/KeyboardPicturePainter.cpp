@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QLinearGradient>
+#include <QMap>
+#include <QStringList>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -22,14 +24,15 @@ CapColours coloursOf(CapKind kind)
 {
     switch (kind) {
     case CapKind::Modifier:
-        return {QColor(30, 32, 38), QColor(66, 70, 82), QColor(54, 57, 67), QColor(214, 218, 226)};
+        return {QColor(30, 32, 38), QColor(62, 66, 78), QColor(50, 53, 63), QColor(244, 246, 250)};
+    // The light caps carry dark legends: white on them would not read.
     case CapKind::Accent:
-        return {QColor(150, 62, 18), QColor(240, 128, 52), QColor(216, 104, 36), QColor(255, 255, 255)};
+        return {QColor(150, 62, 18), QColor(240, 128, 52), QColor(216, 104, 36), QColor(24, 20, 18)};
     case CapKind::Game:
-        return {QColor(16, 96, 104), QColor(64, 196, 204), QColor(40, 166, 176), QColor(255, 255, 255)};
+        return {QColor(16, 96, 104), QColor(64, 196, 204), QColor(40, 166, 176), QColor(8, 32, 36)};
     case CapKind::Alpha:
     default:
-        return {QColor(40, 43, 50), QColor(96, 101, 116), QColor(80, 84, 97), QColor(236, 238, 242)};
+        return {QColor(40, 43, 50), QColor(80, 84, 98), QColor(66, 70, 82), QColor(255, 255, 255)};
     }
 }
 
@@ -96,6 +99,7 @@ QString legendOf(const KeyLayoutItem &key, PictureVariant variant)
     case 79: return QString(QChar(0x2192));
     case 83: return QStringLiteral("Num");
     case 88: return QStringLiteral("Ent");
+    case 99: return QStringLiteral(".\nDel"); // a lone dot is too small to find
     default: break;
     }
     if (code >= 84 && code <= 99 && code != 88)
@@ -122,30 +126,84 @@ QPainterPath capPath(const QRectF &r, bool lShape, int notchX, int notchY, qreal
     return path.united(roundedRect(lower.adjusted(left, top, -right, -bottom), radius)).simplified();
 }
 
+// The smallest legend drawn at zoom 1, in pixels: below it the letters do not read.
+constexpr int kMinLegendPixel = 10;
+
+// Shorter legends for keys too small for the whole one, longest first.
+QStringList shorterLegends(const QString &legend)
+{
+    static const QMap<QString, QStringList> shorter = {
+        {QStringLiteral("PrtSc"), {QStringLiteral("Prt")}},   {QStringLiteral("ScrLk"), {QStringLiteral("Scr")}},
+        {QStringLiteral("Pause"), {QStringLiteral("Brk")}},   {QStringLiteral("Home"), {QStringLiteral("Hm")}},
+        {QStringLiteral("PgUp"), {QStringLiteral("PgU")}},    {QStringLiteral("PgDn"), {QStringLiteral("PgD")}},
+        {QStringLiteral("Backspace"), {QStringLiteral("Bksp")}}, {QStringLiteral("Caps Lock"), {QStringLiteral("Caps")}},
+        {QStringLiteral("Insert"), {QStringLiteral("Ins")}},  {QStringLiteral("Delete"), {QStringLiteral("Del")}},
+        {QStringLiteral("Menu"), {QStringLiteral("Mnu")}},    {QStringLiteral("Shift"), {QStringLiteral("Shft")}},
+    };
+    QStringList out = shorter.value(legend);
+    // Two lines that do not fit stand side by side.
+    if (legend.contains(QLatin1Char('\n')))
+        out << QString(legend).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return out;
+}
+
+bool isArrow(QChar c)
+{
+    return c.unicode() >= 0x2190 && c.unicode() <= 0x2193;
+}
+
+// Single characters and the thin strokes of punctuation are drawn bold.
+bool isBoldLegend(const QString &text)
+{
+    if (text.size() == 1)
+        return true;
+    for (const QChar c : text)
+        if (c.isLetterOrNumber() && !c.isDigit())
+            return false;
+    return true;
+}
+
 void drawLegend(QPainter &p, const QRectF &face, const QString &legend, const QColor &colour, int pitch)
 {
     if (legend.isEmpty())
         return;
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleStrategy(QFont::PreferAntialias);
-    const bool twoLines = legend.contains(QLatin1Char('\n'));
-    const bool single = legend.size() == 1;
-    int pixel = single ? qMax(9, pitch * 36 / 100) : qMax(7, pitch * 26 / 100);
-    if (twoLines)
-        pixel = qMax(7, pitch * 28 / 100);
-    const QRectF area = face.adjusted(2, 1, -2, -1);
-    for (; pixel > 6; --pixel) {
-        font.setPixelSize(pixel);
-        const QFontMetrics fm(font);
-        const QRect needed = fm.boundingRect(QRect(0, 0, 1000, 1000), Qt::AlignCenter, legend);
-        if (needed.width() <= area.width() && needed.height() <= area.height())
+    const QRectF area = face.adjusted(1, 0, -1, 0);
+    // The whole legend where it fits at the smallest size or more, else the first shorter one
+    // that does; each at the largest size that fits, up to the size of its kind.
+    QStringList candidates = QStringList(legend) + shorterLegends(legend);
+    QString chosen = candidates.last();
+    int pixel = kMinLegendPixel;
+    bool found = false;
+    for (const QString &text : qAsConst(candidates)) {
+        const bool single = text.size() == 1;
+        font.setBold(isBoldLegend(text));
+        int preferred = single ? qMax(kMinLegendPixel + 1, pitch * 36 / 100)
+                               : qMax(kMinLegendPixel, pitch * (text.contains(QLatin1Char('\n')) ? 28 : 26) / 100);
+        if (single && isArrow(text.at(0)))
+            preferred = qMax(18, pitch * 66 / 100); // an arrow's head is low: draw it large
+        for (int size = preferred; size >= kMinLegendPixel; --size) {
+            font.setPixelSize(size);
+            // A single character fits by its ink, other legends by their lines.
+            const QFontMetrics fm(font);
+            const QRect needed = single ? fm.tightBoundingRect(text)
+                                        : fm.boundingRect(QRect(0, 0, 1000, 1000), Qt::AlignCenter, text);
+            if (needed.width() <= area.width() && needed.height() <= area.height()) {
+                chosen = text;
+                pixel = size;
+                found = true;
+                break;
+            }
+        }
+        if (found)
             break;
     }
     font.setPixelSize(pixel);
-    font.setBold(single);
+    font.setBold(isBoldLegend(chosen));
     p.setFont(font);
     p.setPen(colour);
-    p.drawText(area, Qt::AlignCenter, legend);
+    p.drawText(area, Qt::AlignCenter, chosen);
 }
 
 void drawCap(QPainter &p, const KeyLayoutItem &key, const PictureModel &model, PictureVariant variant, bool lShape,
@@ -185,7 +243,7 @@ void drawCap(QPainter &p, const KeyLayoutItem &key, const PictureModel &model, P
 
     QColor legendColour = c.legend;
     if (variant == PictureVariant::Game && (code == 227 || code == 231))
-        legendColour = QColor(120, 124, 134);
+        legendColour = QColor(184, 188, 198); // locked: dimmed, still readable
     QRectF legendArea = face.boundingRect();
     if (lShape)
         legendArea = QRectF(legendArea.x(), legendArea.y(), legendArea.width(), model.enterNotchY - side * 2.3);
