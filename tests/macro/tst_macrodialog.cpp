@@ -2,6 +2,7 @@
 // row menu, the dialog's form, list loading and closing, export and import.
 #include "ZeblinTestMain.h"
 #include "MacroFixture.h"
+#include "NotAFile.h"
 
 #include "DDataManager.h"
 #include "DFileChooser.h"
@@ -32,6 +33,10 @@
 class TestMacroDialog : public QObject
 {
     Q_OBJECT
+    // What is no regular file: a FIFO nobody writes to, a folder, a device, a link loop and
+    // a huge sparse file, chosen for Import like the broken files.
+    ZeblinTest::NotAFile m_notAFile;
+
 private slots:
     void initTestCase() { DDataManager::getInstance()->loadTheme(0); }
     void cleanup()
@@ -588,7 +593,10 @@ private slots:
         QTest::addColumn<QString>("file");
         for (const char *name : {"not-well-formed.xml", "dtd.xml", "type-unknown.xml", "keycode-unknown.xml",
                                  "mouse-code-direction.xml", "delay-negative.xml", "too-many-presses.xml", "missing.xml"})
-            QTest::newRow(name) << QString::fromLatin1(name);
+            QTest::newRow(name) << QStringLiteral(ZEBLIN_MACRO_IMPORT_DIR "/") + QString::fromLatin1(name);
+        // Refused at once, without waiting for a writer on the FIFO.
+        for (const QString &kind : ZeblinTest::NotAFile::kinds())
+            QTest::newRow(qPrintable(kind)) << m_notAFile.path(kind);
     }
     void importRefusalLeavesTheFileAlone()
     {
@@ -598,9 +606,7 @@ private slots:
         auto page = openDialog(macros);
         QVERIFY(loaded(page, 1));
         const QByteArray before = macros.bytes();
-        DFileChooser::setFileChooser([&](QWidget *, const QString &, const QString &, const QString &) {
-            return QStringLiteral(ZEBLIN_MACRO_IMPORT_DIR "/") + file;
-        });
+        DFileChooser::setFileChooser([&](QWidget *, const QString &, const QString &, const QString &) { return file; });
         page->on_pushButton_Import_clicked();
         QCOMPARE(noticeText(page.get()), QStringLiteral("Import macro failed"));
         QCOMPARE(macros.bytes(), before);

@@ -1,7 +1,9 @@
 // Profile files: profile nodes, key functions, bound macros, sleep and Win-lock settings,
 // export and import, unreadable and changed files.
 
+#include "NotAFile.h"
 #include "StoreTestUtil.h"
+#include "ZeblinSdkFiles.h"
 #include "ZeblinTestMain.h"
 
 #include <QDir>
@@ -38,6 +40,8 @@ private slots:
     void everythingStoredExportsAndImports();
     void hostileImportIsRefusedAndChangesNothing_data();
     void hostileImportIsRefusedAndChangesNothing();
+    void whatIsNoRegularFileIsRefusedAtOnce_data();
+    void whatIsNoRegularFileIsRefusedAtOnce();
     void importChecksKeyCodesAgainstTheKeyTables_data();
     void importChecksKeyCodesAgainstTheKeyTables();
 
@@ -531,6 +535,40 @@ void TestStoreProfiles::hostileImportIsRefusedAndChangesNothing()
     QVERIFY(CZeblinXML_SelectProFileAllNodes(dst.constData(), &list));
     QCOMPARE(int(list.size()), 1);
     QFile::remove(QFile::decodeName(dst));
+}
+
+void TestStoreProfiles::whatIsNoRegularFileIsRefusedAtOnce_data()
+{
+    ZeblinTest::NotAFile::addRows();
+}
+
+// A FIFO with no writer, a folder, a device, a link loop or a 10 GiB sparse file named as
+// the file to import is refused without being read or waited on; a link to a regular file
+// is read through.
+void TestStoreProfiles::whatIsNoRegularFileIsRefusedAtOnce()
+{
+    QFETCH(QString, kind);
+    const ZeblinTest::NotAFile notAFile;
+    const QByteArray chosen = QFile::encodeName(notAFile.path(kind));
+    const QByteArray dst = newProfileFile(m_dir, "special-dst.xml");
+    const QByteArray before = fileBytes(dst);
+    QVERIFY(!CZeblinXML_ProFileImport(dst.constData(), chosen.constData(), "1"));
+    QCOMPARE(fileBytes(dst), before);
+    std::vector<CustomLightItem> items;
+    QVERIFY(!CZeblinXML_XmlCustomLightInfoSelectAll(chosen.constData(), "0", &items));
+    QVERIFY(items.empty());
+    QByteArray bytes("old");
+    QVERIFY(!ZeblinFiles::readRegularFile(chosen, 1 << 20, bytes));
+
+    const QByteArray src = newProfileFile(m_dir, "special-src.xml");
+    const QString link = m_dir.filePath(QStringLiteral("special-link.xml"));
+    QFile::remove(link);
+    QVERIFY(QFile::link(QFile::decodeName(src), link));
+    QVERIFY(ZeblinFiles::readRegularFile(QFile::encodeName(link), 1 << 20, bytes));
+    QCOMPARE(bytes, fileBytes(src));
+    QVERIFY(CZeblinXML_ProFileImport(dst.constData(), QFile::encodeName(link).constData(), "1"));
+    for (const QString &file : {link, QFile::decodeName(src), QFile::decodeName(dst)})
+        QFile::remove(file);
 }
 
 void TestStoreProfiles::importChecksKeyCodesAgainstTheKeyTables_data()

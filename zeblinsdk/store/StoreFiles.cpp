@@ -1,13 +1,16 @@
 #include "StoreFiles.h"
 
 #include "StoreXml.h"
+#include "ZeblinSdkFiles.h"
 
 #include <QFile>
 #include <QSaveFile>
 
 #include <map>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace zeblin::store {
 
@@ -58,13 +61,23 @@ std::map<QByteArray, Entry> &entries()
     return cache;
 }
 
+// Only a regular file is read: anything else (a folder, a FIFO, a device) is refused before
+// it is opened, and the open does not wait, so a FIFO put in the file's place between the
+// two checks is refused by the second one instead of blocking until someone writes to it.
 bool readFile(const QByteArray &path, qint64 maxBytes, QByteArray &bytes, FileId *id)
 {
-    QFile file(QFile::decodeName(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
     struct stat st;
-    if (::fstat(file.handle(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > maxBytes)
+    if (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > maxBytes)
+        return false;
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > maxBytes)
         return false;
     if (id)
         *id = idOf(st);
@@ -84,6 +97,15 @@ bool readWholeFile(const QByteArray &path, qint64 maxBytes, QByteArray &bytes)
 {
     return readFile(path, maxBytes, bytes, nullptr);
 }
+
+} // namespace zeblin::store
+
+bool ZeblinFiles::readRegularFile(const QByteArray &path, qint64 maxBytes, QByteArray &bytes)
+{
+    return zeblin::store::readWholeFile(path, maxBytes, bytes);
+}
+
+namespace zeblin::store {
 
 Document *cachedDocument(const QByteArray &path)
 {

@@ -29,7 +29,8 @@ int createDocument(const char *path, Document::Kind kind);
 // Drops the cached document of `path` (after an edit that did not go through).
 void forgetDocument(const QByteArray &path);
 
-// The bytes of a file of at most `maxBytes`; false when missing, unreadable or larger.
+// The bytes of a regular file of at most `maxBytes`; false when missing, unreadable, larger
+// or not a regular file (ZeblinFiles::readRegularFile).
 bool readWholeFile(const QByteArray &path, qint64 maxBytes, QByteArray &bytes);
 
 enum class Edit { Failed, Unchanged, Changed };

@@ -7,6 +7,7 @@
 #include "names/KeyFunctionNames.h"
 
 #include "platform/ZeblinLog.h"
+#include "sdk/ZeblinSdkFiles.h"
 
 #include <QDebug>
 #include <QDir>
@@ -45,16 +46,13 @@ void DMacroPage::on_pushButton_Import_clicked()
         return;
 
     // Read and check the whole file before anything is stored.
+    // Only a regular file is read: a FIFO or a device chosen here is refused without waiting.
     std::vector<MacroEventItem> events;
-    QFile file(path);
-    bool ok = file.open(QIODevice::ReadOnly);
+    QByteArray bytes;
+    bool ok = ZeblinFiles::readRegularFile(QFile::encodeName(path), MacroExportFile::maxImportBytes, bytes);
     if (!ok)
         qCDebug(zeblinLog) << "Error: cannot open file";
-    if (ok) {
-        const QByteArray bytes = file.read(MacroExportFile::maxImportBytes + 1);
-        ok = file.error() == QFileDevice::NoError && MacroExportFile::read(bytes, events);
-    }
-    file.close();
+    ok = ok && MacroExportFile::read(bytes, events);
     if (!ok) {
         showNotice(tr("Import macro failed"));
         return;
