@@ -2,9 +2,18 @@
 
 #include "DDataManager.h"
 
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
-#include <QScrollArea>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace ThemedDialogs {
 
@@ -41,7 +50,7 @@ QString styleSheet()
                "QPushButton:hover, QToolButton:hover { background-color: %6; color: %3; }"
                "QPushButton:default { border: 1px solid %3; }"
                "QPushButton:disabled { color: %9; }"
-               "QLineEdit, QComboBox, QAbstractItemView, QAbstractSpinBox { background-color: %4; color: %2;"
+               "QLineEdit, QComboBox, QAbstractItemView, QAbstractSpinBox, QPlainTextEdit { background-color: %4; color: %2;"
                " border: 1px solid %5; selection-background-color: %7; selection-color: %3; }"
                "QComboBox QAbstractItemView { background-color: %4; }"
                "QHeaderView::section { background-color: %1; color: %2; border: 0px; border-right: 1px solid %5;"
@@ -69,6 +78,60 @@ std::unique_ptr<QMessageBox> question(QWidget *parent, const QString &title, con
     QPushButton *yes = box->addButton(yesText, QMessageBox::YesRole);
     box->addButton(noText, QMessageBox::NoRole);
     box->setDefaultButton(yes);
+    apply(box.get());
+    return box;
+}
+
+std::unique_ptr<QMessageBox> listQuestion(QWidget *parent, const QString &title, const QString &text,
+                                          const QStringList &items, const QString &closing,
+                                          const QString &yesText, const QString &noText)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    box->setTextFormat(Qt::PlainText);
+    box->addButton(yesText, QMessageBox::YesRole);
+    QPushButton *no = box->addButton(noText, QMessageBox::NoRole);
+    box->setDefaultButton(no);
+    box->setEscapeButton(no);
+
+    // The list and the closing text go under the box's own text, in the cell the box keeps
+    // for an informative text (none is set).
+    auto *below = new QWidget(box.get());
+    auto *column = new QVBoxLayout(below);
+    column->setContentsMargins(0, 6, 0, 0);
+    auto *list = new QPlainTextEdit(below);
+    list->setObjectName(QStringLiteral("questionList"));
+    list->setReadOnly(true);
+    list->setLineWrapMode(QPlainTextEdit::NoWrap);
+    list->setPlainText(items.join(QLatin1Char('\n')));
+    list->setAccessibleName(text);
+    list->setTabChangesFocus(true);
+    // As tall as its lines, up to a third of the screen; it scrolls beyond that.
+    const QScreen *screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+    const QFontMetrics metrics(list->font());
+    const int frame = 2 * list->frameWidth() + int(2 * list->document()->documentMargin());
+    const int rowsHeight = metrics.lineSpacing() * std::max(1, int(items.size())) + frame
+        + list->horizontalScrollBar()->sizeHint().height();
+    list->setFixedHeight(std::min(rowsHeight, available.height() / 3));
+    // As wide as its longest line, up to half the screen; it scrolls sideways beyond that.
+    int widest = 0;
+    for (const QString &item : items)
+        widest = std::max(widest, metrics.horizontalAdvance(item));
+    list->setMinimumWidth(std::min(widest + frame + list->verticalScrollBar()->sizeHint().width(),
+                                   std::min(640, available.width() / 2)));
+    column->addWidget(list);
+    auto *closingLabel = new QLabel(closing, below);
+    closingLabel->setObjectName(QStringLiteral("questionClosing"));
+    closingLabel->setTextFormat(Qt::PlainText);
+    closingLabel->setWordWrap(true);
+    column->addWidget(closingLabel);
+    if (auto *grid = qobject_cast<QGridLayout *>(box->layout())) {
+        int row = 0, col = 1, rows = 1, cols = 1;
+        const int at = grid->indexOf(box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")));
+        if (at >= 0)
+            grid->getItemPosition(at, &row, &col, &rows, &cols);
+        grid->addWidget(below, row + 1, col, 1, cols);
+    }
     apply(box.get());
     return box;
 }

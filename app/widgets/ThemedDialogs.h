@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -29,5 +30,12 @@ void clearScrollArea(QScrollArea *area);
 // A question with two buttons of the given texts ("Yes" the default), in the theme.
 std::unique_ptr<QMessageBox> question(QWidget *parent, const QString &title, const QString &text,
                                       const QString &yesText, const QString &noText);
+
+// A question about a list that may be long (what a file brought): `text` above the list,
+// `closing` below it, the list in a box of its own that scrolls, so that the whole fits the
+// screen. "No" is the default: Return and Escape answer No. Every text is plain.
+std::unique_ptr<QMessageBox> listQuestion(QWidget *parent, const QString &title, const QString &text,
+                                          const QStringList &items, const QString &closing,
+                                          const QString &yesText, const QString &noText);
 
 } // namespace ThemedDialogs

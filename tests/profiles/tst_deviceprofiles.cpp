@@ -10,6 +10,7 @@
 #include "profiles/DKeyboardProfiles.h"
 #include "DFileChooser.h"
 
+#include "NotAFile.h"
 #include "SmallFilesystem.h"
 #include "WindowSession.h"
 #include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
@@ -17,9 +18,13 @@
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScreen>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <atomic>
 #include <functional>
@@ -345,6 +350,140 @@ private slots:
         QCOMPARE(key("4"), keep ? QString("8:/tmp/evil <b>run</b>.sh") : QString());
         QCOMPARE(key("5"), keep ? QString("6:rm -rf ~\n") : QString());
         QCOMPARE(key("6"), QString("3:7"));
+    }
+
+    // The question about many such keys, as the user sees it: the list scrolls in a box that
+    // fits the screen, No is the default, Return and Escape answer No; Yes keeps the keys.
+    void importQuestionFitsTheScreenAndDefaultsToNo_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("Return") << "Return" << false;
+        QTest::newRow("Escape") << "Escape" << false;
+        QTest::newRow("Yes") << "Yes" << true;
+    }
+    void importQuestionFitsTheScreenAndDefaultsToNo()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, kept);
+        Session s("ZK87", ZeblinTest::serialOfTest(answer.toLatin1()));
+        QVERIFY(s.waitProfiles());
+        const int keys = 102;
+        const QString other = m_exports.filePath("many-programs.xml");
+        QFile::remove(other);
+        const QByteArray otherPath = QFile::encodeName(other);
+        QVERIFY(CZeblinXML_CreateXMLFile(otherPath.constData()));
+        QVERIFY(CZeblinXML_CreateProFileXmlParentNode(otherPath.constData(), "1", "Theirs", 0));
+        for (int code = 1; code <= keys; ++code) {
+            const QByteArray program = "/opt/their/tools/program-number-" + QByteArray::number(code) + ".sh";
+            QVERIFY(CZeblinXML_AddProFileMacroWithKeyInfoItem(otherPath.constData(), "1",
+                                                              QByteArray::number(code).constData(), "K", "8", "1",
+                                                              "1", program.constData()));
+        }
+        DFileChooser::setFileChooser([&](QWidget *, const QString &, const QString &, const QString &) { return other; });
+
+        bool asked = false;
+        QSize size, available;
+        QString defaultText, escapeText;
+        int listed = 0;
+        QTimer answering;
+        answering.setInterval(20);
+        connect(&answering, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || asked)
+                return;
+            asked = true;
+            size = box->frameGeometry().size();
+            available = box->screen()->availableGeometry().size();
+            defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
+            escapeText = box->escapeButton() ? box->escapeButton()->text() : QString();
+            if (auto *list = box->findChild<QPlainTextEdit *>("questionList"))
+                listed = list->document()->blockCount();
+            const QString shots = qEnvironmentVariable("ZEBLIN_SHOT_DIR");
+            if (!shots.isEmpty() && answer == QLatin1String("Return"))
+                box->grab().save(shots + "/profiles_import_question.png");
+            QWidget *focused = box->focusWidget() ? box->focusWidget() : box;
+            if (answer == QLatin1String("Return"))
+                QTest::keyClick(focused, Qt::Key_Return);
+            else if (answer == QLatin1String("Escape"))
+                QTest::keyClick(focused, Qt::Key_Escape);
+            else
+                for (QAbstractButton *button : box->buttons())
+                    if (box->buttonRole(button) == QMessageBox::YesRole)
+                        button->click();
+        });
+        answering.start();
+        s.invoke("onProfileImport");
+        answering.stop();
+        QVERIFY(asked);
+        QCOMPARE(s.toast(), QString("Import profile successful"));
+        QVERIFY2(size.width() <= available.width() && size.height() <= available.height(),
+                 qPrintable(QStringLiteral("%1x%2 on %3x%4").arg(size.width()).arg(size.height())
+                                .arg(available.width()).arg(available.height())));
+        QCOMPARE(defaultText, QString("No"));
+        QCOMPARE(escapeText, QString("No"));
+        QCOMPARE(listed, keys);
+        const QByteArray own = s.path();
+        for (int code : {1, 51, keys}) {
+            KeyOperateInfo info {};
+            const bool present =
+                CZeblinXML_SelectProFileKeyOperateInfo(own.constData(), "2", QByteArray::number(code).constData(), &info);
+            QCOMPARE(present, kept);
+        }
+    }
+
+    // A profile file whose profiles are not in the order of their indexes (a hand-made one):
+    // a new profile takes the largest index + 1.
+    void newProfileTakesTheLargestIndexPlusOne()
+    {
+        const QByteArray serial = "order0000000000000000000000order";
+        const QString folder = modelFolder("ZK87") + QLatin1Char('/') + QString::fromLatin1(serial);
+        QVERIFY(QDir().mkpath(folder));
+        for (const char *name : { "/appProfile_Default.xml", "/appProfile_FN.xml" }) {
+            QFile f(folder + name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<zeblinStore version=\"1\" currentProfile=\"1\">\n"
+                    "  <profile index=\"-1\" name=\"Profile-1\" flag=\"0\"/>\n"
+                    "  <profile index=\"1\" name=\"Profile1\" flag=\"0\"/>\n"
+                    "  <profile index=\"0\" name=\"Profile0\" flag=\"0\"/>\n</zeblinStore>\n");
+        }
+        Session s("ZK87", serial);
+        QVERIFY(s.waitProfiles());
+        QCOMPARE(comboTexts(s.combo()), (QStringList { "Profile-1", "Profile1", "Profile0" }));
+        s.invoke("onProfileCreate");
+        QCOMPARE(s.toast(), QString("Create profile successful"));
+        QCOMPARE(comboTexts(s.combo()), (QStringList { "Profile-1", "Profile1", "Profile0", "Profile2" }));
+        QVERIFY(CZeblinXML_IsExistenceSelectProfileNode(s.path().constData(), "2"));
+        s.invoke("onProfileCreate");
+        QCOMPARE(s.toast(), QString("Create profile successful"));
+        QVERIFY(CZeblinXML_IsExistenceSelectProfileNode(s.path().constData(), "3"));
+    }
+
+    // What is no regular file, chosen for Import: refused at once with the import's failure,
+    // the profiles untouched. No one ever writes to the FIFO.
+    void importOfWhatIsNoRegularFileFails()
+    {
+        const ZeblinTest::NotAFile notAFile;
+        Session s("ZK87", "notafile000000000000000000000000");
+        QVERIFY(s.waitProfiles());
+        QFile profile(s.page->getProfileXmlPath());
+        QVERIFY(profile.open(QIODevice::ReadOnly));
+        const QByteArray before = profile.readAll();
+        profile.close();
+        for (const QString &kind : ZeblinTest::NotAFile::kinds()) {
+            QString chosen; // cancelled first, so that each refusal shows its own toast
+            DFileChooser::setFileChooser([&](QWidget *, const QString &, const QString &, const QString &) {
+                return chosen;
+            });
+            s.invoke("onProfileImport");
+            QCOMPARE(s.toast(), QString("Please select import file first"));
+            chosen = notAFile.path(kind);
+            s.invoke("onProfileImport");
+            QVERIFY2(s.toast() == QString("Import profile failed"), qPrintable(kind + ": " + s.toast()));
+            QCOMPARE(s.combo()->count(), 1);
+        }
+        QVERIFY(profile.open(QIODevice::ReadOnly));
+        QCOMPARE(profile.readAll(), before);
     }
 
     // The selected custom light is rewritten from the key colours; black keys are left out.

@@ -363,14 +363,15 @@ void DDevicePage::onProfileImport()
     const QString file = DFileChooser::chooseOpenFile(this, QObject::tr("Open profile file"), exportFolder,
                                                       QObject::tr("Profile files(*.xml)"));
     const auto allow = [this](const QStringList &keys) {
-        const QString text = DKeyboardProfiles::startingKeysQuestionText(keys);
         if (m_importQuestion)
-            return m_importQuestion(this, text);
-        // The texts come from the file: shown as they are, never as markup.
-        const auto box = ThemedDialogs::question(this, QObject::tr("Tip"), text, QObject::tr("Yes"), QObject::tr("No"));
-        box->setTextFormat(Qt::PlainText);
+            return m_importQuestion(this, DKeyboardProfiles::startingKeysQuestionText(keys));
+        // The texts come from the file: shown as they are, never as markup, in a list that
+        // scrolls. Keeping them has to be chosen: No is the default.
+        const auto parts = DKeyboardProfiles::startingKeysQuestionParts();
+        const auto box = ThemedDialogs::listQuestion(this, QObject::tr("Tip"), parts.first, keys, parts.second,
+                                                     QObject::tr("Yes"), QObject::tr("No"));
         box->exec();
-        return box->clickedButton() == box->defaultButton();
+        return box->clickedButton() && box->buttonRole(box->clickedButton()) == QMessageBox::YesRole;
     };
     const DKeyboardProfiles::Outcome outcome =
         DKeyboardProfiles::importProfile(m_pKeyboard->profilePath(), file, allow);

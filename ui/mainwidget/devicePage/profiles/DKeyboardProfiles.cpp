@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -25,13 +26,16 @@ QByteArray indexText(int index)
     return QByteArray::number(index);
 }
 
-// The index of the last listed profile ("1" when the list is empty), as the store
-// writes it; 0 when it is not a number.
-int lastIndex(const std::vector<IndexNamePair> &list)
+// The largest index of the listed profiles ("1" when the list is empty); an index that is
+// no number counts as 0. The file's order need not be the order of the indexes.
+int largestIndex(const std::vector<IndexNamePair> &list)
 {
     if (list.empty())
         return 1;
-    return QByteArray::fromStdString(list.back().index).toInt();
+    int largest = std::numeric_limits<int>::min();
+    for (const IndexNamePair &pair : list)
+        largest = std::max(largest, QByteArray::fromStdString(pair.index).toInt());
+    return largest;
 }
 
 // Builds one new layer file with profile 1 as its current profile.
@@ -305,7 +309,10 @@ DKeyboardProfiles::Outcome DKeyboardProfiles::createProfile(const QByteArray &pa
     const std::vector<IndexNamePair> list = listProfiles(path);
     if (list.size() >= MaxProfiles)
         return Outcome::Maximum;
-    const int index = lastIndex(list) + 1;
+    const int largest = largestIndex(list);
+    if (largest == std::numeric_limits<int>::max())
+        return Outcome::IndexExists;
+    const int index = largest + 1;
     const QByteArray idx = indexText(index);
     if (CZeblinXML_IsExistenceSelectProfileNode(path.constData(), idx.constData()))
         return Outcome::IndexExists;
@@ -447,11 +454,26 @@ QList<DKeyboardProfiles::StartingKey> DKeyboardProfiles::startingKeys(const QByt
     return keys;
 }
 
-QString DKeyboardProfiles::startingKeysQuestionText(const QStringList &keys)
+namespace {
+QString startingKeysQuestionTemplate()
 {
     return QObject::tr("The imported profile has keys that start a program or type a text:\n%1\n"
-                       "Keep these keys? If not, they keep their default function.")
-        .arg(keys.join(QLatin1Char('\n')));
+                       "Keep these keys? If not, they keep their default function.");
+}
+} // namespace
+
+QString DKeyboardProfiles::startingKeysQuestionText(const QStringList &keys)
+{
+    return startingKeysQuestionTemplate().arg(keys.join(QLatin1Char('\n')));
+}
+
+QPair<QString, QString> DKeyboardProfiles::startingKeysQuestionParts()
+{
+    const QString text = startingKeysQuestionTemplate();
+    const int at = text.indexOf(QLatin1String("%1"));
+    if (at < 0)
+        return {text.trimmed(), QString()};
+    return {text.left(at).trimmed(), text.mid(at + 2).trimmed()};
 }
 
 DKeyboardProfiles::Outcome DKeyboardProfiles::renameProfile(const QByteArray &path, int index, const QString &name)

@@ -14,6 +14,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QList>
+#include <QPair>
 #include <QStringList>
 
 #include <functional>
@@ -120,7 +121,9 @@ public:
     static constexpr int MaxStartingKeyLine = 160;
     // Those keys of profile `index` of the store file `path`.
     static QList<StartingKey> startingKeys(const QByteArray &path, const QByteArray &index);
+    // The question about them, whole, and its text before and after the list of keys.
     static QString startingKeysQuestionText(const QStringList &keys);
+    static QPair<QString, QString> startingKeysQuestionParts();
     static Outcome renameProfile(const QByteArray &path, int index, const QString &name);
 
     // The export file's base name: the profile name with every path separator and
