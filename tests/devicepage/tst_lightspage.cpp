@@ -680,8 +680,10 @@ void LightsPageTest::colourEditing()
              QColor(255, 85, 0));
 }
 
-// Typed values act only in the focused field; above 255 and below 0 the last accepted
-// value comes back, text that is no number is 0; a language change keeps the colour.
+// Typed values act only in the focused field; above 255, below 0 and text that is no
+// number put the last accepted value back; a language change keeps the colour. A keystroke
+// that would make the field invalid is refused and sends nothing; an emptied field sends
+// nothing and shows its value again when it is left.
 void LightsPageTest::typedColourValues()
 {
     LightsSession s;
@@ -709,12 +711,12 @@ void LightsPageTest::typedColourValues()
 
     red->setFocus();
     QTRY_VERIFY(red->hasFocus());
-    for (const char *bad : {"300", "-5", "256"}) {
+    for (const char *bad : {"300", "-5", "256", "x", "-"}) {
         red->setText(QLatin1String(bad));
         QCOMPARE(red->text(), QStringLiteral("12"));
     }
     QCOMPARE(changed.size(), 1);
-    red->setText(QStringLiteral("x"));
+    red->setText(QStringLiteral("0"));
     QVERIFY(s.stored(0, 2, &r));
     QCOMPARE(topOf(r), QColor(0, 12, 120));
     QCOMPARE(changed.size(), 2);
@@ -726,6 +728,40 @@ void LightsPageTest::typedColourValues()
     QVERIFY(s.stored(0, 2, &r));
     QCOMPARE(topOf(r), QColor(0, 12, 120));
     QCOMPARE(changed.size(), 2);
+
+    // "-5" typed over the selected value: the sign is refused, then 5 is sent, alone.
+    red->setFocus();
+    QTRY_VERIFY(red->hasFocus());
+    red->selectAll();
+    QTest::keyClick(red, Qt::Key_Minus);
+    QCOMPARE(red->text(), QStringLiteral("0"));
+    QVERIFY(s.settle());
+    QCOMPARE(s.lightReports(0x06).size(), 3);
+    QCOMPARE(changed.size(), 2);
+    QTest::keyClick(red, Qt::Key_5);
+    QCOMPARE(red->text().toInt(), 5);
+    QVERIFY(s.stored(0, 2, &r));
+    QCOMPARE(topOf(r), QColor(5, 12, 120));
+    QCOMPARE(changed.size(), 3);
+    QVERIFY(s.waitFor(0x06, 4));
+    const Report sent = s.lightReports(0x06).last();
+    QCOMPARE(QColor(sent[9], sent[10], sent[11]), QColor(5, 12, 120));
+
+    // Emptied, and keys that make no number: nothing stored or sent; left, it shows 5 again.
+    red->selectAll();
+    QTest::keyClick(red, Qt::Key_Backspace);
+    QCOMPARE(red->text(), QString());
+    QTest::keyClicks(red, QStringLiteral("x+-"));
+    QCOMPARE(red->text(), QString());
+    QVERIFY(s.settle());
+    QCOMPARE(s.lightReports(0x06).size(), 4);
+    QCOMPARE(changed.size(), 3);
+    s.child<QWidget>("toolButton_Static")->setFocus();
+    QTRY_COMPARE(red->text(), QStringLiteral("5"));
+    QVERIFY(s.stored(0, 2, &r));
+    QCOMPARE(topOf(r), QColor(5, 12, 120));
+    QCOMPARE(changed.size(), 3);
+    QCOMPARE(s.lightReports(0x06).size(), 4);
 }
 
 // Hovering a mode button, a side button or the view switch names it in the one tip.

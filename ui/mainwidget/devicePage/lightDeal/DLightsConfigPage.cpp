@@ -10,6 +10,7 @@
 #include "ui/mainwidget/devicePage/lightDeal/DCustomLightListItem.h"
 #include "ui/mainwidget/devicePage/lightDeal/SVColorArea.h"
 #include "widgets/ArrowWidget.h"
+#include "widgets/KeptValueValidator.h"
 #include "widgets/DToolTipExplain.h"
 
 #include "platform/ZeblinLog.h"
@@ -73,6 +74,12 @@ DLightsConfigPage::DLightsConfigPage(QWidget *parent)
     ui->pushButton_CW->hide();
     ui->pushButton_UnCW->hide();
     ui->horizontalLayout_12->setSpacing(8);
+
+    // A keystroke that would make a field no value 0..255 is refused; a field left empty
+    // shows its component of the picked colour again.
+    QLineEdit *fields[] = {ui->lineEdit_R, ui->lineEdit_G, ui->lineEdit_B};
+    for (int i = 0; i < 3; ++i)
+        fields[i]->setValidator(new KeptValueValidator(0, 255, [this, i] { return m_pickedColour[i]; }, fields[i]));
 
     m_pColorArea = new SVColorArea(ui->frame_Color);
     ui->frame_Color->layout()->addWidget(m_pColorArea);
@@ -651,14 +658,16 @@ void DLightsConfigPage::pickPaletteColor(int swatch)
     onColorItemSelcSignal(QColor(parts.value(0).toInt(), parts.value(1).toInt(), parts.value(2).toInt(), 255));
 }
 
-// A typed value: text that is no number counts as 0; one outside 0..255 puts the last
-// accepted value back and changes nothing.
+// A typed value: an emptied field is being typed into and commits nothing; text that is
+// no number or one outside 0..255 (set from outside: keystrokes cannot make it) puts the
+// last accepted value back and changes nothing.
 void DLightsConfigPage::editField(QLineEdit *field, int component, const QString &text)
 {
-    if (!field->hasFocus())
+    if (!field->hasFocus() || text.isEmpty())
         return;
-    const int value = text.toInt();
-    if (value > 255 || value < 0) {
+    bool number = false;
+    const int value = text.toInt(&number);
+    if (!number || value > 255 || value < 0) {
         const QSignalBlocker block(field);
         field->setText(QString::number(m_nLastAcceptedValue));
         return;

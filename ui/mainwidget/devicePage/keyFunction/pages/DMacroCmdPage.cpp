@@ -3,52 +3,20 @@
 
 #include "KeyPageStyle.h"
 #include "app/DDataManager.h"
+#include "app/widgets/KeptValueValidator.h"
 
-#include <QIntValidator>
 #include <QSignalBlocker>
 #include <QTimer>
-
-#include <functional>
-
-namespace {
-
-// The count field's validator: a number above the top is refused at the keystroke that
-// would make it (the field keeps what it stores), and a field left empty or at "0" shows the
-// stored count again.
-class PlayCountValidator : public QIntValidator
-{
-public:
-    PlayCountValidator(std::function<int()> stored, QObject *parent)
-        : QIntValidator(MacroKeyBinding::MinCount, MacroKeyBinding::MaxCount, parent)
-        , m_stored(std::move(stored))
-    {
-    }
-
-    State validate(QString &input, int &pos) const override
-    {
-        const State state = QIntValidator::validate(input, pos);
-        bool number = false;
-        const int value = input.toInt(&number);
-        return state == Intermediate && number && value > top() ? Invalid : state;
-    }
-
-    void fixup(QString &input) const override
-    {
-        input = QString::number(m_stored());
-    }
-
-private:
-    std::function<int()> m_stored;
-};
-
-} // namespace
 
 DMacroCmdPage::DMacroCmdPage(QWidget *parent)
     : KeyFunctionPage(KeyPageCode::Macro, parent)
     , ui(new Ui::DMacroCmdPage)
 {
     ui->setupUi(this);
-    m_pCountValidator = new PlayCountValidator([this] { return m_binding.playCount(); }, this);
+    // A count above the top is refused at the keystroke that would make it (the field keeps
+    // what it stores), and a field left empty or at "0" shows the stored count again.
+    m_pCountValidator = new KeptValueValidator(MacroKeyBinding::MinCount, MacroKeyBinding::MaxCount,
+                                               [this] { return m_binding.playCount(); }, this);
     ui->lineEdit_playMany->setValidator(m_pCountValidator);
     connect(ui->comboBox_Macro, QOverload<int>::of(&QComboBox::activated), this, &DMacroCmdPage::onComboxActivated);
     ui->radioButton_playOne->setChecked(true);
