@@ -675,6 +675,18 @@
         <source>Anticlockwise</source>
         <translation>عكس عقارب الساعة</translation>
     </message>
+    <message>
+        <source>Color wheel</source>
+        <translation>عجلة الألوان</translation>
+    </message>
+    <message>
+        <source>Color preview</source>
+        <translation>معاينة اللون</translation>
+    </message>
+    <message>
+        <source>Color %1</source>
+        <translation>اللون %1</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -1366,6 +1378,10 @@
     <message>
         <source>Delete senior keys successful</source>
         <translation>تم حذف المفتاح المتقدم</translation>
+    </message>
+    <message>
+        <source>DKS actions</source>
+        <translation>إجراءات DKS</translation>
     </message>
 </context>
 <context>
@@ -2767,6 +2783,21 @@ Keep these keys? If not, they keep their default function.</source>
     <message>
         <source>Modify Name</source>
         <translation>إعادة التسمية</translation>
+    </message>
+</context>
+<context>
+    <name>DDksShowWidget</name>
+    <message>
+        <source>No action</source>
+        <translation>لا إجراء</translation>
+    </message>
+    <message>
+        <source>Single action</source>
+        <translation>إجراء واحد</translation>
+    </message>
+    <message>
+        <source>Held</source>
+        <translation>مضغوط باستمرار</translation>
     </message>
 </context>
 </TS>

@@ -675,6 +675,18 @@
         <source>Anticlockwise</source>
         <translation>Proti směru hodinových ručiček</translation>
     </message>
+    <message>
+        <source>Color wheel</source>
+        <translation>Barevné kolo</translation>
+    </message>
+    <message>
+        <source>Color preview</source>
+        <translation>Náhled barvy</translation>
+    </message>
+    <message>
+        <source>Color %1</source>
+        <translation>Barva %1</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -1366,6 +1378,10 @@
     <message>
         <source>Delete senior keys successful</source>
         <translation>Pokročilá klávesa smazána</translation>
+    </message>
+    <message>
+        <source>DKS actions</source>
+        <translation>Akce DKS</translation>
     </message>
 </context>
 <context>
@@ -2767,6 +2783,21 @@ Ponechat tyto klávesy? Pokud ne, zůstane jim výchozí funkce.</translation>
     <message>
         <source>Modify Name</source>
         <translation>Přejmenovat</translation>
+    </message>
+</context>
+<context>
+    <name>DDksShowWidget</name>
+    <message>
+        <source>No action</source>
+        <translation>Žádná akce</translation>
+    </message>
+    <message>
+        <source>Single action</source>
+        <translation>Jedna akce</translation>
+    </message>
+    <message>
+        <source>Held</source>
+        <translation>Drženo</translation>
     </message>
 </context>
 </TS>

@@ -675,6 +675,18 @@
         <source>Anticlockwise</source>
         <translation>Anticlockwise</translation>
     </message>
+    <message>
+        <source>Color wheel</source>
+        <translation>Color wheel</translation>
+    </message>
+    <message>
+        <source>Color preview</source>
+        <translation>Color preview</translation>
+    </message>
+    <message>
+        <source>Color %1</source>
+        <translation>Color %1</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -1366,6 +1378,10 @@
     <message>
         <source>Delete senior keys successful</source>
         <translation>Delete senior keys successful</translation>
+    </message>
+    <message>
+        <source>DKS actions</source>
+        <translation>DKS actions</translation>
     </message>
 </context>
 <context>
@@ -2767,6 +2783,21 @@ Keep these keys? If not, they keep their default function.</translation>
     <message>
         <source>Modify Name</source>
         <translation>Modify Name</translation>
+    </message>
+</context>
+<context>
+    <name>DDksShowWidget</name>
+    <message>
+        <source>No action</source>
+        <translation>No action</translation>
+    </message>
+    <message>
+        <source>Single action</source>
+        <translation>Single action</translation>
+    </message>
+    <message>
+        <source>Held</source>
+        <translation>Held</translation>
     </message>
 </context>
 </TS>

@@ -675,6 +675,18 @@
         <source>Anticlockwise</source>
         <translation>Sens antihoraire</translation>
     </message>
+    <message>
+        <source>Color wheel</source>
+        <translation>Roue chromatique</translation>
+    </message>
+    <message>
+        <source>Color preview</source>
+        <translation>Aperçu de la couleur</translation>
+    </message>
+    <message>
+        <source>Color %1</source>
+        <translation>Couleur %1</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -1366,6 +1378,10 @@
     <message>
         <source>Delete senior keys successful</source>
         <translation>Touche avancée supprimée</translation>
+    </message>
+    <message>
+        <source>DKS actions</source>
+        <translation>Actions DKS</translation>
     </message>
 </context>
 <context>
@@ -2767,6 +2783,21 @@ Conserver ces touches ? Sinon, elles gardent leur fonction par défaut.</transla
     <message>
         <source>Modify Name</source>
         <translation>Renommer</translation>
+    </message>
+</context>
+<context>
+    <name>DDksShowWidget</name>
+    <message>
+        <source>No action</source>
+        <translation>Aucune action</translation>
+    </message>
+    <message>
+        <source>Single action</source>
+        <translation>Action unique</translation>
+    </message>
+    <message>
+        <source>Held</source>
+        <translation>Maintenu</translation>
     </message>
 </context>
 </TS>

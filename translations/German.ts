@@ -675,6 +675,18 @@
         <source>Anticlockwise</source>
         <translation>Gegen den Uhrzeigersinn</translation>
     </message>
+    <message>
+        <source>Color wheel</source>
+        <translation>Farbrad</translation>
+    </message>
+    <message>
+        <source>Color preview</source>
+        <translation>Farbvorschau</translation>
+    </message>
+    <message>
+        <source>Color %1</source>
+        <translation>Farbe %1</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -1366,6 +1378,10 @@
     <message>
         <source>Delete senior keys successful</source>
         <translation>Erweiterte Taste gelöscht</translation>
+    </message>
+    <message>
+        <source>DKS actions</source>
+        <translation>DKS-Aktionen</translation>
     </message>
 </context>
 <context>
@@ -2767,6 +2783,21 @@ Diese Tasten behalten? Wenn nicht, behalten sie ihre Standardfunktion.</translat
     <message>
         <source>Modify Name</source>
         <translation>Umbenennen</translation>
+    </message>
+</context>
+<context>
+    <name>DDksShowWidget</name>
+    <message>
+        <source>No action</source>
+        <translation>Keine Aktion</translation>
+    </message>
+    <message>
+        <source>Single action</source>
+        <translation>Einzelne Aktion</translation>
+    </message>
+    <message>
+        <source>Held</source>
+        <translation>Gehalten</translation>
     </message>
 </context>
 </TS>

@@ -675,6 +675,18 @@
         <source>Anticlockwise</source>
         <translation>In senso antiorario</translation>
     </message>
+    <message>
+        <source>Color wheel</source>
+        <translation>Ruota dei colori</translation>
+    </message>
+    <message>
+        <source>Color preview</source>
+        <translation>Anteprima colore</translation>
+    </message>
+    <message>
+        <source>Color %1</source>
+        <translation>Colore %1</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -1366,6 +1378,10 @@
     <message>
         <source>Delete senior keys successful</source>
         <translation>Tasto avanzato eliminato</translation>
+    </message>
+    <message>
+        <source>DKS actions</source>
+        <translation>Azioni DKS</translation>
     </message>
 </context>
 <context>
@@ -2767,6 +2783,21 @@ Mantenere questi tasti? In caso contrario, mantengono la funzione predefinita.</
     <message>
         <source>Modify Name</source>
         <translation>Rinomina</translation>
+    </message>
+</context>
+<context>
+    <name>DDksShowWidget</name>
+    <message>
+        <source>No action</source>
+        <translation>Nessuna azione</translation>
+    </message>
+    <message>
+        <source>Single action</source>
+        <translation>Azione singola</translation>
+    </message>
+    <message>
+        <source>Held</source>
+        <translation>Tenuto</translation>
     </message>
 </context>
 </TS>

@@ -675,6 +675,18 @@
         <source>Anticlockwise</source>
         <translation>反時計回り</translation>
     </message>
+    <message>
+        <source>Color wheel</source>
+        <translation>カラーホイール</translation>
+    </message>
+    <message>
+        <source>Color preview</source>
+        <translation>色のプレビュー</translation>
+    </message>
+    <message>
+        <source>Color %1</source>
+        <translation>色 %1</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -1366,6 +1378,10 @@
     <message>
         <source>Delete senior keys successful</source>
         <translation>アドバンストキーを削除しました</translation>
+    </message>
+    <message>
+        <source>DKS actions</source>
+        <translation>DKS アクション</translation>
     </message>
 </context>
 <context>
@@ -2767,6 +2783,21 @@ Keep these keys? If not, they keep their default function.</source>
     <message>
         <source>Modify Name</source>
         <translation>名前を変更</translation>
+    </message>
+</context>
+<context>
+    <name>DDksShowWidget</name>
+    <message>
+        <source>No action</source>
+        <translation>アクションなし</translation>
+    </message>
+    <message>
+        <source>Single action</source>
+        <translation>単一アクション</translation>
+    </message>
+    <message>
+        <source>Held</source>
+        <translation>長押し</translation>
     </message>
 </context>
 </TS>

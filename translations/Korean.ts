@@ -675,6 +675,18 @@
         <source>Anticlockwise</source>
         <translation>시계 반대 방향</translation>
     </message>
+    <message>
+        <source>Color wheel</source>
+        <translation>색상환</translation>
+    </message>
+    <message>
+        <source>Color preview</source>
+        <translation>색상 미리 보기</translation>
+    </message>
+    <message>
+        <source>Color %1</source>
+        <translation>색상 %1</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -1366,6 +1378,10 @@
     <message>
         <source>Delete senior keys successful</source>
         <translation>고급 키를 삭제했습니다</translation>
+    </message>
+    <message>
+        <source>DKS actions</source>
+        <translation>DKS 동작</translation>
     </message>
 </context>
 <context>
@@ -2767,6 +2783,21 @@ Keep these keys? If not, they keep their default function.</source>
     <message>
         <source>Modify Name</source>
         <translation>이름 바꾸기</translation>
+    </message>
+</context>
+<context>
+    <name>DDksShowWidget</name>
+    <message>
+        <source>No action</source>
+        <translation>동작 없음</translation>
+    </message>
+    <message>
+        <source>Single action</source>
+        <translation>단일 동작</translation>
+    </message>
+    <message>
+        <source>Held</source>
+        <translation>누르고 있음</translation>
     </message>
 </context>
 </TS>

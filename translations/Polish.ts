@@ -675,6 +675,18 @@
         <source>Anticlockwise</source>
         <translation>Przeciwnie do ruchu wskazówek zegara</translation>
     </message>
+    <message>
+        <source>Color wheel</source>
+        <translation>Koło kolorów</translation>
+    </message>
+    <message>
+        <source>Color preview</source>
+        <translation>Podgląd koloru</translation>
+    </message>
+    <message>
+        <source>Color %1</source>
+        <translation>Kolor %1</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -1366,6 +1378,10 @@
     <message>
         <source>Delete senior keys successful</source>
         <translation>Usunięto klawisz zaawansowany</translation>
+    </message>
+    <message>
+        <source>DKS actions</source>
+        <translation>Akcje DKS</translation>
     </message>
 </context>
 <context>
@@ -2767,6 +2783,21 @@ Zachować te klawisze? Jeśli nie, zachowają swoją domyślną funkcję.</trans
     <message>
         <source>Modify Name</source>
         <translation>Zmień nazwę</translation>
+    </message>
+</context>
+<context>
+    <name>DDksShowWidget</name>
+    <message>
+        <source>No action</source>
+        <translation>Brak akcji</translation>
+    </message>
+    <message>
+        <source>Single action</source>
+        <translation>Pojedyncza akcja</translation>
+    </message>
+    <message>
+        <source>Held</source>
+        <translation>Przytrzymane</translation>
     </message>
 </context>
 </TS>

@@ -675,6 +675,18 @@
         <source>Anticlockwise</source>
         <translation>Sentido anti-horário</translation>
     </message>
+    <message>
+        <source>Color wheel</source>
+        <translation>Roda de cores</translation>
+    </message>
+    <message>
+        <source>Color preview</source>
+        <translation>Pré-visualização da cor</translation>
+    </message>
+    <message>
+        <source>Color %1</source>
+        <translation>Cor %1</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -1366,6 +1378,10 @@
     <message>
         <source>Delete senior keys successful</source>
         <translation>Tecla avançada eliminada</translation>
+    </message>
+    <message>
+        <source>DKS actions</source>
+        <translation>Ações DKS</translation>
     </message>
 </context>
 <context>
@@ -2767,6 +2783,21 @@ Manter estas teclas? Se não, ficam com a função predefinida.</translation>
     <message>
         <source>Modify Name</source>
         <translation>Renomear</translation>
+    </message>
+</context>
+<context>
+    <name>DDksShowWidget</name>
+    <message>
+        <source>No action</source>
+        <translation>Sem ação</translation>
+    </message>
+    <message>
+        <source>Single action</source>
+        <translation>Ação única</translation>
+    </message>
+    <message>
+        <source>Held</source>
+        <translation>Mantido</translation>
     </message>
 </context>
 </TS>

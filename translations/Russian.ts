@@ -675,6 +675,18 @@
         <source>Anticlockwise</source>
         <translation>Против часовой стрелки</translation>
     </message>
+    <message>
+        <source>Color wheel</source>
+        <translation>Цветовой круг</translation>
+    </message>
+    <message>
+        <source>Color preview</source>
+        <translation>Предпросмотр цвета</translation>
+    </message>
+    <message>
+        <source>Color %1</source>
+        <translation>Цвет %1</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -1366,6 +1378,10 @@
     <message>
         <source>Delete senior keys successful</source>
         <translation>Расширенная клавиша удалена</translation>
+    </message>
+    <message>
+        <source>DKS actions</source>
+        <translation>Действия DKS</translation>
     </message>
 </context>
 <context>
@@ -2767,6 +2783,21 @@ Keep these keys? If not, they keep their default function.</source>
     <message>
         <source>Modify Name</source>
         <translation>Переименовать</translation>
+    </message>
+</context>
+<context>
+    <name>DDksShowWidget</name>
+    <message>
+        <source>No action</source>
+        <translation>Нет действия</translation>
+    </message>
+    <message>
+        <source>Single action</source>
+        <translation>Одно действие</translation>
+    </message>
+    <message>
+        <source>Held</source>
+        <translation>Удержание</translation>
     </message>
 </context>
 </TS>

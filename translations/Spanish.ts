@@ -675,6 +675,18 @@
         <source>Anticlockwise</source>
         <translation>En el sentido antihorario</translation>
     </message>
+    <message>
+        <source>Color wheel</source>
+        <translation>Rueda de color</translation>
+    </message>
+    <message>
+        <source>Color preview</source>
+        <translation>Vista previa del color</translation>
+    </message>
+    <message>
+        <source>Color %1</source>
+        <translation>Color %1</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -1366,6 +1378,10 @@
     <message>
         <source>Delete senior keys successful</source>
         <translation>Tecla avanzada eliminada</translation>
+    </message>
+    <message>
+        <source>DKS actions</source>
+        <translation>Acciones DKS</translation>
     </message>
 </context>
 <context>
@@ -2767,6 +2783,21 @@ Keep these keys? If not, they keep their default function.</source>
     <message>
         <source>Modify Name</source>
         <translation>Cambiar nombre</translation>
+    </message>
+</context>
+<context>
+    <name>DDksShowWidget</name>
+    <message>
+        <source>No action</source>
+        <translation>Sin acción</translation>
+    </message>
+    <message>
+        <source>Single action</source>
+        <translation>Acción única</translation>
+    </message>
+    <message>
+        <source>Held</source>
+        <translation>Mantenido</translation>
     </message>
 </context>
 </TS>

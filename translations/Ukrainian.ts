@@ -675,6 +675,18 @@
         <source>Anticlockwise</source>
         <translation>Проти годинникової стрілки</translation>
     </message>
+    <message>
+        <source>Color wheel</source>
+        <translation>Колірне коло</translation>
+    </message>
+    <message>
+        <source>Color preview</source>
+        <translation>Попередній перегляд кольору</translation>
+    </message>
+    <message>
+        <source>Color %1</source>
+        <translation>Колір %1</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -1366,6 +1378,10 @@
     <message>
         <source>Delete senior keys successful</source>
         <translation>Розширену клавішу видалено</translation>
+    </message>
+    <message>
+        <source>DKS actions</source>
+        <translation>Дії DKS</translation>
     </message>
 </context>
 <context>
@@ -2767,6 +2783,21 @@ Keep these keys? If not, they keep their default function.</source>
     <message>
         <source>Modify Name</source>
         <translation>Перейменувати</translation>
+    </message>
+</context>
+<context>
+    <name>DDksShowWidget</name>
+    <message>
+        <source>No action</source>
+        <translation>Немає дії</translation>
+    </message>
+    <message>
+        <source>Single action</source>
+        <translation>Одна дія</translation>
+    </message>
+    <message>
+        <source>Held</source>
+        <translation>Утримання</translation>
     </message>
 </context>
 </TS>

@@ -675,6 +675,18 @@
         <source>Anticlockwise</source>
         <translation>逆时针</translation>
     </message>
+    <message>
+        <source>Color wheel</source>
+        <translation>色轮</translation>
+    </message>
+    <message>
+        <source>Color preview</source>
+        <translation>颜色预览</translation>
+    </message>
+    <message>
+        <source>Color %1</source>
+        <translation>颜色 %1</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -1366,6 +1378,10 @@
     <message>
         <source>Delete senior keys successful</source>
         <translation>高级按键删除成功</translation>
+    </message>
+    <message>
+        <source>DKS actions</source>
+        <translation>DKS 动作</translation>
     </message>
 </context>
 <context>
@@ -2767,6 +2783,21 @@ Keep these keys? If not, they keep their default function.</source>
     <message>
         <source>Modify Name</source>
         <translation>重命名</translation>
+    </message>
+</context>
+<context>
+    <name>DDksShowWidget</name>
+    <message>
+        <source>No action</source>
+        <translation>无动作</translation>
+    </message>
+    <message>
+        <source>Single action</source>
+        <translation>单次动作</translation>
+    </message>
+    <message>
+        <source>Held</source>
+        <translation>按住</translation>
     </message>
 </context>
 </TS>

@@ -675,6 +675,18 @@
         <source>Anticlockwise</source>
         <translation>逆時針</translation>
     </message>
+    <message>
+        <source>Color wheel</source>
+        <translation>色輪</translation>
+    </message>
+    <message>
+        <source>Color preview</source>
+        <translation>顏色預覽</translation>
+    </message>
+    <message>
+        <source>Color %1</source>
+        <translation>顏色 %1</translation>
+    </message>
 </context>
 <context>
     <name>DLoginWidget</name>
@@ -1366,6 +1378,10 @@
     <message>
         <source>Delete senior keys successful</source>
         <translation>進階按鍵刪除成功</translation>
+    </message>
+    <message>
+        <source>DKS actions</source>
+        <translation>DKS 動作</translation>
     </message>
 </context>
 <context>
@@ -2767,6 +2783,21 @@ Keep these keys? If not, they keep their default function.</source>
     <message>
         <source>Modify Name</source>
         <translation>重新命名</translation>
+    </message>
+</context>
+<context>
+    <name>DDksShowWidget</name>
+    <message>
+        <source>No action</source>
+        <translation>無動作</translation>
+    </message>
+    <message>
+        <source>Single action</source>
+        <translation>單次動作</translation>
+    </message>
+    <message>
+        <source>Held</source>
+        <translation>按住</translation>
     </message>
 </context>
 </TS>

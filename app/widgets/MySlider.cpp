@@ -4,12 +4,15 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
 MySlider::MySlider(QWidget *parent)
     : QSlider(parent)
 {
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QAbstractSlider::sliderReleased, this, [this] { emit valueCommitted(value()); });
 }
 
 void MySlider::setHandleHitZone(int left, int right)
@@ -50,4 +53,30 @@ void MySlider::mousePressEvent(QMouseEvent *event)
 void MySlider::wheelEvent(QWheelEvent *event)
 {
     event->accept();
+}
+
+void MySlider::keyPressEvent(QKeyEvent *event)
+{
+    const int before = value();
+    QSlider::keyPressEvent(event);
+    if (value() != before)
+        m_keyChanged = true;
+}
+
+void MySlider::keyReleaseEvent(QKeyEvent *event)
+{
+    QSlider::keyReleaseEvent(event);
+    if (event->isAutoRepeat() || !m_keyChanged)
+        return;
+    m_keyChanged = false;
+    emit valueCommitted(value());
+}
+
+void MySlider::focusOutEvent(QFocusEvent *event)
+{
+    QSlider::focusOutEvent(event);
+    if (!m_keyChanged)
+        return;
+    m_keyChanged = false;
+    emit valueCommitted(value());
 }

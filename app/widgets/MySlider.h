@@ -1,7 +1,8 @@
 #pragma once
 // A slider that reacts to a press only near its handle (a press never jumps the value) and
 // ignores the mouse wheel. An accepted press is announced to the parent widget with an
-// event of type QEvent::User + 1.
+// event of type QEvent::User + 1. The keys move it as any slider; a value the keys set is
+// committed when the key is let go, as a dragged one is when the handle is let go.
 
 #include <QSlider>
 
@@ -20,11 +21,20 @@ public:
     // the maximum is 0 or less.
     int handlePosition() const;
 
+signals:
+    // The handle was let go, or a key that changed the value was let go (not while it
+    // repeats), or the focus left with such a change.
+    void valueCommitted(int value);
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     int m_hitZoneLeft = 10;
     int m_hitZoneRight = 5;
+    bool m_keyChanged = false;
 };

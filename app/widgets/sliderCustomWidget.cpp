@@ -1,5 +1,6 @@
 #include "sliderCustomWidget.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadialGradient>
@@ -8,6 +9,8 @@ sliderCustomWidget::sliderCustomWidget(QWidget *parent)
     : QWidget(parent)
 {
     setFixedSize(130, 30);
+    setFocusPolicy(Qt::StrongFocus);
+    AccessibleControls::install();
 }
 
 void sliderCustomWidget::setWidgetSize(int w, int h)
@@ -32,8 +35,10 @@ void sliderCustomWidget::setSteps(int steps)
 
 void sliderCustomWidget::setCurrentPosition(int index)
 {
+    m_index = index;
     m_knobX = index * ((width() - 2 * m_margin) / m_steps) + m_margin;
     update();
+    AccessibleControls::valueChanged(this);
 }
 
 void sliderCustomWidget::setMargin(int px)
@@ -95,7 +100,62 @@ int sliderCustomWidget::tickNear(int x) const
 void sliderCustomWidget::snapTo(int index)
 {
     m_knobX = m_ticks.at(index);
+    m_index = index;
+    AccessibleControls::valueChanged(this);
     emit sigBackCurrentPositionNum(index);
+}
+
+void sliderCustomWidget::setValueText(std::function<QString(int)> text)
+{
+    m_valueText = std::move(text);
+}
+
+QString sliderCustomWidget::accessibleValueText() const
+{
+    return m_valueText ? m_valueText(m_index) : QString::number(m_index);
+}
+
+void sliderCustomWidget::setAccessibleValue(int index)
+{
+    if (m_ticks.isEmpty())
+        return;
+    index = qBound(0, index, m_ticks.size() - 1);
+    if (index == m_index)
+        return;
+    snapTo(index);
+    update();
+}
+
+void sliderCustomWidget::keyPressEvent(QKeyEvent *event)
+{
+    int target = m_index;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        target -= 1;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        target += 1;
+        break;
+    case Qt::Key_PageDown:
+        target -= 2;
+        break;
+    case Qt::Key_PageUp:
+        target += 2;
+        break;
+    case Qt::Key_Home:
+        target = 0;
+        break;
+    case Qt::Key_End:
+        target = m_ticks.size() - 1;
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    setAccessibleValue(target);
 }
 
 void sliderCustomWidget::mousePressEvent(QMouseEvent *event)

@@ -1,12 +1,18 @@
 #pragma once
 // A small self-painted slider with a fixed number of steps, tick marks and a circular knob
-// that reports the step it snapped to.
+// that reports the step it snapped to. The arrow keys move the knob one step (Left and Down
+// down, Right and Up up), Page Up and Page Down two, Home and End to the ends; each step
+// taken is reported as a mouse snap reports it. A screen reader sees a slider of the steps.
+
+#include "AccessibleControls.h"
 
 #include <QColor>
 #include <QList>
 #include <QWidget>
 
-class sliderCustomWidget : public QWidget
+#include <functional>
+
+class sliderCustomWidget : public QWidget, public AccessibleControls::ValueSource
 {
     Q_OBJECT
 public:
@@ -29,6 +35,16 @@ public:
     int lineY() const { return m_lineY; }
     int knobX() const { return m_knobX; }
     int knobY() const { return m_knobY; }
+    // The step the knob stands on.
+    int currentIndex() const { return m_index; }
+    // What a screen reader reads for a step; the step's number when not set.
+    void setValueText(std::function<QString(int index)> text);
+
+    int accessibleValue() const override { return m_index; }
+    int accessibleMinimum() const override { return 0; }
+    int accessibleMaximum() const override { return m_steps; }
+    void setAccessibleValue(int index) override;
+    QString accessibleValueText() const override;
 
 signals:
     void sigBackCurrentPositionNum(int currPositionIndex);
@@ -37,6 +53,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // The first tick within 5 px of x, or -1.
@@ -51,6 +68,8 @@ private:
     int m_knobY = 14;
     int m_lastPressX = 0;
     int m_margin = 10;
+    int m_index = 0;
+    std::function<QString(int)> m_valueText;
     QColor m_lineColour{138, 128, 128, 255};
     QColor m_tickColour{138, 128, 128, 255};
     QColor m_knobColour{255, 143, 31, 255};

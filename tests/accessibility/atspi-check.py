@@ -4,7 +4,9 @@
 # the update window, the macro editor and the advanced-key editor, nor in the tray menu;
 # each of those windows takes the focus when it opens, and Escape closes the update window
 # right after a manual check; Tab goes only through shown controls and reaches the title
-# bar's buttons; Up and Down in the device list change the keyboard.
+# bar's buttons; Up and Down in the device list change the keyboard; every slider, the
+# colour wheel, the swatches, the direction choices, the travel bar and the DKS grid take
+# the keyboard focus and show a value where they have one.
 import ctypes
 import re
 import subprocess
@@ -85,6 +87,36 @@ def unnamed(window, where):
             pass
 
 
+# The painted and picture controls a mouse changes: sliders (the colour wheel and the travel
+# bar among them), the DKS grid, the swatches ("Color 1" to "Color 20") and the direction
+# choices.
+DIRECTIONS = {"Left", "Right", "Up", "Down", "Gather", "Spread", "Clockwise", "Anticlockwise"}
+
+
+def mouse_only(window, where):
+    for node in walk(window):
+        try:
+            role = node.getRole()
+            named_button = role in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON) and \
+                (re.fullmatch(r"Color \d+", node.name) or node.name in DIRECTIONS)
+            if not (role in (pyatspi.ROLE_SLIDER, pyatspi.ROLE_TABLE) or named_button) or not shown(node):
+                continue
+            states = node.getState()
+            if not states.contains(pyatspi.STATE_ENABLED):
+                continue
+            if not states.contains(pyatspi.STATE_FOCUSABLE):
+                failures.append("%s: %s %r takes no focus" % (where, describe(node), node.name))
+            if not node.name.strip():
+                failures.append("%s: unnamed %s" % (where, describe(node)))
+            if role in (pyatspi.ROLE_SLIDER, pyatspi.ROLE_TABLE):
+                try:
+                    node.queryValue().currentValue
+                except NotImplementedError:
+                    failures.append("%s: %s %r has no value" % (where, describe(node), node.name))
+        except Exception:
+            pass
+
+
 def find(window, name, roles=CONTROLS):
     for node in walk(window):
         try:
@@ -145,6 +177,7 @@ for page in ("Key Custom", "Light Setting", "Performance"):
     press(button)
     time.sleep(1)
     unnamed(main, "main window, " + page)
+    mouse_only(main, "main window, " + page)
 
 
 def opened(opener, where, parent):
@@ -258,7 +291,19 @@ def record_check(editor):
         press(wait_for("the Create button", lambda: find(editor, "Create")))
         time.sleep(1)
         unnamed(editor, "advanced-key editor with a %s record" % kind)
+        mouse_only(editor, "advanced-key editor with a %s record" % kind)
 
+
+# The Hall-effect keyboard's light and trigger pages.
+if (title_model() or "").endswith("ZM68HE"):
+    for page in ("Light Setting", "Trigger Setting"):
+        button = find(main, page)
+        if button is None:
+            failures.append("no page button " + page + " for the Hall-effect keyboard")
+            continue
+        press(button)
+        time.sleep(1)
+        mouse_only(main, "main window (ZM68HE), " + page)
 
 if not (find(main, "Senior Keys") and (title_model() or "").endswith("ZM68HE")):
     failures.append("no advanced keys: the Hall-effect keyboard is not chosen")

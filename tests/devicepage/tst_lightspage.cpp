@@ -22,6 +22,8 @@
 #include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -32,6 +34,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 
+#include <cmath>
 #include <memory>
 
 using DeviceTest::OpenKeyboard;
@@ -152,6 +155,10 @@ private slots:
     void customLightRow();
     void presetsOnTheDevicePage();
     void presetRefusedByTheProfile();
+    void slidersByKeys_data();
+    void slidersByKeys();
+    void pickerByKeys();
+    void swatchesAndDirectionsByKeys();
 };
 
 // Active Aurora with an extra byte from the keyboard: its button is checked, only the two
@@ -1069,3 +1076,212 @@ void LightsPageTest::presetRefusedByTheProfile()
 
 ZEBLIN_TEST_MAIN(LightsPageTest)
 #include "tst_lightspage.moc"
+
+// The sliders from the keyboard: each step a key takes is stored and sent as a mouse snap to
+// that step is, a key that takes no step sends nothing; a screen reader reads the slider's
+// name and the stored level.
+void LightsPageTest::slidersByKeys_data()
+{
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QList<int>>("steps");
+    // Wave at brightness 2 (step 1) and speed 4 (step 3), four steps up from the first.
+    QTest::newRow("brightness") << "frame_SliderBrightness" << "Brightness" << 7
+                                << QList<int>{Qt::Key_Right, Qt::Key_Up, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left,
+                                              Qt::Key_Down, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_End, Qt::Key_Home,
+                                              Qt::Key_Home}
+                                << QList<int>{2, 3, 4, 4, 3, 2, 0, 2, 4, 0, 0};
+    QTest::newRow("speed") << "frame_SliderSpeed" << "Speed" << 8
+                           << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Home, Qt::Key_PageUp, Qt::Key_Up,
+                                         Qt::Key_End, Qt::Key_PageDown, Qt::Key_Down, Qt::Key_Left}
+                           << QList<int>{4, 4, 0, 2, 3, 4, 2, 1, 0};
+}
+
+void LightsPageTest::slidersByKeys()
+{
+    QFETCH(QString, frame);
+    QFETCH(QString, name);
+    QFETCH(int, byte);
+    QFETCH(QList<int>, keys);
+    QFETCH(QList<int>, steps);
+    LightsSession s;
+    QVERIFY(s.keyboard.waitForSerialRequest());
+    s.addRecord(lightRecord(0, 2), true); // Wave
+    s.page.loadLightConfig();
+    QVERIFY(s.waitFor(0x06, 1));
+    sliderCustomWidget *slider = s.slider(frame.toLatin1().constData());
+    QVERIFY(slider->focusPolicy() & Qt::TabFocus);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(slider);
+    QVERIFY(iface && iface->valueInterface());
+    QCOMPARE(iface->role(), QAccessible::Slider);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->valueInterface()->maximumValue().toInt(), 4);
+    QSignalSpy changed(&s.page, &DLightsConfigPage::sigLightConfigHaveChanged);
+    int reports = 1;
+    int step = slider->currentIndex();
+    for (int i = 0; i < keys.size(); ++i) {
+        QTest::keyClick(slider, Qt::Key(keys.at(i)));
+        QCOMPARE(slider->currentIndex(), steps.at(i));
+        if (steps.at(i) == step)
+            continue;
+        step = steps.at(i);
+        ++reports;
+        colorInfoData r{};
+        QVERIFY(s.stored(0, 2, &r));
+        QCOMPARE(byte == 7 ? r.ledBrightness : r.ledSpeed, step + 1);
+        QVERIFY(s.waitFor(0x06, reports));
+        QCOMPARE(int(s.lightReports(0x06).last()[byte]), step);
+        QCOMPARE(iface->valueInterface()->currentValue().toInt(), step);
+        QCOMPARE(iface->text(QAccessible::Value), QString::number(step + 1));
+    }
+    QVERIFY(s.settle());
+    QCOMPARE(s.lightReports(0x06).size(), reports);
+    QCOMPARE(changed.size(), reports - 1);
+    // What a mouse snap to the step left by the keys stores and sends is the same again.
+    const Report byKeys = s.lightReports(0x06).last();
+    QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, QPoint(slider->tickPositions().at(step), slider->lineY()));
+    QVERIFY(s.waitFor(0x06, reports + 1));
+    const Report byMouse = s.lightReports(0x06).last();
+    for (int b : {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16})
+        QCOMPARE(int(byMouse[b]), int(byKeys[b]));
+}
+
+namespace {
+void sendKey(QWidget *w, QEvent::Type type, int key, bool repeat = false)
+{
+    QKeyEvent event(type, key, Qt::NoModifier, QString(), repeat);
+    QApplication::sendEvent(w, &event);
+}
+} // namespace
+
+// The picker from the keyboard: the arrows pick what the picture shows at the moved pick
+// point, as a press there does, and the ring turns with Page Up, Page Down, Home and End; a
+// key held down commits once, at its release, as a drag does at the mouse's release.
+void LightsPageTest::pickerByKeys()
+{
+    LightsSession s;
+    QVERIFY(s.keyboard.waitForSerialRequest());
+    colorInfoData breath = lightRecord(0, 1);
+    s.addRecord(breath, true);
+    s.page.loadLightConfig();
+    QVERIFY(s.waitFor(0x06, 1));
+    QSignalSpy changed(&s.page, &DLightsConfigPage::sigLightConfigHaveChanged);
+    SVColorArea *picker = s.page.colorPicker();
+    QVERIFY(picker->focusPolicy() & Qt::TabFocus);
+    const QImage shown = picker->grab().toImage();
+
+    // Right held down: three repeats move on, nothing committed until the release.
+    sendKey(picker, QEvent::KeyPress, Qt::Key_Right);
+    for (int i = 0; i < 3; ++i) {
+        sendKey(picker, QEvent::KeyRelease, Qt::Key_Right, true);
+        sendKey(picker, QEvent::KeyPress, Qt::Key_Right, true);
+    }
+    QCOMPARE(picker->keyPoint(), QPointF(76, 60));
+    const QColor picked = shown.pixelColor(76, 60);
+    QCOMPARE(fieldsColour(s), picked);
+    QCOMPARE(changed.size(), 0);
+    QVERIFY(s.settle());
+    QCOMPARE(s.lightReports(0x06).size(), 1);
+    sendKey(picker, QEvent::KeyRelease, Qt::Key_Right);
+    QCOMPARE(changed.size(), 1);
+    colorInfoData r{};
+    QVERIFY(s.stored(0, 1, &r));
+    QCOMPARE(topOf(r), picked);
+    QVERIFY(s.waitFor(0x06, 2));
+    const Report byKeys = s.lightReports(0x06).last();
+    QCOMPARE(QColor(byKeys[9], byKeys[10], byKeys[11]), picked);
+    // A press and release there by the mouse stores and sends the same.
+    pickerMouse(picker, QEvent::MouseButtonPress, QPointF(76, 60));
+    pickerMouse(picker, QEvent::MouseButtonRelease, QPointF(76, 60));
+    QVERIFY(s.waitFor(0x06, 3));
+    const Report byMouse = s.lightReports(0x06).last();
+    for (int b = 6; b <= 16; ++b)
+        QCOMPARE(int(byMouse[b]), int(byKeys[b]));
+
+    // The pick point stays on the disc.
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(picker, Qt::Key_Up);
+    const QPointF off = picker->keyPoint() - QPointF(60, 60);
+    QVERIFY(std::hypot(off.x(), off.y()) < 40);
+    QCOMPARE(changed.size(), 22);
+
+    // End turns the ring to 100: black, committed at the release; Home back to 0 changes
+    // nothing shown; a screen reader reads the ring and the colour being edited.
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(picker);
+    QVERIFY(iface && iface->valueInterface());
+    QVERIFY(!iface->text(QAccessible::Name).isEmpty());
+    QTest::keyClick(picker, Qt::Key_End);
+    QCOMPARE(int(picker->ringValue()), 100);
+    QVERIFY(s.stored(0, 1, &r));
+    QCOMPARE(topOf(r), QColor(0, 0, 0));
+    QCOMPARE(iface->valueInterface()->currentValue().toInt(), 100);
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("#000000"));
+    QTest::keyClick(picker, Qt::Key_PageUp);
+    QCOMPARE(int(picker->ringValue()), 90);
+    QCOMPARE(fieldsColour(s).value(), int(10 * 2.55));
+    QTest::keyClick(picker, Qt::Key_Home);
+    QCOMPARE(int(picker->ringValue()), 0);
+    QCOMPARE(fieldsColour(s).value(), int(10 * 2.55));
+    QCOMPARE(changed.size(), 25);
+    QCOMPARE(s.child("label_ColorShow")->accessibleDescription(), SVColorArea::hexText(fieldsColour(s).red(),
+        fieldsColour(s).green(), fieldsColour(s).blue()));
+}
+
+// The swatches take the focus: Space and Enter take a swatch's colour as a press on it, the
+// arrows go to the neighbouring swatch; a screen reader sees named buttons whose press
+// takes the colour. The direction buttons take the focus and Space chooses one.
+void LightsPageTest::swatchesAndDirectionsByKeys()
+{
+    LightsSession s;
+    QVERIFY(s.keyboard.waitForSerialRequest());
+    s.addRecord(lightRecord(0, 2), true); // Wave
+    s.page.loadLightConfig();
+    s.page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s.page));
+    QVERIFY(s.waitFor(0x06, 1));
+    QVERIFY(QMetaObject::invokeMethod(&s.page, "onInstallEventFilterOpen"));
+    QSignalSpy changed(&s.page, &DLightsConfigPage::sigLightConfigHaveChanged);
+    colorInfoData r{};
+
+    QWidget *first = s.child("label_Color01");
+    QVERIFY(first->focusPolicy() & Qt::TabFocus);
+    first->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(first, Qt::Key_Space);
+    QVERIFY(s.stored(0, 2, &r));
+    QCOMPARE(topOf(r), QColor(255, 0, 0));
+    QTest::keyClick(first, Qt::Key_Right);
+    QCOMPARE(s.page.focusWidget(), s.child("label_Color02"));
+    QTest::keyClick(s.page.focusWidget(), Qt::Key_Down);
+    QCOMPARE(s.page.focusWidget(), s.child("label_Color07"));
+    QTest::keyClick(s.page.focusWidget(), Qt::Key_Return);
+    QVERIFY(s.stored(0, 2, &r));
+    QCOMPARE(topOf(r), QColor(0, 255, 0));
+    // At the grid's edge the focus stays.
+    QTest::keyClick(s.child("label_Color05"), Qt::Key_Right);
+    QCOMPARE(s.page.focusWidget(), s.child("label_Color07"));
+    QCOMPARE(changed.size(), 2);
+
+    QAccessibleInterface *swatch = QAccessible::queryAccessibleInterface(s.child("label_Color20"));
+    QCOMPARE(swatch->role(), QAccessible::Button);
+    QCOMPARE(swatch->text(QAccessible::Name), QStringLiteral("Color 20"));
+    QCOMPARE(swatch->text(QAccessible::Description), QStringLiteral("255,255,255"));
+    QVERIFY(swatch->actionInterface());
+    swatch->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(s.stored(0, 2, &r));
+    QCOMPARE(topOf(r), QColor(255, 255, 255));
+    QCOMPARE(changed.size(), 3);
+    QVERIFY(s.waitFor(0x06, 4));
+
+    auto *up = s.child<QAbstractButton>("pushButton_Up");
+    QVERIFY(up->isVisible());
+    QVERIFY(up->focusPolicy() & Qt::TabFocus);
+    up->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(up, Qt::Key_Space);
+    QVERIFY(up->isChecked());
+    QVERIFY(s.stored(0, 2, &r));
+    QCOMPARE(r.ledDirection, 2);
+    QVERIFY(s.waitFor(0x06, 5));
+    QCOMPARE(int(s.lightReports(0x06).last()[15]), 2);
+}

@@ -1,5 +1,5 @@
 // The DKS action grid: node toggles at the press, bar clicks and drags applied at the
-// release, the drag handle, and what the grid paints.
+// release, the drag handle, what the grid paints, and the same edits from the keyboard.
 
 #include "ZeblinTestMain.h"
 
@@ -8,6 +8,8 @@
 #include "app/keyfunction/SeniorKeyRecord.h"
 #include "ui/mainwidget/seniorKeys/DDksShowWidget.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalSpy>
 
@@ -57,6 +59,29 @@ struct Grid
         release(pos);
     }
     QPoint node(int column, int row) const { return widget.nodeCentre(column, row); }
+    // A key as it comes while Shift may be held: no Shift press or release of its own.
+    void key(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QKeyEvent event(type, key, modifiers);
+        QApplication::sendEvent(&widget, &event);
+    }
+    void tap(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        key(QEvent::KeyPress, k, modifiers);
+        key(QEvent::KeyRelease, k, modifiers);
+    }
+    // The cursor to a node with the arrows, from wherever it is.
+    void cursorTo(int column, int row)
+    {
+        while (widget.cursorColumn() < column)
+            tap(Qt::Key_Right);
+        while (widget.cursorColumn() > column)
+            tap(Qt::Key_Left);
+        while (widget.cursorRow() < row)
+            tap(Qt::Key_Down);
+        while (widget.cursorRow() > row)
+            tap(Qt::Key_Up);
+    }
 
     DDksShowWidget widget;
 };
@@ -91,6 +116,10 @@ private slots:
     void drags();
     void setRecordIsSilent();
     void paints();
+    void keysClickNodesAndBars();
+    void keysGrowBarsAsADrag_data();
+    void keysGrowBarsAsADrag();
+    void screenReaderReadsTheCursorCell();
 };
 
 void DksGridTest::barClick_data()
@@ -325,3 +354,114 @@ void DksGridTest::paints()
 
 ZEBLIN_TEST_MAIN(DksGridTest)
 #include "tst_dksgrid.moc"
+
+// Space and Enter on the cursor's node act as a click on it: a single action is set or
+// cleared and reported at once, a held bar loses its hold as a click on the bar.
+void DksGridTest::keysClickNodesAndBars()
+{
+    Grid grid;
+    grid.setRows({{}, {}, {}, {2, 2, 0, 1}});
+    QSignalSpy updates(&grid.widget, &DDksShowWidget::sigTheSeniorKeyInfoStuNeedUpdate_DKS);
+    QCOMPARE(grid.widget.focusPolicy(), Qt::StrongFocus);
+    grid.cursorTo(2, 0);
+    QCOMPARE(updates.size(), 0);
+    grid.tap(Qt::Key_Space);
+    QCOMPARE(grid.row(0), (Row{0, 0, 1, 0}));
+    QCOMPARE(updates.size(), 1);
+    grid.tap(Qt::Key_Return);
+    QCOMPARE(grid.row(0), (Row{0, 0, 0, 0}));
+    QCOMPARE(updates.size(), 2);
+    // The cursor stays on the grid's edges.
+    for (int i = 0; i < 6; ++i)
+        grid.tap(Qt::Key_Down);
+    QCOMPARE(grid.widget.cursorRow(), 3);
+    grid.cursorTo(0, 3);
+    grid.tap(Qt::Key_Left);
+    QCOMPARE(grid.widget.cursorColumn(), 0);
+    // The same bar click by the mouse and by Space.
+    Grid mouse;
+    mouse.setRows({{}, {}, {}, {2, 2, 0, 1}});
+    mouse.click(mouse.node(0, 3) + QPoint(40, 0));
+    grid.tap(Qt::Key_Space);
+    QCOMPARE(grid.row(3), mouse.row(3));
+    QCOMPARE(grid.row(3), (Row{0, 0, 0, 1}));
+    QCOMPARE(updates.size(), 3);
+}
+
+// Shift with Right and Left grows and shrinks the bar of a node holding one action a stage
+// at a time, ending where the drag of the mouse rows above ends; the row is reported once,
+// when Shift is let go.
+void DksGridTest::keysGrowBarsAsADrag_data()
+{
+    QTest::addColumn<Row>("before");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QList<int>>("steps");
+    QTest::addColumn<Row>("after");
+    QTest::newRow("column 0 over an empty row") << Row{1, 0, 0, 1} << 0 << QList<int>{1, 1, 1, 1} << Row{2, 2, 2, 1};
+    QTest::newRow("one pitch from column 0") << Row{1, 0, 0, 0} << 0 << QList<int>{1} << Row{2, 0, 0, 0};
+    QTest::newRow("two pitches from column 0") << Row{1, 0, 0, 0} << 0 << QList<int>{1, 1} << Row{2, 2, 0, 0};
+    QTest::newRow("stops before a single action") << Row{1, 1, 0, 0} << 0 << QList<int>{1, 1, 1} << Row{2, 1, 0, 0};
+    QTest::newRow("from column 1 after a hold") << Row{2, 1, 0, 0} << 1 << QList<int>{1, 1} << Row{2, 3, 2, 0};
+    QTest::newRow("from column 1 over an empty row") << Row{0, 1, 0, 0} << 1 << QList<int>{1, 1} << Row{0, 2, 2, 0};
+    QTest::newRow("from column 2") << Row{0, 0, 1, 1} << 2 << QList<int>{1, 1} << Row{0, 0, 2, 1};
+    QTest::newRow("from column 2 after a hold") << Row{0, 2, 1, 0} << 2 << QList<int>{1} << Row{0, 2, 3, 0};
+    QTest::newRow("grown and shrunk again") << Row{1, 0, 0, 0} << 0 << QList<int>{1, -1} << Row{1, 0, 0, 0};
+    QTest::newRow("shrunk from three pitches to one") << Row{1, 0, 0, 0} << 0 << QList<int>{1, 1, 1, -1, -1}
+                                                      << Row{2, 0, 0, 0};
+    QTest::newRow("from column 1 keeps column 3") << Row{0, 1, 0, 1} << 1 << QList<int>{1, 1} << Row{0, 2, 2, 1};
+    QTest::newRow("shrunk from column 1 keeps column 3") << Row{0, 1, 0, 1} << 1 << QList<int>{1, 1, -1}
+                                                         << Row{0, 2, 0, 1};
+    QTest::newRow("no bar from an empty node") << Row{0, 0, 0, 0} << 0 << QList<int>{1, 1} << Row{0, 0, 0, 0};
+    QTest::newRow("none from column 3") << Row{0, 0, 0, 1} << 3 << QList<int>{1} << Row{0, 0, 0, 1};
+}
+
+void DksGridTest::keysGrowBarsAsADrag()
+{
+    QFETCH(Row, before);
+    QFETCH(int, column);
+    QFETCH(QList<int>, steps);
+    QFETCH(Row, after);
+    Grid grid;
+    grid.setRows({{1, 0, 1, 0}, before});
+    grid.cursorTo(column, 1);
+    QSignalSpy updates(&grid.widget, &DDksShowWidget::sigTheSeniorKeyInfoStuNeedUpdate_DKS);
+    grid.key(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+    for (int step : steps) {
+        grid.tap(step > 0 ? Qt::Key_Right : Qt::Key_Left, Qt::ShiftModifier);
+        grid.widget.grab(); // the pending row is drawn
+        QCOMPARE(grid.row(1), before);
+        QCOMPARE(grid.widget.cursorColumn(), column);
+    }
+    QCOMPARE(updates.size(), 0);
+    grid.key(QEvent::KeyRelease, Qt::Key_Shift);
+    QCOMPARE(grid.row(1), after);
+    // Reported once after any bar was grown, as a drag's release reports.
+    QCOMPARE(updates.size(), column < 3 && before[size_t(column)] == DksSingle ? 1 : 0);
+    QCOMPARE(grid.row(0), (Row{1, 0, 1, 0}));
+}
+
+// A screen reader meets a named grid whose value is the cursor's cell: its key, its stage
+// and what it holds; setting the value sets or clears the cell's single action.
+void DksGridTest::screenReaderReadsTheCursorCell()
+{
+    Grid grid;
+    grid.widget.setAccessibleName(QStringLiteral("DKS actions"));
+    grid.setRows({{}, {0, 2, 0, 0}});
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&grid.widget);
+    QVERIFY(iface && iface->valueInterface());
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("DKS actions"));
+    grid.cursorTo(1, 1);
+    QCOMPARE(iface->valueInterface()->currentValue().toInt(), int(DksHeld));
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("Key 2, Heavy Press: Held"));
+    grid.cursorTo(3, 0);
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("Key 1, Fully released: No action"));
+    QSignalSpy updates(&grid.widget, &DDksShowWidget::sigTheSeniorKeyInfoStuNeedUpdate_DKS);
+    iface->valueInterface()->setCurrentValue(int(DksSingle));
+    QCOMPARE(grid.row(0), (Row{0, 0, 0, 1}));
+    QCOMPARE(updates.size(), 1);
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("Key 1, Fully released: Single action"));
+    // A held cell is not changed that way.
+    grid.cursorTo(1, 1);
+    iface->valueInterface()->setCurrentValue(int(DksNoAction));
+    QCOMPARE(grid.row(1), (Row{0, 2, 0, 0}));
+}

@@ -279,7 +279,8 @@ void SeniorKeysPageTest::construction()
     auto *slider = child<MySlider>(page, "horizontalSlider_HoldDuration");
     QCOMPARE(slider->minimum(), 1);
     QCOMPARE(slider->maximum(), 100);
-    QCOMPARE(slider->focusPolicy(), Qt::NoFocus);
+    QVERIFY(slider->focusPolicy() & Qt::TabFocus);
+    QCOMPARE(slider->accessibleName(), child<QLabel>(page, "label_13")->text());
     QVERIFY(!page->findChild<DAllKeysShowPage *>());
 
     // The form's fixed sizes and names.

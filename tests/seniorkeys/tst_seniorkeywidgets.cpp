@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -174,17 +176,38 @@ void SeniorKeyWidgetsTest::strokeNotSavedWithoutRecord()
 void SeniorKeyWidgetsTest::strokeKeysAndCloseButton()
 {
     QPointer<DStrokeConfigView> view = new DStrokeConfigView;
-    view->setRecord(storedRecord(1));
+    SeniorKeyInfo record = storedRecord(1);
+    record.stroke[0] = 15;
+    view->setRecord(record);
     view->show();
     QVERIFY(QTest::qWaitForWindowExposed(view));
     auto *slider = view->findChild<MySlider *>(QStringLiteral("horizontalSlider_StrokeView"));
-    // The slider takes no keyboard focus, so no arrow key changes a value that no release saves.
-    QCOMPARE(slider->focusPolicy(), Qt::NoFocus);
+    // The keys move the slider; what they set is saved when the key is let go, once, as a
+    // drag is at the release (not while the key repeats).
+    QVERIFY(slider->focusPolicy() & Qt::TabFocus);
+    QCOMPARE(QAccessible::queryAccessibleInterface(slider)->text(QAccessible::Name),
+             view->findChild<QLabel *>(QStringLiteral("label"))->text());
     const int value = slider->value();
-    view->activateWindow();
-    QTest::keyClick(view, Qt::Key_Right);
-    QTest::keyClick(view, Qt::Key_Up);
-    QCOMPARE(slider->value(), value);
+    QSignalSpy saved(view.data(), &DStrokeConfigView::sigTheDKSStrokeStuChanged);
+    QTest::keyClick(slider, Qt::Key_Right);
+    QCOMPARE(slider->value(), value + 1);
+    QCOMPARE(saved.size(), 1);
+    QCOMPARE(storedRecord(1).stroke[0], value + 1);
+    QCOMPARE(storedRecord(1).stroke[3], value + 1);
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_PageUp, Qt::NoModifier);
+    QApplication::sendEvent(slider, &held);
+    QCOMPARE(view->findChild<QLabel *>(QStringLiteral("label_StrokeView"))->text(),
+             DStrokeConfigView::valueText(slider->value()));
+    QCOMPARE(storedRecord(1).stroke[0], value + 1);
+    QKeyEvent letGo(QEvent::KeyRelease, Qt::Key_PageUp, Qt::NoModifier);
+    QApplication::sendEvent(slider, &letGo);
+    QCOMPARE(saved.size(), 2);
+    QCOMPARE(storedRecord(1).stroke[0], slider->value());
+    // A key that moves nothing saves nothing.
+    QTest::keyClick(slider, Qt::Key_Home);
+    QTest::keyClick(slider, Qt::Key_Home);
+    QCOMPARE(saved.size(), 3);
+    QCOMPARE(storedRecord(1).stroke[0], 1);
     QCOMPARE(view->size(), QSize(460, 150));
     QVERIFY(view->windowFlags() & Qt::FramelessWindowHint);
 

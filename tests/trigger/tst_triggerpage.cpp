@@ -12,7 +12,9 @@
 #include "trigger/DTriggerSettingPage.h"
 #include "trigger/TriggerSettingsLogic.h"
 
+#include <QAccessible>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -102,7 +104,10 @@ private slots:
     void bothBoxesSendMode13();
     void keyQueryShown_data();
     void keyQueryShown();
-    void quickSlidersTakeNoFocus();
+    void quickSlidersCommitAtTheKeyRelease_data();
+    void quickSlidersCommitAtTheKeyRelease();
+    void rateSliderByKeys();
+    void travelBarByKeys();
     void rateSlider();
     void storedRate_data();
     void storedRate();
@@ -290,28 +295,68 @@ void TriggerPageTest::keyQueryShown()
     QCOMPARE(f.apply(), QList<ApplyConfig>({applied}));
 }
 
-void TriggerPageTest::quickSlidersTakeNoFocus()
+void TriggerPageTest::quickSlidersCommitAtTheKeyRelease_data()
 {
-    // Arrow and page keys would change value and label without a release, so Apply would
-    // send a value the page no longer shows: the sliders never take the keyboard focus.
+    QTest::addColumn<bool>("separate");
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("press and release") << false << "horizontalSlider_PressReleaseJourney" << "label_Journey3" << "label_3";
+    QTest::newRow("press") << true << "horizontalSlider_PressJourney" << "label_PressJourneySecond4" << "label_4";
+    QTest::newRow("release") << true << "horizontalSlider_ReleaseJourney" << "label_ReleaseJourneySecond5" << "label_5";
+}
+
+void TriggerPageTest::quickSlidersCommitAtTheKeyRelease()
+{
+    // Tab reaches the sliders and the keys move them; what a key set is taken when the key
+    // is let go, not while it repeats (as a drag is taken at the release), so Apply always
+    // sends what the label beside the slider shows.
+    QFETCH(bool, separate);
+    QFETCH(QString, slider);
+    QFETCH(QString, label);
+    QFETCH(QString, caption);
     PageFixture f(39);
     f.box("checkBox_QuickTrigger")->click();
-    f.box("checkBox_SecondarySensitivity")->click();
+    if (separate)
+        f.box("checkBox_SecondarySensitivity")->click();
+    MySlider *s = f.slider(slider.toLatin1().constData());
+    QVERIFY(s->isVisible());
+    QCOMPARE(QAccessible::queryAccessibleInterface(s)->text(QAccessible::Name),
+             f.text(caption.toLatin1().constData()));
     f.page->activateWindow();
-    for (const char *name : {"horizontalSlider_PressReleaseJourney", "horizontalSlider_PressJourney",
-                             "horizontalSlider_ReleaseJourney"}) {
-        MySlider *s = f.slider(name);
-        QCOMPARE(s->focusPolicy(), Qt::NoFocus);
-        QTest::mouseClick(s, Qt::LeftButton, Qt::NoModifier, QPoint(s->handlePosition() + 2, s->height() / 2));
-        QVERIFY(!s->hasFocus());
-    }
-    // Tabbing round the page never lands on them.
     QVERIFY(QTest::qWaitForWindowActive(f.page.get()));
-    for (int i = 0; i < 30; ++i) {
-        QWidget *focus = QApplication::focusWidget();
-        QTest::keyClick(focus ? focus : f.page.get(), Qt::Key_Tab);
-        QVERIFY(!qobject_cast<MySlider *>(QApplication::focusWidget()));
+    f.box("checkBox_QuickTrigger")->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 30 && QApplication::focusWidget() != s; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), s);
+
+    const auto quickApplied = [&] {
+        const ApplyConfig c = f.apply().value(0);
+        return slider.contains(QLatin1String("ReleaseJourney")) && separate ? c.quickRelease : c.quickPress;
+    };
+    const std::pair<Qt::Key, int> keys[] = {{Qt::Key_Right, 2}, {Qt::Key_PageUp, 12}, {Qt::Key_End, 20},
+                                            {Qt::Key_Left, 19}, {Qt::Key_Home, 1}, {Qt::Key_Up, 2}};
+    for (const auto &k : keys) {
+        QTest::keyClick(s, k.first);
+        QCOMPARE(s->value(), k.second);
+        QCOMPARE(f.text(label.toLatin1().constData()), TriggerSettingsLogic::mmText(k.second));
+        QCOMPARE(quickApplied(), k.second);
     }
+    // Held down: shown at once, taken at the release.
+    QSignalSpy committed(s, &MySlider::valueCommitted);
+    const auto send = [s](QEvent::Type type, bool repeat) {
+        QKeyEvent event(type, Qt::Key_Right, Qt::NoModifier, QString(), repeat);
+        QApplication::sendEvent(s, &event);
+    };
+    send(QEvent::KeyPress, false);
+    send(QEvent::KeyRelease, true);
+    send(QEvent::KeyPress, true);
+    QCOMPARE(f.text(label.toLatin1().constData()), TriggerSettingsLogic::mmText(4));
+    QCOMPARE(committed.size(), 0);
+    QCOMPARE(quickApplied(), 2);
+    send(QEvent::KeyRelease, false);
+    QCOMPARE(committed.size(), 1);
+    QCOMPARE(quickApplied(), 4);
 }
 
 void TriggerPageTest::rateSlider()
@@ -534,3 +579,87 @@ void TriggerPageTest::applyReportBounds()
 
 ZEBLIN_TEST_MAIN(TriggerPageTest)
 #include "tst_triggerpage.moc"
+
+// The report-rate slider from the keyboard reports each step as a click on its tick does,
+// and a screen reader reads its name and the rate.
+void TriggerPageTest::rateSliderByKeys()
+{
+    PageFixture f(39);
+    sliderCustomWidget *rate = f.page->rateSlider();
+    QVERIFY(rate->focusPolicy() & Qt::TabFocus);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(rate);
+    QVERIFY(iface && iface->valueInterface());
+    QCOMPARE(iface->text(QAccessible::Name), f.text("label_2"));
+    QSignalSpy spy(f.page.get(), &DTriggerSettingPage::sigKeyRateOfReturnCurrentNum);
+    const std::pair<Qt::Key, int> keys[] = {{Qt::Key_Right, 2}, {Qt::Key_End, 8}, {Qt::Key_Up, 8},
+                                            {Qt::Key_PageDown, 2}, {Qt::Key_Down, 1}, {Qt::Key_Home, 1}};
+    QList<int> sent;
+    for (const auto &k : keys) {
+        QTest::keyClick(rate, k.first);
+        if (sent.isEmpty() || sent.last() != k.second)
+            sent << k.second;
+        QCOMPARE(f.text("label_Rate"), TriggerSettingsLogic::rateText(k.second));
+        QCOMPARE(iface->text(QAccessible::Value), TriggerSettingsLogic::rateText(k.second));
+    }
+    QList<int> reported;
+    for (const QList<QVariant> &a : spy)
+        reported << a.at(0).toInt();
+    QCOMPARE(reported, sent);
+    // The click on the tick of 4K reports what Right from 2K reports.
+    QTest::keyClick(rate, Qt::Key_Right);
+    QTest::keyClick(rate, Qt::Key_Right);
+    QCOMPARE(spy.last().at(0).toInt(), 4);
+    QTest::mouseClick(rate, Qt::LeftButton, Qt::NoModifier, QPoint(rate->tickPositions().at(2), rate->lineY()));
+    QCOMPARE(spy.last().at(0).toInt(), 4);
+}
+
+// The travel bar from the keyboard: Up and Down move the marker a level, Page Up and Page
+// Down five, Home and End to the ends, and Apply sends where the marker landed; with two
+// markers Left and Right choose the marker, which keeps the order a drag keeps. A screen
+// reader reads the marker's name and its travel.
+void TriggerPageTest::travelBarByKeys()
+{
+    PageFixture f(39);
+    QVERIFY(f.bar->focusPolicy() & Qt::TabFocus);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(f.bar);
+    QVERIFY(iface && iface->valueInterface());
+    QCOMPARE(iface->text(QAccessible::Name), QObject::tr("Trigger"));
+    const std::pair<Qt::Key, int> plain[] = {{Qt::Key_Down, 21}, {Qt::Key_PageDown, 26}, {Qt::Key_End, 39},
+                                             {Qt::Key_Down, 39}, {Qt::Key_Up, 38}, {Qt::Key_Home, 1},
+                                             {Qt::Key_PageUp, 1}, {Qt::Key_Right, 2}, {Qt::Key_PageDown, 7}};
+    for (const auto &k : plain) {
+        QTest::keyClick(f.bar, k.first);
+        QCOMPARE(f.page->travelValues().common, k.second);
+        QCOMPARE(f.shownLevels(), QList<int>({k.second}));
+        QCOMPARE(iface->text(QAccessible::Value), TriggerSettingsLogic::mmText(k.second));
+    }
+    QCOMPARE(f.apply(), QList<ApplyConfig>({{0, 7, 7, 1, 1}}));
+    // A drag to level 7 reports what the keys reported.
+    QSignalSpy dragged(f.bar, &DSensitivityShowWidget::sigCurrentStrengthNumBack);
+    const int y = f.bar->geometryTable().boundaryY(7);
+    QTest::mousePress(f.bar, Qt::LeftButton, Qt::NoModifier, QPoint(f.bar->width() / 2, y));
+    QTest::mouseRelease(f.bar, Qt::LeftButton, Qt::NoModifier, QPoint(f.bar->width() / 2, y));
+    f.bar->grab();
+    QCOMPARE(dragged.last().at(1).toInt(), 7);
+    QCOMPARE(f.apply(), QList<ApplyConfig>({{0, 7, 7, 1, 1}}));
+
+    // Quick trigger with separate travel: press 20, release 19 (read from the bottom: 2.1mm).
+    f.box("checkBox_QuickTrigger")->click();
+    f.box("checkBox_SecondarySensitivity")->click();
+    QCOMPARE(iface->text(QAccessible::Name), f.text("label_4"));
+    QTest::keyClick(f.bar, Qt::Key_Down);
+    QCOMPARE(f.page->travelValues().press, 21);
+    QTest::keyClick(f.bar, Qt::Key_Right);
+    QCOMPARE(iface->text(QAccessible::Name), f.text("label_5"));
+    QCOMPARE(iface->text(QAccessible::Value), TriggerSettingsLogic::mmText(21));
+    QTest::keyClick(f.bar, Qt::Key_Down);
+    QCOMPARE(f.page->travelValues().release, 20);
+    QCOMPARE(iface->text(QAccessible::Value), TriggerSettingsLogic::mmText(20));
+    // The release marker stays above the press marker, and the press marker below it.
+    QTest::keyClick(f.bar, Qt::Key_Down);
+    QCOMPARE(f.page->travelValues().release, 20);
+    QTest::keyClick(f.bar, Qt::Key_Left);
+    QTest::keyClick(f.bar, Qt::Key_Up);
+    QCOMPARE(f.page->travelValues().press, 21);
+    QCOMPARE(f.apply(), QList<ApplyConfig>({{13, 21, 20, 1, 1}}));
+}

@@ -2,6 +2,7 @@
 
 #include "app/DDataManager.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -15,6 +16,8 @@ DDksShowWidget::DDksShowWidget(QWidget *parent)
     : QWidget(parent)
 {
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    AccessibleControls::install();
     m_nodePixmap = QPixmap(QStringLiteral(":/images/DKS/addEventDef.png"));
     m_nodeSelPixmap = QPixmap(QStringLiteral(":/images/DKS/addEventSel.png"));
     std::memset(&m_seniorKeyInfo, 0, sizeof m_seniorKeyInfo);
@@ -137,11 +140,7 @@ void DDksShowWidget::mousePressEvent(QMouseEvent *event)
     const int hovered = m_hoverColumn * 4 + m_hoverRow;
     if (m_hoverActive && !m_dragArmed
         && (m_gridColumnMajor[hovered] == DksNoAction || m_gridColumnMajor[hovered] == DksSingle)) {
-        const int value = m_gridColumnMajor[hovered] == DksNoAction ? DksSingle : DksNoAction;
-        m_gridColumnMajor[hovered] = value;
-        m_gridRowMajor[m_hoverRow * 4 + m_hoverColumn] = value;
-        std::memcpy(m_seniorKeyInfo.dksGrid, m_gridRowMajor, sizeof m_gridRowMajor);
-        emit sigTheSeniorKeyInfoStuNeedUpdate_DKS();
+        clickNode(m_hoverRow, m_hoverColumn);
     } else {
         const int px = event->pos().x(), py = event->pos().y();
         int row = -1, column = -1;
@@ -153,19 +152,179 @@ void DDksShowWidget::mousePressEvent(QMouseEvent *event)
             if (m_columnXs.at(j) - NodeHalf < px && px < m_columnXs.at(j) + m_columnPitch - NodeHalf)
                 column = j;
         }
-        if (row >= 0 && column >= 0 && DksGridRules::isHeld(m_gridColumnMajor[column * 4 + row])) {
-            DksGridRules::Row values;
-            for (int c = 0; c < 4; ++c)
-                values[std::size_t(c)] = m_gridRowMajor[row * 4 + c];
-            const DksGridRules::Row after = DksGridRules::barClick(values, column);
-            if (after != values) {
-                m_editedRow = row;
-                m_OneHorizontalKeysTypeTemp = after;
-                m_rowChanged = true;
-            }
-        }
+        if (row >= 0 && column >= 0)
+            clickBar(row, column);
     }
     update();
+}
+
+int DDksShowWidget::cellValue(int row, int column) const
+{
+    return m_gridRowMajor[row * 4 + column];
+}
+
+void DDksShowWidget::clickNode(int row, int column)
+{
+    const int value = cellValue(row, column) == DksNoAction ? DksSingle : DksNoAction;
+    m_gridColumnMajor[column * 4 + row] = value;
+    m_gridRowMajor[row * 4 + column] = value;
+    std::memcpy(m_seniorKeyInfo.dksGrid, m_gridRowMajor, sizeof m_gridRowMajor);
+    emit sigTheSeniorKeyInfoStuNeedUpdate_DKS();
+}
+
+void DDksShowWidget::clickBar(int row, int column)
+{
+    if (!DksGridRules::isHeld(cellValue(row, column)))
+        return;
+    DksGridRules::Row values;
+    for (int c = 0; c < 4; ++c)
+        values[std::size_t(c)] = m_gridRowMajor[row * 4 + c];
+    const DksGridRules::Row after = DksGridRules::barClick(values, column);
+    if (after != values) {
+        m_editedRow = row;
+        m_OneHorizontalKeysTypeTemp = after;
+        m_rowChanged = true;
+    }
+}
+
+void DDksShowWidget::reportEditedRow()
+{
+    if (!m_rowChanged)
+        return;
+    m_rowChanged = false;
+    for (int c = 0; c < 4; ++c)
+        m_seniorKeyInfo.dksGrid[m_editedRow * 4 + c] = m_OneHorizontalKeysTypeTemp[std::size_t(c)];
+    copyGridFromRecord();
+    m_OneHorizontalKeysTypeTemp = {};
+    emit sigTheSeniorKeyInfoStuNeedUpdate_DKS();
+}
+
+int DDksShowWidget::accessibleValue() const
+{
+    return cellValue(m_keyRow, m_keyColumn);
+}
+
+void DDksShowWidget::setAccessibleValue(int value)
+{
+    const int now = accessibleValue();
+    if (now == value || DksGridRules::isHeld(now) || (value != DksNoAction && value != DksSingle))
+        return;
+    clickNode(m_keyRow, m_keyColumn);
+    update();
+    AccessibleControls::valueChanged(this);
+}
+
+QString DDksShowWidget::accessibleValueText() const
+{
+    static const char *const stages[] = {QT_TRANSLATE_NOOP("QObject", "Light Press"),
+                                         QT_TRANSLATE_NOOP("QObject", "Heavy Press"),
+                                         QT_TRANSLATE_NOOP("QObject", "Released from the bottom"),
+                                         QT_TRANSLATE_NOOP("QObject", "Fully released")};
+    const int value = accessibleValue();
+    const QString state = value == DksNoAction ? tr("No action") : value == DksSingle ? tr("Single action") : tr("Held");
+    return QStringLiteral("%1, %2: %3")
+        .arg(QObject::tr("Key %1").arg(m_keyRow + 1), QObject::tr(stages[m_keyColumn]), state);
+}
+
+// One stage more (step 1) or less (step -1) of the bar held from the cursor's node, with
+// the widths a drag from its handle passes through.
+void DDksShowWidget::keyDrag(int step)
+{
+    const int P = m_columnPitch;
+    if (!m_keyDragActive) {
+        if (step < 0 || m_keyColumn > 2 || cellValue(m_keyRow, m_keyColumn) != DksSingle || P <= 0)
+            return;
+        m_keyDragActive = true;
+        m_keyDragPitches = 0;
+        m_editedRow = m_keyRow;
+        m_rowChanged = false;
+        for (int c = 0; c < 4; ++c)
+            m_OneHorizontalKeysTypeTemp[std::size_t(c)] = cellValue(m_keyRow, c);
+        m_freeColumns = DksGridRules::freeColumns(m_OneHorizontalKeysTypeTemp, m_keyColumn);
+        m_lastDragWidth = 0;
+    }
+    const int most = qMin(m_freeColumns, 3 - m_keyColumn);
+    const int pitches = qBound(0, m_keyDragPitches + step, most);
+    if (pitches == m_keyDragPitches)
+        return;
+    m_keyDragPitches = pitches;
+    // Just short of the next node, or just past the smallest width counted, at none.
+    const int w = pitches == 0 ? 11 : pitches * P - 2;
+    if (DksGridRules::applyBarWidth(&m_OneHorizontalKeysTypeTemp, m_keyColumn, w, m_lastDragWidth, P))
+        m_rowChanged = true;
+    m_lastDragWidth = w;
+    update();
+}
+
+void DDksShowWidget::endKeyDrag()
+{
+    if (!m_keyDragActive)
+        return;
+    m_keyDragActive = false;
+    m_keyDragPitches = 0;
+    m_freeColumns = 0;
+    reportEditedRow();
+    update();
+    AccessibleControls::valueChanged(this);
+}
+
+void DDksShowWidget::keyPressEvent(QKeyEvent *event)
+{
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (shift) {
+            keyDrag(event->key() == Qt::Key_Right ? 1 : -1);
+            break;
+        }
+        endKeyDrag();
+        m_keyColumn = qBound(0, m_keyColumn + (event->key() == Qt::Key_Right ? 1 : -1), 3);
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        endKeyDrag();
+        m_keyRow = qBound(0, m_keyRow + (event->key() == Qt::Key_Down ? 1 : -1), 3);
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        endKeyDrag();
+        if (event->isAutoRepeat())
+            break;
+        const int value = cellValue(m_keyRow, m_keyColumn);
+        if (value == DksNoAction || value == DksSingle) {
+            clickNode(m_keyRow, m_keyColumn);
+        } else {
+            clickBar(m_keyRow, m_keyColumn);
+            reportEditedRow();
+        }
+        break;
+    }
+    case Qt::Key_Shift:
+        QWidget::keyPressEvent(event);
+        return;
+    default:
+        endKeyDrag();
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    update();
+    AccessibleControls::valueChanged(this);
+}
+
+void DDksShowWidget::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Shift)
+        endKeyDrag();
+    QWidget::keyReleaseEvent(event);
+}
+
+void DDksShowWidget::focusOutEvent(QFocusEvent *event)
+{
+    endKeyDrag();
+    QWidget::focusOutEvent(event);
 }
 
 void DDksShowWidget::mouseReleaseEvent(QMouseEvent *)
@@ -180,14 +339,7 @@ void DDksShowWidget::mouseReleaseEvent(QMouseEvent *)
     m_maxColumnsRight = 0;
     m_freeColumns = 0;
     setCursor(Qt::ArrowCursor);
-    if (m_rowChanged) {
-        m_rowChanged = false;
-        for (int c = 0; c < 4; ++c)
-            m_seniorKeyInfo.dksGrid[m_editedRow * 4 + c] = m_OneHorizontalKeysTypeTemp[std::size_t(c)];
-        copyGridFromRecord();
-        m_OneHorizontalKeysTypeTemp = {};
-        emit sigTheSeniorKeyInfoStuNeedUpdate_DKS();
-    }
+    reportEditedRow();
     update();
 }
 
@@ -215,6 +367,13 @@ void DDksShowWidget::paintEvent(QPaintEvent *)
         paintCells(painter);
     if (m_hoverActive)
         painter.drawPixmap(m_hoverX - NodeHalf, m_hoverY - NodeHalf, 16, 16, m_nodeSelPixmap);
+    // The keys' cursor, while they reach the grid.
+    if (hasFocus() && !m_columnXs.isEmpty() && !m_rowYs.isEmpty()) {
+        const QPoint c = nodeCentre(m_keyColumn, m_keyRow);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor(m_accentRed, m_accentGreen, m_accentBlue), 2));
+        painter.drawRoundedRect(QRect(c.x() - NodeHalf - 4, c.y() - NodeHalf - 4, 24, 24), 6, 6);
+    }
 }
 
 void DDksShowWidget::paintCells(QPainter &painter) const
@@ -223,8 +382,10 @@ void DDksShowWidget::paintCells(QPainter &painter) const
     for (int r = 0; r < m_rowYs.size(); ++r) {
         const int y = m_rowYs.at(r);
         DksGridRules::Row row;
+        // A bar being grown with the keys shows as it would be stored.
+        const bool edited = m_keyDragActive && r == m_editedRow;
         for (int c = 0; c < 4; ++c) {
-            const int value = m_seniorKeyInfo.dksGrid[r * 4 + c];
+            const int value = edited ? m_OneHorizontalKeysTypeTemp[std::size_t(c)] : m_seniorKeyInfo.dksGrid[r * 4 + c];
             row[std::size_t(c)] = value;
             const int x = m_columnXs.value(c);
             if (value == DksNoAction)

@@ -4,7 +4,13 @@
 // the handle right of a node holding one, a drag grows or shrinks a held bar; a click on
 // a bar removes its hold (both reported at the release). The widget edits its own copy of
 // the record and never calls the store.
+//
+// From the keyboard the arrows move a cursor over the nodes; Space or Enter acts on the
+// cursor's cell as a click on it; Shift+Right and Shift+Left grow and shrink a held bar from
+// a node holding one action, one stage a press, as a drag from its handle does, and the row
+// is reported when Shift is let go.
 
+#include "app/widgets/AccessibleControls.h"
 #include "sdk/ZeblinSdkXml.h"
 #include "ui/mainwidget/seniorKeys/DksGridRules.h"
 
@@ -12,7 +18,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-class DDksShowWidget : public QWidget
+class DDksShowWidget : public QWidget, public AccessibleControls::ValueSource
 {
     Q_OBJECT
 public:
@@ -29,6 +35,18 @@ public:
     int rowPitch() const { return m_rowPitch; }
     QPoint nodeCentre(int column, int row) const;
     bool isDragArmed() const { return m_dragArmed; }
+    int cursorRow() const { return m_keyRow; }
+    int cursorColumn() const { return m_keyColumn; }
+
+    // The cursor's cell: its state (DksCellState) and how a screen reader reads it.
+    int accessibleValue() const override;
+    int accessibleMinimum() const override { return DksNoAction; }
+    int accessibleMaximum() const override { return DksHeldAnew; }
+    // Sets or clears the single action of the cursor's cell as a click does; a held cell
+    // is left alone.
+    void setAccessibleValue(int value) override;
+    QString accessibleValueText() const override;
+    QAccessible::Role accessibleRole() const override { return QAccessible::Table; }
 
 signals:
     void sigDksPageMouseMovePointXY(int posX, int posY);
@@ -39,8 +57,19 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // A click on a node (set or clear its single action, reported now) or on a held bar
+    // (its hold goes, reported at the release).
+    void clickNode(int row, int column);
+    void clickBar(int row, int column);
+    void reportEditedRow();
+    void keyDrag(int step);
+    void endKeyDrag();
+    int cellValue(int row, int column) const;
     void copyGridFromRecord();
     void hoverScan(const QPoint &pos);
     void dragTo(const QPoint &pos);
@@ -85,4 +114,9 @@ private:
     // The row m_OneHorizontalKeysTypeTemp belongs to: the clicked bar's or the drag anchor's.
     int m_editedRow = 0;
     bool m_rowChanged = false;
+    int m_keyRow = 0;
+    int m_keyColumn = 0;
+    // A bar grown or shrunk with Shift and the arrows, from the cursor's node.
+    bool m_keyDragActive = false;
+    int m_keyDragPitches = 0;
 };

@@ -98,10 +98,10 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget *parent)
     slider->setMinimum(1);
     slider->setValue(1);
     slider->setHandleHitZone(0, 15);
-    // Arrow keys would change the shown hold time without the release that saves it.
-    slider->setFocusPolicy(Qt::NoFocus);
+    slider->setAccessibleName(m_ui->label_13->text());
     connect(slider, &QSlider::valueChanged, this, &DSeniorKeysPage::onSliderHoldDurationValue);
-    connect(slider, &QSlider::sliderReleased, this, &DSeniorKeysPage::onSliderHoldDurationReleased);
+    // Saved when the handle, or the key that moved it, is let go.
+    connect(slider, &MySlider::valueCommitted, this, &DSeniorKeysPage::onSliderHoldDurationReleased);
     m_ui->label_HoldDuration->setText(QStringLiteral("10ms"));
 
     for (QToolButton *button : slotButtons)
@@ -180,6 +180,7 @@ void DSeniorKeysPage::onLoadDksPage()
     m_ui->horizontalLayout_8->addWidget(m_dksWidget);
     // Shown with the list, not one event later as a layout would.
     m_dksWidget->show();
+    m_dksWidget->setAccessibleName(tr("DKS actions"));
     m_dksWidget->setGeometryGrid(m_ui->widget_DksDrawPage->width(), m_ui->widget_DksDrawPage->height());
 
     m_keyNameMap.clear();

@@ -34,11 +34,11 @@ DStrokeConfigView::DStrokeConfigView(QWidget *parent)
     slider->setRange(1, 36);
     slider->setValue(1);
     slider->setHandleHitZone(10, 4);
-    // Arrow keys would change the shown value without the release that saves it.
-    slider->setFocusPolicy(Qt::NoFocus);
+    slider->setAccessibleName(ui->label->text());
     ui->label_StrokeView->setText(QStringLiteral("1.0mm"));
     connect(slider, &QSlider::valueChanged, this, &DStrokeConfigView::onSliderStrokeViewValue);
-    connect(slider, &QSlider::sliderReleased, this, &DStrokeConfigView::onSliderStrokeViewReleased);
+    // Saved when the handle, or the key that moved it, is let go.
+    connect(slider, &MySlider::valueCommitted, this, &DStrokeConfigView::onSliderStrokeViewReleased);
     connect(slider, &QSlider::sliderPressed, this, &DStrokeConfigView::onSliderStrokeViewPressed);
     applyTheme();
 }

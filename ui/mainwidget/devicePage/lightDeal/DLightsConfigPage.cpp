@@ -9,6 +9,7 @@
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/lightDeal/DCustomLightListItem.h"
 #include "ui/mainwidget/devicePage/lightDeal/SVColorArea.h"
+#include "widgets/AccessibleControls.h"
 #include "widgets/ArrowWidget.h"
 #include "widgets/KeptValueValidator.h"
 #include "widgets/DToolTipExplain.h"
@@ -20,6 +21,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QThread>
 #include <QTimer>
 
@@ -66,7 +68,6 @@ DLightsConfigPage::DLightsConfigPage(QWidget *parent)
     for (int n = 1; n <= SwatchCount; ++n)
         m_swatches << findChild<QLabel *>(QStringLiteral("label_Color%1").arg(n, 2, 10, QLatin1Char('0')));
     initColorPalette();
-    applyTexts();
 
     for (QWidget *w : {ui->pushButton_Left, ui->pushButton_Right, ui->pushButton_Up, ui->pushButton_Down,
                        ui->pushButton_Gather, ui->pushButton_Dispersion})
@@ -102,6 +103,9 @@ DLightsConfigPage::DLightsConfigPage(QWidget *parent)
     };
     m_pBrightnessSlider = makeSlider(ui->frame_SliderBrightness, 2);
     m_pSpeedSlider = makeSlider(ui->frame_SliderSpeed, 3);
+    // A screen reader reads the level the profile stores, 1 for the first step.
+    for (sliderCustomWidget *slider : {m_pBrightnessSlider, m_pSpeedSlider})
+        slider->setValueText([](int index) { return QString::number(index + 1); });
     connect(m_pBrightnessSlider, &sliderCustomWidget::sigBackCurrentPositionNum, this,
             &DLightsConfigPage::onBackCurrentPositionNum_Brightness);
     connect(m_pSpeedSlider, &sliderCustomWidget::sigBackCurrentPositionNum, this,
@@ -130,8 +134,18 @@ DLightsConfigPage::DLightsConfigPage(QWidget *parent)
         {ui->pushButton_Up, DirectionUp},       {ui->pushButton_Down, DirectionDown},
         {ui->pushButton_Dispersion, DirectionDispersion}, {ui->pushButton_Gather, DirectionGather},
         {ui->pushButton_CW, DirectionCw},       {ui->pushButton_UnCW, DirectionUnCw}};
-    for (const auto &d : directions)
+    for (const auto &d : directions) {
         m_pDirectionGroup->addButton(d.first, d.second);
+        d.first->setFocusPolicy(Qt::StrongFocus);
+    }
+    // The swatches take the focus and act on Space and Enter as on a click (the page's
+    // event filter); a screen reader sees buttons.
+    for (QLabel *swatch : m_swatches) {
+        if (!swatch)
+            continue;
+        swatch->setFocusPolicy(Qt::StrongFocus);
+        AccessibleControls::markPressable(swatch);
+    }
     connect(m_pKeyModeGroup, &QButtonGroup::idClicked, this,
             &DLightsConfigPage::onCurIndexChanged_KB_LightMode);
     connect(m_pSideModeGroup, &QButtonGroup::idClicked, this,
@@ -144,6 +158,7 @@ DLightsConfigPage::DLightsConfigPage(QWidget *parent)
     ui->toolButton_SideStatic->setChecked(true);
     ui->pushButton_TopColor->setChecked(true);
     ui->pushButton_Left->setChecked(true);
+    applyTexts();
     QTimer::singleShot(EventFilterDelayMs, this, &DLightsConfigPage::onInstallEventFilterOpen);
 }
 
@@ -190,6 +205,21 @@ void DLightsConfigPage::applyTexts()
     ui->lineEdit_R->setAccessibleName(ui->label_R->text());
     ui->lineEdit_G->setAccessibleName(ui->label_G->text());
     ui->lineEdit_B->setAccessibleName(ui->label_B->text());
+    // The sliders are named as their rows' labels, without the colon.
+    const auto rowName = [](const QLabel *label) {
+        QString text = label->text().trimmed();
+        while (text.endsWith(QLatin1Char(':')) || text.endsWith(QChar(0xFF1A)))
+            text.chop(1);
+        return text.trimmed();
+    };
+    m_pBrightnessSlider->setAccessibleName(rowName(ui->label_24));
+    m_pSpeedSlider->setAccessibleName(rowName(ui->label_25));
+    m_pColorArea->setAccessibleName(tr("Color wheel"));
+    ui->label_ColorShow->setAccessibleName(tr("Color preview"));
+    for (int n = 0; n < m_swatches.size(); ++n) {
+        if (m_swatches[n])
+            m_swatches[n]->setAccessibleName(tr("Color %1").arg(n + 1));
+    }
 }
 
 void DLightsConfigPage::retranslatePage()
@@ -567,6 +597,7 @@ void DLightsConfigPage::initColorPalette()
         m_swatches[n]->setStyleSheet(QStringLiteral("QLabel{background-color: rgb(%1); border-radius: 7px;}"
                                                     "QLabel:hover{border: 2px solid %2; border-radius: 7px;}")
                                          .arg(m_palette.at(n), accent));
+        m_swatches[n]->setAccessibleDescription(m_palette.at(n));
     }
 }
 
@@ -586,6 +617,10 @@ void DLightsConfigPage::showInColourLabel(int r, int g, int b)
                                            .arg(r & 0xFF)
                                            .arg(g & 0xFF)
                                            .arg(b & 0xFF));
+    // A screen reader reads the colour being edited on the preview and on the picker.
+    const QString text = SVColorArea::hexText(r, g, b);
+    ui->label_ColorShow->setAccessibleDescription(text);
+    m_pColorArea->setColourText(text);
 }
 
 void DLightsConfigPage::showColour(const QColor &colour)
@@ -740,8 +775,49 @@ bool DLightsConfigPage::eventFilter(QObject *watched, QEvent *event)
         const int swatch = m_swatches.indexOf(qobject_cast<QLabel *>(watched));
         if (swatch >= 0)
             pickPaletteColor(swatch + 1);
+    } else if (type == QEvent::KeyPress) {
+        const int swatch = m_swatches.indexOf(qobject_cast<QLabel *>(watched));
+        if (swatch >= 0 && swatchKey(swatch, static_cast<QKeyEvent *>(event)))
+            return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// Space and Enter on a swatch take its colour, as a click does; the arrows go to the next
+// swatch of the five-by-four grid (Left and Right as the grid is laid out in the language).
+bool DLightsConfigPage::swatchKey(int swatch, QKeyEvent *event)
+{
+    constexpr int Columns = 5;
+    const int column = swatch % Columns;
+    int next = -1;
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            pickPaletteColor(swatch + 1);
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        const bool forward = (event->key() == Qt::Key_Right) != (layoutDirection() == Qt::RightToLeft);
+        if (forward && column < Columns - 1)
+            next = swatch + 1;
+        else if (!forward && column > 0)
+            next = swatch - 1;
+        break;
+    }
+    case Qt::Key_Up:
+        next = swatch - Columns;
+        break;
+    case Qt::Key_Down:
+        next = swatch + Columns;
+        break;
+    default:
+        return false;
+    }
+    if (next >= 0 && next < m_swatches.size() && m_swatches[next])
+        m_swatches[next]->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 void DLightsConfigPage::showModeTip(int id)

@@ -28,6 +28,7 @@ class DCustomLightListItem;
 class DToolTipExplain;
 class QAbstractButton;
 class QButtonGroup;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class SVColorArea;
@@ -140,6 +141,7 @@ private:
 
     void initColorPalette();
     void pickPaletteColor(int swatch);
+    bool swatchKey(int swatch, QKeyEvent *event);
     void showModeTip(int id);
     // Shows a colour in the fields, label_ColorShow and the checked colour button, and makes
     // it the pending top or bottom colour.

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/lightDeal/SVColorArea.h"
 
 #include <QConicalGradient>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,6 +20,8 @@ const QPointF Centre(60, 60);
 SVColorArea::SVColorArea(QWidget *parent) : QWidget(parent)
 {
     setFixedSize(PickerSize, PickerSize);
+    setFocusPolicy(Qt::StrongFocus);
+    AccessibleControls::install();
     buildDisc();
 }
 
@@ -115,18 +118,111 @@ void SVColorArea::mousePressEvent(QMouseEvent *event)
     const int distance = int(std::sqrt(dx * dx + dy * dy));
     emit sigMouseIsPress(true);
     if (distance < DiscRadius) {
-        m_bDiscPressed = true;
-        m_nSaturation = qBound(0, int(pos.x()), 255);
-        m_nValue = qBound(0, 255 - int(pos.y()), 255);
-        emit svChangedSignal(m_nHue, m_nSaturation, m_nValue);
-        m_pressPoint = pos;
-        print2();
-        m_ringValue = 0.0;
-        update();
+        pickAt(pos);
     } else {
         m_bDiscPressed = false;
         setRingValueFromPoint(pos);
     }
+}
+
+void SVColorArea::pickAt(const QPointF &pos)
+{
+    m_bDiscPressed = true;
+    m_nSaturation = qBound(0, int(pos.x()), 255);
+    m_nValue = qBound(0, 255 - int(pos.y()), 255);
+    emit svChangedSignal(m_nHue, m_nSaturation, m_nValue);
+    m_pressPoint = pos;
+    m_keyPoint = pos;
+    print2();
+    m_ringValue = 0.0;
+    update();
+    AccessibleControls::valueChanged(this);
+}
+
+void SVColorArea::turnRing(qreal value)
+{
+    m_bDiscPressed = false;
+    m_ringValue = qBound(m_ringMinimum, value, m_ringMaximum);
+    update();
+    // What the repaint after a drag tells the page, told now.
+    emit sigMoveingStatus(int(m_ringValue), int(knobRotation()));
+    AccessibleControls::valueChanged(this);
+}
+
+void SVColorArea::setAccessibleValue(int value)
+{
+    emit sigMouseIsPress(true);
+    turnRing(value);
+    emit sigMouseIsPress(false);
+}
+
+void SVColorArea::setColourText(const QString &text)
+{
+    if (text == m_colourText)
+        return;
+    m_colourText = text;
+    AccessibleControls::valueChanged(this);
+}
+
+void SVColorArea::keyPressEvent(QKeyEvent *event)
+{
+    constexpr qreal Step = 4;
+    constexpr qreal PickRadius = DiscRadius - 1;
+    QPointF point = m_keyPoint;
+    qreal ring = m_ringValue;
+    bool pick = true;
+    switch (event->key()) {
+    case Qt::Key_Left: point.rx() -= Step; break;
+    case Qt::Key_Right: point.rx() += Step; break;
+    case Qt::Key_Up: point.ry() -= Step; break;
+    case Qt::Key_Down: point.ry() += Step; break;
+    case Qt::Key_PageUp: ring -= 10; pick = false; break;
+    case Qt::Key_PageDown: ring += 10; pick = false; break;
+    case Qt::Key_Home: ring = m_ringMinimum; pick = false; break;
+    case Qt::Key_End: ring = m_ringMaximum; pick = false; break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!m_bKeyPressed) {
+        m_bKeyPressed = true;
+        emit sigMouseIsPress(true);
+    }
+    if (pick) {
+        // The point stays on the disc: at its edge it goes no further out.
+        const QPointF off = point - Centre;
+        const qreal distance = std::sqrt(off.x() * off.x() + off.y() * off.y());
+        if (distance > PickRadius)
+            point = Centre + off * (PickRadius / distance);
+        pickAt(point);
+    } else {
+        turnRing(ring);
+    }
+}
+
+void SVColorArea::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->isAutoRepeat()) {
+        event->accept();
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+    endKeyPress();
+}
+
+void SVColorArea::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    endKeyPress();
+}
+
+void SVColorArea::endKeyPress()
+{
+    if (!m_bKeyPressed)
+        return;
+    m_bKeyPressed = false;
+    emit sigMouseIsPress(false);
 }
 
 void SVColorArea::mouseMoveEvent(QMouseEvent *event)

@@ -4,13 +4,20 @@
 // the picker shows under the pointer; a press or drag on the ring turns the knob
 // (0 at the top, growing counter-clockwise to 100), which the page uses to darken the
 // picked colour.
+//
+// From the keyboard the arrow keys move the pick point over the disc, 4 px a press, and pick
+// the colour there; Page Up and Page Down turn the ring 10 back or on, Home and End to 0
+// and 100. A key press counts as a press on the picker and its release as the release, so a
+// key held down changes the colour as a drag does and the page commits once at the release.
 
 #include <QColor>
 #include <QPixmap>
 #include <QPointF>
 #include <QWidget>
 
-class SVColorArea : public QWidget
+#include "app/widgets/AccessibleControls.h"
+
+class SVColorArea : public QWidget, public AccessibleControls::ValueSource
 {
     Q_OBJECT
 public:
@@ -27,6 +34,17 @@ public:
 
     // The text of a colour as "#" and two upper-case hexadecimal digits per component.
     static QString hexText(int r, int g, int b);
+
+    // The point the keys pick at.
+    QPointF keyPoint() const { return m_keyPoint; }
+    // What a screen reader reads as the picker's value: the colour being edited.
+    void setColourText(const QString &text);
+    // The ring's value, 0 to 100.
+    int accessibleValue() const override { return int(m_ringValue); }
+    int accessibleMinimum() const override { return 0; }
+    int accessibleMaximum() const override { return 100; }
+    void setAccessibleValue(int value) override;
+    QString accessibleValueText() const override { return m_colourText; }
 
 signals:
     void svChangedSignal(int hue, int saturation, int value);
@@ -47,9 +65,17 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void buildDisc();
+    // A press on the disc at that point.
+    void pickAt(const QPointF &pos);
+    // Turns the ring from the keyboard; the page hears it as after a drag.
+    void turnRing(qreal value);
+    void endKeyPress();
     void setRingValueFromPoint(const QPointF &point);
     qreal knobRotation() const;
 
@@ -68,4 +94,7 @@ private:
     bool m_bDiscPressed = false;
     QPointF m_pressPoint;
     bool m_bSampling = false; // painting for the eyedropper: no status signal
+    QPointF m_keyPoint{60, 60};
+    bool m_bKeyPressed = false; // a key's press was announced, its release not yet
+    QString m_colourText;
 };

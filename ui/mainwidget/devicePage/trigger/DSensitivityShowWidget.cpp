@@ -2,6 +2,7 @@
 
 #include "TriggerSettingsLogic.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -22,6 +23,8 @@ DSensitivityShowWidget::DSensitivityShowWidget(QWidget *parent)
     , m_pixRelease(QStringLiteral(":/images/device/Sensitivity/slider_R.png"))
 {
     setMouseTracking(false);
+    setFocusPolicy(Qt::StrongFocus);
+    AccessibleControls::install();
     setShowColors(m_cellColour, m_liveColour, m_thirdColour, m_markerTextColour, m_backgroundColour);
 }
 
@@ -249,6 +252,111 @@ void DSensitivityShowWidget::mouseMoveEvent(QMouseEvent *event)
     else if (m_nActiveMarker == ReleaseMarker)
         m_nPointerY_R = y;
     update();
+}
+
+DSensitivityShowWidget::Marker DSensitivityShowWidget::keyMarker() const
+{
+    if (m_nSecondarySensitivity == 0)
+        return CommonMarker;
+    return m_nActiveMarker == ReleaseMarker ? ReleaseMarker : PressMarker;
+}
+
+void DSensitivityShowWidget::setMarkerNames(const QString &common, const QString &press, const QString &release)
+{
+    m_markerNames[CommonMarker] = common;
+    m_markerNames[PressMarker] = press;
+    m_markerNames[ReleaseMarker] = release;
+}
+
+int DSensitivityShowWidget::pointerLevel(Marker marker) const
+{
+    const int y = marker == PressMarker ? m_nPointerY_L : marker == ReleaseMarker ? m_nPointerY_R : m_nPointerY_C;
+    return m_geometry.matchLevel(y).level;
+}
+
+int DSensitivityShowWidget::accessibleValue() const
+{
+    const Marker marker = keyMarker();
+    const int level = pointerLevel(marker);
+    return marker == ReleaseMarker ? m_geometry.levelCount() - level : level;
+}
+
+void DSensitivityShowWidget::setAccessibleValue(int value)
+{
+    moveKeyMarker(keyMarker() == ReleaseMarker ? m_geometry.levelCount() - value : value);
+}
+
+QString DSensitivityShowWidget::accessibleValueText() const
+{
+    return TriggerSettingsLogic::mmText(accessibleValue());
+}
+
+QString DSensitivityShowWidget::accessibleCurrentName() const
+{
+    return m_markerNames[keyMarker()];
+}
+
+void DSensitivityShowWidget::moveKeyMarker(int level)
+{
+    if (!m_geometry.hasBoundaries())
+        return;
+    const Marker marker = keyMarker();
+    const int y = m_geometry.boundaryY(m_geometry.clampLevel(level));
+    if (marker == PressMarker)
+        m_nPointerY_L = y;
+    else if (marker == ReleaseMarker)
+        m_nPointerY_R = y;
+    else
+        m_nPointerY_C = y;
+    // The paint snaps the marker and reports its level, as after a drag.
+    if (isVisible())
+        repaint();
+    else
+        update();
+    AccessibleControls::valueChanged(this);
+}
+
+void DSensitivityShowWidget::keyPressEvent(QKeyEvent *event)
+{
+    const int n = m_geometry.levelCount();
+    const int level = pointerLevel(keyMarker());
+    switch (event->key()) {
+    case Qt::Key_Up:
+        moveKeyMarker(level - 1);
+        break;
+    case Qt::Key_Down:
+        moveKeyMarker(level + 1);
+        break;
+    case Qt::Key_PageUp:
+        moveKeyMarker(level - 5);
+        break;
+    case Qt::Key_PageDown:
+        moveKeyMarker(level + 5);
+        break;
+    case Qt::Key_Home:
+        moveKeyMarker(1);
+        break;
+    case Qt::Key_End:
+        moveKeyMarker(n - 1);
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (m_nSecondarySensitivity == 0) {
+            moveKeyMarker(level + (event->key() == Qt::Key_Right ? 1 : -1));
+            break;
+        }
+        m_nActiveMarker = event->key() == Qt::Key_Left ? PressMarker : ReleaseMarker;
+        if (QAccessible::isActive()) {
+            QAccessibleEvent named(this, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&named);
+        }
+        AccessibleControls::valueChanged(this);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 void DSensitivityShowWidget::mouseReleaseEvent(QMouseEvent *)

@@ -4,16 +4,21 @@
 // marker right of it (secondary-sensitivity mode). The markers are dragged with the mouse
 // and snap to the cell boundaries; each paint reports the level under every marker it drew.
 // The top cells can be filled with a gradient showing a pressed key's live travel.
+// From the keyboard, Up and Down move a marker one level, Page Up and Page Down five, Home
+// and End to the top and bottom level; with two markers Left takes the press marker and
+// Right the release marker. A marker moved by a key lands where a drag to that level puts
+// it, with the same reports.
 //
 // The setters that only place things do not repaint; the caller repaints when it is done.
 
 #include "TravelBarGeometry.h"
+#include "app/widgets/AccessibleControls.h"
 
 #include <QColor>
 #include <QPixmap>
 #include <QWidget>
 
-class DSensitivityShowWidget : public QWidget
+class DSensitivityShowWidget : public QWidget, public AccessibleControls::ValueSource
 {
     Q_OBJECT
 public:
@@ -52,6 +57,19 @@ public:
     // The colour of the live fill in cell i.
     QColor liveColour(int i) const;
 
+    // The marker the keys move: the common one with one marker, else the press or the
+    // release marker, whichever was taken last (the press marker at first).
+    Marker keyMarker() const;
+    // What a screen reader calls each marker.
+    void setMarkerNames(const QString &common, const QString &press, const QString &release);
+    // The key marker's travel as its text shows it (the release marker counts from the bottom).
+    int accessibleValue() const override;
+    int accessibleMinimum() const override { return 1; }
+    int accessibleMaximum() const override { return qMax(1, m_geometry.levelCount() - 1); }
+    void setAccessibleValue(int value) override;
+    QString accessibleValueText() const override;
+    QString accessibleCurrentName() const override;
+
 signals:
     void sigCurrentStrengthNumBack(int whereData, int StrengthNum);
 
@@ -60,8 +78,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The level a marker's pointer snaps to now.
+    int pointerLevel(Marker marker) const;
+    void moveKeyMarker(int level);
     int match(Marker marker, int y);
     void drawMarkerText(QPainter &painter, const QColor &colour, int x, int y, int level);
 
@@ -92,4 +114,5 @@ private:
     int m_nLevel_R = 0;
     int m_nSavedLevel_L = 0;
     int m_nSavedLevel_R = 0;
+    QString m_markerNames[3];
 };

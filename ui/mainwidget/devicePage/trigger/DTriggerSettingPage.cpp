@@ -78,6 +78,7 @@ DTriggerSettingPage::DTriggerSettingPage(QWidget *parent)
         s.first->setSteps(s.second);
         s.first->setCurrentPosition(0);
     }
+    m_pRateSlider->setValueText([](int position) { return L::rateText(L::rateCodeAt(position)); });
 
     struct QuickSlider
     {
@@ -97,11 +98,9 @@ DTriggerSettingPage::DTriggerSettingPage(QWidget *parent)
         q.slider->setRange(L::kQuickMin, L::kQuickMax);
         q.slider->setValue(L::kQuickMin);
         q.slider->setHandleHitZone(10, 5);
-        // A value reaches the page only when the handle is let go: keys would change the
-        // shown value without that.
-        q.slider->setFocusPolicy(Qt::NoFocus);
+        // A value reaches the page when the handle or the key that moved it is let go.
         connect(q.slider, &QSlider::valueChanged, this, q.value);
-        connect(q.slider, &QSlider::sliderReleased, this, q.released);
+        connect(q.slider, &MySlider::valueCommitted, this, q.released);
         q.label->setText(L::mmText(L::kQuickMin));
     }
     // What Apply sends starts as what the sliders show.
@@ -118,6 +117,7 @@ DTriggerSettingPage::DTriggerSettingPage(QWidget *parent)
     ui->toolButton_LeftIco->hide();
     ui->toolButton_RightIco->hide();
     ui->checkBox_IntensityTracking->hide();
+    nameControls();
 }
 
 DTriggerSettingPage::~DTriggerSettingPage()
@@ -562,10 +562,23 @@ void DTriggerSettingPage::showPressReleaseTip(int which)
 // language and theme
 // ---------------------------------------------------------------------------------------
 
+void DTriggerSettingPage::nameControls()
+{
+    // The press and release labels name the bar's two markers as well.
+    m_pSensitivityShowWidget->setMarkerNames(QObject::tr("Trigger"), ui->label_4->text(), ui->label_5->text());
+    m_pSensitivityShowWidget->setAccessibleName(QObject::tr("Trigger"));
+    m_pAntiShakeSlider->setAccessibleName(ui->label->text());
+    m_pRateSlider->setAccessibleName(ui->label_2->text());
+    ui->horizontalSlider_PressReleaseJourney->setAccessibleName(ui->label_3->text());
+    ui->horizontalSlider_PressJourney->setAccessibleName(ui->label_4->text());
+    ui->horizontalSlider_ReleaseJourney->setAccessibleName(ui->label_5->text());
+}
+
 void DTriggerSettingPage::retranslatePage()
 {
     ui->retranslateUi(this);
     setTranslatedTexts();
+    nameControls();
     // The form's own value texts would stand beside sliders that hold other values.
     ui->label_Journey3->setText(L::mmText(ui->horizontalSlider_PressReleaseJourney->value()));
     ui->label_PressJourneySecond4->setText(L::mmText(ui->horizontalSlider_PressJourney->value()));

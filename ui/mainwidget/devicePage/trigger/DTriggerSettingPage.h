@@ -98,6 +98,8 @@ private slots:
 
 private:
     void setTranslatedTexts();
+    // The accessible names of the bar and the sliders, after their labels' texts.
+    void nameControls();
     void applyBarColours();
     // Markers and members to (common, press, release), each held to the bar's levels.
     void placeMarkers(int common, int press, int release);

@@ -1,0 +1,42 @@
+#pragma once
+// What a screen reader learns of the program's own painted controls (sliders, the colour
+// wheel, the travel bar, the action grid) and of the plain widgets that act as buttons (the
+// colour swatches): their role, their value and how to set it. A painted control derives
+// from AccessibleControls::ValueSource as well as from QWidget; a plain widget is marked
+// with markPressable. Either way the interface is built by one factory, installed once.
+
+#include <QAccessible>
+#include <QString>
+
+class QWidget;
+
+namespace AccessibleControls {
+
+class ValueSource
+{
+public:
+    virtual ~ValueSource() = default;
+    virtual int accessibleValue() const = 0;
+    virtual int accessibleMinimum() const = 0;
+    virtual int accessibleMaximum() const = 0;
+    // Sets a value as the keyboard would: what follows is what a key press causes.
+    virtual void setAccessibleValue(int value) = 0;
+    // The value as the user reads it ("1.5mm", "#FF8000"); the number by default.
+    virtual QString accessibleValueText() const { return QString::number(accessibleValue()); }
+    // A name that follows the control's state (the marker being moved); empty for the
+    // widget's accessible name.
+    virtual QString accessibleCurrentName() const { return QString(); }
+    virtual QAccessible::Role accessibleRole() const { return QAccessible::Slider; }
+};
+
+// Installs the factory; calling it again does nothing. The controls call it themselves.
+void install();
+
+// Tells a screen reader that the control's value (and its text) changed.
+void valueChanged(QWidget *control);
+
+// A widget that acts as a button: a screen reader sees a push button whose press sends the
+// widget a Space key press and release (the widget handles that key as its click).
+void markPressable(QWidget *widget);
+
+} // namespace AccessibleControls
