@@ -82,16 +82,8 @@ public:
     QMap<int, QString> getKeyNameMap() const { return m_mapKeyName; }
     void setVirtualKeyMap(const QMap<int, int> &map) { m_mapVirtualKey = map; }
     QMap<int, int> getVirtualKeyMap() const { return m_mapVirtualKey; }
-    void setHidDeviceType(int type) { m_nHidDeviceType = type; }
-    int getHidDeviceType() const { return m_nHidDeviceType; }
     void setSpecialEnterKey(bool special) { m_bSpecialEnterKey = special; }
     bool isSpecialEnterKey() const { return m_bSpecialEnterKey; }
-    void setCurrentHidName(const QString &name) { m_strCurrentHidName = name; }
-    QString getCurrentHidName() const { return m_strCurrentHidName; }
-    void setHeavyPressSupported(bool on) { m_bHeavyPressSupported = on; }
-    bool isHeavyPressSupported() const { return m_bHeavyPressSupported; }
-    void setHeavyPressEnabled(bool on) { m_bHeavyPressEnabled = on; }
-    bool isHeavyPressEnabled() const { return m_bHeavyPressEnabled; }
     bool getHidListAutoShow() const { return m_bHidListAutoShow; }
 
     // The on-screen keyboard table of a model: 31 (the US table) for every model.
@@ -122,8 +114,6 @@ public:
     int getKeyRateOfReturnNum() const { return m_nKeyRateOfReturnNum; }
     void setKeyCalibrationRunning(bool running) { m_bKeyCalibrationRunning = running; }
     bool isKeyCalibrationRunning() const { return m_bKeyCalibrationRunning; }
-    void setProhibitSleepStatus(int status) { m_nProhibitSleepStatus = status; }
-    int getProhibitSleepStatus() const { return m_nProhibitSleepStatus; }
 
     // ---- event bus: the public way to raise the signals ----
     void emitMacroKeyboardEvent(int keyCode, int scCode, int flag, int hookFlag);
@@ -181,18 +171,13 @@ private:
     bool m_bLightSynchronize = false;
     QMap<int, QString> m_mapKeyName;
     QMap<int, int> m_mapVirtualKey;
-    int m_nHidDeviceType = 1;
     int m_nClickedKeyCode = -1;
     QString m_strClickedKeyChar;
     QString m_strUnknow;
     int m_nTriggerLevelCount = 0;
     int m_nKeyAntiShakeNum = 0;
     int m_nKeyRateOfReturnNum = 0;
-    bool m_bHeavyPressSupported = false;
-    bool m_bHeavyPressEnabled = false;
     bool m_bKeyCalibrationRunning = false;
-    int m_nProhibitSleepStatus = 0;
-    QString m_strCurrentHidName;
     bool m_bHidListAutoShow = false;
     int m_nSensitivityQueryMode = -1;
     bool m_bSpecialEnterKey = false;

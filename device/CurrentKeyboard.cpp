@@ -16,8 +16,10 @@ void CurrentKeyboard::select(DDeviceKeyboardLink *link)
     m_link = link;
     m_io = io;
     m_record = link ? link->hidInfo() : hidStructInfoAll {};
-    if (!same)
+    if (!same) {
+        forgetKeyboardState();
         emit changed();
+    }
 }
 
 void CurrentKeyboard::select(MainHidInterFace *io, const hidStructInfoAll &record)
@@ -27,8 +29,10 @@ void CurrentKeyboard::select(MainHidInterFace *io, const hidStructInfoAll &recor
     m_link = nullptr;
     m_io = io;
     m_record = io ? record : hidStructInfoAll {};
-    if (!same)
+    if (!same) {
+        forgetKeyboardState();
         emit changed();
+    }
 }
 
 void CurrentKeyboard::follow(DDeviceKeyboardLink *link)
@@ -39,6 +43,25 @@ void CurrentKeyboard::follow(DDeviceKeyboardLink *link)
     if (link)
         m_lightSupportConnection = connect(link, &DDeviceKeyboardLink::sigLightSupportChanged, this,
                                            &CurrentKeyboard::lightSupportChanged);
+}
+
+void CurrentKeyboard::forgetKeyboardState()
+{
+    m_deviceType = 1;
+    m_heavyPressEnabled = true;
+}
+
+void CurrentKeyboard::setDeviceType(int type)
+{
+    if (type == m_deviceType)
+        return;
+    m_deviceType = type;
+    emit changed();
+}
+
+int CurrentKeyboard::prohibitSleepStatus() const
+{
+    return m_link ? m_link->prohibitSleepStatus() : 0;
 }
 
 bool CurrentKeyboard::isPresent() const

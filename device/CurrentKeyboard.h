@@ -47,6 +47,22 @@ public:
     bool offersProhibitSleep() const;
     bool reportsKeyboardMode() const;
 
+    // The device type its layout gives (1 until the device page hands it over after the
+    // keyboard picture is built; 4 a Hall-effect board, 5 one without sleep settings).
+    static constexpr int HallEffectDeviceType = 4;
+    int deviceType() const { return m_deviceType; }
+    // changed() when the type differs.
+    void setDeviceType(int type);
+    // A Hall-effect board has a heavy press level besides the light one.
+    bool isHeavyPressSupported() const { return m_deviceType == HallEffectDeviceType; }
+    // The heavy-press functions count on the layer the keyboard settings show (on after
+    // every selection).
+    bool isHeavyPressEnabled() const { return m_heavyPressEnabled; }
+    void setHeavyPressEnabled(bool on) { m_heavyPressEnabled = on; }
+    // The keyboard's prohibit-sleep setting, as it reported it or was last set (0 without
+    // a link).
+    int prohibitSleepStatus() const;
+
     // What the keyboard reported (empty records without a link).
     LightTypeSupport keyLightSupport() const;
     LightTypeSupport sideLightSupport() const;
@@ -84,11 +100,15 @@ signals:
 
 private:
     void follow(DDeviceKeyboardLink *link);
+    // What the device page hands over for each keyboard, back to its start.
+    void forgetKeyboardState();
 
     QPointer<DDeviceKeyboardLink> m_link;
     QPointer<MainHidInterFace> m_io;
     hidStructInfoAll m_record {};
     QByteArray m_profilePath;
     int m_profileIndex = 1;
+    int m_deviceType = 1;
+    bool m_heavyPressEnabled = true;
     QMetaObject::Connection m_lightSupportConnection;
 };

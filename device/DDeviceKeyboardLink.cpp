@@ -1,6 +1,5 @@
 #include "DDeviceKeyboardLink.h"
 
-#include "DDataManager.h"
 #include "DDeviceHidCmdSend.h"
 #include "device/reports/HallEffectReports.h"
 #include "MainHidInterFace.h"
@@ -484,7 +483,7 @@ void DDeviceKeyboardLink::storeFnKeyMap(const unsigned char *r)
 void DDeviceKeyboardLink::onSleepTimeReport(const unsigned char *r)
 {
     const DReportParser::SleepTimes t = DReportParser::parseSleepTimes(r);
-    DDataManager::getInstance()->setProhibitSleepStatus(t.prohibit);
+    m_nProhibitSleepStatus = t.prohibit;
     CZeblinXML_SetProFileIntoSleepTimeInfo(m_profileXmlPath.constData(), profileIndexText().constData(),
                                            t.lightSeconds, t.keyboardSeconds / 60);
 }

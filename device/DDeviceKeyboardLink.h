@@ -74,6 +74,9 @@ public:
     bool hasLightConfig(int target) const { return target == 0 ? m_bKeyLightConfigValid : m_bSideLightConfigValid; }
     // The light setting the keyboard reported last for its keys (0) or side strip (1).
     colorInfoData lightConfig(int target) const { return target == 0 ? m_keyLightConfig : m_sideLightConfig; }
+    // The prohibit-sleep setting the keyboard reported last (or that was set since).
+    int prohibitSleepStatus() const { return m_nProhibitSleepStatus; }
+    void setProhibitSleepStatus(int status) { m_nProhibitSleepStatus = status; }
     bool isLightConfigSaved() const { return m_bLightConfigSaved; }
     void setLightConfigSaved(bool saved) { m_bLightConfigSaved = saved; }
     hidStructInfoAll hidInfo() const { return m_hidInfo; }
@@ -193,6 +196,7 @@ private:
     bool m_bDongleTracking = false;
     int m_nLastKeyboardMode = -1;
     bool m_bLightConfigSaved = false;
+    int m_nProhibitSleepStatus = 0;
     QMap<int, int> m_mapCalibration;
     HallEffectValues m_hallValues;
 };

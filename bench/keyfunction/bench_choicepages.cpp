@@ -69,7 +69,6 @@ int main(int argc, char **argv)
     data->setProfileXmlPath(profile.constData());
     data->setSeniorKeyXmlPath(senior.constData());
     data->setProfileIndex(1);
-    data->setHidDeviceType(3);
 
     std::vector<std::unique_ptr<RadioFunctionPage>> pages;
     pages.emplace_back(new DHotKeyPage);

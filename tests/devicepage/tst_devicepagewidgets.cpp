@@ -4,6 +4,7 @@
 
 #include "BatteryItem.h"
 #include "DDataManager.h"
+#include "DDeviceKeyboardLink.h"
 #include "DPerformancePage.h"
 #include "DProfileMenuToolWidget.h"
 #include "DevicePageFixture.h"
@@ -26,15 +27,6 @@ class DevicePageWidgetsTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        DDataManager *data = DDataManager::getInstance();
-        data->setProhibitSleepStatus(0);
-        data->setCurrentHidName(QStringLiteral("ZK87"));
-        data->setHeavyPressSupported(false);
-        data->setHidDeviceType(2);
-    }
-
     void batteryColourAndFill_data();
     void batteryColourAndFill();
     void batteryChargingLook();
@@ -408,10 +400,43 @@ void DevicePageWidgetsTest::sleepSubmit()
 
 // The sleep group is hidden on two-press-level and type-5 devices; "Prohibit Sleep" is
 // offered on one model only and makes the keyboard field read-only.
+namespace {
+
+// An emulated keyboard of a model behind a link, set to prohibit sleep.
+struct SleeplessKeyboard
+{
+    ZeblinEmu::DevicePtr kb;
+    DDeviceKeyboardLink link;
+    SleeplessKeyboard(const QString &model, int threadIndex)
+    {
+        kb = ZeblinEmu::EmulatorHub::instance().plug(model);
+        if (!kb)
+            return;
+        {
+            auto guard = kb->lock();
+            kb->prohibitSleep = 1;
+        }
+        hidStructInfoAll record {};
+        qstrncpy(record.modelName, model.toUtf8().constData(), sizeof record.modelName);
+        qstrncpy(record.hidPath, kb->path().toLatin1().constData(), sizeof record.hidPath);
+        link.openHid(threadIndex, record);
+    }
+    ~SleeplessKeyboard() { ZeblinEmu::EmulatorHub::instance().unplug(kb); }
+    // Ready, asked for its sleep settings, and it reported them.
+    bool waitReported()
+    {
+        if (!kb || !QTest::qWaitFor([&] { return link.isReady(); }, ZEBLIN_TRY_TIMEOUT_MS))
+            return false;
+        link.inquireSleepTime();
+        return QTest::qWaitFor([&] { return link.prohibitSleepStatus() == 1; }, ZEBLIN_TRY_TIMEOUT_MS);
+    }
+};
+
+} // namespace
+
 void DevicePageWidgetsTest::sleepGroupByModel()
 {
     ProfileStore store;
-    DDataManager *data = DDataManager::getInstance();
     CurrentKeyboard current;
     current.setProfile(store.path, 1);
     DPerformancePage page;
@@ -421,7 +446,9 @@ void DevicePageWidgetsTest::sleepGroupByModel()
     auto *prohibit = page.findChild<QCheckBox *>(QStringLiteral("checkBox_ProhibitSleep"));
     auto *keyboard = page.findChild<QLineEdit *>(QStringLiteral("lineEdit_KeyboardSleep"));
 
-    data->setProhibitSleepStatus(1);
+    SleeplessKeyboard plain(QStringLiteral("ZK87"), 3);
+    QVERIFY(plain.waitReported());
+    current.select(&plain.link);
     page.loadPerformanceConfig();
     QVERIFY(!center->isHidden());
     QVERIFY(prohibitFrame->isHidden());
@@ -433,7 +460,9 @@ void DevicePageWidgetsTest::sleepGroupByModel()
             prohibitModel = model.name;
     }
     QVERIFY(!prohibitModel.isEmpty());
-    data->setCurrentHidName(prohibitModel);
+    SleeplessKeyboard offering(prohibitModel, 4);
+    QVERIFY(offering.waitReported());
+    current.select(&offering.link);
     page.loadPerformanceConfig();
     QVERIFY(!prohibitFrame->isHidden());
     QVERIFY(prohibit->isChecked());
@@ -446,11 +475,11 @@ void DevicePageWidgetsTest::sleepGroupByModel()
     QCOMPARE(times.count(), 1);
     QCOMPARE(times.at(0).at(2).toInt(), 1);
 
-    data->setHeavyPressSupported(true);
+    // The device page hands over the type the keyboard's layout gives.
+    current.setDeviceType(CurrentKeyboard::HallEffectDeviceType);
     page.loadPerformanceConfig();
     QVERIFY(center->isHidden());
-    data->setHeavyPressSupported(false);
-    data->setHidDeviceType(5);
+    current.setDeviceType(5);
     page.loadPerformanceConfig();
     QVERIFY(center->isHidden());
     QVERIFY(!page.findChild<QWidget *>(QStringLiteral("frame_Left"))->isHidden());

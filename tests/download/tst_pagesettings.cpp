@@ -94,13 +94,13 @@ private slots:
         QVERIFY(s.waitReady());
         if (!acknowledge)
             s.kb->setReplyFilter([](Report &r) { return !(r[1] == 0x14 && r[2] == 0); });
-        DDataManager::getInstance()->setProhibitSleepStatus(0);
+        QCOMPARE(s.page->getCurrentHidLink()->prohibitSleepStatus(), 0);
         const int before = received(s.kb, 0x13, 1).size();
         QVERIFY(QMetaObject::invokeMethod(s.page, "onLightAndKeyboardSleepTime", Q_ARG(int, light), Q_ARG(int, keyboard),
                                           Q_ARG(int, 1)));
         QCOMPARE(s.toast(), toast);
         QCOMPARE(s.storedSleep(), stored);
-        QCOMPARE(DDataManager::getInstance()->getProhibitSleepStatus(), acknowledge && sent ? 1 : 0);
+        QCOMPARE(s.page->getCurrentHidLink()->prohibitSleepStatus(), acknowledge && sent ? 1 : 0);
         QTRY_COMPARE(received(s.kb, 0x13, 1).size(), before + (sent ? 1 : 0));
         if (sent) {
             QCOMPARE(s.kb->lightSleepSeconds, light);

@@ -183,7 +183,7 @@ void KeyboardViewTest::shippedLayouts()
     QCOMPARE(KeyboardViewKeys::instance()->getKeyButtonList(), picker->getKeyButtonList());
     QCOMPARE(KeyboardViewKeys::instance()->getKeySelectFrame(), picker);
     QVERIFY(picker->getKeyButtonMap().contains(0));
-    QCOMPARE(data->getHidDeviceType(), deviceType);
+    QCOMPARE(picker->getLayoutInfo().hidDeviceType, deviceType); // the device page hands it to the current keyboard
     QCOMPARE(data->isSpecialEnterKey(), specialEnter);
     QCOMPARE(picker->getSideLightButtons().size(), zones);
     QCOMPARE(frame->getSpaceSize(), picture + QSize(20, 20));
@@ -323,9 +323,7 @@ void KeyboardViewTest::refusedLayouts()
 {
     QFETCH(QByteArray, text);
     const auto current = frameFor("ZK87");
-    DDataManager *data = DDataManager::getInstance();
     const QList<keyboardButCustom *> before = KeyboardViewKeys::instance()->getKeyButtonList();
-    data->setHidDeviceType(2);
 
     keySelectFrame picker;
     QSignalSpy loaded(&picker, &keySelectFrame::sigKeyboardAlreadyLoad);
@@ -335,7 +333,7 @@ void KeyboardViewTest::refusedLayouts()
     QVERIFY(picker.findChildren<keyboardButCustom *>().isEmpty());
     QCOMPARE(KeyboardViewKeys::instance()->getKeyButtonList(), before);
     QCOMPARE(KeyboardViewKeys::instance()->getKeySelectFrame(), current->getKeySelectFrame());
-    QCOMPARE(data->getHidDeviceType(), 2);
+    QCOMPARE(current->getKeySelectFrame()->getLayoutInfo().hidDeviceType, 2);
 }
 
 // Leading zeros, the key texts of the quote keys, side lights only with the flag, Row07

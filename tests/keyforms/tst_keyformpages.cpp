@@ -81,7 +81,6 @@ private slots:
     {
         DFileChooser::setFileChooser(nullptr);
         DDataManager::getInstance()->clearClickedKey();
-        DDataManager::getInstance()->setHeavyPressSupported(false);
     }
 
     // ---- Default
@@ -162,9 +161,11 @@ private slots:
         DDataManager *data = DDataManager::getInstance();
         data->setHeavyPressXmlPath(heavy.constData());
         data->setProfileIndex(1);
-        data->setHeavyPressSupported(true);
+        CurrentKeyboard hallEffect;
+        hallEffect.setDeviceType(CurrentKeyboard::HallEffectDeviceType);
 
         DResetDefaultPage page;
+        page.setCurrentKeyboard(&hallEffect);
         chooseKey(kKey);
         page.loadKeyFunction();
         QVERIFY(!child<QFrame>(&page, "frame_Top2")->isHidden());
@@ -657,8 +658,10 @@ private slots:
         files.addMacro(2, QStringLiteral("Combo"));
         files.setKey(kKey, {1, 5, 2, "2"});
         chooseKey(kKey, QStringLiteral("A"));
-        DDataManager::getInstance()->setHeavyPressSupported(true);
+        CurrentKeyboard hallEffect;
+        hallEffect.setDeviceType(CurrentKeyboard::HallEffectDeviceType);
         DResetDefaultPage def;
+        def.setCurrentKeyboard(&hallEffect);
         DMacroCmdPage macro;
         DKeyWithTextPage text;
         DKeyWithAppPage app;

@@ -74,8 +74,6 @@ void KeyAssignHostTest::initTestCase()
 void KeyAssignHostTest::init()
 {
     DDataManager *data = DDataManager::getInstance();
-    data->setHeavyPressSupported(false);
-    data->setHeavyPressEnabled(false);
     data->setProfileIndex(1);
     data->clearClickedKey();
     for (const QByteArray &path : {m_profile, m_heavy})
@@ -155,9 +153,9 @@ void KeyAssignHostTest::heavyPressRecordAndReset()
 {
     const auto frame = KvFixture::frameFor("ZM68HE");
     DDataManager *data = DDataManager::getInstance();
-    data->setHeavyPressSupported(true);
-    data->setHeavyPressEnabled(true);
     CurrentKeyboard current;
+    current.setDeviceType(CurrentKeyboard::HallEffectDeviceType);
+    current.setHeavyPressEnabled(true);
     current.setProfile(m_profile, 1);
     DCustomKeysPage host;
     host.setCurrentKeyboard(&current);
@@ -185,7 +183,7 @@ void KeyAssignHostTest::heavyPressRecordAndReset()
     QVERIFY(!b->isAssignedMarkVisible());
 
     // a board without two press levels hides the advanced-key button and skips the second read
-    data->setHeavyPressSupported(false);
+    current.setDeviceType(2);
     host.showDefaultPage();
     QVERIFY(host.findChild<QWidget *>(QStringLiteral("toolButton_SeniorKeys"))->isHidden());
     pick(4, QStringLiteral("A"));

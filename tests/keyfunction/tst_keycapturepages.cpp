@@ -82,8 +82,6 @@ void KeyCapturePagesTest::initTestCase()
 
 void KeyCapturePagesTest::init()
 {
-    DDataManager *data = DDataManager::getInstance();
-    data->setHeavyPressSupported(false);
     for (const QByteArray &path : {m_profile, m_heavy})
         KeyFunctionStore(path.constData(), 1).remove(4, QString());
     pick(4, QStringLiteral("A"));
@@ -392,11 +390,13 @@ void KeyCapturePagesTest::combinationPartialEntry()
 void KeyCapturePagesTest::heavyPressSelector()
 {
     DDataManager *data = DDataManager::getInstance();
-    data->setHeavyPressSupported(true);
+    CurrentKeyboard hallEffect;
+    hallEffect.setDeviceType(CurrentKeyboard::HallEffectDeviceType);
     data->setProfileIndex(1);
     const KeyFunctionStore heavy = KeyFunctionStore::heavyPress();
     heavy.write(4, QStringLiteral("A"), KeyFunctionType::Remap, 1, 1, "5");
     DChangeKeyPage page;
+    page.setCurrentKeyboard(&hallEffect);
     page.show();
     page.loadKeyFunction();
     // no light-press record: the heavy-press one is shown and the next pick goes there

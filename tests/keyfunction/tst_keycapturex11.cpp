@@ -372,7 +372,6 @@ void KeyCaptureX11Test::shots()
     QFETCH(bool, sideLights);
     DDataManager *data = DDataManager::getInstance();
     data->loadTheme(0);
-    data->setHeavyPressSupported(heavyPress);
     const QString dir = qEnvironmentVariable("ZEBLIN_SHOT_DIR");
     if (!dir.isEmpty())
         QDir().mkpath(dir);
@@ -392,6 +391,8 @@ void KeyCaptureX11Test::shots()
     QTRY_VERIFY_WITH_TIMEOUT(link.isReady(), 15000);
     CurrentKeyboard current;
     current.select(&link);
+    // The device page hands over the type its layout gives.
+    current.setDeviceType(heavyPress ? CurrentKeyboard::HallEffectDeviceType : 2);
     current.setProfile(m_profile, 1);
     DCustomKeysPage host;
     host.setCurrentKeyboard(&current);
@@ -429,7 +430,6 @@ void KeyCaptureX11Test::shots()
     QTest::qWait(100);
     save(page->popup(), model.toLower() + QStringLiteral("_popup"));
     page->closePopup();
-    data->setHeavyPressSupported(false);
     ZeblinEmu::EmulatorHub::instance().unplug(kb);
 }
 

@@ -42,7 +42,6 @@ struct KeyPageFixture
         data->setProfileXmlPath(profile.constData());
         data->setSeniorKeyXmlPath(seniorKeys.constData());
         data->setProfileIndex(1);
-        data->setHidDeviceType(3);
     }
 
     static void pick(int keyDec, const QString &caption = QStringLiteral("A"))

@@ -417,7 +417,10 @@ void TestRadioPages::connectionFollowsTheKeyboard()
 {
     KeyPageFixture fixture;
     KeyPageFixture::pick(4);
+    CurrentKeyboard keyboard;
+    keyboard.setDeviceType(3);
     DKeyConfigFunctionPage page;
+    page.setCurrentKeyboard(&keyboard);
     page.show();
     const char *const connection[] = {"radioButton_USB", "radioButton_24G", "radioButton_Pattern1",
                                       "radioButton_Pattern2", "radioButton_Pattern3", "radioButton_PowerQuery"};
@@ -430,10 +433,10 @@ void TestRadioPages::connectionFollowsTheKeyboard()
         return names;
     };
     for (int type : {4, 5}) {
-        DDataManager::getInstance()->setHidDeviceType(type);
+        keyboard.setDeviceType(type);
         page.loadKeyFunction();
         QCOMPARE(visibleSet(), QStringList({"LockKeyboard", "SwitchLoopWin"}));
-        DDataManager::getInstance()->setHidDeviceType(3);
+        keyboard.setDeviceType(3);
         page.loadKeyFunction();
         for (const char *name : connection)
             QVERIFY2(shown(page, name), name);
@@ -442,11 +445,10 @@ void TestRadioPages::connectionFollowsTheKeyboard()
     // A connection record shows on a keyboard with connections; on one without, its
     // button is checked but hidden.
     fixture.put(4, 19, 1, 11, "0,1");
-    DDataManager::getInstance()->setHidDeviceType(4);
+    keyboard.setDeviceType(4);
     page.loadKeyFunction();
     QCOMPARE(checkedName(page), QStringLiteral("radioButton_Pattern2"));
     QVERIFY(!shown(page, "radioButton_Pattern2"));
-    DDataManager::getInstance()->setHidDeviceType(3);
 }
 
 // A store that does not take the save is reported as a failure with the page's code, and

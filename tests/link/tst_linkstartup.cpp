@@ -549,9 +549,9 @@ private slots:
             k.kb->keyboardSleepSeconds = 1799;
             k.kb->prohibitSleep = 1;
         }
-        DDataManager::getInstance()->setProhibitSleepStatus(0);
+        QCOMPARE(k.link->prohibitSleepStatus(), 0);
         k.link->inquireSleepTime();
-        QVERIFY(QTest::qWaitFor([] { return DDataManager::getInstance()->getProhibitSleepStatus() == 1; }, 15000));
+        QVERIFY(QTest::qWaitFor([&] { return k.link->prohibitSleepStatus() == 1; }, 15000));
         int times[2] = {0, 0};
         QVERIFY(CZeblinXML_GetProFileIntoSleepTimeInfo(profile.constData(), "1", times) & 0xFF);
         QCOMPARE(times[0], 600);

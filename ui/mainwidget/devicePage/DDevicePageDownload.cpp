@@ -35,7 +35,7 @@ void DDevicePage::onTheKeyboardIntoDownloading()
     OnboardDownload::Target target;
     target.link = currentLink();
     target.profileFolder = profileFolder;
-    target.heavyPress = data->isHeavyPressSupported();
+    target.heavyPress = m_pKeyboard->isHeavyPressSupported();
     for (keyboardButCustom *button : KeyboardViewKeys::instance()->getKeyButtonList())
         target.keyUsages << (button ? button->getKeyDec() : 0);
     char seniorKeyPath[DDataManager::PathBufferSize] = {};

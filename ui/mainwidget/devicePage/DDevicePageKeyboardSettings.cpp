@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr int HallEffectDeviceType = 4;
 constexpr int TravelDefaultsPauseMs = 250;
 constexpr int SleepAckWaitMs = 1400;
 constexpr int ShortestKeyboardSleepSeconds = 300;
@@ -60,10 +59,9 @@ void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex)
                 button->setRemappable(pageIndex == 0);
         }
     }
-    DDataManager *data = DDataManager::getInstance();
-    if (data->isHeavyPressSupported()) {
+    if (m_pKeyboard->isHeavyPressSupported()) {
         m_pCustomKeysPage->updatePressLevelSelector(pageIndex);
-        data->setHeavyPressEnabled(pageIndex == 0);
+        m_pKeyboard->setHeavyPressEnabled(pageIndex == 0);
     }
 }
 
@@ -104,7 +102,7 @@ void DDevicePage::on_pushButton_Reset_clicked()
         qCDebug(zeblinLog) << "---------- *** [Reset] the current profile cannot be read, nothing reset *** ----------";
         return;
     }
-    if (DDataManager::getInstance()->getHidDeviceType() == HallEffectDeviceType) {
+    if (m_pKeyboard->deviceType() == CurrentKeyboard::HallEffectDeviceType) {
         m_pHallEffect->restoreDefaults();
         QThread::msleep(TravelDefaultsPauseMs);
     }
@@ -162,7 +160,7 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSl
         showPageNotice(QObject::tr("Sleep time set failed"));
         return;
     }
-    DDataManager::getInstance()->setProhibitSleepStatus(prohibitSleepStatus);
+    link->setProhibitSleepStatus(prohibitSleepStatus);
     CZeblinXML_SetProFileIntoSleepTimeInfo(path.constData(), index.constData(), lightSleepTime, keyboardSleepTime / 60);
     showPageNotice(QObject::tr("Sleep time has been set"));
 }

@@ -103,7 +103,7 @@ void DDevicePage::onSerialNumberWaitTick()
 void DDevicePage::openProfileFolder()
 {
     DDataManager *data = DDataManager::getInstance();
-    const bool heavyPress = data->isHeavyPressSupported();
+    const bool heavyPress = m_pKeyboard->isHeavyPressSupported();
     profileFolder = DKeyboardProfiles::profileFolder(data->getUserConfigPath(), hidRecordText(currentDevice.modelName),
                                                      currentSN);
     bool ok = false;
@@ -195,7 +195,7 @@ void DDevicePage::applyProfileToPages(const QByteArray &path, int index)
     refreshProfileList();
 
     // Keys with a heavy-press function are marked on the Default layer.
-    if (!data->isHeavyPressSupported() || currentLayer != 0)
+    if (!m_pKeyboard->isHeavyPressSupported() || currentLayer != 0)
         return;
     char heavyPath[DDataManager::PathBufferSize] = {};
     data->getHeavyPressXmlPath(heavyPath);

@@ -18,6 +18,7 @@
 #include "device/DeviceRegistry.h"
 #include "keyFunction/DCustomKeysPage.h"
 #include "keyboardView/hidDeviceJoinFrame.h"
+#include "keyboardView/keySelectFrame.h"
 #include "lightDeal/DLightsConfigPage.h"
 #include "lightDeal/lightDealMain.h"
 #include "trigger/HallEffectController.h"
@@ -313,9 +314,9 @@ void DDevicePage::selectHidDevice(hidStructInfoAll record)
     setCurrentHid(m_pRegistry->link(key));
 
     buildKeyboardView(record);
-    arrangeForDeviceType(DDataManager::getInstance()->getHidDeviceType());
-    DDataManager *data = DDataManager::getInstance();
-    data->setCurrentHidName(hidRecordText(record.modelName));
+    // The keyboard's layout tells its device type.
+    const keySelectFrame *layout = m_pHidDeviceJoinFrame ? m_pHidDeviceJoinFrame->getKeySelectFrame() : nullptr;
+    arrangeForDeviceType(layout ? layout->getLayoutInfo().hidDeviceType : 1);
 
     loadDeviceProfiles(record);
     startPcLighting();
@@ -333,9 +334,8 @@ void DDevicePage::arrangeForDeviceType(int deviceType)
     ui->frame_6->setVisible(battery);
     ui->frame_8->setVisible(battery);
     ui->frame_Battery->setVisible(battery);
-    DDataManager *data = DDataManager::getInstance();
-    data->setHeavyPressSupported(hallEffect);
-    data->setHeavyPressEnabled(true);
+    m_pKeyboard->setDeviceType(deviceType);
+    m_pKeyboard->setHeavyPressEnabled(true);
     if (m_pCustomKeysPage) {
         m_pCustomKeysPage->updatePressLevelSelector(hallEffect ? 0 : 999);
         m_pCustomKeysPage->showDefaultPage();

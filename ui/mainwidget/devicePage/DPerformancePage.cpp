@@ -4,7 +4,6 @@
 #include "DDataManager.h"
 #include "KeyboardPropertiesLauncher.h"
 #include "app/ThemeSheets.h"
-#include "sdk/ZeblinModelCatalog.h"
 #include "sdk/ZeblinSdkXml.h"
 
 #include <QIntValidator>
@@ -90,19 +89,20 @@ void DPerformancePage::loadPerformanceConfig()
     ui->lineEdit_LightSleep->setText(QString::number(times[0]));
     ui->lineEdit_KeyboardSleep->setText(QString::number(times[1]));
 
-    DDataManager *data = DDataManager::getInstance();
-    const bool prohibit = data->getProhibitSleepStatus() != 0;
+    const CurrentKeyboard *keyboard = currentKeyboard();
+    const bool prohibit = keyboard && keyboard->prohibitSleepStatus() != 0;
     ui->lineEdit_KeyboardSleep->setReadOnly(prohibit);
     ui->checkBox_ProhibitSleep->setChecked(prohibit);
 
-    if (ModelCatalog::offersProhibitSleep(data->getCurrentHidName())) {
+    if (keyboard && keyboard->offersProhibitSleep()) {
         ui->frame_ProhibitSleep->show();
     } else {
         ui->frame_ProhibitSleep->hide();
         ui->lineEdit_KeyboardSleep->setReadOnly(false);
     }
 
-    ui->frame_Center->setVisible(!(data->isHeavyPressSupported() || data->getHidDeviceType() == 5));
+    const int deviceType = keyboard ? keyboard->deviceType() : 1;
+    ui->frame_Center->setVisible(!(deviceType == CurrentKeyboard::HallEffectDeviceType || deviceType == 5));
 }
 
 void DPerformancePage::retranslatePage()

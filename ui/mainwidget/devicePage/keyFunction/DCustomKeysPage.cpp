@@ -87,6 +87,7 @@ KeyFunctionPage *DCustomKeysPage::buildPage(int i)
     const KeyFunctionPageRow &row = KeyFunctionPages::rows()[i];
     auto *container = findChild<QWidget *>(QLatin1String(row.container));
     KeyFunctionPage *page = KeyFunctionPages::create(row.pageCode, container);
+    page->setCurrentKeyboard(currentKeyboard());
     m_pages[i] = page;
     if (row.pageCode == KeyPageCode::Default)
         connect(page, &KeyFunctionPage::sigShoudUpdateKeyboard, this, &DCustomKeysPage::onKeyboardAlreadyLoad);
@@ -161,7 +162,11 @@ void DCustomKeysPage::resetForDevice(int layer)
 
 void DCustomKeysPage::keyboardChanged()
 {
-    const CurrentKeyboard *keyboard = currentKeyboard();
+    CurrentKeyboard *keyboard = currentKeyboard();
+    for (KeyFunctionPage *built : m_pages) {
+        if (built)
+            built->setCurrentKeyboard(keyboard);
+    }
     const bool sideLights = keyboard && keyboard->hasSideLights();
     ui->toolButton_SideLightAbout->setVisible(sideLights);
     if (!sideLights && m_nPageCode == KeyPageCode::SideLight)
@@ -176,7 +181,7 @@ void DCustomKeysPage::showDefaultPage()
     ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
     page(KeyPageCode::Default)->loadKeyFunction();
     const ThemeColourRecord colours = data->getThemeColors();
-    const bool heavyPress = data->isHeavyPressSupported();
+    const bool heavyPress = hasHeavyPress();
     ui->frame_Line->setStyleSheet(
         QStringLiteral("#frame_Line{border: none; border-left: 1px solid %1;}")
             .arg(ThemeColourRecord::styleColour(heavyPress ? colours.DeviceBorderColor : colours.DeviceRightBgColor)));
@@ -228,7 +233,7 @@ void DCustomKeysPage::onKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QSt
     KeyOperateInfo info;
     KeyRecord::preset(&info);
     bool found = KeyFunctionStore(profilePath(), profileIndex()).read(keyCode, &info);
-    if (!found && DDataManager::getInstance()->isHeavyPressSupported()) {
+    if (!found && hasHeavyPress()) {
         KeyRecord::preset(&info);
         found = KeyFunctionStore::heavyPress().read(keyCode, &info);
     }
@@ -261,8 +266,7 @@ void DCustomKeysPage::onSeniorKeysListItemHaveChanged()
 
 bool DCustomKeysPage::keyHasHeavyPressFunction(int keyDec) const
 {
-    const DDataManager *data = DDataManager::getInstance();
-    if (!data->isHeavyPressSupported() || !data->isHeavyPressEnabled())
+    if (!hasHeavyPress() || !currentKeyboard()->isHeavyPressEnabled())
         return false;
     KeyOperateInfo info;
     return KeyFunctionStore::heavyPress().read(keyDec, &info, true);
@@ -294,9 +298,8 @@ void DCustomKeysPage::onShoudUpdateKeyboard(int keyDec)
 
 void DCustomKeysPage::onKeyboardAlreadyLoad(int keyDec)
 {
-    const DDataManager *data = DDataManager::getInstance();
     const bool heavy = keyHasHeavyPressFunction(keyDec);
-    const bool inProfile = data->isHeavyPressSupported() && data->isHeavyPressEnabled() && keyHasRecordInProfile(keyDec);
+    const bool inProfile = hasHeavyPress() && currentKeyboard()->isHeavyPressEnabled() && keyHasRecordInProfile(keyDec);
     paintMark(keyDec, heavy, heavy || inProfile);
 }
 

@@ -90,6 +90,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // The side-light functions are offered for a keyboard that reported side lights.
     void keyboardChanged() override;
+    bool hasHeavyPress() const { return currentKeyboard() && currentKeyboard()->isHeavyPressSupported(); }
 
 private:
     // Builds the page of row i into its stack container, themed as the others.

@@ -23,6 +23,9 @@
 
 #include "app/keyfunction/KeyFunctionStore.h"
 
+#include "device/CurrentKeyboard.h"
+
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -88,6 +91,13 @@ public:
     bool hasKey() const { return m_keyDec != -1; }
     const KeyFunctionStore &store() const { return m_store; }
 
+    // The keyboard whose functions the page edits (the host's; none: a board without press
+    // levels or connections).
+    void setCurrentKeyboard(CurrentKeyboard *keyboard) { m_keyboard = keyboard; }
+    const CurrentKeyboard *currentKeyboard() const { return m_keyboard.data(); }
+    bool isHeavyPressSupported() const { return m_keyboard && m_keyboard->isHeavyPressSupported(); }
+    int deviceType() const { return m_keyboard ? m_keyboard->deviceType() : 1; }
+
 signals:
     // After a record was written or deleted: repaint that key's assigned mark.
     void sigShoudUpdateKeyboard(int keyDec);
@@ -122,6 +132,7 @@ private:
     int m_keyDec = -1;
     QString m_keyName;
     KeyFunctionStore m_store;
+    QPointer<CurrentKeyboard> m_keyboard;
 };
 
 // A page whose function is not built yet: it loads, shows and saves nothing.

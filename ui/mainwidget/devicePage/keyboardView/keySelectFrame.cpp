@@ -95,8 +95,6 @@ bool keySelectFrame::parseKeyboardInfo(const QByteArray &text)
     m_layoutInfo = doc.info;
     if (doc.hasKeyboardObject) {
         data->setSpecialEnterKey(m_layoutInfo.specialEnterKey);
-        if (doc.hasDeviceType)
-            data->setHidDeviceType(m_layoutInfo.hidDeviceType);
     }
 
     for (const SideLightLayoutItem &zone : qAsConst(doc.zones)) {

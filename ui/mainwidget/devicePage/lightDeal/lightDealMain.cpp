@@ -704,7 +704,7 @@ void lightDealMain::writeCustomLed(int from, int flagIndex)
 
 void lightDealMain::initMusicalRhythm(int layoutNumber, int bandCount, double lowHz, double highHz)
 {
-    m_music.initMusicalRhythm(layoutNumber, bandCount, lowHz, highHz, DDataManager::getInstance()->getCurrentHidName());
+    m_music.initMusicalRhythm(layoutNumber, bandCount, lowHz, highHz, m_keyboard ? m_keyboard->modelName() : QString());
 }
 
 void lightDealMain::initMusicColours()

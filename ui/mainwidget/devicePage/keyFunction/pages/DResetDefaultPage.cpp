@@ -30,11 +30,10 @@ DResetDefaultPage::~DResetDefaultPage()
 void DResetDefaultPage::loadKeyFunction()
 {
     KeyFunctionPage::loadKeyFunction();
-    const DDataManager *data = DDataManager::getInstance();
     m_nKeyCode = keyDec();
     m_strKeyChar = hasKey() ? keyName() : QStringLiteral("NULL");
     showKeyChar();
-    ui->frame_Top2->setVisible(data->isHeavyPressSupported() && m_bPressLevelSelectorShown);
+    ui->frame_Top2->setVisible(isHeavyPressSupported() && m_bPressLevelSelectorShown);
     ui->radioButton_LightPress->setChecked(true);
     onCurIndexChanged_ModeSel(0);
 }

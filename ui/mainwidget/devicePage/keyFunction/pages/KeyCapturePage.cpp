@@ -106,7 +106,7 @@ void KeyCapturePage::loadKeyFunction()
     m_bRecordFound = false;
     m_pLightPress->setChecked(true);
     onCurIndexChanged_ModeSel(0);
-    if (!DDataManager::getInstance()->isHeavyPressSupported() || !m_bPressLevelSelectorShown) {
+    if (!isHeavyPressSupported() || !m_bPressLevelSelectorShown) {
         m_pSelectorFrame->hide();
         return;
     }

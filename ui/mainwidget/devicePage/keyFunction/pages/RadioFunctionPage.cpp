@@ -63,7 +63,7 @@ void RadioFunctionPage::uncheckAll()
 
 void RadioFunctionPage::loadKeyFunction()
 {
-    const bool connection = !RadioChoiceTable::hidesConnection(DDataManager::getInstance()->getHidDeviceType());
+    const bool connection = !RadioChoiceTable::hidesConnection(deviceType());
     for (const RadioChoice &choice : m_table) {
         if (choice.shown == RadioShown::WithConnection && button(choice))
             button(choice)->setVisible(connection);
