@@ -17,8 +17,12 @@ bool until(QElapsedTimer &timer, int ms, const std::function<bool()> &done)
     wake.setTimerType(Qt::PreciseTimer);
     while (!done()) {
         const qint64 left = ms - timer.elapsed();
-        if (left <= 0)
+        if (left <= 0) {
+            // What arrived while the last events were handled (or while the thread was
+            // held up) still counts: handle what is queued once more before giving up.
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
             return done();
+        }
         if (!wake.isActive())
             wake.start(int(left));
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
