@@ -250,14 +250,36 @@ void DDeviceKeyboardLink::onHidSNDataArrived(QByteArray data, QString strHidName
             askSerialAgain();
         return;
     }
-    if (reply.kind == DReportParser::SerialReply::Short && ++m_nShortSerialReplies < 2 && askSerialAgain())
-        return; // a reply cut short looks the same: ask once more before replacing it
+    if (reply.kind == DReportParser::SerialReply::Short) {
+        // A reply cut on the line looks like a short serial: only a keyboard that keeps
+        // giving the same one has none of its own.
+        if (m_nSameShortSerialReplies > 0 && reply.text == m_strLastShortSerial)
+            ++m_nSameShortSerialReplies;
+        else
+            m_nSameShortSerialReplies = 1;
+        m_strLastShortSerial = reply.text;
+        if (m_nSameShortSerialReplies < SameShortSerialReplies) {
+            logDropped("short serial number", FromKeyboard::SerialNumber);
+            if (m_nSerialRequests < SerialRequestTries)
+                askSerialAgain();
+            return;
+        }
+    }
     m_bSerialAsked = false;
     m_pSerialRetryTimer->stop();
-    if (reply.kind == DReportParser::SerialReply::Full)
+    if (reply.kind == DReportParser::SerialReply::Full) {
         m_strCurrentSN = reply.text;
-    else
+    } else {
         m_strCurrentSN = m_pCmdSend->writeSN(QString());
+        m_bWroteSerial = true;
+        qCWarning(zeblinLog).noquote()
+            << QStringLiteral("---------- *** [Hid 0x15] %1 gave the same %2-character serial number %3 times, "
+                              "wrote the new serial number %4 *** ----------")
+                   .arg(m_strHidName)
+                   .arg(reply.text.size())
+                   .arg(m_nSameShortSerialReplies)
+                   .arg(m_strCurrentSN);
+    }
     m_pCmdSend->inquireKeyboardLightConfig();
     m_pCmdSend->inquireSideLightConfig();
     m_pCmdSend->inquireLightMode();
@@ -317,7 +339,7 @@ void DDeviceKeyboardLink::handleReport(const unsigned char *r)
     case FromKeyboard::KeyLightConfigAck:
         break;
     case FromKeyboard::MacroAck:
-        emit sigRuningOnboard0x19Cmd();
+        emit sigRuningOnboard0x19Cmd(r[2], r[4]);
         break;
     case FromKeyboard::MacroAnswer:
         emit sigRuningOnboard0x18Cmd();

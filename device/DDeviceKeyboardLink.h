@@ -35,8 +35,11 @@ public:
     // malformed one at once; after SerialRequestTries requests the pause doubles with each
     // further request, up to SerialRetryMaxMs, and malformed replies wait for it too.
     // Replies are taken only while a request is outstanding. A short or empty serial is
-    // asked once more, and only when that answer is short or empty too is a new serial
-    // written into the keyboard.
+    // asked again (at once while few were asked, then paced like the rest): a reply cut
+    // on the line looks the same, and the keyboard keeps the serial it has. Only when the
+    // keyboard gives the same short or empty serial SameShortSerialReplies times in a row
+    // (malformed and lost replies in between neither count nor break the row) is a new
+    // serial written into it; replies that differ never lead to a write.
     void openHid(int threadIndex, hidStructInfoAll info);
 
     void setProfileIndex(int index) { m_nProfileIndex = index; }
@@ -60,6 +63,8 @@ public:
 
     bool isReady() const { return m_bReady; }
     QString getSerialNumber() const { return m_strCurrentSN; }
+    // True when the serial is one this link wrote into the keyboard (it had none).
+    bool wroteNewSerial() const { return m_bWroteSerial; }
     MainHidInterFace *getHidInterface() const { return m_pHidInterFace; }
     LightTypeSupport getKeyboardLightTypeSupport() const { return m_keyLightTypeSupport; }
     LightTypeSupport getSideLightTypeSupport() const { return m_sideLightTypeSupport; }
@@ -93,6 +98,7 @@ public:
     static constexpr int SerialRequestTries = 5;
     static constexpr int SerialRetryMs = 2000;
     static constexpr int SerialRetryMaxMs = 30000;
+    static constexpr int SameShortSerialReplies = 3;
     // The pause after the given serial request (1 for the first).
     static int serialRetryPauseMs(int request);
     // The model whose status reports carry a keyboard mode (byte 14).
@@ -118,7 +124,8 @@ signals:
     void sigDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName);
     void sigWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName);
     void sigSleepTimeSetSuccessful();
-    void sigRuningOnboard0x19Cmd();
+    // A macro packet's acknowledgement: the slot (byte 2) and packet number (byte 4) it names.
+    void sigRuningOnboard0x19Cmd(int slot, int packet);
     void sigRuningOnboard0x18Cmd();
     void sigRuningOnboardDownloadStatus(int statusNun);
     void sigQN9080Recv0x0bCmd(int recvNum);
@@ -174,7 +181,9 @@ private:
     QString m_strCurrentSN;
     bool m_bSerialAsked = false; // a serial-number request is outstanding
     int m_nSerialRequests = 0;
-    int m_nShortSerialReplies = 0;
+    int m_nSameShortSerialReplies = 0; // the same short serial, in a row
+    QString m_strLastShortSerial;
+    bool m_bWroteSerial = false;
     QTimer *m_pSerialRetryTimer = nullptr;
     bool m_bKeyFilterOn = false;
     QList<int> m_listModifierUsages { 224, 225, 226, 227, 228, 229, 230, 231 };

@@ -2435,6 +2435,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>تعذرت قراءة ملف التعريف، وحُفظ باسم %1</translation>
     </message>
     <message>
+        <source>The keyboard had no serial number and was given a new one; earlier profiles of this model are kept</source>
+        <translation>لم يكن للوحة المفاتيح رقم تسلسلي فأُعطيت رقمًا جديدًا؛ ملفات التعريف السابقة لهذا الطراز محفوظة</translation>
+    </message>
+    <message>
         <source>The macro file could not be read, it was kept as %1</source>
         <translation>تعذرت قراءة ملف الماكرو، وحُفظ باسم %1</translation>
     </message>

@@ -2435,6 +2435,10 @@ při volbě „Kombinace kláves“ vyberte alespoň jednu modifikační a jednu
         <translation>Soubor profilu nešel přečíst, byl uschován jako %1</translation>
     </message>
     <message>
+        <source>The keyboard had no serial number and was given a new one; earlier profiles of this model are kept</source>
+        <translation>Klávesnice neměla sériové číslo a dostala nové; dřívější profily tohoto modelu zůstávají zachovány</translation>
+    </message>
+    <message>
         <source>The macro file could not be read, it was kept as %1</source>
         <translation>Soubor maker nešel přečíst, byl uschován jako %1</translation>
     </message>

@@ -2435,6 +2435,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>The profile file could not be read, it was kept as %1</translation>
     </message>
     <message>
+        <source>The keyboard had no serial number and was given a new one; earlier profiles of this model are kept</source>
+        <translation>The keyboard had no serial number and was given a new one; earlier profiles of this model are kept</translation>
+    </message>
+    <message>
         <source>The macro file could not be read, it was kept as %1</source>
         <translation>The macro file could not be read, it was kept as %1</translation>
     </message>

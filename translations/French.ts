@@ -2435,6 +2435,10 @@ avec «&#xa0;Combinaison de touches&#xa0;», choisissez au moins une touche de m
         <translation>Le fichier de profil était illisible, il a été conservé sous %1</translation>
     </message>
     <message>
+        <source>The keyboard had no serial number and was given a new one; earlier profiles of this model are kept</source>
+        <translation>Le clavier n'avait pas de numéro de série et en a reçu un nouveau ; les profils précédents de ce modèle sont conservés</translation>
+    </message>
+    <message>
         <source>The macro file could not be read, it was kept as %1</source>
         <translation>Le fichier de macros était illisible, il a été conservé sous %1</translation>
     </message>

@@ -2435,6 +2435,10 @@ bei „Tastenkombination“ sind mindestens eine Zusatztaste und eine weitere Ta
         <translation>Die Profildatei war nicht lesbar und wurde als %1 aufbewahrt</translation>
     </message>
     <message>
+        <source>The keyboard had no serial number and was given a new one; earlier profiles of this model are kept</source>
+        <translation>Die Tastatur hatte keine Seriennummer und hat eine neue erhalten; frühere Profile dieses Modells bleiben erhalten</translation>
+    </message>
+    <message>
         <source>The macro file could not be read, it was kept as %1</source>
         <translation>Die Makrodatei war nicht lesbar und wurde als %1 aufbewahrt</translation>
     </message>

@@ -2435,6 +2435,10 @@ con «Combinazione di tasti» scegli almeno un tasto modificatore e un altro tas
         <translation>Il file del profilo non era leggibile ed è stato conservato come %1</translation>
     </message>
     <message>
+        <source>The keyboard had no serial number and was given a new one; earlier profiles of this model are kept</source>
+        <translation>La tastiera non aveva un numero di serie e ne ha ricevuto uno nuovo; i profili precedenti di questo modello sono conservati</translation>
+    </message>
+    <message>
         <source>The macro file could not be read, it was kept as %1</source>
         <translation>Il file delle macro non era leggibile ed è stato conservato come %1</translation>
     </message>

@@ -2435,6 +2435,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>プロファイルファイルを読み込めなかったため、%1 として保存しました</translation>
     </message>
     <message>
+        <source>The keyboard had no serial number and was given a new one; earlier profiles of this model are kept</source>
+        <translation>キーボードにシリアル番号がなかったため、新しい番号を付けました。この機種の以前のプロファイルは保持されています</translation>
+    </message>
+    <message>
         <source>The macro file could not be read, it was kept as %1</source>
         <translation>マクロファイルを読み込めなかったため、%1 として保存しました</translation>
     </message>

@@ -2435,6 +2435,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>프로필 파일을 읽을 수 없어 %1(으)로 보관했습니다</translation>
     </message>
     <message>
+        <source>The keyboard had no serial number and was given a new one; earlier profiles of this model are kept</source>
+        <translation>키보드에 일련번호가 없어 새 번호를 부여했습니다. 이 모델의 이전 프로필은 보존됩니다</translation>
+    </message>
+    <message>
         <source>The macro file could not be read, it was kept as %1</source>
         <translation>매크로 파일을 읽을 수 없어 %1(으)로 보관했습니다</translation>
     </message>

@@ -2435,6 +2435,10 @@ przy „Kombinacja klawiszy” wybierz co najmniej jeden modyfikator i jeden inn
         <translation>Nie można odczytać pliku profilu, zachowano go jako %1</translation>
     </message>
     <message>
+        <source>The keyboard had no serial number and was given a new one; earlier profiles of this model are kept</source>
+        <translation>Klawiatura nie miała numeru seryjnego i otrzymała nowy; wcześniejsze profile tego modelu zostały zachowane</translation>
+    </message>
+    <message>
         <source>The macro file could not be read, it was kept as %1</source>
         <translation>Nie można odczytać pliku makr, zachowano go jako %1</translation>
     </message>

@@ -2435,6 +2435,10 @@ com “Combinação de teclas”, escolha pelo menos uma tecla modificadora e ou
         <translation>Não foi possível ler o ficheiro de perfil; ele foi guardado como %1</translation>
     </message>
     <message>
+        <source>The keyboard had no serial number and was given a new one; earlier profiles of this model are kept</source>
+        <translation>O teclado não tinha número de série e recebeu um novo; os perfis anteriores deste modelo foram mantidos</translation>
+    </message>
+    <message>
         <source>The macro file could not be read, it was kept as %1</source>
         <translation>Não foi possível ler o ficheiro de macros; ele foi guardado como %1</translation>
     </message>

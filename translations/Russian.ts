@@ -2435,6 +2435,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Файл профиля не читается, он сохранён как %1</translation>
     </message>
     <message>
+        <source>The keyboard had no serial number and was given a new one; earlier profiles of this model are kept</source>
+        <translation>У клавиатуры не было серийного номера, ей присвоен новый; прежние профили этой модели сохранены</translation>
+    </message>
+    <message>
         <source>The macro file could not be read, it was kept as %1</source>
         <translation>Файл макросов не читается, он сохранён как %1</translation>
     </message>

@@ -2435,6 +2435,10 @@ con «Combinación de teclas», elija al menos una tecla modificadora y otra tec
         <translation>No se pudo leer el archivo de perfil; se conservó como %1</translation>
     </message>
     <message>
+        <source>The keyboard had no serial number and was given a new one; earlier profiles of this model are kept</source>
+        <translation>El teclado no tenía número de serie y se le asignó uno nuevo; los perfiles anteriores de este modelo se conservan</translation>
+    </message>
+    <message>
         <source>The macro file could not be read, it was kept as %1</source>
         <translation>No se pudo leer el archivo de macros; se conservó como %1</translation>
     </message>

@@ -2435,6 +2435,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Файл профілю не читається, його збережено як %1</translation>
     </message>
     <message>
+        <source>The keyboard had no serial number and was given a new one; earlier profiles of this model are kept</source>
+        <translation>Клавіатура не мала серійного номера, їй призначено новий; попередні профілі цієї моделі збережено</translation>
+    </message>
+    <message>
         <source>The macro file could not be read, it was kept as %1</source>
         <translation>Файл макросів не читається, його збережено як %1</translation>
     </message>

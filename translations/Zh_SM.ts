@@ -2435,6 +2435,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>无法读取配置文件，已另存为 %1</translation>
     </message>
     <message>
+        <source>The keyboard had no serial number and was given a new one; earlier profiles of this model are kept</source>
+        <translation>键盘没有序列号，已为其分配新的序列号；此型号之前的配置文件已保留</translation>
+    </message>
+    <message>
         <source>The macro file could not be read, it was kept as %1</source>
         <translation>无法读取宏文件，已另存为 %1</translation>
     </message>

@@ -2435,6 +2435,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>無法讀取設定檔，已另存為 %1</translation>
     </message>
     <message>
+        <source>The keyboard had no serial number and was given a new one; earlier profiles of this model are kept</source>
+        <translation>鍵盤沒有序號，已為其指定新的序號；此型號先前的設定檔已保留</translation>
+    </message>
+    <message>
         <source>The macro file could not be read, it was kept as %1</source>
         <translation>無法讀取巨集檔案，已另存為 %1</translation>
     </message>

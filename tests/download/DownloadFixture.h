@@ -156,7 +156,9 @@ struct LinkedKeyboard
         kb = EmulatorHub::instance().plug(model);
         link = new DDeviceKeyboardLink;
         DDeviceKeyboardLink *l = link;
-        QObject::connect(l, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, download, [download, l] { download->onMacroAck(l); });
+        QObject::connect(l, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, download, [download, l](int slot, int packet) {
+            download->onMacroAck(l, slot, packet);
+        });
         QObject::connect(l, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, download, [download, l] { download->onReply0x18(l); });
         QObject::connect(l, &DDeviceKeyboardLink::sigRuningOnboardDownloadStatus, download,
                          [download, l](int status) { download->onDownloadStatus(l, status); });

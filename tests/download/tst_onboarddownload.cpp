@@ -12,10 +12,13 @@
 #include "ui/mainwidget/seniorKeys/DSeniorKeysPage.h"
 
 #include <QPointer>
+#include <QThread>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
+
+#include <atomic>
 
 using namespace DownloadTest;
 
@@ -335,6 +338,84 @@ private slots:
         QCOMPARE(download.attemptsMade(), 2);
         QTRY_COMPARE(a.count(0x17), layerPackets);
         QTRY_COMPARE(a.count(0x18), layer == 0 ? 0 : 10);
+    }
+
+    // The acknowledgement of slot 4 packet 2 is queued for the GUI thread while that thread
+    // is held up until the wait for it is due: the wait handles it before giving up, and
+    // the packet is not written again.
+    void acknowledgementQueuedAsTheWaitEnds()
+    {
+        OnboardDownload download;
+        download.setAckWaitMs(PatientAckWaitMs);
+        ProfileFolder profiles;
+        profiles.bindMacro(0, keyUsages()[2], 1, 1);
+        LinkedKeyboard a(QStringLiteral("ZK87"), 1, &download);
+        QVERIFY(a.waitReady());
+        auto ackEmitted = std::make_shared<std::atomic<bool>>(false);
+        QObject context;
+        // On the I/O thread, as it hands the acknowledgement to the GUI thread.
+        QObject::connect(a.link->getHidInterface(), &MainHidInterFace::sigHidDataArrived, &context,
+                         [ackEmitted](const QByteArray &data) {
+                             if (data.size() > 4 && data[1] == 0x19 && data[2] == 4 && data[4] == 2)
+                                 ackEmitted->store(true);
+                         },
+                         Qt::DirectConnection);
+        bool heldUp = false;
+        // Before the keyboard answers slot 4 packet 2, the GUI thread gets a call that holds
+        // it until the answer is queued for it and the wait's time is up.
+        a.kb->setReceiveObserver([&context, ackEmitted, &heldUp](const Report &r) {
+            if (r[1] != 0x18 || r[2] != 4 || r[4] != 2)
+                return;
+            QMetaObject::invokeMethod(&context, [ackEmitted, &heldUp] {
+                // No events are handled here: the answer stays queued.
+                for (int i = 0; i < 15000 * ZEBLIN_WAIT_SCALE && !ackEmitted->load(); ++i)
+                    QThread::msleep(1);
+                QThread::msleep(PatientAckWaitMs + 50);
+                heldUp = ackEmitted->load();
+            }, Qt::QueuedConnection);
+        });
+
+        QCOMPARE(download.run(profiles.target(a.link, false)), OnboardDownload::Result::Succeeded);
+        a.kb->setReceiveObserver(nullptr);
+        QVERIFY(heldUp);
+        QCOMPARE(download.attemptsMade(), 1);
+        QTRY_COMPARE(a.count(0x18), 50);
+        QCOMPARE(tags(a.downloadReports()).count(QStringLiteral("18/4/2")), 1);
+    }
+
+    // Slot 4 packet 1 is resent because its first acknowledgement was lost; an
+    // acknowledgement of packet 1 then arrives while packet 2 waits. It is not taken for
+    // packet 2: packet 2 is sent again until its own acknowledgement comes, and only then
+    // packet 3.
+    void lateAcknowledgementNotTakenForTheNextPacket()
+    {
+        OnboardDownload download;
+        download.setAckWaitMs(PatientAckWaitMs);
+        ProfileFolder profiles;
+        profiles.bindMacro(0, keyUsages()[2], 1, 1);
+        LinkedKeyboard a(QStringLiteral("ZK87"), 1, &download);
+        QVERIFY(a.waitReady());
+        auto answered = std::make_shared<QHash<int, int>>(); // per slot * 16 + packet
+        a.kb->setReplyFilter([answered](Report &r) {
+            if (r[1] != 0x19 || r[2] != 4)
+                return true;
+            const int n = (*answered)[r[4]]++;
+            if (r[4] == 1 && n == 0)
+                return false; // lost: packet 1 is resent
+            if (r[4] == 2 && n == 0)
+                r[4] = 1; // the late acknowledgement of packet 1
+            return true;
+        });
+
+        QCOMPARE(download.run(profiles.target(a.link, false)), OnboardDownload::Result::Succeeded);
+        QCOMPARE(download.attemptsMade(), 1);
+        QTRY_COMPARE(a.count(0x18), 52);
+        QStringList slot4;
+        for (const QString &t : tags(a.downloadReports())) {
+            if (t.startsWith(QLatin1String("18/4/")))
+                slot4 << t;
+        }
+        QCOMPARE(slot4, (QStringList{"18/4/0", "18/4/1", "18/4/1", "18/4/2", "18/4/2", "18/4/3", "18/4/4"}));
     }
 
     // Without a keyboard nothing is sent and the download fails at once.

@@ -84,7 +84,8 @@ private slots:
                                                     << QStringList{"sigSendChargingStatusAndElectricity(0,0,0,0,)"};
         QTest::newRow("sleep time acknowledged") << plain << report({{1, 0x14}}) << QStringList{"sigSleepTimeSetSuccessful()"};
         QTest::newRow("0x14 sub-code 1 ignored") << plain << report({{1, 0x14}, {2, 1}}) << QStringList{};
-        QTest::newRow("0x19") << plain << report({{1, 0x19}}) << QStringList{"sigRuningOnboard0x19Cmd()"};
+        QTest::newRow("0x19 names slot and packet") << plain << report({{1, 0x19}, {2, 4}, {4, 2}, {5, 1}})
+                                                    << QStringList{"sigRuningOnboard0x19Cmd(4,2)"};
         QTest::newRow("0x18") << plain << report({{1, 0x18}}) << QStringList{"sigRuningOnboard0x18Cmd()"};
         QTest::newRow("0x0B") << plain << report({{1, 0x0B}, {2, 7}}) << QStringList{"sigQN9080Recv0x0bCmd(7)"};
         QByteArray text = report({{1, 0x0D}});

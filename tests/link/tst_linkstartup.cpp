@@ -200,8 +200,35 @@ private slots:
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(writes.at(0).data()) + 6, 32), sn.toLatin1());
         QCOMPARE(k.kb->serial(), sn.toLatin1());
         QCOMPARE(DDeviceKeyboardLink::profileFolderNameForSerial(sn), sn);
-        // The keyboard was asked twice before its serial was replaced.
-        QCOMPARE(serialRequests(k.kb), 2);
+        QVERIFY(k.link->wroteNewSerial());
+        // The keyboard gave the same answer as often as it takes before its serial was replaced.
+        QCOMPARE(serialRequests(k.kb), int(DDeviceKeyboardLink::SameShortSerialReplies));
+    }
+
+    // A keyboard without a serial on a line that garbles or loses some of its answers:
+    // they neither count nor break the row of equal answers, and it still gets a serial.
+    void unusableSerialReplacedThroughFaults()
+    {
+        DevicePtr kb = EmulatorHub::instance().plug("ZK87", QByteArray(""));
+        int replies = 0;
+        kb->setReplyFilter([&replies](Report &r) {
+            if (r[1] != 0x15)
+                return true;
+            const int n = replies++;
+            if (n == 1)
+                return false; // lost
+            if (n == 2)
+                r[5] = 0x10; // a wrong length field
+            return true;
+        });
+        DDeviceKeyboardLink link;
+        link.openHid(3, recordFor(kb));
+        QTRY_VERIFY_WITH_TIMEOUT(link.isReady(), 20000);
+        QVERIFY(link.wroteNewSerial());
+        QCOMPARE(sent(kb, 0x15).size(), 1);
+        QCOMPARE(kb->serial(), link.getSerialNumber().toLatin1());
+        QCOMPARE(serialRequests(kb), DDeviceKeyboardLink::SameShortSerialReplies + 2);
+        EmulatorHub::instance().unplug(kb);
     }
 
     // Replies lost, refused, garbled or cut short: the serial is asked again until a
@@ -215,6 +242,8 @@ private slots:
         QTest::newRow("request refused") << "refuse" << 1; // the refused one is not taken
         QTest::newRow("reply garbled") << "garble" << 2;
         QTest::newRow("reply cut at 16 characters") << "cut" << 2;
+        QTest::newRow("two replies cut, at 16 and 20 characters") << "cut2" << 3;
+        QTest::newRow("two replies cut at 16 characters") << "cut16x2" << 3;
         QTest::newRow("length field wrong") << "length" << 2;
     }
     void serialAskedAgain()
@@ -237,6 +266,13 @@ private slots:
             kb->garbleNextReplies(1);
         else if (fault == "cut")
             kb->setReplyFilter([=](Report &r) { return firstSerialReply(r, [](Report &x) { std::memset(x.data() + 22, 0, 16); }); });
+        else if (fault == "cut2" || fault == "cut16x2")
+            kb->setReplyFilter([&filtered, fault](Report &r) {
+                // Cut by the line after 22 bytes, then after 26 (or 22 again).
+                if (r[1] == 0x15 && filtered < 2)
+                    std::memset(r.data() + (filtered++ == 0 || fault == "cut16x2" ? 22 : 26), 0, 16);
+                return true;
+            });
         else if (fault == "length")
             kb->setReplyFilter([=](Report &r) { return firstSerialReply(r, [](Report &x) { x[5] = 0x10; }); });
         DDeviceKeyboardLink link;
@@ -244,6 +280,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(link.getSerialNumber(), QString(kGoodSerial), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(link.isReady(), 15000);
         QVERIFY(sent(kb, 0x15).isEmpty());
+        QVERIFY(!link.wroteNewSerial());
         QCOMPARE(kb->serial(), kGoodSerial);
         QTEST(serialRequests(kb), "requests");
         EmulatorHub::instance().unplug(kb);
@@ -319,6 +356,39 @@ private slots:
         QVERIFY(sent(kb, 0x15).isEmpty());
         QCOMPARE(kb->serial(), kGoodSerial);
         EmulatorHub::instance().unplug(kb);
+    }
+
+    // A flaky receiver: every serial reply cut at a random length, a quarter of them lost.
+    // Run after run the keyboard keeps its serial: nothing is written into it. (The
+    // sequence is fixed; in most of these runs two short replies come before a whole one.)
+    void serialKeptOverAFlakyReceiver()
+    {
+        quint32 seed = 538;
+        auto next = [&seed](int bound) {
+            seed = seed * 1664525u + 1013904223u;
+            return int((seed >> 8) % quint32(bound));
+        };
+        for (int run = 0; run < 7; ++run) {
+            DevicePtr kb = EmulatorHub::instance().plug("ZK87", kGoodSerial);
+            kb->setReplyFilter([&next](Report &r) {
+                if (r[1] != 0x15)
+                    return true;
+                if (next(4) == 0)
+                    return false;
+                const int cut = next(65); // bytes that made it over the line
+                std::memset(r.data() + cut, 0, size_t(64 - cut));
+                return true;
+            });
+            DDeviceKeyboardLink link;
+            link.openHid(3, recordFor(kb));
+            QTRY_COMPARE_WITH_TIMEOUT(link.getSerialNumber(), QString(kGoodSerial), 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(link.isReady(), 15000);
+            QVERIFY2(sent(kb, 0x15).isEmpty(), qPrintable(QStringLiteral("run %1").arg(run)));
+            QVERIFY(!link.wroteNewSerial());
+            QCOMPARE(kb->serial(), kGoodSerial);
+            kb->setReplyFilter(nullptr);
+            EmulatorHub::instance().unplug(kb);
+        }
     }
 
     // Serial replies nobody asked for are not taken, whatever they carry.

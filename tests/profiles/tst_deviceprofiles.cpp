@@ -22,11 +22,13 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTimer>
 
 #include <atomic>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -738,6 +740,70 @@ private slots:
         QCOMPARE(s.toast(), QString("Create profile successful"));
         QCOMPARE(s.combo()->count(), 3);
         s.window.reset(); // before the filesystem goes
+    }
+
+    // The line cuts the keyboard's first two serial replies, after 22 and then 26 bytes:
+    // the keyboard keeps its serial and the next session shows the profiles it had, and
+    // nothing is written into it.
+    void cutSerialRepliesKeepTheProfiles()
+    {
+        const QByteArray serial = "cut00000000000000000000000000000";
+        const QString folder = modelFolder("ZK87") + QLatin1Char('/') + QString::fromLatin1(serial);
+        {
+            Session s("ZK87", serial);
+            QVERIFY(s.waitProfiles());
+            s.invoke("onProfileCreate");
+            QCOMPARE(s.toast(), QString("Create profile successful"));
+        }
+        int cut = 0;
+        Session s("ZK87", serial, 0, [&cut](ZeblinEmu::EmulatedKeyboard &kb) {
+            kb.setReplyFilter([&cut](ZeblinEmu::Report &r) {
+                if (r[1] == 0x15 && cut < 2)
+                    std::memset(r.data() + (cut++ == 0 ? 22 : 26), 0, 16);
+                return true;
+            });
+        });
+        QVERIFY(s.waitProfiles(20000));
+        QCOMPARE(cut, 2);
+        QCOMPARE(s.page->getProfileFolder(), folder);
+        QCOMPARE(comboTexts(s.combo()), (QStringList { "Profile1", "Profile2" }));
+        QCOMPARE(s.kb->serial(), serial);
+        for (const ZeblinEmu::Report &r : s.kb->receivedReports())
+            QVERIFY2(!(r[0] == 0x01 && r[1] == 0x15), "a serial number was written");
+    }
+
+    // A keyboard without a serial number is given one; its model's folder already holds
+    // the profiles of another serial. They stay, and the log and a toast say where.
+    void newSerialTellsOfTheOtherSerialsFolder()
+    {
+        const QByteArray had = "had00000000000000000000000000000";
+        {
+            Session s("ZK98S", had);
+            QVERIFY(s.waitProfiles());
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ZK98S was given the new serial number [0-9a-f]{32}; "
+                                                              "the profiles of .*had0+.* are not shown"));
+        Session s("ZK98S", QByteArray(""));
+        QVERIFY(s.waitProfiles(20000));
+        DDeviceKeyboardLink *link = s.page->getCurrentHidLink();
+        QVERIFY(link);
+        QVERIFY(link->wroteNewSerial());
+        const QString sn = link->getSerialNumber();
+        QCOMPARE(s.kb->serial(), sn.toLatin1());
+        QCOMPARE(s.page->getProfileFolder(), modelFolder("ZK98S") + QLatin1Char('/') + sn);
+        QCOMPARE(s.toast(), QString("The keyboard had no serial number and was given a new one; earlier profiles of this model are kept"));
+        const QStringList folders = QDir(modelFolder("ZK98S")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QVERIFY(folders.contains(QString::fromLatin1(had)));
+        QVERIFY(QFileInfo::exists(modelFolder("ZK98S") + "/" + QString::fromLatin1(had) + "/appProfile_Default.xml"));
+        const QString shots = qEnvironmentVariable("ZEBLIN_SHOT_DIR");
+        if (!shots.isEmpty()) {
+            s.window->resize(1280, 720);
+            s.window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+            s.page->pageNotice()->showNoticeText(DKeyboardProfiles::newSerialText());
+            QTest::qWait(200); // the toast is drawn
+            QVERIFY(s.window->grab().save(shots + "/profiles_new_serial.png"));
+        }
     }
 };
 

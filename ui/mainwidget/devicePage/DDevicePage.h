@@ -190,7 +190,7 @@ private slots:
     void onUpdateDeviceListShow();
     // on-board download (DDevicePageDownload.cpp)
     void onTheKeyboardIntoDownloading();
-    void onRuningOnboard0x19Cmd();
+    void onRuningOnboard0x19Cmd(int slot, int packet);
     void onRuningOnboard0x18Cmd();
     void onRuningOnboardDownloadStatus(int statusNun);
     void onQN9080Recv0x0bCmd(int recvNum);
@@ -357,6 +357,9 @@ private:
     QByteArray profilePathForLayer(int layer) const;
     // The steps once the serial number is known: folders, files, first application.
     void openProfileFolder();
+    // After a new serial was written into the keyboard: says so when its model's folder
+    // holds profiles of other serials (log and toast).
+    void tellOfOtherSerialFolders();
     // No profile: the pages, the link and the data manager get an empty path.
     void closeProfileFolder();
     void onSerialNumberWaitTick();

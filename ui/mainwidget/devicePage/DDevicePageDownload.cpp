@@ -50,7 +50,7 @@ void DDevicePage::onTheKeyboardIntoDownloading()
     if (DDeviceKeyboardLink *link = target.link) {
         OnboardDownload *download = m_pOnboardDownload;
         connections << connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, download,
-                               [download, link] { download->onMacroAck(link); });
+                               [download, link](int slot, int packet) { download->onMacroAck(link, slot, packet); });
         connections << connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, download,
                                [download, link] { download->onReply0x18(link); });
         connections << connect(link, &DDeviceKeyboardLink::sigRuningOnboardDownloadStatus, download,
@@ -72,10 +72,10 @@ void DDevicePage::onTheKeyboardIntoDownloading()
         selectFallbackHid();
 }
 
-void DDevicePage::onRuningOnboard0x19Cmd()
+void DDevicePage::onRuningOnboard0x19Cmd(int slot, int packet)
 {
     if (m_pOnboardDownload)
-        m_pOnboardDownload->onMacroAck(sender());
+        m_pOnboardDownload->onMacroAck(sender(), slot, packet);
 }
 
 void DDevicePage::onRuningOnboard0x18Cmd()

@@ -25,6 +25,7 @@
 #include <QDebug>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -108,10 +109,13 @@ void DDevicePage::openProfileFolder()
                                                      currentSN);
     bool ok = false;
     QStringList keptAside;
-    DKeyboardProfiles::createMissingFiles(profileFolder, heavyPress, customLightResource(),
-                                          data->isLightSynchronize(), &ok, &keptAside);
+    const QStringList created = DKeyboardProfiles::createMissingFiles(profileFolder, heavyPress, customLightResource(),
+                                                                      data->isLightSynchronize(), &ok, &keptAside);
     if (!keptAside.isEmpty())
         showPageNotice(DKeyboardProfiles::keptAsideText(keptAside.join(QStringLiteral(", "))));
+    DDeviceKeyboardLink *link = currentLink();
+    if (ok && !created.isEmpty() && link && link->wroteNewSerial())
+        tellOfOtherSerialFolders();
     const QByteArray heavyPath =
         heavyPress ? DKeyboardProfiles::storePath(profileFolder + DKeyboardProfiles::layerFileName(2)) : QByteArray();
     data->setHeavyPressXmlPath(heavyPath.isEmpty() ? nullptr : heavyPath.constData());
@@ -122,7 +126,6 @@ void DDevicePage::openProfileFolder()
     }
     applyProfileToPages(path, m_pKeyboard->profileIndex());
 
-    DDeviceKeyboardLink *link = currentLink();
     if (!link)
         return;
     if (!link->isLightConfigSaved()) {
@@ -132,6 +135,21 @@ void DDevicePage::openProfileFolder()
         link->setLightConfigSaved(true);
     }
     link->inquireSleepTime();
+}
+
+void DDevicePage::tellOfOtherSerialFolders()
+{
+    // The keyboard starts with new profiles under its new serial; the ones saved for
+    // another serial of its model are not shown but stay where they are.
+    const QStringList others = DKeyboardProfiles::otherSerialFolders(profileFolder);
+    if (others.isEmpty())
+        return;
+    const QString modelFolder = QFileInfo(profileFolder).path();
+    qCWarning(zeblinLog).noquote() << QStringLiteral("---------- *** [Profiles] %1 was given the new serial number %2; "
+                                                     "the profiles of %3 in %4 are not shown *** ----------")
+                                          .arg(hidRecordText(currentDevice.modelName), currentSN,
+                                               others.join(QStringLiteral(", ")), modelFolder);
+    showPageNotice(DKeyboardProfiles::newSerialText());
 }
 
 void DDevicePage::closeProfileFolder()

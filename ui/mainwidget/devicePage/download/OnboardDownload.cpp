@@ -268,10 +268,19 @@ bool OnboardDownload::fromTarget(QObject *link) const
     return m_bRunning && link && link == static_cast<QObject *>(m_link.data());
 }
 
-void OnboardDownload::onMacroAck(QObject *fromLink)
+void OnboardDownload::onMacroAck(QObject *fromLink, int slot, int packet)
 {
-    if (fromTarget(fromLink))
+    if (!fromTarget(fromLink))
+        return;
+    if (slot == m_lastMacroPacket[2] && packet == m_lastMacroPacket[4])
         m_bMacroAck = true;
+    else
+        qCDebug(zeblinLog).noquote() << QStringLiteral("---------- *** [Onboard download] acknowledgement of slot %1 packet %2 "
+                                                       "while slot %3 packet %4 waits, not counted *** ----------")
+                                            .arg(slot)
+                                            .arg(packet)
+                                            .arg(m_lastMacroPacket[2])
+                                            .arg(m_lastMacroPacket[4]);
 }
 
 void OnboardDownload::onReply0x18(QObject *fromLink)

@@ -6,7 +6,8 @@
 // its waits process events, so the keyboard's acknowledgements (delivered by the owner
 // through onMacroAck and friends) arrive while it runs. Per attempt: the key-layer
 // packets (0x17) of the Default, FN and (on heavy-press boards) heavy-press layers, with
-// a bound key's five macro packets (0x18, stop-and-wait, acknowledged one by one) or its
+// a bound key's five macro packets (0x18, stop-and-wait, each acknowledged by a 0x19
+// naming its slot and packet number) or its
 // advanced-key packet (0x2A) sent just before the packet that carries the key; then the
 // macro slots and advanced-key store indices no key used are cleared. An attempt whose
 // macro packet stayed unacknowledged through three resends is repeated once.
@@ -63,8 +64,10 @@ public:
     bool isRunning() const { return m_bRunning; }
 
     // Signals of a keyboard link, passed on by the owner with the link that sent them;
-    // they count only when that is the link being downloaded.
-    void onMacroAck(QObject *fromLink);
+    // they count only when that is the link being downloaded. An acknowledgement counts
+    // only for the macro packet it names (slot and packet number): a late one of a packet
+    // sent before is not taken for the packet that waits now.
+    void onMacroAck(QObject *fromLink, int slot, int packet);
     void onReply0x18(QObject *fromLink);
     void onDownloadStatus(QObject *fromLink, int status);
 

@@ -183,6 +183,19 @@ QString DKeyboardProfiles::keptAsideText(const QString &keptFile)
     return QObject::tr("The profile file could not be read, it was kept as %1").arg(QDir::toNativeSeparators(keptFile));
 }
 
+QStringList DKeyboardProfiles::otherSerialFolders(const QString &folder)
+{
+    const QFileInfo own(folder);
+    QStringList others = own.dir().entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    others.removeAll(own.fileName());
+    return others;
+}
+
+QString DKeyboardProfiles::newSerialText()
+{
+    return QObject::tr("The keyboard had no serial number and was given a new one; earlier profiles of this model are kept");
+}
+
 colorInfoData DKeyboardProfiles::defaultLightRecord(int target)
 {
     colorInfoData rec {};

@@ -73,6 +73,11 @@ public:
     static QString keepAside(const QString &file);
     // The toast after an unreadable profile file was kept aside.
     static QString keptAsideText(const QString &keptFile);
+    // The other serial-number folders of the model folder that holds `folder` (their names).
+    static QStringList otherSerialFolders(const QString &folder);
+    // The toast after a keyboard without a serial number was given one while the model's
+    // folder holds profiles of other serial numbers (the log names the folders).
+    static QString newSerialText();
 
     // The light record of a new profile for target 0, 1 or 2: Wave, brightness 3,
     // speed 3, red over black, direction 0, full colour on.
