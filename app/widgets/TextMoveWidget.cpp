@@ -131,7 +131,8 @@ void TextMoveWidget::setText(QString text)
 void TextMoveWidget::setTextFont(QString textFont, int textFontSize)
 {
     setFont(QFont(textFont, textFontSize, QFont::Normal));
-    m_label->setStyleSheet(QStringLiteral("font: 75 %2pt \"%1\"").arg(textFont).arg(textFontSize));
+    m_fontSheet = QStringLiteral("font: 75 %2pt \"%1\";").arg(textFont).arg(textFontSize);
+    applyTextSheet();
     m_label->adjustSize();
 }
 
@@ -157,6 +158,12 @@ void TextMoveWidget::setForeground(QColor foreground)
     QPalette p = m_label->palette();
     p.setColor(QPalette::WindowText, foreground);
     m_label->setPalette(p);
+    applyTextSheet();
+}
+
+void TextMoveWidget::applyTextSheet()
+{
+    m_label->setStyleSheet(m_fontSheet + QStringLiteral("color: %1;").arg(m_foreground.name()));
 }
 
 void TextMoveWidget::setBackground(QColor background)

@@ -52,6 +52,9 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    // The text's style sheet: its font and its colour (a palette alone does not count under a
+    // window's style sheet).
+    void applyTextSheet();
     int textWidth() const;
 
     QString m_text = QStringLiteral("0123456789");
@@ -59,6 +62,7 @@ private:
     int m_interval = 20;
     bool m_mouseHoverStop = false;
     QColor m_foreground{200, 80, 0, 255};
+    QString m_fontSheet; // the font part of the text's style sheet
     QColor m_background{30, 30, 30, 0};
     MoveStyle m_moveStyle = MoveBackAndForth;
     bool m_pointerInside = false;

@@ -48,7 +48,7 @@ private slots:
         QVERIFY(!dm->isUserConfig());
         QVERIFY(!dm->isLightSynchronize());
         QVERIFY(dm->getHidListAutoShow());
-        QCOMPARE(dm->getThemeColors().TextDefaultColor, QString("205,205,205"));
+        QCOMPARE(dm->getThemeColors().TextDefaultColor, QString("250,250,250"));
 
         // Started again with the same version: not changed.
         dm->readSettings();
@@ -133,8 +133,8 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("black opaque") << 0 << false << "TextDefaultColor" << "205,205,205";
-        QTest::newRow("black opaque, bg on") << 0 << true << "TextDefaultColor" << "205,205,205";
+        QTest::newRow("black opaque") << 0 << false << "TextDefaultColor" << "250,250,250";
+        QTest::newRow("black opaque, bg on") << 0 << true << "TextDefaultColor" << "250,250,250";
         QTest::newRow("alpha dropped") << 0 << false << "DeviceBorderColor" << "52,52,86";
         QTest::newRow("alpha kept with bg") << 0 << true << "DeviceBorderColor" << "52,52,86,128";
         QTest::newRow("light main bg") << 1 << false << "MainWidgetBgColor" << "240,240,240";

@@ -8,6 +8,7 @@
 #include "DDevicePage.h"
 #include "DDeviceKeyboardLink.h"
 #include "DevicePageFixture.h"
+#include "DrawnContrast.h"
 #include "ArrowWidget.h"
 #include "DPerformancePage.h"
 #include "DProfileMenuToolWidget.h"
@@ -17,6 +18,7 @@
 #include "app/hooks/GlobalHooks.h"
 #include "trigger/HallEffectController.h"
 #include "keyFunction/DCustomKeysPage.h"
+#include "keyFunction/KeyFunctionPage.h"
 #include "keyboardView/dragShowArea.h"
 #include "keyboardView/hidDeviceJoinFrame.h"
 #include "keyboardView/keyboardButCustom.h"
@@ -33,6 +35,7 @@
 #include <QStyledItemDelegate>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -70,6 +73,8 @@ private slots:
     void customLightThroughTheReceiver();
     void themeColoursBandAndKeys();
     void accessibleNamesAreEnglish();
+    void darkThemeCaptionsRead_data();
+    void darkThemeCaptionsRead();
     void profileMenuTextReads_data();
     void profileMenuTextReads();
     void profileMenuItemsWhole_data();
@@ -719,16 +724,54 @@ void DevicePageTest::accessibleNamesAreEnglish()
     QCOMPARE(QAccessible::queryAccessibleInterface(battery)->text(QAccessible::Name), QStringLiteral("Battery level"));
 }
 
-// Relative luminance and the contrast ratio of two colours, as the readability guidelines define them.
-static double luminance(const QColor &c)
+void DevicePageTest::darkThemeCaptionsRead_data()
 {
-    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    QTest::addColumn<int>("theme");
+    QTest::newRow("Black") << 0;
+    QTest::newRow("Other") << 4;
 }
-static double contrast(const QColor &a, const QColor &b)
+
+// In the dark themes the small captions of the pages read at 4.5:1 as drawn: the key-function pages' radio
+// buttons (plain and chosen) and the lighting page's "Full color" and "Top color".
+void DevicePageTest::darkThemeCaptionsRead()
 {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    QFETCH(int, theme);
+    DDataManager *data = DDataManager::getInstance();
+    data->loadTheme(theme);
+    const auto restore = qScopeGuard([data] { data->loadTheme(0); });
+    auto page = pageWithKeyboard("ZK87");
+    QVERIFY(page);
+    page->applyTheme();
+    page->resize(1300, 900);
+    page->show();
+    QStringList weak;
+    const QString dir = qEnvironmentVariable("ZEBLIN_SHOT_DIR");
+    const auto measure = [&](QWidget *top, QWidget *w) {
+        QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
+        const QImage picture = top->grab().toImage().copy(QRect(w->mapTo(top, QPoint()), w->size()));
+        QRgb background = 0;
+        const double drawn = drawnContrast(picture, &background);
+        if (!dir.isEmpty())
+            picture.save(QStringLiteral("%1/caption_%2_%3.png").arg(dir, QTest::currentDataTag(), w->objectName()));
+        if (drawn < 4.5)
+            weak << QStringLiteral("%1: %2 on %3").arg(w->objectName()).arg(drawn, 0, 'f', 2).arg(QColor(background).name());
+    };
+    child<QToolButton>(*page, "toolButton_CustomKey")->click();
+    DCustomKeysPage *keys = page->customKeysPage();
+    QTest::mouseClick(KeyboardViewKeys::instance()->getKeyButtonMap().value(4), Qt::LeftButton); // A
+    keys->findChild<QToolButton *>("toolButton_Multimedia")->click();
+    QWidget *multimedia = keys->page(KeyPageCode::Multimedia);
+    QVERIFY(multimedia);
+    const QList<QRadioButton *> radios = multimedia->findChildren<QRadioButton *>();
+    QVERIFY(radios.size() >= 2);
+    radios.at(0)->setChecked(true);
+    measure(page.get(), radios.at(0));
+    measure(page.get(), radios.at(1));
+    DLightsConfigPage *lights = page->lightsConfigPage();
+    child<QToolButton>(*page, "toolButton_LightConfig")->click();
+    for (const char *name : {"label_2", "label_3"})
+        measure(page.get(), lights->findChild<QLabel *>(name));
+    QVERIFY2(weak.isEmpty(), qPrintable(weak.join(QStringLiteral(" | "))));
 }
 
 void DevicePageTest::profileMenuTextReads_data()
@@ -763,22 +806,8 @@ void DevicePageTest::profileMenuTextReads()
                 item->setAttribute(Qt::WA_UnderMouse, true);
             const QImage picture = popup->grab().toImage().copy(QRect(item->mapTo(popup, QPoint()), item->size()));
             item->setAttribute(Qt::WA_UnderMouse, false);
-            QHash<QRgb, int> counts;
-            for (int y = 0; y < picture.height(); ++y)
-                for (int x = 0; x < picture.width(); ++x)
-                    ++counts[picture.pixel(x, y)];
             QRgb background = 0;
-            for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-                if (it.value() > counts.value(background))
-                    background = it.key();
-            // The text as drawn: its strongest pixels, enough of them to be strokes and not the
-            // odd edge pixel of a hairline face.
-            QList<double> strengths;
-            for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-                for (int i = 0; i < it.value() && it.key() != background; ++i)
-                    strengths << contrast(QColor(it.key()), QColor(background));
-            std::sort(strengths.begin(), strengths.end(), std::greater<double>());
-            const double drawn = strengths.value(19);
+            const double drawn = drawnContrast(picture, &background);
             if (!dir.isEmpty())
                 picture.save(QStringLiteral("%1/profile-menu_%2_%3_%4.png")
                                  .arg(dir, QTest::currentDataTag(), item->objectName(), hovered ? "hover" : "normal"));

@@ -9,6 +9,7 @@
 #include "firmware/DFirwareInfoItem.h"
 #include "firmware/DFirwareInfoShow.h"
 #include "firmware/DUpdateFirmwareDia.h"
+#include "DrawnContrast.h"
 #include "firmware/UpdateFirmwareInfoItem.h"
 #include "widgets/CbNotice.h"
 #include "QtLinguist.h"
@@ -87,6 +88,37 @@ private slots:
         QFETCH(int, done);
         QFETCH(int, percent);
         QCOMPARE(DUpdateFirmwareDia::percentOf(total, done), percent);
+    }
+
+    // In the dark themes the warning not to unplug the keyboard reads at 4.5:1 as drawn: its
+    // strongest pixels against the strip it runs on.
+    void unplugWarningReads_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::newRow("Black") << 0;
+        QTest::newRow("Other") << 4;
+    }
+    void unplugWarningReads()
+    {
+        QFETCH(int, theme);
+        DDataManager *data = DDataManager::getInstance();
+        data->loadTheme(theme);
+        const auto restore = qScopeGuard([data] { data->loadTheme(0); });
+        DUpdateFirmwareDia dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QWidget *tip = dialog.findChild<QWidget *>(QStringLiteral("widget_Tip"));
+        QVERIFY(tip && tip->isVisible());
+        // The text as it runs across the strip (drawn on the strip's own colour).
+        QLabel *text = tip->findChild<QLabel *>();
+        QVERIFY(text);
+        const QImage picture = text->grab().toImage();
+        QRgb background = 0;
+        const double drawn = drawnContrast(picture, &background);
+        const QString dir = qEnvironmentVariable("ZEBLIN_SHOT_DIR");
+        if (!dir.isEmpty() && QDir().mkpath(dir))
+            picture.save(QStringLiteral("%1/firmware-warning_%2.png").arg(dir, QTest::currentDataTag()));
+        QVERIFY2(drawn >= 4.5, qPrintable(QStringLiteral("%1 on %2").arg(drawn, 0, 'f', 2).arg(QColor(background).name())));
     }
 
     // Only rising percentages leave setProgress; a start lets 0 through again.

@@ -1,4 +1,5 @@
 #include "DUpdateFirmwareDia.h"
+#include "app/widgets/FocusFrame.h"
 #include "ui_DUpdateFirmwareDia.h"
 
 #include "UpdateFirmwareInfoItem.h"
@@ -31,8 +32,11 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
     const ThemeColourRecord theme = DDataManager::getInstance()->getThemeColors();
     // The strip fills itself with the colour it lies on: a see-through strip would make
     // every step of the moving text repaint the dialog's frames beneath it.
-    ui->widget_Tip->setBackground(ThemeColourRecord::colour(theme.UpgradeBgColor));
-    ui->widget_Tip->setForeground(QColor(255, 50, 0, 255));
+    const QColor tipBackground = ThemeColourRecord::colour(theme.UpgradeBgColor);
+    ui->widget_Tip->setBackground(tipBackground);
+    // The warning red, lighter on a dark strip so that it reads there too.
+    const bool darkStrip = FocusFrame::contrast(tipBackground, Qt::white) > FocusFrame::contrast(tipBackground, Qt::black);
+    ui->widget_Tip->setForeground(darkStrip ? QColor(255, 112, 84) : QColor(255, 50, 0));
     ui->widget_Tip->setText(QObject::tr("If the firmware is being updated, do not unplug the device!"));
 
     m_pNotice = new CbNotice(this);
