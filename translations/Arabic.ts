@@ -2663,10 +2663,6 @@ Keep these keys? If not, they keep their default function.</source>
         <translation>قائمة ملف التعريف</translation>
     </message>
     <message>
-        <source>Explain</source>
-        <translation>شرح</translation>
-    </message>
-    <message>
         <source>Settings</source>
         <translation>الإعدادات</translation>
     </message>
@@ -2689,6 +2685,66 @@ Keep these keys? If not, they keep their default function.</source>
     <message>
         <source>Fully released</source>
         <translation>تحرير كامل</translation>
+    </message>
+    <message>
+        <source>Side light %1</source>
+        <translation>الإضاءة الجانبية %1</translation>
+    </message>
+    <message>
+        <source>Application path</source>
+        <translation>مسار التطبيق</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>استخدام %1</translation>
+    </message>
+    <message>
+        <source>Explain key calibration</source>
+        <translation>شرح معايرة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Explain quick trigger</source>
+        <translation>شرح التشغيل السريع</translation>
+    </message>
+    <message>
+        <source>Explain actuation travel</source>
+        <translation>شرح مسافة التفعيل</translation>
+    </message>
+    <message>
+        <source>Explain all keys calibration</source>
+        <translation>شرح معايرة جميع المفاتيح</translation>
+    </message>
+    <message>
+        <source>Start key calibration</source>
+        <translation>بدء معايرة المفتاح</translation>
+    </message>
+    <message>
+        <source>Start all keys calibration</source>
+        <translation>بدء معايرة جميع المفاتيح</translation>
+    </message>
+    <message>
+        <source>Update %1</source>
+        <translation>تحديث %1</translation>
+    </message>
+    <message>
+        <source>Update progress of %1</source>
+        <translation>تقدم تحديث %1</translation>
+    </message>
+    <message>
+        <source>Options of %1</source>
+        <translation>خيارات %1</translation>
+    </message>
+    <message>
+        <source>Macro name</source>
+        <translation>اسم الماكرو</translation>
+    </message>
+    <message>
+        <source>Explain key selection</source>
+        <translation>شرح اختيار المفاتيح</translation>
+    </message>
+    <message>
+        <source>Explain advanced key kinds</source>
+        <translation>شرح أنواع المفاتيح المتقدمة</translation>
     </message>
 </context>
 <context>

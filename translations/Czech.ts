@@ -2663,10 +2663,6 @@ Ponechat tyto klávesy? Pokud ne, zůstane jim výchozí funkce.</translation>
         <translation>Nabídka profilu</translation>
     </message>
     <message>
-        <source>Explain</source>
-        <translation>Vysvětlení</translation>
-    </message>
-    <message>
         <source>Settings</source>
         <translation>Nastavení</translation>
     </message>
@@ -2689,6 +2685,66 @@ Ponechat tyto klávesy? Pokud ne, zůstane jim výchozí funkce.</translation>
     <message>
         <source>Fully released</source>
         <translation>Zcela uvolněno</translation>
+    </message>
+    <message>
+        <source>Side light %1</source>
+        <translation>Boční světlo %1</translation>
+    </message>
+    <message>
+        <source>Application path</source>
+        <translation>Cesta k aplikaci</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>Použít %1</translation>
+    </message>
+    <message>
+        <source>Explain key calibration</source>
+        <translation>Vysvětlit kalibraci kláves</translation>
+    </message>
+    <message>
+        <source>Explain quick trigger</source>
+        <translation>Vysvětlit rychlé spuštění</translation>
+    </message>
+    <message>
+        <source>Explain actuation travel</source>
+        <translation>Vysvětlit dráhu sepnutí</translation>
+    </message>
+    <message>
+        <source>Explain all keys calibration</source>
+        <translation>Vysvětlit kalibraci všech kláves</translation>
+    </message>
+    <message>
+        <source>Start key calibration</source>
+        <translation>Spustit kalibraci klávesy</translation>
+    </message>
+    <message>
+        <source>Start all keys calibration</source>
+        <translation>Spustit kalibraci všech kláves</translation>
+    </message>
+    <message>
+        <source>Update %1</source>
+        <translation>Aktualizovat %1</translation>
+    </message>
+    <message>
+        <source>Update progress of %1</source>
+        <translation>Průběh aktualizace %1</translation>
+    </message>
+    <message>
+        <source>Options of %1</source>
+        <translation>Možnosti %1</translation>
+    </message>
+    <message>
+        <source>Macro name</source>
+        <translation>Název makra</translation>
+    </message>
+    <message>
+        <source>Explain key selection</source>
+        <translation>Vysvětlit výběr kláves</translation>
+    </message>
+    <message>
+        <source>Explain advanced key kinds</source>
+        <translation>Vysvětlit druhy pokročilých kláves</translation>
     </message>
 </context>
 <context>

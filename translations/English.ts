@@ -2663,10 +2663,6 @@ Keep these keys? If not, they keep their default function.</translation>
         <translation>Profile menu</translation>
     </message>
     <message>
-        <source>Explain</source>
-        <translation>Explain</translation>
-    </message>
-    <message>
         <source>Settings</source>
         <translation>Settings</translation>
     </message>
@@ -2689,6 +2685,66 @@ Keep these keys? If not, they keep their default function.</translation>
     <message>
         <source>Fully released</source>
         <translation>Fully released</translation>
+    </message>
+    <message>
+        <source>Side light %1</source>
+        <translation>Side light %1</translation>
+    </message>
+    <message>
+        <source>Application path</source>
+        <translation>Application path</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>Use %1</translation>
+    </message>
+    <message>
+        <source>Explain key calibration</source>
+        <translation>Explain key calibration</translation>
+    </message>
+    <message>
+        <source>Explain quick trigger</source>
+        <translation>Explain quick trigger</translation>
+    </message>
+    <message>
+        <source>Explain actuation travel</source>
+        <translation>Explain actuation travel</translation>
+    </message>
+    <message>
+        <source>Explain all keys calibration</source>
+        <translation>Explain all keys calibration</translation>
+    </message>
+    <message>
+        <source>Start key calibration</source>
+        <translation>Start key calibration</translation>
+    </message>
+    <message>
+        <source>Start all keys calibration</source>
+        <translation>Start all keys calibration</translation>
+    </message>
+    <message>
+        <source>Update %1</source>
+        <translation>Update %1</translation>
+    </message>
+    <message>
+        <source>Update progress of %1</source>
+        <translation>Update progress of %1</translation>
+    </message>
+    <message>
+        <source>Options of %1</source>
+        <translation>Options of %1</translation>
+    </message>
+    <message>
+        <source>Macro name</source>
+        <translation>Macro name</translation>
+    </message>
+    <message>
+        <source>Explain key selection</source>
+        <translation>Explain key selection</translation>
+    </message>
+    <message>
+        <source>Explain advanced key kinds</source>
+        <translation>Explain advanced key kinds</translation>
     </message>
 </context>
 <context>

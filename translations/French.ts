@@ -665,7 +665,7 @@
     </message>
     <message>
         <source>Spread</source>
-        <translation>Vers l'extérieur</translation>
+        <translation>Vers l&apos;extérieur</translation>
     </message>
     <message>
         <source>Clockwise</source>
@@ -2663,10 +2663,6 @@ Conserver ces touches ? Sinon, elles gardent leur fonction par défaut.</transla
         <translation>Menu du profil</translation>
     </message>
     <message>
-        <source>Explain</source>
-        <translation>Explication</translation>
-    </message>
-    <message>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
@@ -2689,6 +2685,66 @@ Conserver ces touches ? Sinon, elles gardent leur fonction par défaut.</transla
     <message>
         <source>Fully released</source>
         <translation>Entièrement relâchée</translation>
+    </message>
+    <message>
+        <source>Side light %1</source>
+        <translation>Éclairage latéral %1</translation>
+    </message>
+    <message>
+        <source>Application path</source>
+        <translation>Chemin de l&apos;application</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>Utiliser %1</translation>
+    </message>
+    <message>
+        <source>Explain key calibration</source>
+        <translation>Expliquer l&apos;étalonnage des touches</translation>
+    </message>
+    <message>
+        <source>Explain quick trigger</source>
+        <translation>Expliquer le déclenchement rapide</translation>
+    </message>
+    <message>
+        <source>Explain actuation travel</source>
+        <translation>Expliquer la course d&apos;activation</translation>
+    </message>
+    <message>
+        <source>Explain all keys calibration</source>
+        <translation>Expliquer l&apos;étalonnage de toutes les touches</translation>
+    </message>
+    <message>
+        <source>Start key calibration</source>
+        <translation>Démarrer l&apos;étalonnage de la touche</translation>
+    </message>
+    <message>
+        <source>Start all keys calibration</source>
+        <translation>Démarrer l&apos;étalonnage de toutes les touches</translation>
+    </message>
+    <message>
+        <source>Update %1</source>
+        <translation>Mettre à jour %1</translation>
+    </message>
+    <message>
+        <source>Update progress of %1</source>
+        <translation>Progression de la mise à jour de %1</translation>
+    </message>
+    <message>
+        <source>Options of %1</source>
+        <translation>Options de %1</translation>
+    </message>
+    <message>
+        <source>Macro name</source>
+        <translation>Nom de la macro</translation>
+    </message>
+    <message>
+        <source>Explain key selection</source>
+        <translation>Expliquer la sélection des touches</translation>
+    </message>
+    <message>
+        <source>Explain advanced key kinds</source>
+        <translation>Expliquer les types de touches avancées</translation>
     </message>
 </context>
 <context>

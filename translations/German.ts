@@ -2663,10 +2663,6 @@ Diese Tasten behalten? Wenn nicht, behalten sie ihre Standardfunktion.</translat
         <translation>Profilmenü</translation>
     </message>
     <message>
-        <source>Explain</source>
-        <translation>Erklärung</translation>
-    </message>
-    <message>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
@@ -2689,6 +2685,66 @@ Diese Tasten behalten? Wenn nicht, behalten sie ihre Standardfunktion.</translat
     <message>
         <source>Fully released</source>
         <translation>Ganz gelöst</translation>
+    </message>
+    <message>
+        <source>Side light %1</source>
+        <translation>Seitenlicht %1</translation>
+    </message>
+    <message>
+        <source>Application path</source>
+        <translation>Programmpfad</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>%1 verwenden</translation>
+    </message>
+    <message>
+        <source>Explain key calibration</source>
+        <translation>Tastenkalibrierung erklären</translation>
+    </message>
+    <message>
+        <source>Explain quick trigger</source>
+        <translation>Schnellauslösung erklären</translation>
+    </message>
+    <message>
+        <source>Explain actuation travel</source>
+        <translation>Auslöseweg erklären</translation>
+    </message>
+    <message>
+        <source>Explain all keys calibration</source>
+        <translation>Kalibrierung aller Tasten erklären</translation>
+    </message>
+    <message>
+        <source>Start key calibration</source>
+        <translation>Tastenkalibrierung starten</translation>
+    </message>
+    <message>
+        <source>Start all keys calibration</source>
+        <translation>Kalibrierung aller Tasten starten</translation>
+    </message>
+    <message>
+        <source>Update %1</source>
+        <translation>%1 aktualisieren</translation>
+    </message>
+    <message>
+        <source>Update progress of %1</source>
+        <translation>Aktualisierungsfortschritt von %1</translation>
+    </message>
+    <message>
+        <source>Options of %1</source>
+        <translation>Optionen für %1</translation>
+    </message>
+    <message>
+        <source>Macro name</source>
+        <translation>Makroname</translation>
+    </message>
+    <message>
+        <source>Explain key selection</source>
+        <translation>Tastenauswahl erklären</translation>
+    </message>
+    <message>
+        <source>Explain advanced key kinds</source>
+        <translation>Arten erweiterter Tasten erklären</translation>
     </message>
 </context>
 <context>

@@ -665,7 +665,7 @@
     </message>
     <message>
         <source>Spread</source>
-        <translation>Verso l'esterno</translation>
+        <translation>Verso l&apos;esterno</translation>
     </message>
     <message>
         <source>Clockwise</source>
@@ -2663,10 +2663,6 @@ Mantenere questi tasti? In caso contrario, mantengono la funzione predefinita.</
         <translation>Menu profilo</translation>
     </message>
     <message>
-        <source>Explain</source>
-        <translation>Spiegazione</translation>
-    </message>
-    <message>
         <source>Settings</source>
         <translation>Impostazioni</translation>
     </message>
@@ -2689,6 +2685,66 @@ Mantenere questi tasti? In caso contrario, mantengono la funzione predefinita.</
     <message>
         <source>Fully released</source>
         <translation>Rilasciato del tutto</translation>
+    </message>
+    <message>
+        <source>Side light %1</source>
+        <translation>Luce laterale %1</translation>
+    </message>
+    <message>
+        <source>Application path</source>
+        <translation>Percorso dell&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>Usa %1</translation>
+    </message>
+    <message>
+        <source>Explain key calibration</source>
+        <translation>Spiega la calibrazione dei tasti</translation>
+    </message>
+    <message>
+        <source>Explain quick trigger</source>
+        <translation>Spiega l&apos;attivazione rapida</translation>
+    </message>
+    <message>
+        <source>Explain actuation travel</source>
+        <translation>Spiega la corsa di attivazione</translation>
+    </message>
+    <message>
+        <source>Explain all keys calibration</source>
+        <translation>Spiega la calibrazione di tutti i tasti</translation>
+    </message>
+    <message>
+        <source>Start key calibration</source>
+        <translation>Avvia la calibrazione del tasto</translation>
+    </message>
+    <message>
+        <source>Start all keys calibration</source>
+        <translation>Avvia la calibrazione di tutti i tasti</translation>
+    </message>
+    <message>
+        <source>Update %1</source>
+        <translation>Aggiorna %1</translation>
+    </message>
+    <message>
+        <source>Update progress of %1</source>
+        <translation>Avanzamento dell&apos;aggiornamento di %1</translation>
+    </message>
+    <message>
+        <source>Options of %1</source>
+        <translation>Opzioni di %1</translation>
+    </message>
+    <message>
+        <source>Macro name</source>
+        <translation>Nome della macro</translation>
+    </message>
+    <message>
+        <source>Explain key selection</source>
+        <translation>Spiega la selezione dei tasti</translation>
+    </message>
+    <message>
+        <source>Explain advanced key kinds</source>
+        <translation>Spiega i tipi di tasti avanzati</translation>
     </message>
 </context>
 <context>

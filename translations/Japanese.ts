@@ -2663,10 +2663,6 @@ Keep these keys? If not, they keep their default function.</source>
         <translation>プロファイルメニュー</translation>
     </message>
     <message>
-        <source>Explain</source>
-        <translation>説明</translation>
-    </message>
-    <message>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
@@ -2689,6 +2685,66 @@ Keep these keys? If not, they keep their default function.</source>
     <message>
         <source>Fully released</source>
         <translation>完全に戻す</translation>
+    </message>
+    <message>
+        <source>Side light %1</source>
+        <translation>サイドライト %1</translation>
+    </message>
+    <message>
+        <source>Application path</source>
+        <translation>アプリケーションのパス</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>%1 を使用</translation>
+    </message>
+    <message>
+        <source>Explain key calibration</source>
+        <translation>キーキャリブレーションの説明</translation>
+    </message>
+    <message>
+        <source>Explain quick trigger</source>
+        <translation>クイックトリガーの説明</translation>
+    </message>
+    <message>
+        <source>Explain actuation travel</source>
+        <translation>作動ストロークの説明</translation>
+    </message>
+    <message>
+        <source>Explain all keys calibration</source>
+        <translation>全キーキャリブレーションの説明</translation>
+    </message>
+    <message>
+        <source>Start key calibration</source>
+        <translation>キーキャリブレーションを開始</translation>
+    </message>
+    <message>
+        <source>Start all keys calibration</source>
+        <translation>全キーキャリブレーションを開始</translation>
+    </message>
+    <message>
+        <source>Update %1</source>
+        <translation>%1 を更新</translation>
+    </message>
+    <message>
+        <source>Update progress of %1</source>
+        <translation>%1 の更新の進行状況</translation>
+    </message>
+    <message>
+        <source>Options of %1</source>
+        <translation>%1 のオプション</translation>
+    </message>
+    <message>
+        <source>Macro name</source>
+        <translation>マクロ名</translation>
+    </message>
+    <message>
+        <source>Explain key selection</source>
+        <translation>キー選択の説明</translation>
+    </message>
+    <message>
+        <source>Explain advanced key kinds</source>
+        <translation>アドバンスドキーの種類の説明</translation>
     </message>
 </context>
 <context>

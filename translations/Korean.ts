@@ -2663,10 +2663,6 @@ Keep these keys? If not, they keep their default function.</source>
         <translation>프로필 메뉴</translation>
     </message>
     <message>
-        <source>Explain</source>
-        <translation>설명</translation>
-    </message>
-    <message>
         <source>Settings</source>
         <translation>설정</translation>
     </message>
@@ -2689,6 +2685,66 @@ Keep these keys? If not, they keep their default function.</source>
     <message>
         <source>Fully released</source>
         <translation>완전히 놓기</translation>
+    </message>
+    <message>
+        <source>Side light %1</source>
+        <translation>사이드 라이트 %1</translation>
+    </message>
+    <message>
+        <source>Application path</source>
+        <translation>응용 프로그램 경로</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>%1 사용</translation>
+    </message>
+    <message>
+        <source>Explain key calibration</source>
+        <translation>키 보정 설명</translation>
+    </message>
+    <message>
+        <source>Explain quick trigger</source>
+        <translation>빠른 트리거 설명</translation>
+    </message>
+    <message>
+        <source>Explain actuation travel</source>
+        <translation>작동 거리 설명</translation>
+    </message>
+    <message>
+        <source>Explain all keys calibration</source>
+        <translation>전체 키 보정 설명</translation>
+    </message>
+    <message>
+        <source>Start key calibration</source>
+        <translation>키 보정 시작</translation>
+    </message>
+    <message>
+        <source>Start all keys calibration</source>
+        <translation>전체 키 보정 시작</translation>
+    </message>
+    <message>
+        <source>Update %1</source>
+        <translation>%1 업데이트</translation>
+    </message>
+    <message>
+        <source>Update progress of %1</source>
+        <translation>%1 업데이트 진행률</translation>
+    </message>
+    <message>
+        <source>Options of %1</source>
+        <translation>%1 옵션</translation>
+    </message>
+    <message>
+        <source>Macro name</source>
+        <translation>매크로 이름</translation>
+    </message>
+    <message>
+        <source>Explain key selection</source>
+        <translation>키 선택 설명</translation>
+    </message>
+    <message>
+        <source>Explain advanced key kinds</source>
+        <translation>고급 키 종류 설명</translation>
     </message>
 </context>
 <context>

@@ -2663,10 +2663,6 @@ Zachować te klawisze? Jeśli nie, zachowają swoją domyślną funkcję.</trans
         <translation>Menu profilu</translation>
     </message>
     <message>
-        <source>Explain</source>
-        <translation>Objaśnienie</translation>
-    </message>
-    <message>
         <source>Settings</source>
         <translation>Ustawienia</translation>
     </message>
@@ -2689,6 +2685,66 @@ Zachować te klawisze? Jeśli nie, zachowają swoją domyślną funkcję.</trans
     <message>
         <source>Fully released</source>
         <translation>Całkowicie zwolniony</translation>
+    </message>
+    <message>
+        <source>Side light %1</source>
+        <translation>Podświetlenie boczne %1</translation>
+    </message>
+    <message>
+        <source>Application path</source>
+        <translation>Ścieżka aplikacji</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>Użyj %1</translation>
+    </message>
+    <message>
+        <source>Explain key calibration</source>
+        <translation>Wyjaśnij kalibrację klawiszy</translation>
+    </message>
+    <message>
+        <source>Explain quick trigger</source>
+        <translation>Wyjaśnij szybki wyzwalacz</translation>
+    </message>
+    <message>
+        <source>Explain actuation travel</source>
+        <translation>Wyjaśnij drogę aktywacji</translation>
+    </message>
+    <message>
+        <source>Explain all keys calibration</source>
+        <translation>Wyjaśnij kalibrację wszystkich klawiszy</translation>
+    </message>
+    <message>
+        <source>Start key calibration</source>
+        <translation>Rozpocznij kalibrację klawisza</translation>
+    </message>
+    <message>
+        <source>Start all keys calibration</source>
+        <translation>Rozpocznij kalibrację wszystkich klawiszy</translation>
+    </message>
+    <message>
+        <source>Update %1</source>
+        <translation>Aktualizuj %1</translation>
+    </message>
+    <message>
+        <source>Update progress of %1</source>
+        <translation>Postęp aktualizacji %1</translation>
+    </message>
+    <message>
+        <source>Options of %1</source>
+        <translation>Opcje %1</translation>
+    </message>
+    <message>
+        <source>Macro name</source>
+        <translation>Nazwa makra</translation>
+    </message>
+    <message>
+        <source>Explain key selection</source>
+        <translation>Wyjaśnij wybór klawiszy</translation>
+    </message>
+    <message>
+        <source>Explain advanced key kinds</source>
+        <translation>Wyjaśnij rodzaje klawiszy zaawansowanych</translation>
     </message>
 </context>
 <context>

@@ -2663,10 +2663,6 @@ Manter estas teclas? Se não, ficam com a função predefinida.</translation>
         <translation>Menu do perfil</translation>
     </message>
     <message>
-        <source>Explain</source>
-        <translation>Explicação</translation>
-    </message>
-    <message>
         <source>Settings</source>
         <translation>Definições</translation>
     </message>
@@ -2689,6 +2685,66 @@ Manter estas teclas? Se não, ficam com a função predefinida.</translation>
     <message>
         <source>Fully released</source>
         <translation>Totalmente solta</translation>
+    </message>
+    <message>
+        <source>Side light %1</source>
+        <translation>Luz lateral %1</translation>
+    </message>
+    <message>
+        <source>Application path</source>
+        <translation>Caminho da aplicação</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>Usar %1</translation>
+    </message>
+    <message>
+        <source>Explain key calibration</source>
+        <translation>Explicar a calibração das teclas</translation>
+    </message>
+    <message>
+        <source>Explain quick trigger</source>
+        <translation>Explicar o acionamento rápido</translation>
+    </message>
+    <message>
+        <source>Explain actuation travel</source>
+        <translation>Explicar o curso de acionamento</translation>
+    </message>
+    <message>
+        <source>Explain all keys calibration</source>
+        <translation>Explicar a calibração de todas as teclas</translation>
+    </message>
+    <message>
+        <source>Start key calibration</source>
+        <translation>Iniciar a calibração da tecla</translation>
+    </message>
+    <message>
+        <source>Start all keys calibration</source>
+        <translation>Iniciar a calibração de todas as teclas</translation>
+    </message>
+    <message>
+        <source>Update %1</source>
+        <translation>Atualizar %1</translation>
+    </message>
+    <message>
+        <source>Update progress of %1</source>
+        <translation>Progresso da atualização de %1</translation>
+    </message>
+    <message>
+        <source>Options of %1</source>
+        <translation>Opções de %1</translation>
+    </message>
+    <message>
+        <source>Macro name</source>
+        <translation>Nome da macro</translation>
+    </message>
+    <message>
+        <source>Explain key selection</source>
+        <translation>Explicar a seleção de teclas</translation>
+    </message>
+    <message>
+        <source>Explain advanced key kinds</source>
+        <translation>Explicar os tipos de teclas avançadas</translation>
     </message>
 </context>
 <context>

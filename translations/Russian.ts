@@ -2663,10 +2663,6 @@ Keep these keys? If not, they keep their default function.</source>
         <translation>Меню профиля</translation>
     </message>
     <message>
-        <source>Explain</source>
-        <translation>Пояснение</translation>
-    </message>
-    <message>
         <source>Settings</source>
         <translation>Настройки</translation>
     </message>
@@ -2689,6 +2685,66 @@ Keep these keys? If not, they keep their default function.</source>
     <message>
         <source>Fully released</source>
         <translation>Полностью отпущена</translation>
+    </message>
+    <message>
+        <source>Side light %1</source>
+        <translation>Боковая подсветка %1</translation>
+    </message>
+    <message>
+        <source>Application path</source>
+        <translation>Путь к приложению</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>Использовать %1</translation>
+    </message>
+    <message>
+        <source>Explain key calibration</source>
+        <translation>Пояснение к калибровке клавиш</translation>
+    </message>
+    <message>
+        <source>Explain quick trigger</source>
+        <translation>Пояснение к быстрому срабатыванию</translation>
+    </message>
+    <message>
+        <source>Explain actuation travel</source>
+        <translation>Пояснение к ходу срабатывания</translation>
+    </message>
+    <message>
+        <source>Explain all keys calibration</source>
+        <translation>Пояснение к калибровке всех клавиш</translation>
+    </message>
+    <message>
+        <source>Start key calibration</source>
+        <translation>Начать калибровку клавиши</translation>
+    </message>
+    <message>
+        <source>Start all keys calibration</source>
+        <translation>Начать калибровку всех клавиш</translation>
+    </message>
+    <message>
+        <source>Update %1</source>
+        <translation>Обновить %1</translation>
+    </message>
+    <message>
+        <source>Update progress of %1</source>
+        <translation>Ход обновления %1</translation>
+    </message>
+    <message>
+        <source>Options of %1</source>
+        <translation>Параметры %1</translation>
+    </message>
+    <message>
+        <source>Macro name</source>
+        <translation>Имя макроса</translation>
+    </message>
+    <message>
+        <source>Explain key selection</source>
+        <translation>Пояснение к выбору клавиш</translation>
+    </message>
+    <message>
+        <source>Explain advanced key kinds</source>
+        <translation>Пояснение к видам расширенных клавиш</translation>
     </message>
 </context>
 <context>

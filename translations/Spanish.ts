@@ -2663,10 +2663,6 @@ Keep these keys? If not, they keep their default function.</source>
         <translation>Menú de perfil</translation>
     </message>
     <message>
-        <source>Explain</source>
-        <translation>Explicación</translation>
-    </message>
-    <message>
         <source>Settings</source>
         <translation>Ajustes</translation>
     </message>
@@ -2689,6 +2685,66 @@ Keep these keys? If not, they keep their default function.</source>
     <message>
         <source>Fully released</source>
         <translation>Soltada del todo</translation>
+    </message>
+    <message>
+        <source>Side light %1</source>
+        <translation>Luz lateral %1</translation>
+    </message>
+    <message>
+        <source>Application path</source>
+        <translation>Ruta de la aplicación</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>Usar %1</translation>
+    </message>
+    <message>
+        <source>Explain key calibration</source>
+        <translation>Explicar la calibración de teclas</translation>
+    </message>
+    <message>
+        <source>Explain quick trigger</source>
+        <translation>Explicar el disparo rápido</translation>
+    </message>
+    <message>
+        <source>Explain actuation travel</source>
+        <translation>Explicar el recorrido de activación</translation>
+    </message>
+    <message>
+        <source>Explain all keys calibration</source>
+        <translation>Explicar la calibración de todas las teclas</translation>
+    </message>
+    <message>
+        <source>Start key calibration</source>
+        <translation>Iniciar la calibración de la tecla</translation>
+    </message>
+    <message>
+        <source>Start all keys calibration</source>
+        <translation>Iniciar la calibración de todas las teclas</translation>
+    </message>
+    <message>
+        <source>Update %1</source>
+        <translation>Actualizar %1</translation>
+    </message>
+    <message>
+        <source>Update progress of %1</source>
+        <translation>Progreso de la actualización de %1</translation>
+    </message>
+    <message>
+        <source>Options of %1</source>
+        <translation>Opciones de %1</translation>
+    </message>
+    <message>
+        <source>Macro name</source>
+        <translation>Nombre de la macro</translation>
+    </message>
+    <message>
+        <source>Explain key selection</source>
+        <translation>Explicar la selección de teclas</translation>
+    </message>
+    <message>
+        <source>Explain advanced key kinds</source>
+        <translation>Explicar los tipos de teclas avanzadas</translation>
     </message>
 </context>
 <context>

@@ -2663,10 +2663,6 @@ Keep these keys? If not, they keep their default function.</source>
         <translation>Меню профілю</translation>
     </message>
     <message>
-        <source>Explain</source>
-        <translation>Пояснення</translation>
-    </message>
-    <message>
         <source>Settings</source>
         <translation>Налаштування</translation>
     </message>
@@ -2689,6 +2685,66 @@ Keep these keys? If not, they keep their default function.</source>
     <message>
         <source>Fully released</source>
         <translation>Повністю відпущена</translation>
+    </message>
+    <message>
+        <source>Side light %1</source>
+        <translation>Бічне підсвічування %1</translation>
+    </message>
+    <message>
+        <source>Application path</source>
+        <translation>Шлях до програми</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>Використовувати %1</translation>
+    </message>
+    <message>
+        <source>Explain key calibration</source>
+        <translation>Пояснення до калібрування клавіш</translation>
+    </message>
+    <message>
+        <source>Explain quick trigger</source>
+        <translation>Пояснення до швидкого спрацювання</translation>
+    </message>
+    <message>
+        <source>Explain actuation travel</source>
+        <translation>Пояснення до ходу спрацювання</translation>
+    </message>
+    <message>
+        <source>Explain all keys calibration</source>
+        <translation>Пояснення до калібрування всіх клавіш</translation>
+    </message>
+    <message>
+        <source>Start key calibration</source>
+        <translation>Почати калібрування клавіші</translation>
+    </message>
+    <message>
+        <source>Start all keys calibration</source>
+        <translation>Почати калібрування всіх клавіш</translation>
+    </message>
+    <message>
+        <source>Update %1</source>
+        <translation>Оновити %1</translation>
+    </message>
+    <message>
+        <source>Update progress of %1</source>
+        <translation>Перебіг оновлення %1</translation>
+    </message>
+    <message>
+        <source>Options of %1</source>
+        <translation>Параметри %1</translation>
+    </message>
+    <message>
+        <source>Macro name</source>
+        <translation>Назва макросу</translation>
+    </message>
+    <message>
+        <source>Explain key selection</source>
+        <translation>Пояснення до вибору клавіш</translation>
+    </message>
+    <message>
+        <source>Explain advanced key kinds</source>
+        <translation>Пояснення до видів розширених клавіш</translation>
     </message>
 </context>
 <context>

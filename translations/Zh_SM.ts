@@ -2663,10 +2663,6 @@ Keep these keys? If not, they keep their default function.</source>
         <translation>配置文件菜单</translation>
     </message>
     <message>
-        <source>Explain</source>
-        <translation>说明</translation>
-    </message>
-    <message>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
@@ -2689,6 +2685,66 @@ Keep these keys? If not, they keep their default function.</source>
     <message>
         <source>Fully released</source>
         <translation>完全松开</translation>
+    </message>
+    <message>
+        <source>Side light %1</source>
+        <translation>侧灯 %1</translation>
+    </message>
+    <message>
+        <source>Application path</source>
+        <translation>应用程序路径</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>使用 %1</translation>
+    </message>
+    <message>
+        <source>Explain key calibration</source>
+        <translation>说明按键校准</translation>
+    </message>
+    <message>
+        <source>Explain quick trigger</source>
+        <translation>说明快速触发</translation>
+    </message>
+    <message>
+        <source>Explain actuation travel</source>
+        <translation>说明触发行程</translation>
+    </message>
+    <message>
+        <source>Explain all keys calibration</source>
+        <translation>说明全键校准</translation>
+    </message>
+    <message>
+        <source>Start key calibration</source>
+        <translation>开始按键校准</translation>
+    </message>
+    <message>
+        <source>Start all keys calibration</source>
+        <translation>开始全键校准</translation>
+    </message>
+    <message>
+        <source>Update %1</source>
+        <translation>更新 %1</translation>
+    </message>
+    <message>
+        <source>Update progress of %1</source>
+        <translation>%1 的更新进度</translation>
+    </message>
+    <message>
+        <source>Options of %1</source>
+        <translation>%1 的选项</translation>
+    </message>
+    <message>
+        <source>Macro name</source>
+        <translation>宏名称</translation>
+    </message>
+    <message>
+        <source>Explain key selection</source>
+        <translation>说明按键选择</translation>
+    </message>
+    <message>
+        <source>Explain advanced key kinds</source>
+        <translation>说明高级按键类型</translation>
     </message>
 </context>
 <context>

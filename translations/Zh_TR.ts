@@ -2663,10 +2663,6 @@ Keep these keys? If not, they keep their default function.</source>
         <translation>設定檔選單</translation>
     </message>
     <message>
-        <source>Explain</source>
-        <translation>說明</translation>
-    </message>
-    <message>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
@@ -2689,6 +2685,66 @@ Keep these keys? If not, they keep their default function.</source>
     <message>
         <source>Fully released</source>
         <translation>完全放開</translation>
+    </message>
+    <message>
+        <source>Side light %1</source>
+        <translation>側燈 %1</translation>
+    </message>
+    <message>
+        <source>Application path</source>
+        <translation>應用程式路徑</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>使用 %1</translation>
+    </message>
+    <message>
+        <source>Explain key calibration</source>
+        <translation>說明按鍵校準</translation>
+    </message>
+    <message>
+        <source>Explain quick trigger</source>
+        <translation>說明快速觸發</translation>
+    </message>
+    <message>
+        <source>Explain actuation travel</source>
+        <translation>說明觸發行程</translation>
+    </message>
+    <message>
+        <source>Explain all keys calibration</source>
+        <translation>說明全鍵校準</translation>
+    </message>
+    <message>
+        <source>Start key calibration</source>
+        <translation>開始按鍵校準</translation>
+    </message>
+    <message>
+        <source>Start all keys calibration</source>
+        <translation>開始全鍵校準</translation>
+    </message>
+    <message>
+        <source>Update %1</source>
+        <translation>更新 %1</translation>
+    </message>
+    <message>
+        <source>Update progress of %1</source>
+        <translation>%1 的更新進度</translation>
+    </message>
+    <message>
+        <source>Options of %1</source>
+        <translation>%1 的選項</translation>
+    </message>
+    <message>
+        <source>Macro name</source>
+        <translation>巨集名稱</translation>
+    </message>
+    <message>
+        <source>Explain key selection</source>
+        <translation>說明按鍵選擇</translation>
+    </message>
+    <message>
+        <source>Explain advanced key kinds</source>
+        <translation>說明進階按鍵類型</translation>
     </message>
 </context>
 <context>

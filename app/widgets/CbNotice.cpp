@@ -4,6 +4,8 @@
 #include "platform/TranslucentWindows.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -17,9 +19,35 @@
 #include <QPropertyAnimation>
 #include <QScreen>
 
+namespace {
+
+class NoticeInterface : public QAccessibleWidget
+{
+public:
+    explicit NoticeInterface(CbNotice *notice)
+        : QAccessibleWidget(notice, QAccessible::AlertMessage)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<CbNotice *>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *noticeFactory(const QString &key, QObject *object)
+{
+    return key == QLatin1String("CbNotice") ? new NoticeInterface(static_cast<CbNotice *>(object)) : nullptr;
+}
+
+} // namespace
+
 CbNotice::CbNotice(QWidget *parent)
     : QWidget(parent)
 {
+    static const bool accessible = (QAccessible::installFactory(noticeFactory), true);
+    Q_UNUSED(accessible)
     if (parent) {
         // Horizontally the middle of the parent, in the parent's own coordinates.
         m_defaultCentre = QPoint(parent->width() / 2, parent->height() * 2 / 3);
@@ -158,6 +186,11 @@ void CbNotice::startFade()
     m_animation->setDuration(m_holdMs + m_fadeMs);
     m_animation->start(QAbstractAnimation::KeepWhenStopped);
     update();
+    // Shown, it is announced: on the accessibility bus by its showing, elsewhere by the alert.
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void CbNotice::onActiveHideAnimation()

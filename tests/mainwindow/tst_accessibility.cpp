@@ -1,6 +1,8 @@
 // What a screen reader and the keyboard alone meet: every control a user can reach has a
-// name (in the current language), the keyboard picture's keys are named by their key, and
-// Tab walks through the visible controls only.
+// name (in the current language) and no two buttons of a window share one, the keyboard
+// picture's keys are named by their key and a picked key tells its function, the device
+// list is a list whose selection follows the arrows, toasts are announced as alerts, the
+// side-light strip is one Tab stop, and Tab walks through the visible controls only.
 #include "ZeblinTestMain.h"
 
 #include "DMainWidget.h"
@@ -15,6 +17,13 @@
 #include "firmware/UpdateFirmwareInfoItem.h"
 #include "devicePage/deviceList/DDeviceListItem.h"
 #include "devicePage/keyboardView/keyboardButCustom.h"
+#include "devicePage/keyboardView/sideLightButtonCustom.h"
+#include "devicePage/keyFunction/DCustomKeysPage.h"
+#include "devicePage/keyFunction/KeyFunctionPage.h"
+#include "devicePage/keyFunction/KeyFunctionPages.h"
+#include "devicePage/trigger/DTriggerSettingPage.h"
+#include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
+#include "CbNotice.h"
 #include "DDataManager.h"
 #include "FocusFrame.h"
 #include "WindowSession.h"
@@ -26,6 +35,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 
 namespace {
@@ -44,6 +54,9 @@ bool isControl(QAccessible::Role role)
     case QAccessible::EditableText:
     case QAccessible::PageTab:
     case QAccessible::MenuItem:
+    case QAccessible::ProgressBar:
+    case QAccessible::ListItem:
+    case QAccessible::Dial:
         return true;
     default:
         return false;
@@ -86,6 +99,29 @@ QStringList unnamedControls(QWidget *root)
     return unnamed;
 }
 
+// The names that two shown, enabled buttons of one window share.
+void collectButtonNames(QAccessibleInterface *iface, QMultiMap<QString, QString> &names, int depth = 0)
+{
+    if (!iface || depth > 60 || iface->state().invisible)
+        return;
+    if (iface->role() == QAccessible::Button && !iface->state().disabled && !iface->rect().isEmpty())
+        names.insert(iface->text(QAccessible::Name), describe(iface));
+    for (int i = 0; i < iface->childCount(); ++i)
+        collectButtonNames(iface->child(i), names, depth + 1);
+}
+
+QStringList sharedButtonNames(QWidget *root)
+{
+    QMultiMap<QString, QString> names;
+    collectButtonNames(QAccessible::queryAccessibleInterface(root), names);
+    QStringList shared;
+    for (const QString &name : names.uniqueKeys())
+        if (!name.isEmpty() && names.count(name) > 1)
+            shared << QStringLiteral("\"%1\": %2").arg(name, QStringList(names.values(name)).join(QStringLiteral(", ")));
+    return shared;
+}
+
+
 } // namespace
 
 class TestAccessibility : public QObject
@@ -100,7 +136,7 @@ private slots:
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<int>("language");
-        for (const char *model : {"ZK87", "ZM68HE"}) {
+        for (const char *model : {"ZK87", "ZM68HE", "ZK98S", "ZK75W"}) {
             QTest::addRow("%s, English", model) << model << int(QtLinguist::English);
             QTest::addRow("%s, German", model) << model << int(QtLinguist::German);
         }
@@ -118,6 +154,8 @@ private slots:
         const auto check = [&found](const QString &where, QWidget *root) {
             for (const QString &control : unnamedControls(root))
                 found << where + ": " + control;
+            for (const QString &shared : sharedButtonNames(root))
+                found << where + ": one name for several buttons " + shared;
         };
         for (const char *tab : {"toolButton_CustomKey", "toolButton_LightConfig", "toolButton_Performance",
                                 "toolButton_TriggerSetting"}) {
@@ -129,8 +167,15 @@ private slots:
             QCoreApplication::processEvents();
             check(QLatin1String(tab).mid(11), w);
         }
-        // The key-type pages of Key Custom.
+        // The key-type pages of Key Custom, for a picked key.
         session.page->findChild<QAbstractButton *>("toolButton_CustomKey")->click();
+        keyboardButCustom *picked = nullptr;
+        for (keyboardButCustom *key : session.page->findChildren<keyboardButCustom *>())
+            if (!picked && key->isVisible() && key->isRemappable() && key->getKeyCharacter() == "A")
+                picked = key;
+        QVERIFY(picked);
+        picked->click();
+        QTRY_COMPARE(DDataManager::getInstance()->getClickedKeyCode(), picked->getKeyDec());
         QWidget *keyPage = session.page->findChild<QWidget *>("DCustomKeysPage");
         QVERIFY(keyPage);
         for (QAbstractButton *type : keyPage->findChildren<QAbstractButton *>()) {
@@ -148,7 +193,7 @@ private slots:
         QVERIFY(lightPage);
         for (QAbstractButton *mode : lightPage->findChildren<QAbstractButton *>()) {
             if (!mode->objectName().startsWith("toolButton_") || !mode->isVisible() || !mode->isCheckable()
-                || mode->objectName() == "toolButton_CustomLed" || mode->objectName() == "toolButton_MusicalRhythm")
+                || mode->objectName() == "toolButton_MusicalRhythm")
                 continue;
             mode->click();
             QCoreApplication::processEvents();
@@ -388,14 +433,189 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), list);
         const QString first = current();
         QVERIFY(!first.isEmpty());
+        // To a screen reader: a list of two items, named by keyboard and connection, the
+        // current one selected (and focused while the list has the focus).
+        QAccessibleInterface *listIface = QAccessible::queryAccessibleInterface(list);
+        QCOMPARE(listIface->role(), QAccessible::List);
+        QCOMPARE(listIface->text(QAccessible::Name), QObject::tr("Device List"));
+        QCOMPARE(listIface->childCount(), 2);
+        const auto selectedItem = [&]() -> QString {
+            QStringList selected;
+            for (int i = 0; i < listIface->childCount(); ++i) {
+                QAccessibleInterface *item = listIface->child(i);
+                if (item && item->state().selected)
+                    selected << item->text(QAccessible::Name);
+            }
+            return selected.size() == 1 ? selected.first() : QString();
+        };
+        for (int i = 0; i < listIface->childCount(); ++i) {
+            QAccessibleInterface *item = listIface->child(i);
+            QVERIFY(item);
+            QCOMPARE(item->role(), QAccessible::ListItem);
+            QCOMPARE(item->parent(), listIface);
+            QCOMPARE(listIface->indexOfChild(item), i);
+            QCOMPARE(item->childCount(), 0);
+            QVERIFY(item->state().selectable);
+            const auto *entry = qobject_cast<DDeviceListItem *>(item->object());
+            QVERIFY(entry);
+            QVERIFY2(item->text(QAccessible::Name).contains(QLatin1String(entry->getHidInfo().modelName))
+                         && item->text(QAccessible::Name).endsWith(QLatin1String("(USB)")),
+                     qPrintable(item->text(QAccessible::Name)));
+            QCOMPARE(item->state().selected, entry->isSelected());
+            QCOMPARE(item->state().focused, entry->isSelected());
+            QCOMPARE(listIface->childAt(item->rect().center().x(), item->rect().center().y()), item);
+        }
+        QVERIFY2(selectedItem().contains(first), qPrintable(selectedItem()));
         const Qt::Key away = session.page->findChildren<DDeviceListItem *>().first()->getHidInfo().modelName == first
                                  ? Qt::Key_Down : Qt::Key_Up;
+        QTest::keyClick(list, away);
+        QTRY_VERIFY_WITH_TIMEOUT(current() != first && !current().isEmpty(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(session.page->getCurrentHidLink(), 15000);
+        // The selection moved with it (that it is told is seen over the accessibility bus,
+        // tests/accessibility).
+        QVERIFY2(selectedItem().contains(current()), qPrintable(selectedItem()));
+        // The item's press action chooses it as a click does.
+        for (int i = 0; i < listIface->childCount(); ++i) {
+            QAccessibleInterface *item = listIface->child(i);
+            if (!item->state().selected) {
+                QVERIFY(item->actionInterface());
+                QVERIFY(item->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+                item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                break;
+            }
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(current(), first, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(session.page->getCurrentHidLink(), 15000);
         QTest::keyClick(list, away);
         QTRY_VERIFY_WITH_TIMEOUT(current() != first && !current().isEmpty(), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(session.page->getCurrentHidLink(), 15000);
         QTest::keyClick(list, away == Qt::Key_Down ? Qt::Key_Up : Qt::Key_Down);
         QTRY_COMPARE_WITH_TIMEOUT(current(), first, 15000);
         ZeblinEmu::EmulatorHub::instance().unplug(second);
+    }
+
+    // A picked key's description names its function and follows a new one; the toast that
+    // tells the function was stored is an alert with its text.
+    void pickedKeyTellsItsFunction()
+    {
+        ZeblinTest::WindowSession session("ZK87", ZeblinTest::serialOfTest("picked"));
+        QVERIFY(session.waitLinked());
+        DMainWidget *w = session.window.get();
+        w->resize(1450, 900);
+        w->show();
+        QTRY_VERIFY(!session.page->getProfileXmlPath().isEmpty());
+        const QMap<int, keyboardButCustom *> keys = KeyboardViewKeys::instance()->getKeyButtonMap();
+        keyboardButCustom *f1 = nullptr, *f2 = nullptr;
+        for (keyboardButCustom *key : keys) {
+            if (key->getKeyCharacter() == "F1")
+                f1 = key;
+            if (key->getKeyCharacter() == "F2")
+                f2 = key;
+        }
+        QVERIFY(f1 && f2);
+        QTest::mouseClick(f1, Qt::LeftButton, Qt::NoModifier, f1->rect().center());
+        QCOMPARE(DDataManager::getInstance()->getClickedKeyCode(), f1->getKeyDec());
+        QAccessibleInterface *key = QAccessible::queryAccessibleInterface(f1);
+        QCOMPARE(key->text(QAccessible::Name), QStringLiteral("F1"));
+        QVERIFY2(key->text(QAccessible::Description).endsWith(QStringLiteral("F1")),
+                 qPrintable(key->text(QAccessible::Description)));
+        QVERIFY(!key->text(QAccessible::Description).contains(QObject::tr("Copy")));
+
+        DCustomKeysPage *keysPage = session.page->customKeysPage();
+        keysPage->findChild<QAbstractButton *>("toolButton_Shortcuts")->click();
+        KeyFunctionPage *shortcuts = keysPage->page(KeyPageCode::Shortcuts);
+        QVERIFY(shortcuts);
+        auto *copy = shortcuts->findChild<QRadioButton *>("radioButton_Copy");
+        QVERIFY(copy && copy->isVisible());
+        QTest::mouseClick(copy, Qt::LeftButton, Qt::NoModifier, QPoint(8, copy->height() / 2));
+        QTRY_VERIFY2(key->text(QAccessible::Description).contains(QObject::tr("Copy")),
+                     qPrintable(key->text(QAccessible::Description)));
+        // The toast that tells it was stored is an alert with its text.
+        QTRY_VERIFY(std::any_of(w->findChildren<CbNotice *>().cbegin(), w->findChildren<CbNotice *>().cend(),
+                                [](CbNotice *notice) {
+                                    QAccessibleInterface *toast = QAccessible::queryAccessibleInterface(notice);
+                                    return notice->isVisible() && toast->role() == QAccessible::AlertMessage
+                                           && toast->text(QAccessible::Name) == QObject::tr("Operate successful");
+                                }));
+        // Another key picked: it tells its own function, the first one no longer speaks.
+        QTest::mouseClick(f2, Qt::LeftButton, Qt::NoModifier, f2->rect().center());
+        QVERIFY(QAccessible::queryAccessibleInterface(f2)->text(QAccessible::Description).endsWith(QStringLiteral("F2")));
+        QVERIFY(key->text(QAccessible::Description).isEmpty());
+        QTest::mouseClick(f1, Qt::LeftButton, Qt::NoModifier, f1->rect().center());
+        QVERIFY(key->text(QAccessible::Description).contains(QObject::tr("Copy")));
+    }
+
+    // Every toast is an alert named by its text (its announcement when it shows is heard
+    // over the accessibility bus, tests/accessibility).
+    void toastIsAnAlert()
+    {
+        QWidget owner;
+        owner.resize(400, 300);
+        CbNotice notice(&owner);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        for (const QString &text : {QStringLiteral("Operate successful"), QStringLiteral("The device is offline")}) {
+            notice.showNoticeText(text);
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&notice);
+            QCOMPARE(iface->role(), QAccessible::AlertMessage);
+            QCOMPARE(iface->text(QAccessible::Name), text);
+            QVERIFY(!iface->state().invisible);
+        }
+    }
+
+    // The side-light strip is one Tab stop: its zones are named by their place and the
+    // arrows move between them, the Tab stop moving along.
+    void sideLightStripIsOneTabStop()
+    {
+        ZeblinTest::WindowSession session("ZK98S", ZeblinTest::serialOfTest("sidelight"));
+        QVERIFY(session.waitLinked());
+        DMainWidget *w = session.window.get();
+        w->resize(1450, 900);
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        session.page->findChild<QAbstractButton *>("toolButton_LightConfig")->click();
+        const auto shown = [&] {
+            QList<sideLightButtonCustom *> zones;
+            for (sideLightButtonCustom *zone : session.page->findChildren<sideLightButtonCustom *>())
+                if (zone->isVisible())
+                    zones << zone;
+            std::sort(zones.begin(), zones.end(), [](auto *a, auto *b) { return a->getZoneIndex() < b->getZoneIndex(); });
+            return zones;
+        };
+        QTRY_VERIFY(shown().size() > 2);
+        const QList<sideLightButtonCustom *> zones = shown();
+        const auto stops = [&] {
+            QList<sideLightButtonCustom *> tabStops;
+            for (sideLightButtonCustom *zone : zones)
+                if (zone->focusPolicy() & Qt::TabFocus)
+                    tabStops << zone;
+            return tabStops;
+        };
+        QCOMPARE(stops(), QList<sideLightButtonCustom *>{zones.first()});
+        QSet<QString> names;
+        for (int i = 0; i < zones.size(); ++i) {
+            QCOMPARE(zones.at(i)->accessibleName(), QObject::tr("Side light %1").arg(i + 1));
+            names << zones.at(i)->accessibleName();
+        }
+        QCOMPARE(names.size(), zones.size());
+        zones.first()->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), zones.first());
+        QTest::keyClick(zones.first(), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), zones.at(1));
+        QCOMPARE(stops(), QList<sideLightButtonCustom *>{zones.at(1)});
+        QTest::keyClick(zones.at(1), Qt::Key_End);
+        QCOMPARE(QApplication::focusWidget(), zones.last());
+        QTest::keyClick(zones.last(), Qt::Key_Right); // the end stays the end
+        QCOMPARE(QApplication::focusWidget(), zones.last());
+        QTest::keyClick(zones.last(), Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), zones.at(zones.size() - 2));
+        QTest::keyClick(zones.at(zones.size() - 2), Qt::Key_Home);
+        QCOMPARE(QApplication::focusWidget(), zones.first());
+        QCOMPARE(stops(), QList<sideLightButtonCustom *>{zones.first()});
+        // Tab leaves the strip at once.
+        QTest::keyClick(zones.first(), Qt::Key_Tab);
+        QVERIFY(!qobject_cast<sideLightButtonCustom *>(QApplication::focusWidget()));
     }
 };
 

@@ -10,6 +10,7 @@
 #include "app/hooks/GlobalHooks.h"
 #include "DDeviceKeyboardLink.h"
 #include "deviceList/DDeviceListItem.h"
+#include "deviceList/DeviceListAccessible.h"
 #include "DPerformancePage.h"
 #include "DProfileMenuToolWidget.h"
 #include "DToolTipExplain.h"
@@ -84,6 +85,7 @@ DDevicePage::DDevicePage(QWidget *parent)
 // The form; the test controls stay hidden.
 void DDevicePage::prepareForm()
 {
+    DeviceListAccessible::install();
     ui->setupUi(this);
     ui->pushButton_Test->hide();
     ui->pushButton_ChangModeTest->hide();

@@ -11,6 +11,7 @@
 #include "keyFunction/DCustomKeysPage.h"
 #include "keyboardView/hidDeviceJoinFrame.h"
 #include "keyboardView/keyboardButCustom.h"
+#include "keyboardView/keySelectFrame.h"
 #include "lightDeal/DLightsConfigPage.h"
 #include "lightDeal/lightDealMain.h"
 #include "profiles/DKeyboardProfiles.h"
@@ -268,6 +269,9 @@ void DDevicePage::refreshProfileList()
         if (keyboardButCustom *button = buttons.value(QByteArray::fromStdString(code).toInt()))
             button->setAssignedMarkVisible(true);
     }
+    // The picked key tells its function in this profile.
+    if (keyboardButCustom *picked = buttons.value(data->getClickedKeyCode()))
+        keySelectFrame::describeKey(picked);
 }
 
 void DDevicePage::on_comboBox_profileList_currentIndexChanged(QString arg1)

@@ -79,6 +79,12 @@ void UpdateFirmwareInfoItem::setInfo(hidStructInfoAll info, MainHidInterFace *hi
     m_strName = hidRecordText(info.productName) + QLatin1Char(' ') + hidRecordText(info.likeName);
     ui->label_HidLikeName->setToolTip(m_strName);
     fitName();
+    // Each row's button and progress say which keyboard they are of.
+    QString keyboard = hidRecordText(info.likeName);
+    if (keyboard.isEmpty())
+        keyboard = m_strModel;
+    ui->pushButton_Update->setAccessibleName(QObject::tr("Update %1").arg(keyboard));
+    ui->progressBar->setAccessibleName(QObject::tr("Update progress of %1").arg(keyboard));
     ui->label_OldVer->setText(hidRecordText(info.firmwareVersion));
     ui->label_NewVer->setText(m_strNewVersion);
 }

@@ -42,8 +42,26 @@ Ui::DMacroListItemRename *DMacroListItem::renameForm()
         ui->stackedWidget->addWidget(m_pRenamePage);
         connect(m_pRename->pushButton_Save, &QPushButton::clicked, this, &DMacroListItem::onSaveClicked);
         connect(m_pRename->pushButton_Cancel, &QPushButton::clicked, this, &DMacroListItem::onCancelClicked);
+        nameControls();
     }
     return m_pRename;
+}
+
+void DMacroListItem::nameControls()
+{
+    ui->pushButton_MacroOperate->setAccessibleName(QObject::tr("Options of %1").arg(m_strMacroName));
+    if (!m_pRename)
+        return;
+    m_pRename->pushButton_Save->setAccessibleName(QObject::tr("Save"));
+    m_pRename->pushButton_Cancel->setAccessibleName(QObject::tr("Cancel"));
+    m_pRename->lineEdit_MacroName->setAccessibleName(QObject::tr("Macro name"));
+}
+
+void DMacroListItem::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        nameControls();
 }
 
 QString DMacroListItem::listStyleSheet()
@@ -87,6 +105,7 @@ void DMacroListItem::setIndexAndName(const QString &index, const QString &name)
     m_strMacroIndex = index;
     m_strMacroName = name;
     ui->label_MacroName->setText(name);
+    nameControls();
 }
 
 void DMacroListItem::setSelected(bool selected)
@@ -191,6 +210,7 @@ void DMacroListItem::onSaveClicked()
         return;
     m_strMacroName = text;
     ui->label_MacroName->setText(text);
+    nameControls();
     ui->stackedWidget->setCurrentWidget(ui->page_Default);
     emit sigModifyMacroItemNameSuccess();
 }

@@ -52,6 +52,7 @@ signals:
     void sigDeleteMacro(QString strMacroIndex, QString strMacroName);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
@@ -66,6 +67,8 @@ private slots:
 
 private:
     void enterEditMode();
+    // The picture buttons are named for a screen reader; the menu button by its macro.
+    void nameControls();
     // The rename form, made on first use.
     Ui::DMacroListItemRename *renameForm();
 

@@ -91,6 +91,9 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget *parent)
     m_ui->toolButton_StrokeTip03->setAccessibleName(QObject::tr("Released from the bottom"));
     m_ui->toolButton_StrokeTip04->setAccessibleName(QObject::tr("Fully released"));
     m_ui->pushButton_Close->setAccessibleName(QObject::tr("Close"));
+    // The two question marks explain different things.
+    m_ui->toolButton_ExplainInfo->setAccessibleName(QObject::tr("Explain key selection"));
+    m_ui->toolButton_ExplainInfo02->setAccessibleName(QObject::tr("Explain advanced key kinds"));
     m_ui->stackedWidget_2->setCurrentWidget(m_ui->page_DKS);
 
     MySlider *slider = m_ui->horizontalSlider_HoldDuration;

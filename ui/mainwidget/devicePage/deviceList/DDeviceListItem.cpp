@@ -2,7 +2,9 @@
 #include "ui_DDeviceListItem.h"
 
 #include "DDataManager.h"
+#include "DeviceListAccessible.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPixmap>
 
@@ -17,6 +19,7 @@ DDeviceListItem::DDeviceListItem(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::DDeviceListItem)
 {
+    DeviceListAccessible::install();
     ui->setupUi(this);
     setFixedSize(EntryWidth, EntryHeight);
     m_pMaskWidget = new QWidget(this);
@@ -30,12 +33,20 @@ DDeviceListItem::~DDeviceListItem()
     delete ui;
 }
 
+namespace {
+
+QString connectionText(const hidStructInfoAll &info)
+{
+    if (info.isConnected != 1)
+        return QStringLiteral("(OffLine)");
+    return info.is24G ? QStringLiteral("(2.4G)") : QStringLiteral("(USB)");
+}
+
+} // namespace
+
 QString DDeviceListItem::deviceNameText(const hidStructInfoAll &info)
 {
-    QString suffix = QStringLiteral("(OffLine)");
-    if (info.isConnected == 1)
-        suffix = info.is24G ? QStringLiteral("(2.4G)") : QStringLiteral("(USB)");
-    return hidRecordLocalText(info.likeName) + suffix;
+    return hidRecordLocalText(info.likeName) + connectionText(info);
 }
 
 QSize DDeviceListItem::pictureTargetSize(const QString &)
@@ -58,6 +69,24 @@ void DDeviceListItem::setHidInfo(hidStructInfoAll info)
     fitDeviceNameFont();
     showPicture();
     setOnlineState(m_hidStuInfo.isConnected);
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+}
+
+QString DDeviceListItem::accessibleText() const
+{
+    const QString product = hidRecordLocalText(m_hidStuInfo.productName);
+    const QString device = hidRecordLocalText(m_hidStuInfo.likeName);
+    QStringList parts;
+    if (!product.isEmpty() && product != device)
+        parts << product;
+    parts << device << connectionText(m_hidStuInfo);
+    return parts.join(QLatin1Char(' '));
+}
+
+void DDeviceListItem::choose()
+{
+    emit sigHidItemMouseClicked(m_hidStuInfo);
 }
 
 void DDeviceListItem::showPicture()
@@ -96,7 +125,23 @@ void DDeviceListItem::setOnlineState(int state)
 
 void DDeviceListItem::setSelected(bool selected)
 {
+    const bool changed = selected != m_bSelected;
     m_bSelected = selected;
+    if (changed) {
+        // Screen readers hear the selection move; while the list has the focus, the focus
+        // moves with it.
+        QAccessible::State selection;
+        selection.selected = true;
+        QAccessibleStateChangeEvent state(this, selection);
+        QAccessible::updateAccessibility(&state);
+        QAccessibleEvent event(this, QAccessible::Selection);
+        QAccessible::updateAccessibility(&event);
+        const QWidget *list = DeviceListAccessible::listOf(this);
+        if (selected && list && list->hasFocus() && isVisible()) {
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+    }
     // A selected entry has its frame in the theme colour; an unselected one only on hover.
     const QString sheet = QStringLiteral("QFrame#frame_DeviceImageBg{ border: 1px solid %1; } "
                                          "QFrame#frame_DeviceImageBg:hover{ border: 1px solid %2; }")
@@ -140,7 +185,7 @@ void DDeviceListItem::fitDeviceNameFont()
 
 void DDeviceListItem::mousePressEvent(QMouseEvent *event)
 {
-    emit sigHidItemMouseClicked(m_hidStuInfo);
+    choose();
     QWidget::mousePressEvent(event);
 }
 

@@ -2,7 +2,8 @@
 // One entry of the device list: the keyboard's picture, its product name and its device
 // name with the connection suffix ("(USB)", "(2.4G)" or "(OffLine)"). An offline entry
 // is covered by a dark overlay and hidden while the list shows only connected devices.
-// Every mouse press raises sigHidItemMouseClicked with a copy of the entry's record.
+// Every mouse press raises sigHidItemMouseClicked with a copy of the entry's record. To a
+// screen reader it is an item of the device list (deviceList/DeviceListAccessible).
 
 #include "hidStructInfoAll.h"
 
@@ -28,6 +29,10 @@ public:
     void setOnlineState(int state);
     int getOnlineState() const { return m_nOnlineState; }
     void applyTheme();
+    // What a screen reader reads for the entry: its keyboard and connection.
+    QString accessibleText() const;
+    // Chooses the entry as a click does.
+    void choose();
 
     // The text the device-name label shows for a record: its device name and suffix.
     static QString deviceNameText(const hidStructInfoAll &info);

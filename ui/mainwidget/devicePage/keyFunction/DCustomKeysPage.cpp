@@ -12,6 +12,7 @@
 #include "ui/mainwidget/devicePage/keyFunction/KeyFunctionPages.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
+#include "ui/mainwidget/devicePage/keyboardView/keySelectFrame.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -289,6 +290,9 @@ void DCustomKeysPage::paintMark(int keyDec, bool heavy, bool visible)
     button->setAssignedMarkFillColor(colour);
     button->setAssignedMarkBorderColor(colour);
     button->setAssignedMarkVisible(visible);
+    // The picked key's new function is read out as its description.
+    if (keyDec == data->getClickedKeyCode())
+        keySelectFrame::describeKey(button);
 }
 
 void DCustomKeysPage::onShoudUpdateKeyboard(int keyDec)

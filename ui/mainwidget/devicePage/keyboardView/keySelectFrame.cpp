@@ -113,6 +113,7 @@ bool keySelectFrame::parseKeyboardInfo(const QByteArray &text)
         m_sideLightButtonMap.insert(e.code, button);
         m_sideLightEntries.append(e);
     }
+    sideLightButtonCustom::arrangeStrip(m_sideLightButtons);
 
     const ModelCatalog &catalog = ModelCatalog::instance();
     for (const KeyLayoutItem &item : qAsConst(doc.keys)) {
@@ -246,14 +247,53 @@ void keySelectFrame::onKeyButtonClicked()
         if (!button->isRemappable())
             return;
     }
-    if (m_pCurrentKey)
+    if (m_pCurrentKey) {
         m_pCurrentKey->setCurrentKey(false, true);
+        m_pCurrentKey->setAccessibleDescription(QString());
+    }
     button->setCurrentKey(true, true);
     m_pCurrentKey = button;
+    if (!calibrating)
+        describeKey(button);
     if (calibrating)
         data->emitCalibrationPoint(button->getIndexX(), button->getIndexY());
     else
         data->setClickedKey(code, text);
+}
+
+keySelectFrame::KeyFunctionReading keySelectFrame::readFunction(const keyboardButCustom *key)
+{
+    const QString text = displayText(key);
+    const int code = key->getKeyDec();
+    DDataManager *data = DDataManager::getInstance();
+    KeyOperateInfo info{};
+    std::strcpy(info.present, "-1");
+    std::strcpy(info.type, "-1");
+    if (!data->isKeyCalibrationRunning())
+        KeyFunctionStore::currentLayer().read(code, &info);
+    KeyFunctionReading reading;
+    reading.title = data->getKeyFunctionTypeName(info);
+    if (KeyRecord::isPresent(info))
+        reading.value = data->getKeyFunctionValueName();
+    else if (code != KeyboardLayout::FnKeyCode && key->isRemappable())
+        reading.value = text;
+    else {
+        reading.value = tr("Cannot remapped");
+        reading.remappable = false;
+    }
+    return reading;
+}
+
+QString keySelectFrame::functionText(const keyboardButCustom *key)
+{
+    const KeyFunctionReading reading = readFunction(key);
+    return QStringLiteral("%1: %2").arg(reading.title, reading.value);
+}
+
+void keySelectFrame::describeKey(keyboardButCustom *key)
+{
+    if (key)
+        key->setAccessibleDescription(functionText(key));
 }
 
 void keySelectFrame::onCustomButMouseEnter()
@@ -266,22 +306,9 @@ void keySelectFrame::openTip(keyboardButCustom *key)
 {
     closeTip();
     const QString text = displayText(key);
-    const int code = key->getKeyDec();
-    DDataManager *data = DDataManager::getInstance();
-
     m_pTipContent = new DCustomEventTipExplain(nullptr);
-    KeyOperateInfo info{};
-    std::strcpy(info.present, "-1");
-    std::strcpy(info.type, "-1");
-    if (!data->isKeyCalibrationRunning())
-        KeyFunctionStore::currentLayer().read(code, &info);
-    const QString title = data->getKeyFunctionTypeName(info);
-    if (KeyRecord::isPresent(info))
-        m_pTipContent->setExplainInfo(text, title, data->getKeyFunctionValueName(), true);
-    else if (code != KeyboardLayout::FnKeyCode && key->isRemappable())
-        m_pTipContent->setExplainInfo(text, title, text, true);
-    else
-        m_pTipContent->setExplainInfo(text, title, tr("Cannot remapped"), false);
+    const KeyFunctionReading reading = readFunction(key);
+    m_pTipContent->setExplainInfo(text, reading.title, reading.value, reading.remappable);
 
     m_pTipArrow = new ArrowWidget(1, nullptr);
     m_pTipArrow->setWidgetSize(260, 120);

@@ -50,6 +50,12 @@ public:
     // The button at a grid place, or null.
     keyboardButCustom *keyAt(int row, int column) const;
     keyboardButCustom *getCurrentKey() const { return m_pCurrentKey; }
+    // What the key does on the current layer, as its tip shows it: the function's type and
+    // value ("Shortcuts: Copy"), or why it cannot be remapped.
+    static QString functionText(const keyboardButCustom *key);
+    // The picked key tells a screen reader its function as its description (after a pick,
+    // a new function or another profile).
+    static void describeKey(keyboardButCustom *key);
 
     // View states of all key buttons.
     void setKeyViews(bool selectionView, bool highlightEnabled);
@@ -81,6 +87,13 @@ public slots:
     void ontheArrowWillHide();
 
 private:
+    struct KeyFunctionReading
+    {
+        QString title;
+        QString value;
+        bool remappable = true;
+    };
+    static KeyFunctionReading readFunction(const keyboardButCustom *key);
     void clearLayout();
     void openTip(keyboardButCustom *key);
     void closeTip();

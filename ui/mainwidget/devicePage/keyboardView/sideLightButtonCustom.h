@@ -1,8 +1,11 @@
 #pragma once
 // One zone of the side light strip: a soft bar in the zone colour, transparent at both
-// ends, horizontal when wider than high, vertical when higher than wide.
+// ends, horizontal when wider than high, vertical when higher than wide. The strip's zones
+// are one Tab stop: the arrow keys (and Home, End) move between them, and each is named by
+// its place in the strip.
 
 #include <QColor>
+#include <QList>
 #include <QToolButton>
 
 class sideLightButtonCustom : public QToolButton
@@ -27,10 +30,23 @@ public:
     void setLightColor(const QColor &c);
     QColor getLightColor() const { return m_color; }
 
+    // Names the valid zones of a strip by their place, in zone order, and makes the first
+    // the strip's Tab stop.
+    static void arrangeStrip(const QList<sideLightButtonCustom *> &zones);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // The valid zones beside this one, in zone order.
+    QList<sideLightButtonCustom *> strip() const;
+    void takeTabStop();
+    void nameByPlace();
+
+    int m_nPlace = 0;
     int m_nWidth = 10;
     int m_nHeight = 10;
     int m_nPosX = 0;

@@ -73,6 +73,19 @@ void DCustomLightListItem::setCustomLightInfo(QString index, QString name, QStri
     m_nUsingFlagIndex = usingFlagIndex;
     ui->checkBox->setChecked(usingStatus == QLatin1String(UsingText));
     ui->label_CustomItemName->setText(name);
+    nameUseBox();
+}
+
+void DCustomLightListItem::nameUseBox()
+{
+    ui->checkBox->setAccessibleName(QObject::tr("Use %1").arg(m_strName));
+}
+
+void DCustomLightListItem::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        nameUseBox();
 }
 
 void DCustomLightListItem::setSelectedStyle(bool selected)
@@ -150,6 +163,7 @@ void DCustomLightListItem::on_pushButton_Save_clicked()
         return;
     m_strName = storedName(text);
     ui->label_CustomItemName->setText(m_strName);
+    nameUseBox();
     ui->stackedWidget->setCurrentWidget(ui->page_Default);
     emit sigModifyCustomLightItemNameSuccess();
 }

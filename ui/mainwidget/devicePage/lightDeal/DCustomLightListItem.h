@@ -42,6 +42,7 @@ signals:
     void sigCustomLightUsingStatus(bool isUsing);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
@@ -51,6 +52,9 @@ private slots:
     void on_pushButton_Cancel_clicked();
 
 private:
+    // The check box is named by the preset it puts in use.
+    void nameUseBox();
+
     Ui::DCustomLightListItem *ui;
     bool m_bSelected = false;
     QString m_strIndex = QStringLiteral("-1");

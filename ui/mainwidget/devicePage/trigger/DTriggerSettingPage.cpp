@@ -129,12 +129,11 @@ DTriggerSettingPage::~DTriggerSettingPage()
 void DTriggerSettingPage::setTranslatedTexts()
 {
     ui->pushButton_TriggerApply->setText(QObject::tr("Apply"));
-    // The question-mark buttons open an explanation.
-    for (QWidget *w : {static_cast<QWidget *>(ui->toolButton_Explain),
-                       static_cast<QWidget *>(ui->toolButton_QuickTriggerExplain),
-                       static_cast<QWidget *>(ui->toolButton_MagneticKeyExplain),
-                       static_cast<QWidget *>(ui->toolButton_Explain_2)})
-        w->setAccessibleName(QObject::tr("Explain"));
+    // The question-mark buttons open an explanation, each of its own setting.
+    ui->toolButton_Explain->setAccessibleName(QObject::tr("Explain key calibration"));
+    ui->toolButton_QuickTriggerExplain->setAccessibleName(QObject::tr("Explain quick trigger"));
+    ui->toolButton_MagneticKeyExplain->setAccessibleName(QObject::tr("Explain actuation travel"));
+    ui->toolButton_Explain_2->setAccessibleName(QObject::tr("Explain all keys calibration"));
     ui->checkBox_IntensityTracking->setText(QObject::tr("Journey tracking"));
     ui->checkBox_SecondarySensitivity->setText(QObject::tr("Sensitivity of pressing and releasing"));
     ui->checkBox_QuickTrigger->setText(QObject::tr("Quick trigger"));
@@ -144,6 +143,8 @@ void DTriggerSettingPage::setTranslatedTexts()
     ui->checkBox_CalibrationMode->setText(QObject::tr("Key calibration mode"));
     ui->pushButton_KeyCalibration->setText(QObject::tr("Start calibration"));
     ui->pushButton_KeyCalibration_AllKeys->setText(QObject::tr("Start calibration"));
+    ui->pushButton_KeyCalibration->setAccessibleName(QObject::tr("Start key calibration"));
+    ui->pushButton_KeyCalibration_AllKeys->setAccessibleName(QObject::tr("Start all keys calibration"));
     const QString press = QObject::tr("Press") + QLatin1Char('(') + QObject::tr("Trigger") + QLatin1Char(')');
     const QString release = QObject::tr("Release") + QLatin1Char('(') + QObject::tr("Reset") + QLatin1Char(')');
     ui->label_3->setText(press + QLatin1Char('/') + release);

@@ -35,6 +35,7 @@ void DKeyWithAppPage::retranslatePage()
     ui->retranslateUi(this);
     ui->label_10->setText(QObject::tr("Select App"));
     ui->textEdit_appPath->setPlaceholderText(QObject::tr("Please select the path where your app is located"));
+    ui->textEdit_appPath->setAccessibleName(QObject::tr("Application path"));
     ui->pushButton_selectAppPath->setText(QObject::tr("Select application"));
 }
 

@@ -44,6 +44,7 @@ void DKeyWithTextPage::retranslatePage()
     ui->retranslateUi(this);
     ui->label_8->setText(QObject::tr("Text"));
     ui->textEdit_keyText->setPlaceholderText(QObject::tr("Enter text ..."));
+    ui->textEdit_keyText->setAccessibleName(ui->label_8->text());
     ui->pushButton_OK->setText(QObject::tr("OK"));
     ui->pushButton_Cancel->setText(QObject::tr("Cancel"));
     // The buttons keep their 82 px and widen only for a longer word ("Abbrechen").

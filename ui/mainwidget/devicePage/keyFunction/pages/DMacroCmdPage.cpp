@@ -63,6 +63,9 @@ void DMacroCmdPage::retranslatePage()
     ui->label_3->setText(QObject::tr("Play Number"));
     ui->lineEdit_playMany->setPlaceholderText(QObject::tr("Play Number 1,2,3..."));
     ui->label_2->setText(QObject::tr("Assign Macro"));
+    // The field and the box are named by the captions above them.
+    ui->lineEdit_playMany->setAccessibleName(ui->label_3->text());
+    ui->comboBox_Macro->setAccessibleName(ui->label_2->text());
 }
 
 void DMacroCmdPage::applyTheme()

@@ -253,6 +253,8 @@ void KeyCapturePage::retranslatePage()
     m_pKeyboardTool->retranslatePage();
     m_pTitle->setText(titleText());
     m_pField->setPlaceholderText(placeholderText());
+    // Named by the page's title; its placeholder is its description.
+    m_pField->setAccessibleName(titleText());
     m_pLightPress->setText(QObject::tr("Light Press"));
     m_pHeavyPress->setText(QObject::tr("Heavy Press"));
 }
