@@ -2652,11 +2652,11 @@ Keep these keys? If not, they keep their default function.</source>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation>تصغير</translation>
+        <translation>تصغير العرض</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation>تكبير</translation>
+        <translation>تكبير العرض</translation>
     </message>
     <message>
         <source>Profile menu</source>

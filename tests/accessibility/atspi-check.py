@@ -4,9 +4,10 @@
 # the update window, the macro editor and the advanced-key editor, nor in the tray menu;
 # each of those windows takes the focus when it opens, and Escape closes the update window
 # right after a manual check; Tab goes only through shown controls and reaches the title
-# bar's buttons; Up and Down in the device list change the keyboard; every slider, the
-# colour wheel, the swatches, the direction choices, the travel bar and the DKS grid take
-# the keyboard focus and show a value where they have one.
+# bar's buttons; the device list is a list whose selected item follows Up and Down, which
+# change the keyboard; a toast is announced as an alert; every slider, the colour wheel,
+# the swatches, the direction choices, the travel bar and the DKS grid take the keyboard
+# focus and show a value where they have one.
 import ctypes
 import re
 import subprocess
@@ -169,6 +170,30 @@ def key(keysym):
 
 TAB, UP, DOWN, ESCAPE = 0xff09, 0xff52, 0xff54, 0xff1b
 
+heard = []
+
+
+def hear(event):
+    try:
+        heard.append((event.type, event.source.getRole(), event.source.name, event.detail1))
+    except Exception:  # the source went meanwhile
+        pass
+
+
+def listening(seconds, condition):
+    """Runs the event loop until condition() holds or the time is out."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.iteration(False):
+            pass
+        if condition():
+            return True
+        time.sleep(0.05)
+    return False
+
+
+
 main = wait_for("the main window", lambda: (windows() or [None])[0])
 wait_for("the keyboard picture", lambda: find(main, "Esc"), 90)
 
@@ -215,8 +240,12 @@ def dialog_check(opener, where, inside=None):
 def update_window(settings):
     # Escape right after a manual check closes the update window, the settings stay.
     update = opened("Firmware upgrade check", "update window", settings)
-    if not find(update, "Update"):
-        failures.append("update window: no Update button in its row")
+    # Each row's button says which keyboard it updates: none is only "Update", none shares
+    # its name with another.
+    time.sleep(1)
+    updates = [n.name for n in walk(update) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name.startswith("Update")]
+    if "Update" in updates or len(set(updates)) != len(updates):
+        failures.append("update window: Update buttons named %s" % updates)
     key(ESCAPE)
     wait_for("Escape to close the update window", lambda: len(windows()) == 2, 30)
 
@@ -260,23 +289,46 @@ def title_model():
 
 
 # The device list: Down and Up change the keyboard shown in the title.
-device_list = find(main, "Device List", {pyatspi.ROLE_SCROLL_PANE, pyatspi.ROLE_LIST, pyatspi.ROLE_FILLER})
+def selected_items(device_list):
+    return [n.name for n in list(device_list)
+            if n is not None and n.getRole() == pyatspi.ROLE_LIST_ITEM and n.getState().contains(pyatspi.STATE_SELECTED)]
+
+
+for event_type in ("object:state-changed:selected", "object:state-changed:showing"):
+    pyatspi.Registry.registerEventListener(hear, event_type)
+device_list = find(main, "Device List", {pyatspi.ROLE_LIST})
 if device_list is None:
-    failures.append("no device list")
+    failures.append("no device list with the list role")
 else:
+    items = [n for n in list(device_list) if n is not None and n.getRole() == pyatspi.ROLE_LIST_ITEM]
+    if len(items) != 3 or not all(re.search(r"\b(ZK87|ZK98S|ZM68HE)\b.*\(USB\)$", n.name) for n in items):
+        failures.append("device list items: %s" % [n.name for n in items])
+
     def arrow_changes_keyboard(keysym, before):
+        del heard[:]
         key(keysym)
-        end = time.monotonic() + 15
-        while time.monotonic() < end:
-            if title_model() not in (None, before):
-                return True
-            time.sleep(0.2)
-        return False
+        if not listening(15, lambda: title_model() not in (None, before)):
+            return False
+        # The selected item follows, and a screen reader is told.
+        model = title_model()
+        if not listening(10, lambda: len(selected_items(device_list)) == 1 and model in selected_items(device_list)[0]
+                         and any(kind == "object:state-changed:selected" and on and model in name
+                                 for kind, role, name, on in heard)):
+            failures.append("device list: %s chosen, selected %s, told %s" % (model, selected_items(device_list), heard))
+        return True
     device_list.queryComponent().grabFocus()
     first = wait_for("a keyboard in the title", title_model)
     # Down moves unless the current keyboard is the last one; then Up does.
     if not (arrow_changes_keyboard(DOWN, first) or arrow_changes_keyboard(UP, first)):
         failures.append("Up/Down in the device list did not change the keyboard")
+    # A press on the current keyboard's item tells that it is on, in a toast: an alert.
+    del heard[:]
+    current = [n for n in list(device_list) if n is not None and n.getState().contains(pyatspi.STATE_SELECTED)]
+    if current:
+        press(current[0])
+        if not listening(10, lambda: any(kind == "object:state-changed:showing" and role == pyatspi.ROLE_ALERT
+                                         and on and name.strip() for kind, role, name, on in heard)):
+            failures.append("no toast announced as an alert")
     # On to the Hall-effect keyboard, which has advanced keys.
     for keysym in (DOWN, DOWN, UP, UP, UP):
         if title_model() and title_model().endswith("ZM68HE"):
@@ -353,4 +405,4 @@ tray_check()
 if failures:
     print("\n".join(failures))
     sys.exit(1)
-print("no unnamed control; windows take the focus; Tab, the device list and the tray menu work")
+print("no unnamed control; windows take the focus; Tab, the device list, toasts and the tray menu work")
