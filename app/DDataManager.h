@@ -3,7 +3,7 @@
 //
 // One instance (getInstance) created on the GUI thread on first use and never destroyed.
 // It holds the settings read at start, the theme colours and fonts, the paths of the
-// store's XML files for the selected keyboard, the key tables of the keyboard view,
+// store's XML files for the selected keyboard,
 // values the keyboard reported, and the signals that connect pages which do not know
 // each other. Everything here runs on the GUI thread.
 
@@ -77,11 +77,7 @@ public:
     bool isVersionChanged() const { return m_bVersionChanged; }
     bool isLightSynchronize() const { return m_bLightSynchronize; }
 
-    // ---- keyboard view and key tables ----
-    void setKeyNameMap(const QMap<int, QString> &map) { m_mapKeyName = map; }
-    QMap<int, QString> getKeyNameMap() const { return m_mapKeyName; }
-    void setVirtualKeyMap(const QMap<int, int> &map) { m_mapVirtualKey = map; }
-    QMap<int, int> getVirtualKeyMap() const { return m_mapVirtualKey; }
+    // ---- keyboard view (the key tables are the current keyboard's: app/keys/KeyTables) ----
     void setSpecialEnterKey(bool special) { m_bSpecialEnterKey = special; }
     bool isSpecialEnterKey() const { return m_bSpecialEnterKey; }
     bool getHidListAutoShow() const { return m_bHidListAutoShow; }
@@ -169,8 +165,6 @@ private:
     bool m_bBgImageIsUsing = false;
     bool m_bVersionChanged = false;
     bool m_bLightSynchronize = false;
-    QMap<int, QString> m_mapKeyName;
-    QMap<int, int> m_mapVirtualKey;
     int m_nClickedKeyCode = -1;
     QString m_strClickedKeyChar;
     QString m_strUnknow;

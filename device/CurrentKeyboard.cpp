@@ -16,6 +16,7 @@ void CurrentKeyboard::select(DDeviceKeyboardLink *link)
     m_link = link;
     m_io = io;
     m_record = link ? link->hidInfo() : hidStructInfoAll {};
+    followModelKeyTables();
     if (!same) {
         forgetKeyboardState();
         emit changed();
@@ -29,6 +30,7 @@ void CurrentKeyboard::select(MainHidInterFace *io, const hidStructInfoAll &recor
     m_link = nullptr;
     m_io = io;
     m_record = io ? record : hidStructInfoAll {};
+    followModelKeyTables();
     if (!same) {
         forgetKeyboardState();
         emit changed();
@@ -62,6 +64,19 @@ void CurrentKeyboard::setDeviceType(int type)
 int CurrentKeyboard::prohibitSleepStatus() const
 {
     return m_link ? m_link->prohibitSleepStatus() : 0;
+}
+
+KeyTables CurrentKeyboard::keyTables() const
+{
+    if (m_keyTables.layoutId() < 0)
+        m_keyTables = KeyTables::ofModel(isPresent() ? modelName() : QString());
+    return m_keyTables;
+}
+
+void CurrentKeyboard::followModelKeyTables()
+{
+    m_keyTables = KeyTables::ofModel(isPresent() ? modelName() : QString());
+    KeyTables::setCurrent(m_keyTables);
 }
 
 bool CurrentKeyboard::isPresent() const

@@ -9,6 +9,7 @@
 
 #include "DeviceLinkTypes.h"
 #include "hidStructInfoAll.h"
+#include "app/keys/KeyTables.h"
 #include "device/reports/Report.h"
 
 #include <QByteArray>
@@ -63,6 +64,11 @@ public:
     // a link).
     int prohibitSleepStatus() const;
 
+    // The key tables of the keyboard's model (those of no model without a keyboard): read
+    // when a keyboard becomes current, or on first need, and handed on as the program's
+    // current tables (KeyTables::setCurrent) whenever they change with the model.
+    KeyTables keyTables() const;
+
     // What the keyboard reported (empty records without a link).
     LightTypeSupport keyLightSupport() const;
     LightTypeSupport sideLightSupport() const;
@@ -102,6 +108,8 @@ private:
     void follow(DDeviceKeyboardLink *link);
     // What the device page hands over for each keyboard, back to its start.
     void forgetKeyboardState();
+    // Takes the tables of the current model and hands them on.
+    void followModelKeyTables();
 
     QPointer<DDeviceKeyboardLink> m_link;
     QPointer<MainHidInterFace> m_io;
@@ -111,4 +119,5 @@ private:
     int m_deviceType = 1;
     bool m_heavyPressEnabled = true;
     QMetaObject::Connection m_lightSupportConnection;
+    mutable KeyTables m_keyTables;
 };

@@ -1,6 +1,9 @@
 #include "app/hooks/GlobalHooks.h"
 
+#include "app/DDataManager.h"
 #include "app/HookObjectRegistry.h"
+
+#include <QMap>
 
 GlobalHooks *GlobalHooks::instance()
 {
@@ -10,7 +13,66 @@ GlobalHooks *GlobalHooks::instance()
 
 GlobalHooks::GlobalHooks()
 {
+    qRegisterMetaType<HookKey>();
     connect(&m_hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key, this, &GlobalHooks::keyEvent);
+    connect(&m_hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key, this,
+            [this](int keyCode, int scCode, int flag, int hookFlag) {
+                emit hookKey(translate(keyCode, scCode, flag, hookFlag, KeyTables::current()));
+            });
+    // Macro recording's keys reach the data manager from the hook procedure.
+    connect(DDataManager::getInstance(), &DDataManager::sigRecviveStreamEX_MacroKeyboard, this,
+            [this](int keyCode, int scCode, int flag, int hookFlag) {
+                emit macroKey(translate(keyCode, scCode, flag, hookFlag, KeyTables::current()));
+            });
+}
+
+HookKey GlobalHooks::translate(int keyCode, int scCode, int flag, int hookFlag, const KeyTables &tables)
+{
+    // Down for a plain press, up for a plain release, else as the hook said.
+    const auto plainDown = [&] { return hookFlag == 0 ? true : hookFlag == 0x80 ? false : flag != 0; };
+    HookKey key;
+    key.virtualKey = keyCode;
+    key.down = flag != 0;
+    switch (keyCode) {
+    case 13:
+        if (hookFlag == 0 || hookFlag == 0x80) {
+            key.virtualKey = 999;
+            key.down = hookFlag == 0;
+        } else if (hookFlag == 0x01 || hookFlag == 0x81) {
+            key.virtualKey = 998;
+            key.down = hookFlag == 0x01;
+        }
+        break;
+    case 255:
+        key.down = plainDown();
+        if (scCode == 0x7D)
+            key.virtualKey = 981;
+        else if (scCode == 0x79)
+            key.virtualKey = 987;
+        else if (scCode == 0x70)
+            key.virtualKey = 988;
+        break;
+    case 0xC1:
+        key.virtualKey = 984;
+        key.down = plainDown();
+        break;
+    case 0xEB:
+        key.virtualKey = 986;
+        key.down = plainDown();
+        break;
+    default:
+        break;
+    }
+    // Keypad keys arrive as navigation keys without the extended bit while NumLock is off.
+    if (hookFlag == 0 || hookFlag == 0x80 || hookFlag == 0x20 || hookFlag == 0xA0) {
+        static const QMap<int, int> keypad = {{0x2D, 0x60}, {0x23, 0x61}, {0x28, 0x62}, {0x22, 0x63},
+                                              {0x25, 0x64}, {0x0C, 0x65}, {0x27, 0x66}, {0x24, 0x67},
+                                              {0x26, 0x68}, {0x21, 0x69}, {0x2E, 0x6E}};
+        key.virtualKey = keypad.value(key.virtualKey, key.virtualKey);
+    }
+    key.keyCode = tables.keyCodeOf(key.virtualKey);
+    key.name = tables.nameOf(key.keyCode);
+    return key;
 }
 
 bool GlobalHooks::install(int mode)

@@ -8,12 +8,33 @@
 // interactive-light request made meanwhile is kept, and the last one is applied when the
 // recording stops. Keys seen outside macro recording arrive through keyEvent.
 //
+// The keys the hooks hear also arrive translated (hookKey, and macroKey in macro
+// recording): the key as the key tables number it, with its key code and name in the
+// current keyboard's tables (KeyTables::current), so that every listener hears one key.
+//
 // One instance (instance()), created on the GUI thread on first use and never destroyed;
 // everything here runs on the GUI thread.
 
 #include "app/hooks/WindowsHookInterface.h"
+#include "app/keys/KeyTables.h"
 
+#include <QMetaType>
 #include <QObject>
+#include <QString>
+
+// A key event of the hooks, translated.
+struct HookKey
+{
+    // The virtual-key code as the key tables number it: 999 the main Enter, 998 the keypad
+    // Enter, keypad keys typed with NumLock off as keypad keys, the national keys without
+    // an ordinary code as 981, 984, 986, 987 and 988.
+    int virtualKey = 0;
+    bool down = false;
+    // Its key code and name in the tables; -1 and empty for a key they do not know.
+    int keyCode = -1;
+    QString name;
+};
+Q_DECLARE_METATYPE(HookKey)
 
 class GlobalHooks : public QObject
 {
@@ -44,10 +65,17 @@ public:
     // Back to the start: no hooks, no mode, no request kept (the key-assignment tab's end).
     void reset();
 
+    // A hook event (virtual-key code, scan code, 1 down / 0 up, the layer's flags word) as
+    // the tables read it.
+    static HookKey translate(int keyCode, int scCode, int flag, int hookFlag, const KeyTables &tables);
+
 signals:
     // A key seen by the hooks outside macro recording (virtual-key code, scan code,
-    // 1 down / 0 up, the layer's flags).
+    // 1 down / 0 up, the layer's flags), and the same key translated.
     void keyEvent(int keyCode, int scCode, int flag, int hookFlag);
+    void hookKey(const HookKey &key);
+    // A key heard in macro recording, translated.
+    void macroKey(const HookKey &key);
     // Every macro recording request (start or stop), after it was carried out.
     void macroRecordingRequested(bool on);
 

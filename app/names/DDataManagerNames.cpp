@@ -1,12 +1,13 @@
 // The data manager's side of the display-name tables.
 
 #include "DDataManager.h"
+#include "app/keys/KeyTables.h"
 #include "names/KeyFunctionNames.h"
 
 QString DDataManager::getKeyFunctionTypeName(const KeyOperateInfo &info)
 {
     KeyFunctionNames::Sources sources;
-    sources.keyNames = m_mapKeyName;
+    sources.keyNames = KeyTables::current().names();
     sources.macroXmlPath = m_pMacroXmlPath;
     sources.profileXmlPath = m_profileXmlPath;
     sources.seniorKeyXmlPath = m_pSeniorKeyXmlPath;

@@ -74,10 +74,6 @@ int main(int argc, char **argv)
     }
     DDataManager *data = DDataManager::getInstance();
     data->loadTheme(0);
-    if (!loadUsKeyTables()) {
-        std::printf("no key tables\n");
-        return 1;
-    }
     DCustomKeysPage host;
 
     QTemporaryDir dir;

@@ -33,11 +33,12 @@ struct WindowSession
     std::unique_ptr<DMainWidget> window;
     DDevicePage *page = nullptr;
 
-    // prepare sets the keyboard up before the window sees it.
+    // prepare sets the keyboard up before the window sees it; with receiver the keyboard is
+    // reached through its 2.4 GHz receiver.
     WindowSession(const QString &model, const QByteArray &serial,
-                  const std::function<void(ZeblinEmu::EmulatedKeyboard &)> &prepare = {})
+                  const std::function<void(ZeblinEmu::EmulatedKeyboard &)> &prepare = {}, bool receiver = false)
     {
-        kb = ZeblinEmu::EmulatorHub::instance().plug(model, serial);
+        kb = ZeblinEmu::EmulatorHub::instance().plug(model, serial, receiver);
         if (kb && prepare)
             prepare(*kb);
         window = std::make_unique<DMainWidget>();

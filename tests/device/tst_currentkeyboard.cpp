@@ -143,12 +143,18 @@ void CurrentKeyboardTest::selectionTellsTheModel()
     // Without a link nothing was reported.
     QVERIFY(current.keyLightSupport().lightTypeList.isEmpty());
     QCOMPARE(current.hallEffectValues().triggerLevelCount, 0);
+    // The model's key tables are the program's: what the hooks translate with.
+    QCOMPARE(current.keyTables().layoutId(), KeyTables::ofModel(model).layoutId());
+    QCOMPARE(KeyTables::current().layoutId(), current.keyTables().layoutId());
+    QCOMPARE(KeyTables::current().keyCodeOf(65), 4);
+    QCOMPARE(KeyTables::current().nameOf(4), QStringLiteral("A"));
 
     current.clear();
     QVERIFY(!current.isPresent());
     QVERIFY(!current.model());
     QVERIFY(!current.isHallEffect());
     QCOMPARE(current.modelName(), QString());
+    QCOMPARE(KeyTables::current().layoutId(), KeyTables::ofModel(QString()).layoutId());
 }
 
 void CurrentKeyboardTest::changedOnlyForAnotherKeyboard()

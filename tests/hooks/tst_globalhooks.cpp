@@ -97,6 +97,34 @@ private slots:
         QVERIFY(hooks->setMacroRecording(false));
     }
 
+    // The keys arrive translated with the current keyboard's tables, in macro recording
+    // and outside it, without a page having read a table first.
+    void keysArriveTranslated()
+    {
+        GlobalHooks *hooks = GlobalHooks::instance();
+        QSignalSpy keys(hooks, &GlobalHooks::hookKey);
+        QSignalSpy macroKeys(hooks, &GlobalHooks::macroKey);
+        hooks->setInteractLights(true);
+        m_layer.key(13, 0);   // the main Enter
+        m_layer.key(0x24, 0); // keypad 7 with NumLock off
+        m_layer.key(0x07, 0); // no key of the tables
+        hooks->setInteractLights(false);
+        QVERIFY(hooks->setMacroRecording(true));
+        m_layer.key(65, 0);
+        m_layer.key(65, 0x80);
+        QVERIFY(hooks->setMacroRecording(false));
+        const auto text = [](const QSignalSpy &spy) {
+            QStringList out;
+            for (const QList<QVariant> &args : spy) {
+                const HookKey key = args.at(0).value<HookKey>();
+                out << QStringLiteral("%1 %2 %3 %4").arg(key.virtualKey).arg(key.keyCode).arg(key.name, key.down ? "down" : "up");
+            }
+            return out;
+        };
+        QCOMPARE(text(keys), QStringList({"999 40 Enter down", "103 95 7 down", "7 -1  down"}));
+        QCOMPARE(text(macroKeys), QStringList({"65 4 A down", "65 4 A up"}));
+    }
+
     void resetLeavesNothing()
     {
         GlobalHooks *hooks = GlobalHooks::instance();

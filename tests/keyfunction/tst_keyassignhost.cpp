@@ -17,6 +17,7 @@
 #include "ui/mainwidget/devicePage/keyFunction/CapturedKeys.h"
 #include "app/hooks/GlobalHooks.h"
 #include "ui/mainwidget/devicePage/keyFunction/DCustomKeysPage.h"
+#include "ui/mainwidget/devicePage/lightDeal/InteractiveLights.h"
 #include "ui/mainwidget/devicePage/keyFunction/KeyFunctionPage.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
@@ -310,22 +311,22 @@ void KeyAssignHostTest::capturedKeys()
 
 void KeyAssignHostTest::hookRequests()
 {
-    DDataManager *data = DDataManager::getInstance();
-    data->setVirtualKeyMap({{65, 4}, {999, 40}, {998, 88}, {103, 95}, {36, 74}});
     const auto frame = KvFixture::frameFor("ZK87");
     DCustomKeysPage host;
+    InteractiveLights lights;
 
-    // interactive lights: row and column of the key go to the lighting
+    // interactive lights: row and column of the key go to the lighting, which hears the
+    // key from the hooks (the key-assignment tab captures nothing in that mode)
     GlobalHooks::instance()->setInteractLights(true);
     QVERIFY(GlobalHooks::instance()->isInteractLightsOn());
     QCOMPARE(host.hookMode(), int(InteractLights));
-    QSignalSpy xy(&host, &DCustomKeysPage::sigInteractLightsPointXY);
-    host.onKeyboardRecviveStream(65, 0, 1, 0);
+    QSignalSpy xy(&lights, &InteractiveLights::keyPressedAt);
+    GlobalHooks::instance()->hook().forwardKeyEvent(65, 0, 1, 0);
     QCOMPARE(xy.count(), 1);
     keyboardButCustom *a = KeyboardViewKeys::instance()->getKeyButtonMap().value(4);
     QCOMPARE(xy.last().at(0).toInt(), a->getIndexX());
     QCOMPARE(xy.last().at(1).toInt(), a->getIndexY());
-    host.onKeyboardRecviveStream(65, 0, 0, 0x80); // release
+    GlobalHooks::instance()->hook().forwardKeyEvent(65, 0, 0, 0x80); // release
     QCOMPARE(xy.count(), 1);
     GlobalHooks::instance()->setInteractLights(false);
     QVERIFY(!GlobalHooks::instance()->isInteractLightsOn());

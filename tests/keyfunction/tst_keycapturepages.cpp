@@ -18,7 +18,7 @@
 #include "ui/mainwidget/devicePage/keyFunction/pages/KeyCombination.h"
 #include "ui/mainwidget/devicePage/keyFunction/softKeyboard/DSoftKeyboardPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/softKeyboard/DVirtualKeyboardTool.h"
-#include "ui/mainwidget/devicePage/keyFunction/softKeyboard/SoftKeyTable.h"
+#include "app/keys/KeyTables.h"
 #include "ui/mainwidget/devicePage/keyboardView/SoftKeyboardButCustom.h"
 
 namespace {
@@ -89,15 +89,13 @@ void KeyCapturePagesTest::init()
 
 void KeyCapturePagesTest::keyTable()
 {
-    DDataManager *data = DDataManager::getInstance();
-    data->setKeyNameMap({});
-    data->setVirtualKeyMap({});
+    // The program's key tables, before any on-screen keyboard was built.
+    const QMap<int, QString> names = KeyTables::current().names();
+    const QMap<int, int> virtualKeys = KeyTables::current().virtualKeys();
     DSoftKeyboardPage keyboard;
     QCOMPARE(keyboard.size(), QSize(1000, 245));
     keyboard.loadKeyboard(QStringLiteral("ZK87"));
     QCOMPARE(keyboard.buttonCount(), 112);
-    const QMap<int, QString> names = data->getKeyNameMap();
-    const QMap<int, int> virtualKeys = data->getVirtualKeyMap();
     QCOMPARE(names.size(), 112);
     QCOMPARE(virtualKeys.size(), 112);
     QCOMPARE(virtualKeys.value(999), 40);

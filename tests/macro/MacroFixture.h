@@ -9,7 +9,7 @@
 #include "macro/DMacroPage.h"
 #include "macro/MacroRecords.h"
 #include "sdk/ZeblinSdkXml.h"
-#include "ui/mainwidget/devicePage/keyFunction/softKeyboard/SoftKeyTable.h"
+#include "app/keys/KeyTables.h"
 #include "widgets/CbNotice.h"
 
 #include <QFile>
@@ -18,18 +18,6 @@
 
 #include <memory>
 #include <vector>
-
-// Gives the data manager the key names and virtual-key codes of the US soft keyboard.
-inline bool loadUsKeyTables()
-{
-    QFile table(SoftKeyTables::resourcePath(SoftKeyTables::UsLayoutId));
-    SoftKeyTable keys;
-    if (!table.open(QIODevice::ReadOnly) || !SoftKeyTables::parse(table.readAll(), &keys))
-        return false;
-    DDataManager::getInstance()->setKeyNameMap(keys.keyNames);
-    DDataManager::getInstance()->setVirtualKeyMap(keys.virtualKeys);
-    return true;
-}
 
 struct Event
 {
@@ -102,10 +90,10 @@ inline void sendMouse(QWidget *target, QEvent::Type type, Qt::MouseButton button
 const std::vector<MacroEventItem> kPressA = events({{"1", "0", "key", "4", "A", "down"}, {"1", "80", "key", "4", "A", "up"}});
 
 // The events of a macro as "mark delay type keyCode codeName operation" lines.
-inline QStringList storedEvents(const MacroFile &file, const char *index)
+inline QStringList storedEvents(const char *path, const char *index)
 {
     std::vector<MacroEventItem> list;
-    CZeblinXML_SelectAllKeyOrMouseEvent(file.path(), index, &list);
+    CZeblinXML_SelectAllKeyOrMouseEvent(path, index, &list);
     QStringList out;
     for (const MacroEventItem &e : list)
         out << QStringList({QString::fromLatin1(KeyRecord::text(e.mark)), QString::fromLatin1(KeyRecord::text(e.delay)),
@@ -115,6 +103,8 @@ inline QStringList storedEvents(const MacroFile &file, const char *index)
                    .join(QLatin1Char(' '));
     return out;
 }
+
+inline QStringList storedEvents(const MacroFile &file, const char *index) { return storedEvents(file.path(), index); }
 
 // presses lone mouse downs (or, with ups, whole left clicks) with marks from 1.
 inline std::vector<MacroEventItem> mouseClicks(int presses, bool withUps = true)

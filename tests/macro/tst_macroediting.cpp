@@ -83,8 +83,6 @@ private slots:
     {
         DDataManager *data = DDataManager::getInstance();
         data->loadTheme(0);
-        data->setVirtualKeyMap({{65, 4}, {66, 5}, {81, 20}});
-        data->setKeyNameMap({{4, "A"}, {5, "B"}, {20, "Q"}});
     }
 
     void createTakesTheSmallestFreeIndex_data()

@@ -72,7 +72,6 @@ private slots:
     {
         DDataManager *data = DDataManager::getInstance();
         data->loadTheme(0);
-        QVERIFY(loadUsKeyTables());
         WindowsHookInterface::setInputLayer(&m_layer);
         m_host.reset(new DCustomKeysPage);
         DMacroPage::setTickSource([] { return g_tick; });
@@ -144,7 +143,7 @@ private slots:
 
     void keysAsTheTablesNumberThem_data()
     {
-        const QMap<int, int> vk = DDataManager::getInstance()->getVirtualKeyMap();
+        const QMap<int, int> vk = KeyTables::ofLayout(SoftKeyTables::UsLayoutId).virtualKeys();
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("scan");
         QTest::addColumn<int>("flags");
@@ -174,7 +173,7 @@ private slots:
         key(code, true, flags, scan);
         key(code, false, flags, scan);
         r.clickRecord();
-        const QString name = DDataManager::getInstance()->getKeyNameMap().value(expected);
+        const QString name = KeyTables::ofLayout(SoftKeyTables::UsLayoutId).nameOf(expected);
         QCOMPARE(storedEvents(r.file, "1"),
                  QStringList({QStringLiteral("1 0 key %1 %2 down").arg(expected).arg(name),
                               QStringLiteral("1 0 key %1 %2 up").arg(expected).arg(name)}));

@@ -28,7 +28,6 @@ private slots:
         QVERIFY(m_in.isValid());
         DDataManager *data = DDataManager::getInstance();
         data->loadTheme(0);
-        QVERIFY(loadUsKeyTables());
     }
 
     void typedKeysAreRecorded()

@@ -207,7 +207,6 @@ void TestNames::valueNameFollowsLastRecord()
 {
     DDataManager *manager = DDataManager::getInstance();
     QCOMPARE(manager->getKeyFunctionValueName(), QStringLiteral("Unknow"));
-    manager->setKeyNameMap(keyNames());
     QCOMPARE(manager->getKeyFunctionTypeName(record("3", "0", "2")), QStringLiteral("Multimedia"));
     QCOMPARE(manager->getKeyFunctionTypeName(record("2", "0", "5,4")), QStringLiteral("Key Combination"));
     QCOMPARE(manager->getKeyFunctionValueName(), QStringLiteral("L_CTRL+L_ALT+A"));

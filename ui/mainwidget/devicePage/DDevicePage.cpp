@@ -166,8 +166,6 @@ void DDevicePage::createTabs()
             &DDevicePage::onTheKeyboardIntoDownloading);
     connect(m_pCustomKeysPage, &DCustomKeysPage::sigAutoIntoCustomKeysPage, this,
             &DDevicePage::onAutoIntoCustomKeysPage);
-    connect(m_pCustomKeysPage, &DCustomKeysPage::sigInteractLightsPointXY, this,
-            &DDevicePage::onInteractLightsPointXY);
 
     m_pLightsConfigPage = new DLightsConfigPage(ui->page_LightsConfig);
     m_pLightsConfigPage->setCurrentKeyboard(m_pKeyboard);
@@ -655,11 +653,6 @@ void DDevicePage::onCustomLightItemHaveChanged(int flagIndex, QString strCustomL
     }
     customLightSlot = flagIndex;
     m_pLightDealMain->writeCustomLed(0, flagIndex);
-}
-
-void DDevicePage::onInteractLightsPointXY(int indexX, int indexY)
-{
-    m_pLightDealMain->setRippleOrigin(indexX, indexY);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -197,7 +197,6 @@ private slots:
     // keyboard view and light page glue (DDevicePage.cpp)
     void onTheKeyboardModeChanged(int mode);
     void onAutoIntoCustomKeysPage();
-    void onInteractLightsPointXY(int indexX, int indexY);
     void onScrollSheetSet();
     void onEveryPageBackTip(QString strTip);
     void onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData colorInfoDataStu);

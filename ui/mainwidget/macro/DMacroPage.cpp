@@ -116,13 +116,10 @@ DMacroPage::DMacroPage(QWidget *parent)
     ui->frame_Record->setCursor(Qt::PointingHandCursor);
 
     DDataManager *data = DDataManager::getInstance();
-    connect(data, &DDataManager::sigRecviveStreamEX_MacroKeyboard, this, &DMacroPage::onKeyboardRecviveStream);
+    connect(GlobalHooks::instance(), &GlobalHooks::macroKey, this, &DMacroPage::onMacroKey);
     connect(data, &DDataManager::sigRecviveStreamEX_MacroMouse, this, &DMacroPage::onMouseRecviveStream);
     connect(ui->scrollArea_3->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &DMacroPage::onScrollAreaValueChanged);
-
-    m_mapKeyName = data->getKeyNameMap();
-    m_mapVirtualKey = data->getVirtualKeyMap();
 
     applyTheme();
     QTimer::singleShot(200, this, &DMacroPage::onLoadMacroList);

@@ -7,6 +7,7 @@
 
 #include "DDataManager.h"
 #include "HookEventTypes.h"
+#include "app/hooks/GlobalHooks.h"
 #include "MacroRecords.h"
 #include "sdk/ZeblinSdkXml.h"
 
@@ -63,8 +64,9 @@ signals:
     void sigMacroPageClose();
 
 public slots:
-    // Hook streams while recording or while a key field has the focus.
-    void onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag);
+    // Hook streams while recording or while a key field has the focus (the keys as the
+    // hooks translated them).
+    void onMacroKey(const HookKey &key);
     void onMouseRecviveStream(int nCode, MouseHookWParam wParam, MouseHookEvent lParam);
     void onScrollAreaValueChanged(int value);
     void onLoadMacroList();
@@ -154,8 +156,6 @@ private:
     QVBoxLayout *m_pEventListLayout = nullptr;
     CbNotice *m_pNotice = nullptr;
     QButtonGroup *m_pDelayGroup = nullptr;
-    QMap<int, QString> m_mapKeyName;
-    QMap<int, int> m_mapVirtualKey;
     DMacroListItem *m_pCurrentMacroItem = nullptr;
     QList<DMacroListItem *> m_listMacroItem;
 

@@ -103,15 +103,14 @@ bool DMacroPage::saveRecording()
     return saved;
 }
 
-void DMacroPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag)
+void DMacroPage::onMacroKey(const HookKey &key)
 {
-    const MacroRecords::RecordedKey key = MacroRecords::translateHookKey(keyCode, scCode, flag, hookFlag);
     if (m_nPressCount >= MacroRecords::maxPresses && key.down) {
         showNotice(tr("The record of events has reached the limit"));
         return;
     }
-    const int code = m_mapVirtualKey.value(key.virtualKey, -1);
-    const QString name = m_mapKeyName.value(code);
+    const int code = key.keyCode;
+    const QString &name = key.name;
     if (m_bRecording) {
         if (key.down) {
             ++m_nPressCount;

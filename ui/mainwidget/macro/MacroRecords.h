@@ -41,16 +41,6 @@ constexpr int maxDelay = 65535;
 // A measured or typed delay held to 0..maxDelay.
 int clampDelay(qint64 ms);
 
-// A key of the hook stream as the key tables number it: the two Enter keys and the
-// international keys get the soft keyboard's private codes, and the numeric keypad with
-// Num Lock off (navigation codes without the extended bit) gets its keypad codes back.
-struct RecordedKey
-{
-    int virtualKey;
-    bool down;
-};
-RecordedKey translateHookKey(int keyCode, int scanCode, int downFlag, int hookFlags);
-
 // The mouse button of a hook message: its name and whether it is a press; false for any
 // other message (double clicks, wheel, extra buttons).
 bool mouseButtonOf(int message, QString *codeName, bool *down);

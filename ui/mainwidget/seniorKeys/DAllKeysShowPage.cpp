@@ -3,7 +3,7 @@
 
 #include "app/widgets/FlowLayout.h"
 #include "platform/ZeblinLog.h"
-#include "ui/mainwidget/devicePage/keyboardView/JsonReading.h"
+#include "app/JsonReading.h"
 #include "ui/mainwidget/seniorKeys/DAllKeysItemKey.h"
 
 #include <QCoreApplication>

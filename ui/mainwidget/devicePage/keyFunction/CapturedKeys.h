@@ -1,7 +1,7 @@
 #pragma once
 // A key event of the low-level hook as the key-assignment tab reads it: presses only, the
 // two Enter keys told apart, keypad keys typed with NumLock off given back their keypad
-// codes. The result is a virtual-key code of the virtual-key map (DDataManager), in which
+// codes. The result is a virtual-key code of the key tables (app/keys/KeyTables), in which
 // 999 is the main Enter and 998 the keypad Enter.
 
 namespace CapturedKeys {

@@ -4,9 +4,9 @@
 #include "ui_DCustomKeysPage.h"
 
 #include "app/DDataManager.h"
+#include "app/keys/KeyTables.h"
 #include "app/widgets/ArrowWidget.h"
 #include "app/widgets/DToolTipExplain.h"
-#include "sdk/ZeblinSdkLight.h"
 #include "ui/mainwidget/devicePage/keyFunction/CapturedKeys.h"
 #include "ui/mainwidget/devicePage/keyFunction/pages/KeyCapturePage.h"
 #include "ui/mainwidget/devicePage/keyFunction/KeyFunctionPages.h"
@@ -382,28 +382,18 @@ void DCustomKeysPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag,
 {
     Q_UNUSED(scCode)
     const int vk = CapturedKeys::virtualKey(keyCode, flag, hookFlag);
+    // The interactive light modes hear their keys themselves (lightDeal/InteractiveLights).
     const int mode = hookMode();
-    if (vk == -1 || mode == MacroRecord)
+    if (vk == -1 || mode == MacroRecord || mode == InteractLights)
         return;
-    DDataManager *data = DDataManager::getInstance();
-    const QMap<int, int> virtualKeys = data->getVirtualKeyMap();
-    const auto found = virtualKeys.constFind(vk);
-    if (found == virtualKeys.constEnd())
+    const int code = KeyTables::current().keyCodeOf(vk);
+    if (code == -1)
         return;
-    if (mode == InteractLights) {
-        if (keyboardButCustom *button = KeyboardViewKeys::instance()->getKeyButtonMap().value(found.value())) {
-            const int indexX = button->getIndexX();
-            const int indexY = button->getIndexY();
-            CZeblinHid_keyClickedSendXY(indexX, indexY);
-            emit sigInteractLightsPointXY(indexX, indexY);
-        }
-        return;
-    }
     // An armed field takes one key (or one combination); what follows until the keys are up is
     // swallowed.
     auto *capture = qobject_cast<KeyCapturePage *>(page(m_nPageCode));
     if (capture && capture->wantsCapturedKey())
-        capture->applyCapturedKey(found.value());
+        capture->applyCapturedKey(code);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -9,9 +9,8 @@
 // and theme operations.
 //
 // It asks the program's hooks (GlobalHooks) for key capture on the remap and combination
-// pages and turns captured virtual-key codes into key codes; while the hooks are in the
-// interactive-light mode (asked of GlobalHooks by the light glue), it tells where a
-// pressed key sits (sigInteractLightsPointXY).
+// pages and turns captured virtual-key codes into key codes with the current keyboard's
+// key tables (KeyTables::current).
 
 #include "app/hooks/GlobalHooks.h"
 
@@ -67,7 +66,6 @@ signals:
     void sigSomeMessageTip_CustomKeysPage(QString strTip);
     void sigTheKeyboardIntoDownloading();
     void sigAutoIntoCustomKeysPage();
-    void sigInteractLightsPointXY(int indexX, int indexY);
 
 public slots:
     void onInstallEventFilterOpen();

@@ -1,6 +1,6 @@
 #include "KeyboardLayout.h"
 
-#include "ui/mainwidget/devicePage/keyboardView/JsonReading.h"
+#include "app/JsonReading.h"
 
 #include <memory>
 

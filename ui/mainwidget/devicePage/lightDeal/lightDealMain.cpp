@@ -2,6 +2,7 @@
 
 #include "DDataManager.h"
 #include "device/CurrentKeyboard.h"
+#include "ui/mainwidget/devicePage/lightDeal/InteractiveLights.h"
 #include "ui/mainwidget/devicePage/lightDeal/LightTickers.h"
 #include "ui/mainwidget/devicePage/lightDeal/PreviewVisibility.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/DSoundCardAudioCapture.h"
@@ -127,6 +128,8 @@ lightDealMain::lightDealMain(QObject *parent)
             &lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid);
     m_pPictureVisibility = new PreviewVisibility(this);
     connect(m_pPictureVisibility, &PreviewVisibility::shownChanged, this, &lightDealMain::onPreviewShownChanged);
+    m_pInteractiveLights = new InteractiveLights(this);
+    connect(m_pInteractiveLights, &InteractiveLights::keyPressedAt, this, &lightDealMain::setRippleOrigin);
 }
 
 lightDealMain::~lightDealMain()

@@ -37,6 +37,7 @@
 #include "sdk/ZeblinSdkXml.h"
 
 class CurrentKeyboard;
+class InteractiveLights;
 class PreviewVisibility;
 class QTimer;
 class QWidget;
@@ -82,6 +83,8 @@ public:
     bool isSideFrameThreadRunning() const { return m_bSideTickerOn; }
 
     void setRippleOrigin(int indexX, int indexY);
+    // The interactive light modes' key presses (they start the ripple's origin).
+    InteractiveLights *interactiveLights() const { return m_pInteractiveLights; }
     void writeCustomLed(int from, int flagIndex);
     void initMusicalRhythm(int layoutNumber, int bandCount, double lowHz, double highHz);
     void setMusicCaptureRunning(bool on);
@@ -162,6 +165,7 @@ private:
 
     // Device and profile
     QPointer<CurrentKeyboard> m_keyboard;
+    InteractiveLights *m_pInteractiveLights = nullptr;
     hidStructInfoAll m_hidInfo = {};
     QString m_strModelName;
     int m_nProfileIndex = 1;

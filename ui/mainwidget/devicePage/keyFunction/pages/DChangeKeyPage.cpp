@@ -1,6 +1,6 @@
 #include "ui/mainwidget/devicePage/keyFunction/pages/DChangeKeyPage.h"
 
-#include "app/DDataManager.h"
+#include "app/keys/KeyTables.h"
 #include "ui/mainwidget/devicePage/keyFunction/softKeyboard/DSoftKeyboardPage.h"
 
 namespace {
@@ -32,7 +32,7 @@ bool DChangeKeyPage::showRecord(const KeyOperateInfo &info)
 
 void DChangeKeyPage::onSoftKeyboardClicked_VirtualKB(int keyDec)
 {
-    const QMap<int, QString> names = DDataManager::getInstance()->getKeyNameMap();
+    const QMap<int, QString> &names = KeyTables::current().names();
     if (names.contains(keyDec))
         showText(names.value(keyDec));
     applyCapturedKey(keyDec);

@@ -2,6 +2,7 @@
 
 #include "app/DDataManager.h"
 #include "app/hooks/GlobalHooks.h"
+#include "app/keys/KeyTables.h"
 #include "app/widgets/ArrowWidget.h"
 #include "app/widgets/CaptureArming.h"
 #include "ui/mainwidget/devicePage/keyFunction/softKeyboard/DSoftKeyboardPage.h"
@@ -102,7 +103,7 @@ KeyCapturePage::~KeyCapturePage() = default;
 void KeyCapturePage::loadKeyFunction()
 {
     KeyFunctionPage::loadKeyFunction();
-    m_keyNames = DDataManager::getInstance()->getKeyNameMap();
+    m_keyNames = KeyTables::current().names();
     m_bRecordFound = false;
     m_pLightPress->setChecked(true);
     onCurIndexChanged_ModeSel(0);

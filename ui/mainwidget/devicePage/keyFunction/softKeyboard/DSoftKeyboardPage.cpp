@@ -1,10 +1,9 @@
 #include "ui/mainwidget/devicePage/keyFunction/softKeyboard/DSoftKeyboardPage.h"
 
 #include "app/DDataManager.h"
-#include "ui/mainwidget/devicePage/keyFunction/softKeyboard/SoftKeyTable.h"
+#include "app/keys/KeyTables.h"
 #include "ui/mainwidget/devicePage/keyboardView/SoftKeyboardButCustom.h"
 
-#include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -47,18 +46,14 @@ void DSoftKeyboardPage::loadKeyboard(const QString &modelName)
     for (SoftKeyboardButCustom *button : qAsConst(m_buttons))
         button->deleteLater();
     m_buttons.clear();
-    m_keyNames.clear();
     m_listMarkedKeys.clear();
     m_nMarkedModifiers = 0;
     m_nLayoutId = DDataManager::getInstance()->getSoftKeyboardLayoutId(modelName);
-    // Read straight from the resource bundle.
-    QFile file(SoftKeyTables::resourcePath(m_nLayoutId));
-    if (!file.open(QIODevice::ReadOnly)) {
-        qDebug("------------------------ Softkeyboard loadKeyboardInfo => fp == NULL -------------------------");
+    const KeyTables tables = KeyTables::ofLayout(m_nLayoutId);
+    if (tables.layoutId() < 0)
         return;
-    }
-    if (buildKeys(file.readAll()))
-        makeKeysNavigable();
+    buildKeys(tables);
+    makeKeysNavigable();
 }
 
 void DSoftKeyboardPage::makeKeysNavigable()
@@ -151,12 +146,9 @@ bool DSoftKeyboardPage::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-bool DSoftKeyboardPage::buildKeys(const QByteArray &text)
+void DSoftKeyboardPage::buildKeys(const KeyTables &tables)
 {
-    SoftKeyTable table;
-    if (!SoftKeyTables::parse(text, &table))
-        return false;
-    for (const SoftKeyEntry &key : qAsConst(table.keys)) {
+    for (const SoftKeyEntry &key : tables.keys()) {
         auto *button = new SoftKeyboardButCustom(0, this);
         button->setKeySize(key.width, key.height);
         button->setGeometry(key.x, key.y, key.width, key.height);
@@ -165,14 +157,9 @@ bool DSoftKeyboardPage::buildKeys(const QByteArray &text)
         connect(button, &SoftKeyboardButCustom::clicked, this, &DSoftKeyboardPage::onKeyButtonClicked);
         button->show();
     }
-    m_keyNames = table.keyNames;
-    m_virtualKeys = table.virtualKeys;
     for (SoftKeyboardButCustom *button : qAsConst(m_buttons))
         button->applyTheme(m_strTextColour, m_strSelectedColour, m_strBackgroundColour);
-    DDataManager::getInstance()->setKeyNameMap(m_keyNames);
-    DDataManager::getInstance()->setVirtualKeyMap(m_virtualKeys);
     emit sigSoftKeyboardAlreadyLoad();
-    return true;
 }
 
 void DSoftKeyboardPage::onKeyButtonClicked()

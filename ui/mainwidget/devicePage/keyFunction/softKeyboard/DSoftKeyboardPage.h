@@ -1,9 +1,10 @@
 #pragma once
-// The on-screen keyboard: a fixed 1000 x 245 widget with one key button per key of the key
-// table (SoftKeyTable). Loading the table also hands the key-name and virtual-key maps to
-// DDataManager. In combination mode (1) clicked keys stay marked while marking is active,
-// with at most two modifiers. From the keyboard the arrows move between the keys and
-// Return or Space presses the key that has the focus.
+// The on-screen keyboard: a fixed 1000 x 245 widget with one key button per key of the
+// layout's key tables (app/keys/KeyTables). It only shows them: the key names and
+// virtual-key codes the program reads are the current keyboard's (KeyTables::current).
+// In combination mode (1) clicked keys stay marked while marking is active, with at most
+// two modifiers. From the keyboard the arrows move between the keys and Return or Space
+// presses the key that has the focus.
 
 #include <QList>
 #include <QMap>
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QWidget>
 
+class KeyTables;
 class QFrame;
 class SoftKeyboardButCustom;
 
@@ -57,16 +59,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Builds the keys of a table text; false when it is not a table.
-    bool buildKeys(const QByteArray &text);
+    // Builds the keys of the layout's tables.
+    void buildKeys(const KeyTables &tables);
     // Lets the keys take the focus from the arrows (not from Tab: the keyboard is one stop).
     void makeKeysNavigable();
 
     QFrame *m_pFrameBg = nullptr;
     int m_nKeyboardMode = -1;
     bool m_bCombinationActive = false;
-    QMap<int, QString> m_keyNames;
-    QMap<int, int> m_virtualKeys;
     QMap<int, SoftKeyboardButCustom *> m_buttons;
     QList<SoftKeyboardButCustom *> m_listMarkedKeys;
     int m_nMarkedModifiers = 0;

@@ -1,8 +1,8 @@
-#include "ui/mainwidget/devicePage/keyFunction/softKeyboard/SoftKeyTable.h"
+#include "app/keys/SoftKeyTable.h"
 
 #include <QCoreApplication>
 
-#include "ui/mainwidget/devicePage/keyboardView/JsonReading.h"
+#include "app/JsonReading.h"
 
 #include <cstdlib>
 #include <memory>
