@@ -2,8 +2,11 @@
 
 #include "DDataManager.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QFocusEvent>
+#include <QHash>
 #include <QPainter>
 #include <QPointer>
 #include <QWidget>
@@ -65,6 +68,28 @@ protected:
     }
 };
 
+// The checked button of the exclusive group a button belongs to (its button group, or its
+// auto-exclusive siblings), when that is another shown one; else null.
+QAbstractButton *checkedOfGroup(QAbstractButton *button)
+{
+    if (!button->isCheckable() || button->isChecked())
+        return nullptr;
+    QList<QAbstractButton *> members;
+    const bool grouped = button->group() && button->group()->exclusive();
+    if (grouped)
+        members = button->group()->buttons();
+    else if (button->autoExclusive() && !button->group() && button->parentWidget())
+        for (QAbstractButton *sibling :
+             button->parentWidget()->findChildren<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly))
+            if (sibling->autoExclusive() && !sibling->group())
+                members << sibling;
+    for (QAbstractButton *member : qAsConst(members))
+        if (member != button && member->isChecked() && member->isVisible() && member->isEnabled()
+            && member->focusPolicy() != Qt::NoFocus)
+            return member;
+    return nullptr;
+}
+
 class Watcher : public QObject
 {
 public:
@@ -82,15 +107,23 @@ protected:
         switch (event->type()) {
         case QEvent::FocusIn:
             if (watched->isWidgetType())
-                focusIn(static_cast<QWidget *>(watched), static_cast<QFocusEvent *>(event)->reason());
+                return focusIn(static_cast<QWidget *>(watched), static_cast<QFocusEvent *>(event)->reason());
             break;
         case QEvent::FocusOut:
             if (m_ring && watched == m_ring->parentWidget())
                 m_ring->hide();
             break;
+        case QEvent::KeyPress:
+            if (watched->isWidgetType()) {
+                m_keyWindow = static_cast<QWidget *>(watched)->window();
+                m_byKey = true;
+            }
+            break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            m_keyboardFocus = nullptr;
+            m_byKey = false;
+            if (watched->isWidgetType())
+                m_keyboardFocus.remove(static_cast<QWidget *>(watched)->window());
             if (m_ring)
                 m_ring->hide();
             break;
@@ -110,21 +143,36 @@ protected:
     }
 
 private:
-    void focusIn(QWidget *widget, Qt::FocusReason reason)
+    // True when the focus is sent on instead.
+    bool focusIn(QWidget *widget, Qt::FocusReason reason)
     {
+        // Tab into a group of which one is chosen goes to the chosen one.
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+            if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+                if (QAbstractButton *checked = checkedOfGroup(button)) {
+                    checked->setFocus(reason);
+                    return true;
+                }
+            }
+        }
+        QWidget *window = widget->window();
         // Back in its window (after another window or a menu had the focus), the control framed
-        // before is framed again.
+        // there before is framed again.
         const bool returning = (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
-                               && widget == m_keyboardFocus;
+                               && widget == m_keyboardFocus.value(window);
+        // Moved by what a key did (an arrow in a group, a window or a menu opened or closed by
+        // a key), as long as the window that had that key is still there.
+        const bool afterKey = m_byKey && m_keyWindow && reason != Qt::MouseFocusReason;
         const bool byKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
-                                || reason == Qt::ShortcutFocusReason || returning;
+                                || reason == Qt::ShortcutFocusReason || returning || afterKey;
+        pruneWindows();
         if (!byKeyboard || widget->focusPolicy() == Qt::NoFocus || widget->isWindow()) {
-            m_keyboardFocus = nullptr;
+            m_keyboardFocus.remove(window);
             if (m_ring)
                 m_ring->hide();
-            return;
+            return false;
         }
-        m_keyboardFocus = widget;
+        m_keyboardFocus.insert(window, widget);
         if (!m_ring)
             m_ring = new Ring;
         if (m_ring->parentWidget() != widget)
@@ -132,10 +180,20 @@ private:
         m_ring->setGeometry(widget->rect());
         m_ring->raise();
         m_ring->show();
+        return false;
+    }
+
+    void pruneWindows()
+    {
+        for (auto it = m_keyboardFocus.begin(); it != m_keyboardFocus.end();)
+            it = it.value() ? std::next(it) : m_keyboardFocus.erase(it);
     }
 
     QPointer<Ring> m_ring;
-    QPointer<QWidget> m_keyboardFocus;
+    // Per window, the control the keyboard last put the focus on.
+    QHash<QWidget *, QPointer<QWidget>> m_keyboardFocus;
+    QPointer<QWidget> m_keyWindow;
+    bool m_byKey = false;
 };
 
 QPointer<Watcher> &watcher()

@@ -1,9 +1,12 @@
 #pragma once
 // A frame around the control that has the keyboard focus, drawn when the focus came by the
-// keyboard (Tab, Shift+Tab, a shortcut) and not after a mouse click, so that a user who
-// drives the program with the keyboard always sees where the next key press goes. It is drawn
-// over the control by a small see-through child, so picture buttons, keys of the keyboard
-// picture and lists all show it whatever their own style sheet draws.
+// keyboard (Tab, Shift+Tab, a shortcut, or whatever a key did: an arrow in a group, a window
+// or menu a key opened or closed) and not after a mouse click, so that a user who drives the
+// program with the keyboard always sees where the next key press goes. It is drawn over the
+// control by a small see-through child, so picture buttons, keys of the keyboard picture and
+// lists all show it whatever their own style sheet draws. The same watch sends Tab into a
+// group of which one button is chosen (a button group or auto-exclusive buttons) to the
+// chosen one.
 
 #include <QColor>
 

@@ -28,12 +28,14 @@
 #include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAccessible>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QRegularExpression>
 #include <QStyledItemDelegate>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -66,6 +68,8 @@ private slots:
     void dragSelection_data();
     void dragSelection();
     void dragSelectsNothingOutsideItsPages();
+    void spaceOnAKeyDoesWhatAClickDoes_data();
+    void spaceOnAKeyDoesWhatAClickDoes();
     void zoomStopsAtItsEnds();
     void lightModeGlue();
     void customLightPaintsListedKeys();
@@ -435,6 +439,91 @@ void DevicePageTest::dragSelectsNothingOutsideItsPages()
     QVERIFY(!page->dragOverlay()->isDragEnabled());
     page->onDragArea_SelectKeys(1, 1, 700, 400);
     QVERIFY(selected(*page).isEmpty());
+}
+
+void DevicePageTest::spaceOnAKeyDoesWhatAClickDoes_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("pageCode");
+    QTest::addColumn<int>("lightMode"); // -1: the page's own
+    QTest::addColumn<bool>("selects");  // else the key becomes the key being assigned
+    QTest::newRow("Key Custom") << "ZK98S" << int(DDevicePage::PageCustomKeys) << -1 << false;
+    QTest::newRow("Light Setting, custom light") << "ZK98S" << int(DDevicePage::PageLights) << 10 << true;
+    QTest::newRow("Light Setting, static") << "ZK98S" << int(DDevicePage::PageLights) << 3 << false;
+    QTest::newRow("Trigger Setting") << "ZM68HE" << int(DDevicePage::PageTrigger) << -1 << true;
+}
+
+// Space and Return on a key of the picture do what a mouse click on it does on the page
+// shown: on the light and trigger pages the overlay over the picture takes the click (it
+// selects the key or does nothing), elsewhere the key becomes the one being assigned.
+void DevicePageTest::spaceOnAKeyDoesWhatAClickDoes()
+{
+    QFETCH(QString, model);
+    QFETCH(int, pageCode);
+    QFETCH(int, lightMode);
+    QFETCH(bool, selects);
+    auto page = pageWithKeyboard(model.toLatin1().constData());
+    QVERIFY(page);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    const auto pageButtons = page->findChild<QAbstractButton *>("toolButton_CustomKey")->group();
+    QVERIFY(pageButtons);
+    pageButtons->button(pageCode)->click();
+    QCOMPARE(page->getCurrentPage(), pageCode);
+    if (lightMode >= 0) {
+        colorInfoData mode {};
+        mode.ledType = lightMode;
+        emit page->lightsConfigPage()->sigSelectCurrentLightTypeIndex_KB(lightMode, mode);
+    }
+    auto *keyText = child<QLabel>(*page, "label_KeyChar");
+    QList<keyboardButCustom *> keys;
+    for (keyboardButCustom *key : page->findChildren<keyboardButCustom *>())
+        if (key->width() > 0 && key->isRemappable() && key->getKeyCharacter().size() == 1 && key->isVisible())
+            keys << key;
+    QVERIFY(keys.size() >= 3);
+    // What happened, the key's name written as "key".
+    const auto outcome = [&](keyboardButCustom *key) {
+        QStringList what;
+        what << QString::number(page->getCurrentPage());
+        for (keyboardButCustom *k : selected(*page))
+            what << QStringLiteral("selected ") + (k == key ? QStringLiteral("key") : k->getKeyCharacter());
+        what << QStringLiteral("assigning ") + (keyText->text() == key->getKeyCharacter() ? QStringLiteral("key") : keyText->text());
+        return what;
+    };
+    const auto reset = [&] {
+        page->keyboardFrame()->selectKeysInRect(0, 0, 0, 0);
+        keyText->setText(QString());
+    };
+    // A click on the first key.
+    keyboardButCustom *key = keys.at(0);
+    const QPoint centre = key->rect().center();
+    QWidget *top = page->childAt(page->mapFromGlobal(key->mapToGlobal(centre)));
+    QVERIFY(top);
+    reset();
+    const QStringList before = outcome(key);
+    const QPoint at = top->mapFromGlobal(key->mapToGlobal(centre));
+    QTest::mouseMove(top, at);
+    QTest::mouseClick(top, Qt::LeftButton, Qt::NoModifier, at);
+    const QStringList clicked = outcome(key);
+    QVERIFY2(clicked != before || (!selects && lightMode >= 0), qPrintable(clicked.join(", ")));
+    QCOMPARE(clicked.first(), QString::number(pageCode));
+    QCOMPARE(clicked.contains(QStringLiteral("selected key")), selects);
+
+    // Space on the second, Return on the third.
+    for (const Qt::Key typed : {Qt::Key_Space, Qt::Key_Return}) {
+        key = keys.at(typed == Qt::Key_Space ? 1 : 2);
+        reset();
+        // The pointer elsewhere, as a keyboard user's is.
+        QTest::mouseMove(page.get(), QPoint(2, 2));
+        key->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(key, typed);
+        QCOMPARE(outcome(key), clicked);
+        QCOMPARE(QApplication::focusWidget(), key);
+    }
+    if (selects) { // a second press takes the key out again, as a second click does
+        QTest::keyClick(key, Qt::Key_Space);
+        QVERIFY(!selected(*page).contains(key));
+    }
 }
 
 void DevicePageTest::zoomStopsAtItsEnds()

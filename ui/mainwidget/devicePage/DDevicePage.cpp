@@ -719,14 +719,29 @@ void DDevicePage::on_pushButton_ProfileOperate_clicked()
     tipPopup->setArrowStartX(120 + extra);
     QPushButton *button = ui->pushButton_ProfileOperate;
     tipPopup->move(button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6)) - QPoint(127 + extra, 200));
+    tipPopup->setWindowTitle(QObject::tr("Profile menu"));
+    // Escape closes the pop-up as a dialog's rejection.
+    connect(tipPopup, &QDialog::finished, this, &DDevicePage::returnFocusFromProfileMenu);
     tipPopup->show();
     tipPopup->activateWindow();
+    menu->focusFirstItem();
 }
 
 void DDevicePage::onCloseMenuWidow()
 {
     if (tipPopup)
         tipPopup->hide();
+    returnFocusFromProfileMenu();
+}
+
+void DDevicePage::returnFocusFromProfileMenu()
+{
+    QWidget *button = ui->pushButton_ProfileOperate;
+    if (!button->isVisible())
+        return;
+    // The pop-up had the system's focus: without a window manager nothing gives it back.
+    button->window()->activateWindow();
+    button->setFocus(Qt::PopupFocusReason);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -258,6 +258,10 @@ private:
     void writeTexts();
     // The names a screen reader gives the controls that show a picture instead of a text.
     void nameControls();
+    // After the profile menu: the focus back on its button, in the page's window.
+    void returnFocusFromProfileMenu();
+    // The rename form gives way to the profile list; the focus it held goes to the menu button.
+    void leaveNameForm();
     // The device list's arrow keys: Up and Down select the keyboard above or below the
     // current one. True when the key was one of them.
     bool deviceListKey(QKeyEvent *event);

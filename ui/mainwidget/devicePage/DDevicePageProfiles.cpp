@@ -22,6 +22,7 @@
 #include "platform/ZeblinLog.h"
 #include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QEventLoop>
@@ -416,6 +417,17 @@ void DDevicePage::onProfileModifyName()
         return;
     ui->lineEdit_profileName->setText(QString::fromUtf8(node.name, int(qstrnlen(node.name, sizeof node.name))));
     ui->stackedWidget_2->setCurrentWidget(ui->page_ModifyName);
+    // The name is what the user goes on with.
+    ui->lineEdit_profileName->selectAll();
+    ui->lineEdit_profileName->setFocus(Qt::OtherFocusReason);
+}
+
+void DDevicePage::leaveNameForm()
+{
+    const bool focusInForm = ui->page_ModifyName->isAncestorOf(QApplication::focusWidget());
+    ui->stackedWidget_2->setCurrentWidget(ui->page_ProfileList);
+    if (focusInForm)
+        ui->pushButton_ProfileOperate->setFocus(Qt::OtherFocusReason);
 }
 
 void DDevicePage::on_pushButton_Save_clicked()
@@ -426,7 +438,7 @@ void DDevicePage::on_pushButton_Save_clicked()
         DKeyboardProfiles::renameProfile(m_pKeyboard->profilePath(), m_pKeyboard->profileIndex(), ui->lineEdit_profileName->text());
     if (outcome == DKeyboardProfiles::Outcome::Renamed) {
         refreshProfileList();
-        ui->stackedWidget_2->setCurrentWidget(ui->page_ProfileList);
+        leaveNameForm();
     }
     showPageNotice(DKeyboardProfiles::outcomeText(outcome));
 }
@@ -434,5 +446,5 @@ void DDevicePage::on_pushButton_Save_clicked()
 void DDevicePage::on_pushButton_Cancel_clicked()
 {
     ui->lineEdit_profileName->clear();
-    ui->stackedWidget_2->setCurrentWidget(ui->page_ProfileList);
+    leaveNameForm();
 }

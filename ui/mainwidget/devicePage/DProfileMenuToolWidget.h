@@ -1,9 +1,12 @@
 #pragma once
 // The small menu of profile operations under the device page's profile button. Its five
-// items are labels; a mouse release on one first asks the page to close the menu, then
-// names the chosen operation. The page builds a new menu for every opening.
+// items are menu entries drawn as labels (MenuItemLabel): a mouse release on one, or Return,
+// Space or its underlined letter, first asks the page to close the menu, then names the
+// chosen operation. The page builds a new menu for every opening.
 
 #include <QWidget>
+
+class MenuItemLabel;
 
 namespace Ui {
 class DProfileMenuToolWidget;
@@ -17,6 +20,9 @@ public:
     ~DProfileMenuToolWidget() override;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // The first entry takes the focus (given when the menu's window is active).
+    void focusFirstItem();
 
     // The theme's look of a menu of labels (also the macro rows' menu).
     static QString themeSheet();
@@ -32,6 +38,8 @@ signals:
 private:
     void retranslate();
     void applyTheme();
+    QList<MenuItemLabel *> items() const;
+    void choose(QObject *item);
 
     Ui::DProfileMenuToolWidget *ui;
 };

@@ -6,6 +6,7 @@
 #include "macroMenuToolWidget.h"
 #include "sdk/ZeblinSdkXml.h"
 #include "widgets/ArrowWidget.h"
+#include "app/widgets/FocusChain.h"
 
 #include <QMouseEvent>
 #include <QStyle>
@@ -40,6 +41,7 @@ Ui::DMacroListItemRename *DMacroListItem::renameForm()
         m_pRenamePage = new QWidget;
         m_pRename->setupUi(m_pRenamePage);
         ui->stackedWidget->addWidget(m_pRenamePage);
+        FocusChain::placeWhereShown(m_pRenamePage);
         connect(m_pRename->pushButton_Save, &QPushButton::clicked, this, &DMacroListItem::onSaveClicked);
         connect(m_pRename->pushButton_Cancel, &QPushButton::clicked, this, &DMacroListItem::onCancelClicked);
         nameControls();

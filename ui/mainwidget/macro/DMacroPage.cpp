@@ -57,6 +57,8 @@ DMacroPage::DMacroPage(QWidget *parent)
     ui->pushButton_MoveUp->setToolTip(tr("Up"));
     ui->pushButton_MoveDown->setToolTip(tr("Down"));
     ui->retranslateUi(this);
+    // What taskbars and window lists show: the title the window shows.
+    setWindowTitle(ui->label_Title->text());
     // The picture buttons are named by their tips.
     for (QPushButton *button : {ui->pushButton_Import, ui->pushButton_Add, ui->pushButton_ClearMacroLst,
                                 ui->pushButton_MoveUp, ui->pushButton_MoveDown})

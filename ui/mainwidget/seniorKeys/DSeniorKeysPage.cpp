@@ -64,6 +64,8 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget *parent)
     m_notice->setFontPixelSize(14);
 
     m_ui->label_Title->setText(tr("Senior Keys"));
+    // What taskbars and window lists show: the title the window shows.
+    setWindowTitle(m_ui->label_Title->text());
     m_ui->pushButton_NewCreate->setText(tr("Create"));
     m_ui->radioButton_SingleKey->setText(tr("Single Key"));
     m_ui->radioButton_CombinationKeys->setText(tr("Key Combination"));

@@ -29,6 +29,7 @@ DStrokeConfigView::DStrokeConfigView(QWidget *parent)
     TranslucentWindows::apply(this, ThemedDialogs::windowFill());
     setFixedSize(460, 150);
     ui->label->setText(tr("Trigger points for DKS actions"));
+    setWindowTitle(ui->label->text());
 
     MySlider *slider = ui->horizontalSlider_StrokeView;
     slider->setRange(1, 36);

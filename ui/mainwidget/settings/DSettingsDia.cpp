@@ -139,6 +139,8 @@ int DSettingsDia::languageIndexForText(const QString &text) const
 void DSettingsDia::setFixedTexts()
 {
     ui->label_Title->setText(tr("Settings"));
+    // What taskbars and window lists show: the title the window shows.
+    setWindowTitle(ui->label_Title->text());
     ui->pushButton_General->setText(tr("General"));
     ui->pushButton_About->setText(tr("About"));
     ui->label->setText(tr("Language"));

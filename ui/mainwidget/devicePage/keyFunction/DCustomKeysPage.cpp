@@ -7,6 +7,7 @@
 #include "app/keys/KeyTables.h"
 #include "app/widgets/ArrowWidget.h"
 #include "app/widgets/DToolTipExplain.h"
+#include "app/widgets/FocusChain.h"
 #include "ui/mainwidget/devicePage/keyFunction/CapturedKeys.h"
 #include "ui/mainwidget/devicePage/keyFunction/pages/KeyCapturePage.h"
 #include "ui/mainwidget/devicePage/keyFunction/KeyFunctionPages.h"
@@ -106,6 +107,7 @@ KeyFunctionPage *DCustomKeysPage::buildPage(int i)
     if (m_bThemed && row.pageCode != KeyPageCode::SwitchProfile)
         page->applyTheme();
     container->layout()->addWidget(page);
+    FocusChain::placeWhereShown(page);
     // A layout shows a page added to a shown container only later: show it now.
     if (container->isVisible())
         page->show();

@@ -25,43 +25,65 @@ QPoint dragShowArea::clamped(const QPoint &p) const
 
 void dragShowArea::mousePressEvent(QMouseEvent *event)
 {
-    if (!m_bDragEnabled)
-        return;
-    if (event->button() == Qt::LeftButton) {
-        if (m_bOverOneKey) {
-            m_bDragging = false;
-            emit sigDragAreaMousePressOrRelease(true);
-        } else {
-            m_pressPoint = m_currentPoint = m_releasePoint = event->pos();
-            m_bDragging = true;
-        }
-    } else if (event->button() == Qt::RightButton) {
-        emit sigDragArea(0, 0, 0, 0);
-    }
+    pressAt(event->pos(), event->button());
 }
 
 void dragShowArea::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!m_bDragEnabled)
-        return;
-    if (!m_bDragging) {
-        emit sigDragShowAreaMouseMovePoint(event->pos().x(), event->pos().y());
-        return;
-    }
-    m_currentPoint = clamped(event->pos());
-    update();
+    moveTo(event->pos());
 }
 
 void dragShowArea::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (!m_bDragEnabled || event->button() != Qt::LeftButton)
+    releaseAt(event->pos(), event->button());
+}
+
+void dragShowArea::clickAt(const QPoint &pos)
+{
+    moveTo(pos);
+    pressAt(pos, Qt::LeftButton);
+    releaseAt(pos, Qt::LeftButton);
+}
+
+void dragShowArea::pressAt(const QPoint &pos, Qt::MouseButton button)
+{
+    if (!m_bDragEnabled)
+        return;
+    if (button == Qt::LeftButton) {
+        if (m_bOverOneKey) {
+            m_bDragging = false;
+            emit sigDragAreaMousePressOrRelease(true);
+        } else {
+            m_pressPoint = m_currentPoint = m_releasePoint = pos;
+            m_bDragging = true;
+        }
+    } else if (button == Qt::RightButton) {
+        emit sigDragArea(0, 0, 0, 0);
+    }
+}
+
+void dragShowArea::moveTo(const QPoint &pos)
+{
+    if (!m_bDragEnabled)
+        return;
+    if (!m_bDragging) {
+        emit sigDragShowAreaMouseMovePoint(pos.x(), pos.y());
+        return;
+    }
+    m_currentPoint = clamped(pos);
+    update();
+}
+
+void dragShowArea::releaseAt(const QPoint &pos, Qt::MouseButton button)
+{
+    if (!m_bDragEnabled || button != Qt::LeftButton)
         return;
     if (m_bOverOneKey) {
         emit sigDragAreaMousePressOrRelease(false);
-        emit sigDragShowAreaMouseMovePoint(event->pos().x(), event->pos().y());
+        emit sigDragShowAreaMouseMovePoint(pos.x(), pos.y());
         return;
     }
-    m_releasePoint = event->pos();
+    m_releasePoint = pos;
     m_bDragging = false;
     update();
     m_releasePoint = clamped(m_releasePoint);

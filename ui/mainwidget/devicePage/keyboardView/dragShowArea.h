@@ -21,6 +21,9 @@ public:
     void setOverOneKey(bool on) { m_bOverOneKey = on; }
     bool isDragging() const { return m_bDragging; }
     QColor getRectColor() const { return QColor(m_nRed, m_nGreen, m_nBlue); }
+    // What a left click at pos (in this widget) does, the pointer moved there first: Space
+    // or Return on a key of the picture under the overlay.
+    void clickAt(const QPoint &pos);
 
 signals:
     void sigDragArea(int startX, int startY, int endX, int endY);
@@ -34,6 +37,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void pressAt(const QPoint &pos, Qt::MouseButton button);
+    void moveTo(const QPoint &pos);
+    void releaseAt(const QPoint &pos, Qt::MouseButton button);
     QPoint clamped(const QPoint &p) const;
 
     bool m_bDragging = false;

@@ -1,7 +1,9 @@
 #include "keyboardButCustom.h"
 
 #include "ShownLightRevision.h"
+#include "dragShowArea.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
@@ -164,6 +166,38 @@ void keyboardButCustom::setShowLightColor(const QColor &c)
         m_showLightColor = QColor(0, 0, 0, 0);
         ShownLightRevision::bump();
     }
+}
+
+void keyboardButCustom::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if ((key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter)
+        || (event->modifiers() & ~Qt::KeypadModifier)) {
+        QToolButton::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (event->isAutoRepeat())
+        return;
+    // What a click on the key does on the page shown: where the selection overlay lies over
+    // the picture (the light and trigger pages), the overlay takes the click.
+    const QPoint centre = mapToGlobal(rect().center());
+    QWidget *top = window()->childAt(window()->mapFromGlobal(centre));
+    if (auto *overlay = top ? qobject_cast<dragShowArea *>(top) : nullptr)
+        overlay->clickAt(overlay->mapFromGlobal(centre));
+    else if (!top || top == this || isAncestorOf(top))
+        click();
+}
+
+void keyboardButCustom::keyReleaseEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
+        && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        event->accept();
+        return;
+    }
+    QToolButton::keyReleaseEvent(event);
 }
 
 void keyboardButCustom::enterEvent(QEvent *event)

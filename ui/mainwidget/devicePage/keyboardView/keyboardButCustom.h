@@ -88,6 +88,9 @@ signals:
     void sigCustomButMouseLeave();
 
 protected:
+    // Space and Return do what a click on the key does on the page shown.
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
