@@ -84,8 +84,7 @@ QAbstractButton *checkedOfGroup(QAbstractButton *button)
             if (sibling->autoExclusive() && !sibling->group())
                 members << sibling;
     for (QAbstractButton *member : qAsConst(members))
-        if (member != button && member->isChecked() && member->isVisible() && member->isEnabled()
-            && member->focusPolicy() != Qt::NoFocus)
+        if (member != button && member->isChecked() && member->isVisible() && member->isEnabled())
             return member;
     return nullptr;
 }
@@ -127,6 +126,14 @@ protected:
             if (m_ring)
                 m_ring->hide();
             break;
+        case QEvent::WindowActivate:
+            if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
+                m_activeWindow = static_cast<QWidget *>(watched);
+            break;
+        case QEvent::Hide:
+            if (watched->isWidgetType() && watched == m_activeWindow)
+                windowHidden(static_cast<QWidget *>(watched));
+            break;
         case QEvent::Resize:
             if (m_ring && watched == m_ring->parentWidget())
                 m_ring->setGeometry(m_ring->parentWidget()->rect());
@@ -146,6 +153,7 @@ private:
     // True when the focus is sent on instead.
     bool focusIn(QWidget *widget, Qt::FocusReason reason)
     {
+
         // Tab into a group of which one is chosen goes to the chosen one.
         if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
             if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
@@ -166,7 +174,11 @@ private:
         const bool byKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
                                 || reason == Qt::ShortcutFocusReason || returning || afterKey;
         pruneWindows();
-        if (!byKeyboard || widget->focusPolicy() == Qt::NoFocus || widget->isWindow()) {
+        // The buttons of a group other than the one with the focus take no Tab focus (the
+        // toolkit's own rule), and without it they may have none at all: the arrows still go there.
+        const auto *button = qobject_cast<QAbstractButton *>(widget);
+        const bool grouped = button && (button->group() || button->autoExclusive());
+        if (!byKeyboard || (widget->focusPolicy() == Qt::NoFocus && !grouped) || widget->isWindow()) {
             m_keyboardFocus.remove(window);
             if (m_ring)
                 m_ring->hide();
@@ -183,6 +195,20 @@ private:
         return false;
     }
 
+    // A window of ours that closes while it is the active one gives the activation back to the
+    // window it belongs to: without a window manager nothing else does, and the keyboard would
+    // reach no window at all.
+    void windowHidden(QWidget *widget)
+    {
+        m_activeWindow = nullptr;
+        // (The toolkit has already let go of it as the active window.)
+        if (QApplication::activeWindow() || !widget->parentWidget())
+            return;
+        QWidget *owner = widget->parentWidget()->window();
+        if (owner->isVisible() && !owner->isMinimized())
+            owner->activateWindow();
+    }
+
     void pruneWindows()
     {
         for (auto it = m_keyboardFocus.begin(); it != m_keyboardFocus.end();)
@@ -193,6 +219,7 @@ private:
     // Per window, the control the keyboard last put the focus on.
     QHash<QWidget *, QPointer<QWidget>> m_keyboardFocus;
     QPointer<QWidget> m_keyWindow;
+    QPointer<QWidget> m_activeWindow;
     bool m_byKey = false;
 };
 

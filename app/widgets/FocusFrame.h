@@ -6,7 +6,8 @@
 // control by a small see-through child, so picture buttons, keys of the keyboard picture and
 // lists all show it whatever their own style sheet draws. The same watch sends Tab into a
 // group of which one button is chosen (a button group or auto-exclusive buttons) to the
-// chosen one.
+// chosen one, and a window that closes while active gives the activation back to the window
+// it belongs to.
 
 #include <QColor>
 

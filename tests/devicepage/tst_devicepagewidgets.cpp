@@ -8,16 +8,21 @@
 #include "DPerformancePage.h"
 #include "DProfileMenuToolWidget.h"
 #include "DevicePageFixture.h"
+#include "QtLinguist.h"
+#include "app/widgets/MenuItemLabel.h"
 #include "sdk/ZeblinModelCatalog.h"
 #include "KeyboardPropertiesLauncher.h"
 #include "tests/widgets/WidgetShots.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <cstring>
@@ -37,6 +42,10 @@ private slots:
     void profileMenuClosesThenActs_data();
     void profileMenuClosesThenActs();
     void profileMenuOnlyOnRelease();
+    void profileMenuFromTheKeyboard_data();
+    void profileMenuFromTheKeyboard();
+    void profileMenuLettersInEveryLanguage_data();
+    void profileMenuLettersInEveryLanguage();
 
     void winLockStoreAndSignalOrder_data();
     void winLockStoreAndSignalOrder();
@@ -264,6 +273,100 @@ void DevicePageWidgetsTest::profileMenuOnlyOnRelease()
     sendMouse(menu.findChild<QWidget *>(QStringLiteral("frame_Normal")), QEvent::MouseButtonRelease, Qt::LeftButton);
     QVERIFY(recorder.calls.isEmpty());
     QCOMPARE(item->text(), QStringLiteral("Export"));
+}
+
+void DevicePageWidgetsTest::profileMenuFromTheKeyboard_data()
+{
+    QTest::addColumn<QList<int>>("keys"); // typed one after the other on the entry with the focus
+    QTest::addColumn<QString>("focused"); // the entry with the focus afterwards
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("Return on the first") << QList<int>({Qt::Key_Return}) << "label_CreateNew" << "create";
+    QTest::newRow("Down, Space") << QList<int>({Qt::Key_Down, Qt::Key_Space}) << "label_Delete" << "delete";
+    QTest::newRow("Up wraps to the last") << QList<int>({Qt::Key_Up, Qt::Key_Enter}) << "label_ModifyNanme" << "rename";
+    QTest::newRow("Down wraps to the first") << QList<int>({Qt::Key_End, Qt::Key_Down}) << "label_CreateNew" << "";
+    QTest::newRow("End, Home") << QList<int>({Qt::Key_End, Qt::Key_Home}) << "label_CreateNew" << "";
+    QTest::newRow("underlined letter") << QList<int>({Qt::Key_I}) << "label_Import" << "import";
+    QTest::newRow("letter with Alt") << QList<int>({int(Qt::AltModifier) | Qt::Key_E}) << "label_Export" << "export";
+    QTest::newRow("a letter of none") << QList<int>({Qt::Key_Z}) << "label_CreateNew" << "";
+}
+
+// The entries are menu items: the arrows go from one to the next, Return, Enter, Space and
+// an entry's underlined letter choose it (the page asked to close the menu first), and a
+// screen reader meets menu items named by their texts.
+void DevicePageWidgetsTest::profileMenuFromTheKeyboard()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, focused);
+    QFETCH(QString, operation);
+    DProfileMenuToolWidget menu;
+    MenuRecorder recorder(menu);
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowActive(&menu));
+    menu.focusFirstItem();
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("label_CreateNew"));
+    for (int key : keys)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key & ~Qt::KeyboardModifierMask),
+                        Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+    QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+    QCOMPARE(recorder.calls, operation.isEmpty() ? QStringList() : QStringList({"close", operation}));
+
+    const QStringList texts = {"Create", "Delete", "Export", "Import", "Modify Name"};
+    const QStringList letters = {"C", "D", "E", "I", "M"};
+    const QList<MenuItemLabel *> items = menu.findChildren<MenuItemLabel *>();
+    QCOMPARE(items.size(), 5);
+    for (MenuItemLabel *item : items) {
+        QAccessibleInterface *entry = QAccessible::queryAccessibleInterface(item);
+        QCOMPARE(entry->role(), QAccessible::MenuItem);
+        const int at = texts.indexOf(entry->text(QAccessible::Name));
+        QVERIFY2(at >= 0, qPrintable(entry->text(QAccessible::Name)));
+        QCOMPARE(entry->text(QAccessible::Accelerator), letters.at(at));
+        QVERIFY(entry->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        QVERIFY(entry->state().focusable);
+    }
+}
+
+void DevicePageWidgetsTest::profileMenuLettersInEveryLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    for (int language = QtLinguist::Zh_SM; language <= QtLinguist::Czech; ++language)
+        QTest::newRow(QMetaEnum::fromType<QtLinguist::Language>().valueToKey(language)) << language;
+}
+
+// In every language each entry that has a letter has its own, a letter of its text, and
+// typing it chooses that entry; in the languages written with letters every entry has one.
+void DevicePageWidgetsTest::profileMenuLettersInEveryLanguage()
+{
+    QFETCH(int, language);
+    QtLinguist linguist;
+    QVERIFY(linguist.loadLanguage(language));
+    const auto restore = qScopeGuard([&linguist] { linguist.loadLanguage(QtLinguist::English); });
+    DProfileMenuToolWidget menu;
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowActive(&menu));
+    QSet<QChar> seen;
+    MenuRecorder recorder(menu);
+    const QList<MenuItemLabel *> items = menu.findChildren<MenuItemLabel *>();
+    const bool lettered = language != QtLinguist::Zh_SM && language != QtLinguist::Zh_TR && language != QtLinguist::Japanese
+                          && language != QtLinguist::Korean;
+    for (MenuItemLabel *item : items) {
+        const QChar letter = item->mnemonic();
+        if (letter.isNull()) {
+            QVERIFY2(!lettered, qPrintable(item->text()));
+            continue;
+        }
+        QVERIFY(item->text().contains(letter));
+        QVERIFY2(!seen.contains(letter.toLower()), qPrintable(item->text()));
+        seen.insert(letter.toLower());
+        recorder.calls.clear();
+        menu.focusFirstItem();
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(letter.toLower()));
+        QCoreApplication::sendEvent(QApplication::focusWidget(), &press);
+        QCOMPARE(recorder.calls.size(), 2);
+        QCOMPARE(QApplication::focusWidget(), item);
+    }
+    const QString dir = qEnvironmentVariable("ZEBLIN_SHOT_DIR");
+    if (!dir.isEmpty())
+        menu.grab().save(QStringLiteral("%1/profile-menu-letters_%2.png").arg(dir, QTest::currentDataTag()));
 }
 
 void DevicePageWidgetsTest::winLockStoreAndSignalOrder_data()

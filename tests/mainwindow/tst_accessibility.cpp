@@ -24,6 +24,7 @@
 #include "devicePage/trigger/DTriggerSettingPage.h"
 #include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
 #include "CbNotice.h"
+#include "seniorKeys/DStrokeConfigView.h"
 #include "DDataManager.h"
 #include "FocusFrame.h"
 #include "WindowSession.h"
@@ -37,6 +38,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QLabel>
+
+#include <functional>
 
 namespace {
 
@@ -404,6 +408,142 @@ private slots:
         QTest::mouseRelease(w->findChild<QWidget *>("label_AppName"), Qt::LeftButton);
         QCOMPARE(FocusFrame::framedWidget(), nullptr);
         QVERIFY(control->grab().toImage() != framed);
+    }
+
+    // What taskbars and window lists show is each window's title as the window shows it, in
+    // the user's language.
+    void windowTitlesAreTheirShownTitles_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << int(QtLinguist::English);
+        QTest::newRow("German") << int(QtLinguist::German);
+    }
+    void windowTitlesAreTheirShownTitles()
+    {
+        QFETCH(int, language);
+        ZeblinTest::WindowSession session("ZK87", ZeblinTest::serialOfTest(QTest::currentDataTag()));
+        QVERIFY(session.waitLinked());
+        DMainWidget *w = session.window.get();
+        QtLinguist linguist;
+        QVERIFY(session.showInLanguage(linguist, language));
+        const auto restore = qScopeGuard([&linguist] { linguist.loadLanguage(QtLinguist::English); });
+        struct Row
+        {
+            const char *what;
+            const char *source;
+            QString expected;
+            std::function<QWidget *()> open;
+        };
+        DFirwareInfoShow info(w);
+        DStrokeConfigView stroke;
+        const QList<Row> rows = {
+            {"settings", "Settings", QCoreApplication::translate("DSettingsDia", "Settings"),
+             [&]() -> QWidget * {
+                 w->findChild<QPushButton *>("pushButton_Setting")->click();
+                 return w->findChild<DSettingsDia *>();
+             }},
+            {"update window", "Update Firmware", QObject::tr("Update Firmware"),
+             [&]() -> QWidget * {
+                 w->findChild<DSettingsDia *>()->findChild<QPushButton *>("pushButton_UpgradeCheck")->click();
+                 return w->updateFirmwareDia();
+             }},
+            {"macro editor", "Macro Record", QCoreApplication::translate("DMacroPage", "Macro Record"),
+             [&]() -> QWidget * {
+                 emit session.page->sigShowMacroPage();
+                 return w->findChild<DMacroPage *>();
+             }},
+            {"advanced-key editor", "Senior Keys", QCoreApplication::translate("DSeniorKeysPage", "Senior Keys"),
+             [&]() -> QWidget * {
+                 emit session.page->sigShowSeniorKeysPage();
+                 return w->findChild<DSeniorKeysPage *>();
+             }},
+            {"firmware information", "Firmware Info", QObject::tr("Firmware Info"), [&]() -> QWidget * { return &info; }},
+            {"trigger points", "Trigger points for DKS actions", QCoreApplication::translate("DStrokeConfigView", "Trigger points for DKS actions"),
+             [&]() -> QWidget * { return &stroke; }},
+        };
+        for (const Row &row : rows) {
+            QWidget *window = row.open();
+            QVERIFY2(window && window->isWindow(), row.what);
+            QVERIFY2(!row.expected.isEmpty(), row.what);
+            if (language != QtLinguist::English) // in the language shown, not in English
+                QVERIFY2(row.expected != QString::fromLatin1(row.source), row.what);
+            QCOMPARE(window->windowTitle(), row.expected);
+            if (auto *title = window->findChild<QLabel *>("label_Title"))
+                QCOMPARE(window->windowTitle(), title->text());
+            QCOMPARE(QAccessible::queryAccessibleInterface(window)->text(QAccessible::Name), row.expected);
+        }
+        QCOMPARE(w->windowTitle().isEmpty(), false);
+    }
+
+    // Tab into a group of which one button is chosen lands on the chosen one, also after
+    // another button of it had the focus and the choice changed without the keyboard; an
+    // arrow goes on to the next button with the frame.
+    void tabEntersAGroupOnItsChosenButton()
+    {
+        ZeblinTest::WindowSession session("ZK87", ZeblinTest::serialOfTest("ZK87"));
+        QVERIFY(session.waitLinked());
+        DMainWidget *w = session.window.get();
+        w->resize(1450, 900);
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QButtonGroup *pages = session.page->findChild<QAbstractButton *>("toolButton_CustomKey")->group();
+        auto *lights = session.page->findChild<QAbstractButton *>("toolButton_LightConfig");
+        auto *keys = session.page->findChild<QAbstractButton *>("toolButton_CustomKey");
+        lights->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(lights, Qt::Key_Space);
+        QVERIFY(lights->isChecked());
+        keys->click(); // as a click on a key of the picture does
+        QVERIFY(keys->isChecked());
+        // From the control before the group, Tab.
+        QWidget *before = keys->previousInFocusChain();
+        while (!(before->focusPolicy() & Qt::TabFocus) || !before->isVisible() || pages->buttons().contains(qobject_cast<QAbstractButton *>(before)))
+            before = before->previousInFocusChain();
+        before->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(before, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), keys);
+        QCOMPARE(FocusFrame::framedWidget(), keys);
+        QTest::keyClick(keys, w->isRightToLeft() ? Qt::Key_Left : Qt::Key_Right);
+        QVERIFY(QApplication::focusWidget() != keys);
+        QVERIFY(pages->buttons().contains(qobject_cast<QAbstractButton *>(QApplication::focusWidget())));
+        QCOMPARE(FocusFrame::framedWidget(), QApplication::focusWidget());
+    }
+
+    // A key-type page built when first shown is reached with Tab right after the key-type
+    // buttons, where it is on screen, not after every other control of the window.
+    void aPageBuiltWhenShownTakesItsPlaceInTheTabOrder()
+    {
+        ZeblinTest::WindowSession session("ZK87", ZeblinTest::serialOfTest("ZK87"));
+        QVERIFY(session.waitLinked());
+        DMainWidget *w = session.window.get();
+        w->resize(1450, 900);
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTRY_VERIFY(!session.page->findChildren<keyboardButCustom *>().isEmpty());
+        for (keyboardButCustom *key : session.page->findChildren<keyboardButCustom *>()) {
+            if (key->isVisible() && key->width() > 0 && key->isRemappable() && key->getKeyCharacter().size() == 1) {
+                key->click();
+                break;
+            }
+        }
+        QWidget *keyPage = session.page->findChild<QWidget *>("DCustomKeysPage");
+        auto *shortcuts = keyPage->findChild<QAbstractButton *>("toolButton_Shortcuts");
+        QVERIFY(shortcuts && shortcuts->isVisible());
+        shortcuts->click();
+        QWidget *shortcutPage = keyPage->findChild<QWidget *>("page_Shortcuts");
+        QVERIFY(shortcutPage);
+        QTRY_VERIFY(shortcutPage->isVisible());
+        shortcuts->setFocus(Qt::TabFocusReason);
+        QStringList passed;
+        for (int i = 0; i < 40 && !shortcutPage->isAncestorOf(QApplication::focusWidget()); ++i) {
+            passed << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QVERIFY2(shortcutPage->isAncestorOf(QApplication::focusWidget()), qPrintable(passed.join(" ")));
+        for (QWidget *control : session.page->findChildren<keyboardButCustom *>())
+            QVERIFY2(!passed.contains(control->objectName()) || control->objectName().isEmpty(), qPrintable(passed.join(" ")));
+        QVERIFY2(passed.size() <= 12, qPrintable(passed.join(" ")));
     }
 
     // Up and Down in the device list choose the keyboard above or below.
