@@ -386,6 +386,10 @@ private slots:
                     control = type;
         } else {
             control = w->findChild<QWidget *>(target);
+            // Tab enters a group on its chosen button: the page button chosen first.
+            auto *grouped = qobject_cast<QAbstractButton *>(control);
+            if (grouped && grouped->group() && grouped->group()->exclusive() && !grouped->isChecked())
+                grouped->click();
         }
         QVERIFY(control && control->isVisible());
         const QImage plain = control->grab().toImage();
