@@ -102,12 +102,6 @@ public:
     QString getKeyFunctionValueName() const { return m_strUnknow; }
 
     // ---- values reported by the keyboard ----
-    void setTriggerLevelCount(int count) { m_nTriggerLevelCount = count; }
-    int getTriggerLevelCount() const { return m_nTriggerLevelCount; }
-    void setKeyAntiShakeNum(int value) { m_nKeyAntiShakeNum = value; }
-    int getKeyAntiShakeNum() const { return m_nKeyAntiShakeNum; }
-    void setKeyRateOfReturnNum(int value) { m_nKeyRateOfReturnNum = value; }
-    int getKeyRateOfReturnNum() const { return m_nKeyRateOfReturnNum; }
     void setKeyCalibrationRunning(bool running) { m_bKeyCalibrationRunning = running; }
     bool isKeyCalibrationRunning() const { return m_bKeyCalibrationRunning; }
 
@@ -168,9 +162,6 @@ private:
     int m_nClickedKeyCode = -1;
     QString m_strClickedKeyChar;
     QString m_strUnknow;
-    int m_nTriggerLevelCount = 0;
-    int m_nKeyAntiShakeNum = 0;
-    int m_nKeyRateOfReturnNum = 0;
     bool m_bKeyCalibrationRunning = false;
     bool m_bHidListAutoShow = false;
     int m_nSensitivityQueryMode = -1;

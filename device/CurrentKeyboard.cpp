@@ -42,9 +42,13 @@ void CurrentKeyboard::follow(DDeviceKeyboardLink *link)
     if (link == m_link.data())
         return;
     disconnect(m_lightSupportConnection);
-    if (link)
-        m_lightSupportConnection = connect(link, &DDeviceKeyboardLink::sigLightSupportChanged, this,
-                                           &CurrentKeyboard::lightSupportChanged);
+    disconnect(m_hallEffectConnection);
+    if (!link)
+        return;
+    m_lightSupportConnection =
+        connect(link, &DDeviceKeyboardLink::sigLightSupportChanged, this, &CurrentKeyboard::lightSupportChanged);
+    m_hallEffectConnection = connect(link, &DDeviceKeyboardLink::sigHallEffectValuesChanged, this,
+                                     &CurrentKeyboard::hallEffectValuesChanged);
 }
 
 void CurrentKeyboard::forgetKeyboardState()

@@ -74,6 +74,8 @@ public:
     LightTypeSupport sideLightSupport() const;
     // The keyboard reported side-light modes (it has side lights).
     bool hasSideLights() const { return !sideLightSupport().lightTypeList.isEmpty(); }
+    // Its travel range (trigger level count), debounce and report rate as it told them or
+    // they were last set (zeros without a link or before it answered).
     HallEffectValues hallEffectValues() const;
 
     // The profile file and the profile in it that the pages use. Handed on to the link and
@@ -103,6 +105,9 @@ signals:
     // The current keyboard reported which light modes its keys or side lights offer
     // (also after it became current: a keyboard answers its start-up exchange late).
     void lightSupportChanged();
+    // The current keyboard told its travel range, report rate or debounce (also after it
+    // became current).
+    void hallEffectValuesChanged();
 
 private:
     void follow(DDeviceKeyboardLink *link);
@@ -119,5 +124,6 @@ private:
     int m_deviceType = 1;
     bool m_heavyPressEnabled = true;
     QMetaObject::Connection m_lightSupportConnection;
+    QMetaObject::Connection m_hallEffectConnection;
     mutable KeyTables m_keyTables;
 };

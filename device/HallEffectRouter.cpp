@@ -10,10 +10,6 @@ void HallEffectRouter::addLink(DDeviceKeyboardLink *link)
     if (!link)
         return;
     DDataManager *data = DDataManager::getInstance();
-    connect(link, &DDeviceKeyboardLink::sigHallEffectValuesChanged, this, [this, link] {
-        if (isCurrent(link))
-            takeValues();
-    });
     connect(link, &DDeviceKeyboardLink::sigKeyTravel, this, [this, link, data](int x, int y, int level) {
         if (isCurrent(link))
             data->emitSensitivityNum(x, y, level);
@@ -36,14 +32,4 @@ void HallEffectRouter::addLink(DDeviceKeyboardLink *link)
 void HallEffectRouter::setCurrentLink(DDeviceKeyboardLink *link)
 {
     m_current = link;
-    takeValues();
-}
-
-void HallEffectRouter::takeValues()
-{
-    const HallEffectValues values = m_current ? m_current->getHallEffectValues() : HallEffectValues();
-    DDataManager *data = DDataManager::getInstance();
-    data->setTriggerLevelCount(values.triggerLevelCount);
-    data->setKeyAntiShakeNum(values.keyAntiShakeNum);
-    data->setKeyRateOfReturnNum(values.keyRateOfReturnNum);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Hands the Hall-effect answers of the keyboard links to the data manager's bus, from the
 // current keyboard only: its live travel, key settings and calibration statuses reach the
-// signals, and the data manager holds its travel range, anti-shake and report rate. The
-// other keyboards' answers stay with their own links. GUI thread.
+// signals. Its travel range, anti-shake and report rate stay with its link (read through
+// CurrentKeyboard). The other keyboards' answers stay with their own links. GUI thread.
 
 #include <QObject>
 #include <QPointer>
@@ -17,14 +17,12 @@ public:
 
     // Listens to a link's answers (until the link goes).
     void addLink(DDeviceKeyboardLink *link);
-    // The link whose answers count; the data manager takes its values at once (the
-    // defaults without a link).
+    // The link whose answers count (null: none).
     void setCurrentLink(DDeviceKeyboardLink *link);
     DDeviceKeyboardLink *currentLink() const { return m_current.data(); }
 
 private:
     bool isCurrent(const DDeviceKeyboardLink *link) const { return link && link == m_current.data(); }
-    void takeValues();
 
     QPointer<DDeviceKeyboardLink> m_current;
 };

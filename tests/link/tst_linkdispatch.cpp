@@ -190,15 +190,16 @@ private slots:
         QTest::newRow("selection sub-code") << report({{1, 0x21}, {6, 2}, {7, 1}}) << "";
         QTest::newRow("defaults sub-code") << report({{1, 0x21}, {6, 6}, {7, 1}}) << "";
     }
-    // The link keeps its keyboard's answers and says so; the data manager hears of them
-    // only through the current keyboard (the device page decides which one that is).
+    // The link keeps its keyboard's answers and says so; a current keyboard that is
+    // another's has none of them, and the data manager hears of them only through the
+    // current keyboard (the device page decides which one that is).
     void hallEffect()
     {
         QFETCH(QByteArray, bytes);
         DDataManager *data = DDataManager::getInstance();
-        data->setTriggerLevelCount(0);
-        data->setKeyRateOfReturnNum(0);
-        data->setKeyAntiShakeNum(0);
+        DDeviceKeyboardLink other;
+        CurrentKeyboard current;
+        current.select(&other);
         QSignalSpy bus(data, &DDataManager::sigBackDynamicDisplaySensitivityNum);
         QSignalSpy busCalibration(data, &DDataManager::sigTheMagneticKeyboardCalibrationStatusBack);
         QStringList seen;
@@ -227,9 +228,9 @@ private slots:
         if (values.keyAntiShakeNum)
             seen << QString("debounce %1").arg(values.keyAntiShakeNum);
         QTEST(seen.join(';'), "expected");
-        QCOMPARE(data->getTriggerLevelCount(), 0);
-        QCOMPARE(data->getKeyRateOfReturnNum(), 0);
-        QCOMPARE(data->getKeyAntiShakeNum(), 0);
+        QCOMPARE(current.hallEffectValues().triggerLevelCount, 0);
+        QCOMPARE(current.hallEffectValues().keyRateOfReturnNum, 0);
+        QCOMPARE(current.hallEffectValues().keyAntiShakeNum, 0);
         QCOMPARE(bus.count() + busCalibration.count(), 0);
     }
 

@@ -4,6 +4,8 @@
 
 #include "DDataManager.h"
 #include "DDevicePage.h"
+#include "device/CurrentKeyboard.h"
+#include "trigger/DTriggerSettingPage.h"
 #include "device/reports/HallEffectReports.h"
 #include "keyboardView/hidDeviceJoinFrame.h"
 #include "keyboardView/keyboardButCustom.h"
@@ -25,6 +27,12 @@ inline ZeblinEmu::EmulatorHub &hub()
     return ZeblinEmu::EmulatorHub::instance();
 }
 
+// The current keyboard's travel range, debounce and report rate, as the trigger tab reads them.
+inline HallEffectValues hallValues(DDevicePage &page)
+{
+    return page.triggerSettingPage()->currentKeyboard()->hallEffectValues();
+}
+
 // A shown page whose current keyboard is the first plugged one, with its Hall-effect
 // values known.
 inline std::unique_ptr<DDevicePage> openPage()
@@ -34,7 +42,7 @@ inline std::unique_ptr<DDevicePage> openPage()
     page->show();
     if (!QTest::qWaitFor([&] { return page->getCurrentHidInterface() && page->keyboardFrame(); }, 10000))
         return nullptr;
-    if (!QTest::qWaitFor([] { return DDataManager::getInstance()->getKeyRateOfReturnNum() != 0; }, 15000))
+    if (!QTest::qWaitFor([&] { return hallValues(*page).keyRateOfReturnNum != 0; }, 15000))
         return nullptr;
     return page;
 }

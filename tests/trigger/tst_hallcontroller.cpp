@@ -151,7 +151,7 @@ void HallControllerTest::applyThenQueryAndRanges()
     auto page = openPage();
     QVERIFY(page);
     DDataManager *data = DDataManager::getInstance();
-    QCOMPARE(data->getTriggerLevelCount(), 30);
+    QCOMPARE(hallValues(*page).triggerLevelCount, 30);
     DTriggerSettingPage *trigger = page->triggerSettingPage();
     showPage(*page, DDevicePage::PageTrigger);
     QSignalSpy back(data, &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo);
@@ -201,8 +201,8 @@ void HallControllerTest::applyThenQueryAndRanges()
     QVERIFY(waitRequests(kb, 2));
     QCOMPARE(QList<int>({hallRequests(kb)[0][6], hallRequests(kb)[0][7], hallRequests(kb)[0][8]}), QList<int>({9, 1, 8}));
     QCOMPARE(QList<int>({hallRequests(kb)[1][6], hallRequests(kb)[1][7], hallRequests(kb)[1][8]}), QList<int>({10, 1, 7}));
-    QCOMPARE(data->getKeyRateOfReturnNum(), 8);
-    QCOMPARE(data->getKeyAntiShakeNum(), 7);
+    QCOMPARE(hallValues(*page).keyRateOfReturnNum, 8);
+    QCOMPARE(hallValues(*page).keyAntiShakeNum, 7);
     QCOMPARE(page->getCurrentHidLink()->getHallEffectValues().keyRateOfReturnNum, 8);
     {
         auto l = kb->lock();
@@ -249,7 +249,7 @@ void HallControllerTest::refusalsAndClosedInterface()
     QTest::ignoreMessage(QtDebugMsg, kWriteFailed);
     emit trigger->sigKeyRateOfReturnCurrentNum(2);
     QCOMPARE(toast(*page), QStringLiteral("-"));
-    QCOMPARE(DDataManager::getInstance()->getKeyRateOfReturnNum(), 1);
+    QCOMPARE(hallValues(*page).keyRateOfReturnNum, 1);
 }
 
 // Box on: an empty selection; a key: its bit alone; start: its row and column. Running keeps
@@ -431,9 +431,9 @@ void HallControllerTest::answersOfAnotherKeyboard()
     QVERIFY(secondLink);
     QTRY_COMPARE(secondLink->getHallEffectValues().triggerLevelCount, 50);
     QTRY_COMPARE(secondLink->getHallEffectValues().keyRateOfReturnNum, 8);
-    QCOMPARE(data->getTriggerLevelCount(), 30);
-    QCOMPARE(data->getKeyRateOfReturnNum(), 1);
-    QCOMPARE(data->getKeyAntiShakeNum(), 2);
+    QCOMPARE(hallValues(*page).triggerLevelCount, 30);
+    QCOMPARE(hallValues(*page).keyRateOfReturnNum, 1);
+    QCOMPARE(hallValues(*page).keyAntiShakeNum, 2);
 
     showPage(*page, DDevicePage::PageTrigger);
     QVERIFY(clickKey(*page, page->keyAt(2, 3)));
@@ -467,17 +467,17 @@ void HallControllerTest::answersOfAnotherKeyboard()
     for (const QList<QVariant> &t : travel)
         QCOMPARE(QList<int>({t.at(0).toInt(), t.at(1).toInt()}), QList<int>({2, 3}));
     QCOMPARE(back.count() + status.count() + allStatus.count(), 0);
-    QCOMPARE(data->getTriggerLevelCount(), 30);
+    QCOMPARE(hallValues(*page).triggerLevelCount, 30);
     QVERIFY(secondLink->getAllKeysCalibrationMap().contains(0));
 
-    // Made current, the second keyboard's values are the data manager's.
+    // Made current, the second keyboard's values are the current keyboard's.
     DDeviceListItem *entry = page->getHidItemMap().value(second->path());
     QVERIFY(entry);
     emit entry->sigHidItemMouseClicked(entry->getHidInfo());
     QTRY_COMPARE(page->getCurrentHidLink(), secondLink);
-    QCOMPARE(data->getTriggerLevelCount(), 44);
-    QCOMPARE(data->getKeyRateOfReturnNum(), 8);
-    QCOMPARE(data->getKeyAntiShakeNum(), 5);
+    QCOMPARE(hallValues(*page).triggerLevelCount, 44);
+    QCOMPARE(hallValues(*page).keyRateOfReturnNum, 8);
+    QCOMPARE(hallValues(*page).keyAntiShakeNum, 5);
 }
 
 void HallControllerTest::calibrationEndsWithItsKeyboard_data()

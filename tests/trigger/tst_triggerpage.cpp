@@ -1,12 +1,16 @@
-// The trigger settings page on its own, fed through the data manager as the keyboard's
-// answers would feed it: the loaded markers, the modes Apply sends, the quick-trigger and
+// The trigger settings page on its own, given a current keyboard whose link heard the
+// keyboard's travel range, report rate and debounce, and fed the keyboard's other answers
+// through the data manager: the loaded markers, the modes Apply sends, the quick-trigger and
 // report-rate controls, the calibration controls, the help pop-ups and the texts.
 #include "ZeblinTestMain.h"
 
 #include "DDataManager.h"
+#include "DDeviceKeyboardLink.h"
 #include "app/widgets/ArrowWidget.h"
 #include "app/widgets/MySlider.h"
 #include "app/widgets/sliderCustomWidget.h"
+#include "device/CurrentKeyboard.h"
+#include "device/reports/HallEffectReports.h"
 #include "trigger/DKeyCalibrationExplainDia.h"
 #include "trigger/DSensitivityShowWidget.h"
 #include "trigger/DTriggerSettingPage.h"
@@ -41,21 +45,33 @@ T *child(QWidget *page, const char *name)
 
 struct PageFixture
 {
+    DDeviceKeyboardLink link;
+    CurrentKeyboard keyboard;
     std::unique_ptr<DTriggerSettingPage> page;
     DSensitivityShowWidget *bar = nullptr;
 
     explicit PageFixture(int travelRange, int rate = 1, int antiShake = 0)
     {
-        DDataManager *data = DDataManager::getInstance();
-        data->setTriggerLevelCount(travelRange);
-        data->setKeyRateOfReturnNum(rate);
-        data->setKeyAntiShakeNum(antiShake);
+        keyboard.select(&link);
+        hallReply(HallEffectReports::SubTravelRange, travelRange);
+        hallReply(HallEffectReports::SubReportRate, rate);
+        hallReply(HallEffectReports::SubAntiShake, antiShake);
         page.reset(new DTriggerSettingPage);
+        page->setCurrentKeyboard(&keyboard);
         page->resize(1096, 251);
         page->show();
         (void)QTest::qWaitForWindowExposed(page.get());
         page->loadInitData();
         bar = page->sensitivityShowWidget();
+    }
+    // The keyboard's 0x21 answer of a Hall-effect sub-command, as its link receives it.
+    void hallReply(int sub, int value)
+    {
+        QByteArray r(64, '\0');
+        r[1] = char(0x21);
+        r[6] = char(sub);
+        r[7] = char(value);
+        link.onHidDataArrived(r, r.size(), 0);
     }
     QWidget *w() const { return page.get(); }
     QCheckBox *box(const char *name) const { return child<QCheckBox>(w(), name); }
@@ -194,7 +210,7 @@ void TriggerPageTest::unknownTravelRange()
     f.queryAnswer(13, 10, 5, 3, 3);
     QVERIFY(f.shownLevels().isEmpty());
     // Once known, the next load offers it.
-    DDataManager::getInstance()->setTriggerLevelCount(39);
+    f.hallReply(HallEffectReports::SubTravelRange, 39);
     f.page->loadInitData();
     QVERIFY(child<QPushButton>(f.w(), "pushButton_TriggerApply")->isEnabled());
     QCOMPARE(f.shownLevels(), QList<int>({20}));

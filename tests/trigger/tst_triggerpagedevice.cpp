@@ -48,7 +48,7 @@ void TriggerPageDeviceTest::queriedKeyThenApply()
     DevicePtr kb = hub().plug(QStringLiteral("ZM68HE"));
     auto page = openPage();
     QVERIFY(page);
-    QCOMPARE(DDataManager::getInstance()->getTriggerLevelCount(), 40);
+    QCOMPARE(hallValues(*page).triggerLevelCount, 40);
     {
         auto l = kb->lock();
         ZeblinEmu::hallState(*kb).keys[2][4] = HallKeyConfig{stored[0], stored[1], stored[2], stored[3], stored[4]};
@@ -82,7 +82,7 @@ void TriggerPageDeviceTest::unknownTravelRangeAskedOnEntry()
     ZeblinEmu::setTravelRange(*kb, 0);
     auto page = openPage();
     QVERIFY(page);
-    QCOMPARE(DDataManager::getInstance()->getTriggerLevelCount(), 0);
+    QCOMPARE(hallValues(*page).triggerLevelCount, 0);
     DTriggerSettingPage *trigger = page->triggerSettingPage();
     auto *apply = trigger->findChild<QPushButton *>(QStringLiteral("pushButton_TriggerApply"));
 

@@ -161,11 +161,17 @@ void DTriggerSettingPage::setTranslatedTexts()
 // loading
 // ---------------------------------------------------------------------------------------
 
+HallEffectValues DTriggerSettingPage::hallEffectValues() const
+{
+    const CurrentKeyboard *keyboard = currentKeyboard();
+    return keyboard ? keyboard->hallEffectValues() : HallEffectValues();
+}
+
 void DTriggerSettingPage::loadInitData()
 {
     ++m_nLoadCount;
-    DDataManager *data = DDataManager::getInstance();
-    m_nLevelCount = L::levelCount(data->getTriggerLevelCount());
+    const HallEffectValues values = hallEffectValues();
+    m_nLevelCount = L::levelCount(values.triggerLevelCount);
     const int mid = L::middle(m_nLevelCount);
 
     DSensitivityShowWidget *bar = m_pSensitivityShowWidget;
@@ -174,11 +180,11 @@ void DTriggerSettingPage::loadInitData()
     bar->setBarWidth(38);
     bar->setQuickTriggerMode(false);
 
-    const int antiShake = data->getKeyAntiShakeNum();
+    const int antiShake = values.keyAntiShakeNum;
     m_pAntiShakeSlider->setCurrentPosition(qBound(0, antiShake, L::kAntiShakePositions - 1));
     ui->label_AntiShake->setText(QString::number(antiShake));
 
-    const int rate = data->getKeyRateOfReturnNum();
+    const int rate = values.keyRateOfReturnNum;
     m_pRateSlider->setCurrentPosition(L::ratePositionOf(rate));
     ui->label_Rate->setText(L::rateText(rate));
 
@@ -584,9 +590,9 @@ void DTriggerSettingPage::retranslatePage()
     ui->label_Journey3->setText(L::mmText(ui->horizontalSlider_PressReleaseJourney->value()));
     ui->label_PressJourneySecond4->setText(L::mmText(ui->horizontalSlider_PressJourney->value()));
     ui->label_ReleaseJourneySecond5->setText(L::mmText(ui->horizontalSlider_ReleaseJourney->value()));
-    DDataManager *data = DDataManager::getInstance();
-    ui->label_AntiShake->setText(QString::number(data->getKeyAntiShakeNum()));
-    ui->label_Rate->setText(L::rateText(data->getKeyRateOfReturnNum()));
+    const HallEffectValues values = hallEffectValues();
+    ui->label_AntiShake->setText(QString::number(values.keyAntiShakeNum));
+    ui->label_Rate->setText(L::rateText(values.keyRateOfReturnNum));
 }
 
 void DTriggerSettingPage::applyTheme()

@@ -4,7 +4,8 @@
 // key or of all keys, and help pop-ups on the question-mark buttons.
 //
 // The page sends nothing itself: its signals reach its HallEffectController, which builds
-// the reports, and it takes the keyboard's answers from the data manager.
+// the reports. It reads the keyboard's travel range, debounce and report rate from the
+// current keyboard and takes its other answers from the data manager.
 // The numbers behind it are in TriggerSettingsLogic.
 
 #include "TriggerSettingsLogic.h"
@@ -26,7 +27,7 @@ public:
     explicit DTriggerSettingPage(QWidget *parent = nullptr);
     ~DTriggerSettingPage() override;
 
-    // Resets the tab to the keyboard's values in the data manager: markers in the middle,
+    // Resets the tab to the current keyboard's values: markers in the middle,
     // quick trigger and separate press/release off.
     void loadInitData();
     void retranslatePage();
@@ -97,6 +98,8 @@ private slots:
     void onSliderReleaseJourneyReleased();
 
 private:
+    // The current keyboard's travel range, debounce and report rate (zeros without one).
+    HallEffectValues hallEffectValues() const;
     void setTranslatedTexts();
     // The accessible names of the bar and the sliders, after their labels' texts.
     void nameControls();

@@ -75,6 +75,8 @@ HallEffectController::HallEffectController(CurrentKeyboard *keyboard, DTriggerSe
             &HallEffectController::onCalibrationStatus);
     connect(data, &DDataManager::sigMagneticKeyboardAllKeysCalibrationStatusBack, this,
             &HallEffectController::onAllKeysCalibrationStatus);
+    connect(m_keyboard, &CurrentKeyboard::hallEffectValuesChanged, this,
+            &HallEffectController::onHallEffectValuesChanged);
 }
 
 void HallEffectController::setKeyboardView(hidDeviceJoinFrame *frame, dragShowArea *overlay)
@@ -90,10 +92,6 @@ void HallEffectController::setKeyboardView(hidDeviceJoinFrame *frame, dragShowAr
 void HallEffectController::addLink(DDeviceKeyboardLink *link)
 {
     m_router->addLink(link);
-    connect(link, &DDeviceKeyboardLink::sigHallEffectValuesChanged, this, [this, link] {
-        if (link == currentLink())
-            onHallEffectValuesChanged();
-    });
 }
 
 void HallEffectController::setCurrentLink(DDeviceKeyboardLink *link)
@@ -130,7 +128,7 @@ void HallEffectController::enterTab()
 {
     restoreSelectionPicture();
     m_tab->loadInitData();
-    if (DDataManager::getInstance()->getTriggerLevelCount() != 0)
+    if (m_keyboard->hallEffectValues().triggerLevelCount != 0)
         return;
     if (DDeviceKeyboardLink *link = currentLink()) {
         link->queryTravelRange();
@@ -140,7 +138,7 @@ void HallEffectController::enterTab()
 
 void HallEffectController::onHallEffectValuesChanged()
 {
-    if (!m_travelRangeAsked || DDataManager::getInstance()->getTriggerLevelCount() == 0)
+    if (!m_travelRangeAsked || m_keyboard->hallEffectValues().triggerLevelCount == 0)
         return;
     m_travelRangeAsked = false;
     if (m_tabShown && !DDataManager::getInstance()->isKeyCalibrationRunning())
@@ -269,7 +267,7 @@ void HallEffectController::onApplyConfig(int selMode, int strengthNum_L, int str
     const TriggerSettingsLogic::ApplyConfig config {selMode, strengthNum_L, strengthNum_R, strengthNum_QuickTrigger_L,
                                                     strengthNum_QuickTrigger_R};
     const auto report = TriggerSettingsLogic::applyReport(config, maskOf(keys),
-                                                          DDataManager::getInstance()->getTriggerLevelCount());
+                                                          m_keyboard->hallEffectValues().triggerLevelCount);
     if (report && queueReport(*report) >= 0)
         m_host.notice(QObject::tr("Operate successful"));
 }
@@ -295,7 +293,6 @@ void HallEffectController::onAntiShake(int KeyAntiShakeNum)
     const int value = qBound(0, KeyAntiShakeNum, H::kAntiShakeMax);
     if (queueReport(H::setAntiShake(value)) < 0)
         return;
-    DDataManager::getInstance()->setKeyAntiShakeNum(value);
     if (currentLink())
         currentLink()->setKeyAntiShakeNum(value);
     m_host.notice(QObject::tr("Operate successful"));
@@ -307,7 +304,6 @@ void HallEffectController::onReportRate(int rateOfReturnNumDel)
         return;
     if (queueReport(H::setReportRate(rateOfReturnNumDel)) < 0)
         return;
-    DDataManager::getInstance()->setKeyRateOfReturnNum(rateOfReturnNumDel);
     if (currentLink())
         currentLink()->setKeyRateOfReturnNum(rateOfReturnNumDel);
     m_host.notice(QObject::tr("Operate successful"));
