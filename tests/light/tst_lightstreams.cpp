@@ -689,9 +689,11 @@ void LightStreamsTest::musicPayload_data()
 {
     QTest::addColumn<int>("layout");
     QTest::addColumn<QList<int>>("lastColumn"); // per band; -1: the band owns no column
-    QTest::newRow("22 columns, 2 a band") << 104 << QList<int>{1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21};
-    // 7 columns: the first two bands and the last two own none.
-    QTest::newRow("7 columns") << 34 << QList<int>{-1, -1, 0, 1, 2, 3, 4, 5, 6, -1, -1};
+    // The ZK75W lights one column a band whatever the layout's width (its catalogue entry
+    // says so, and the engine reads the current keyboard's model); how a wider layout's
+    // columns are shared among the bands is the levels' own test.
+    QTest::newRow("22 columns, one a band") << 104 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    QTest::newRow("7 columns, one a band") << 34 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 }
 
 void LightStreamsTest::musicPayload()
