@@ -670,7 +670,6 @@ void LightsPageTest::colourEditing()
     QCOMPARE(fieldsColour(s), QColor(40, 50, 60));
     QCOMPARE(labelColour(s.child("label_ColorShow")), QColor(40, 50, 60));
     QCOMPARE(changed.size(), 2);
-    QVERIFY(QMetaObject::invokeMethod(&s.page, "onInstallEventFilterOpen"));
     const std::pair<const char *, QColor> swatches[] = {{"label_Color19", QColor(0, 0, 0)},
                                                         {"label_Color20", QColor(255, 255, 255)},
                                                         {"label_Color02", QColor(255, 85, 0)}};
@@ -776,7 +775,6 @@ void LightsPageTest::hoverTips()
 {
     LightsSession s;
     s.page.show();
-    QVERIFY(QMetaObject::invokeMethod(&s.page, "onInstallEventFilterOpen"));
     QVERIFY(!s.page.tipPopup());
     const std::pair<const char *, QString> buttons[] = {{"toolButton_Breath", "Breath"},
                                                         {"toolButton_SideCollision", "Collision"},
@@ -1234,6 +1232,16 @@ void LightsPageTest::pickerByKeys()
 // takes the colour. The direction buttons take the focus and Space chooses one.
 void LightsPageTest::swatchesAndDirectionsByKeys()
 {
+    {
+        // From the first moment the page exists, before anything else ran: a key and a press
+        // on a swatch take its colour.
+        LightsSession early;
+        QSignalSpy taken(&early.page, &DLightsConfigPage::sigLightConfigHaveChanged);
+        QTest::keyClick(early.child("label_Color03"), Qt::Key_Space);
+        QTest::mousePress(early.child("label_Color04"), Qt::LeftButton);
+        QCOMPARE(taken.size(), 2);
+        QCOMPARE(topOf(taken.last().at(1).value<colorInfoData>()), QColor(255, 255, 0));
+    }
     LightsSession s;
     QVERIFY(s.keyboard.waitForSerialRequest());
     s.addRecord(lightRecord(0, 2), true); // Wave
@@ -1241,7 +1249,6 @@ void LightsPageTest::swatchesAndDirectionsByKeys()
     s.page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&s.page));
     QVERIFY(s.waitFor(0x06, 1));
-    QVERIFY(QMetaObject::invokeMethod(&s.page, "onInstallEventFilterOpen"));
     QSignalSpy changed(&s.page, &DLightsConfigPage::sigLightConfigHaveChanged);
     colorInfoData r{};
 

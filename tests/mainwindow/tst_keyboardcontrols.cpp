@@ -79,10 +79,6 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w));
         const auto english = qScopeGuard([&linguist] { linguist.loadLanguage(QtLinguist::English); });
 
-        // Space on a swatch reached by Tab sends no light report in most runs of the whole
-        // window (it does when the swatch is clicked); not yet understood.
-        if (control == "swatch")
-            QSKIP("Space on a swatch reached by Tab: the light report does not always follow");
         const bool light = control == "brightness" || control == "speed" || control == "colour wheel"
                            || control == "swatch" || control == "direction";
         const bool trigger = control == "report rate" || control == "travel bar";

@@ -42,7 +42,6 @@ constexpr int SliderMargin = 6;
 constexpr int SliderSteps = 5;
 constexpr int CustomLightPauseMs = 5;
 constexpr int SwatchCount = 20;
-constexpr int EventFilterDelayMs = 500;
 constexpr int TipWidth = 250;
 constexpr int TipHeight = 70;
 constexpr int TipArrowX = 30;
@@ -159,7 +158,8 @@ DLightsConfigPage::DLightsConfigPage(QWidget *parent)
     ui->pushButton_TopColor->setChecked(true);
     ui->pushButton_Left->setChecked(true);
     applyTexts();
-    QTimer::singleShot(EventFilterDelayMs, this, &DLightsConfigPage::onInstallEventFilterOpen);
+    // At once: a swatch takes its key or click from the first moment it shows.
+    watchButtonsAndSwatches();
 }
 
 DLightsConfigPage::~DLightsConfigPage()
@@ -740,7 +740,7 @@ void DLightsConfigPage::on_lineEdit_B_textChanged(QString text) { editField(ui->
 
 // ---------------------------------------------------------------- hover tips and swatches
 
-void DLightsConfigPage::onInstallEventFilterOpen()
+void DLightsConfigPage::watchButtonsAndSwatches()
 {
     for (QAbstractButton *button : m_pKeyModeGroup->buttons())
         button->installEventFilter(this);

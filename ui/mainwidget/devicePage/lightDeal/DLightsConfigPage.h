@@ -99,7 +99,6 @@ signals:
     void sigLightConfigHaveChanged_Custom(int from, colorInfoData data);
 
 private slots:
-    void onInstallEventFilterOpen();
     void onBackCurrentPositionNum_Brightness(int currPositionIndex);
     void onBackCurrentPositionNum_Speed(int currPositionIndex);
     void onScrollSheetSet();
@@ -124,6 +123,8 @@ private slots:
 
 private:
     void applyTexts();
+    // The page hears the mode buttons' hover (their tips) and the swatches' clicks and keys.
+    void watchButtonsAndSwatches();
     void fitRowLabels();
     // Reads (or makes) the record of the target's current mode and shows it; the profile
     // takes it at once, or with writeModeChoice when writeNow is false.
