@@ -90,13 +90,14 @@ private slots:
         QCOMPARE(DUpdateFirmwareDia::percentOf(total, done), percent);
     }
 
-    // In the dark themes the warning not to unplug the keyboard reads at 4.5:1 as drawn: its
+    // In every theme the warning not to unplug the keyboard reads at 4.5:1 as drawn: its
     // strongest pixels against the strip it runs on.
     void unplugWarningReads_data()
     {
         QTest::addColumn<int>("theme");
-        QTest::newRow("Black") << 0;
-        QTest::newRow("Other") << 4;
+        int index = 0;
+        for (const char *theme : {"Black", "Light", "Blue", "Pink", "Other"})
+            QTest::newRow(theme) << index++;
     }
     void unplugWarningReads()
     {

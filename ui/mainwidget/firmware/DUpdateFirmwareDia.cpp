@@ -13,6 +13,26 @@
 #include <QShowEvent>
 #include <QWindow>
 
+#include <algorithm>
+
+namespace {
+
+// The warning red as it reads on the strip: lighter on a dark strip, darker on a light or
+// coloured one, the least step that clears the ratio. The ratio is above 4.5:1 because the
+// moving text's antialiased strokes read weaker than their colour.
+QColor warningColour(const QColor &strip)
+{
+    const double wanted = 6.0;
+    const bool darkStrip = FocusFrame::contrast(strip, Qt::white) > FocusFrame::contrast(strip, Qt::black);
+    QColor red = darkStrip ? QColor(255, 112, 84) : QColor(255, 50, 0);
+    for (int step = 0; step < 100 && FocusFrame::contrast(red, strip) < wanted; ++step)
+        red = darkStrip ? QColor::fromHslF(red.hslHueF(), red.hslSaturationF(), std::min(1.0, red.lightnessF() + 0.01))
+                        : QColor::fromHslF(red.hslHueF(), red.hslSaturationF(), std::max(0.0, red.lightnessF() - 0.01));
+    return red;
+}
+
+} // namespace
+
 
 DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
     : QDialog(parent), ui(new Ui::DUpdateFirmwareDia)
@@ -34,9 +54,7 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
     // every step of the moving text repaint the dialog's frames beneath it.
     const QColor tipBackground = ThemeColourRecord::colour(theme.UpgradeBgColor);
     ui->widget_Tip->setBackground(tipBackground);
-    // The warning red, lighter on a dark strip so that it reads there too.
-    const bool darkStrip = FocusFrame::contrast(tipBackground, Qt::white) > FocusFrame::contrast(tipBackground, Qt::black);
-    ui->widget_Tip->setForeground(darkStrip ? QColor(255, 112, 84) : QColor(255, 50, 0));
+    ui->widget_Tip->setForeground(warningColour(tipBackground));
     ui->widget_Tip->setText(QObject::tr("If the firmware is being updated, do not unplug the device!"));
 
     m_pNotice = new CbNotice(this);
