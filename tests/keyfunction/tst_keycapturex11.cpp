@@ -17,6 +17,9 @@
 #include "ui/mainwidget/devicePage/keyFunction/softKeyboard/DVirtualKeyboardTool.h"
 #include "ui/mainwidget/devicePage/keyboardView/SoftKeyboardButCustom.h"
 #include "zeblinsdk/emulator/EmulatedKeyboard.h"
+#include "../keyboardview/KeyboardViewFixture.h"
+#include "keyboardView/keySelectFrame.h"
+#include "keyboardView/keyboardButCustom.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -67,10 +70,12 @@ private slots:
     void cleanupTestCase() { m_in.setNumLock(false); }
 
 private:
-    // The key-assignment tab on screen with the page of a function button shown.
+    // The key-assignment tab on screen with the page of a function button shown, and the
+    // keyboard's picture the key is picked on.
     struct Tab
     {
         CurrentKeyboard current;
+        std::unique_ptr<hidDeviceJoinFrame> picture;
         DCustomKeysPage host;
         KeyCapturePage *page = nullptr;
         QLineEdit *field = nullptr;
@@ -97,7 +102,20 @@ bool KeyCaptureX11Test::openTab(Tab &tab, const QString &button, int pageCode)
     tab.host.show();
     if (!QTest::qWaitForWindowExposed(&tab.host))
         return false;
-    DDataManager::getInstance()->setClickedKey(5, QStringLiteral("B"));
+    // Key 5 (B) picked by a click on the picture, above the tab.
+    tab.picture = KvFixture::frameFor("ZK87");
+    tab.picture->move(100, 0);
+    if (!QTest::qWaitForWindowExposed(tab.picture.get()))
+        return false;
+    keyboardButCustom *key = tab.picture->getKeySelectFrame()->getKeyButtonMap().value(5);
+    if (!key || !key->isVisible())
+        return false;
+    QSignalSpy picked(DDataManager::getInstance(), &DDataManager::sigKeyButtonClickedReturnKeyCodeAndKeyChar);
+    clickOn(key);
+    // The click makes the picture the active window; the tab is activated after it.
+    if (!QTest::qWaitFor([&] { return !picked.isEmpty() && tab.picture->isActiveWindow(); })
+        || picked.first().first().toInt() != 5)
+        return false;
     tab.host.findChild<QAbstractButton *>(button)->click();
     tab.page = qobject_cast<KeyCapturePage *>(tab.host.page(pageCode));
     if (!tab.page)
@@ -274,10 +292,6 @@ void KeyCaptureX11Test::armedFieldTakesEveryKey()
     QFETCH(QList<int>, keys);
     QFETCH(QString, data);
     QFETCH(QString, shown);
-    // After the rows before it, this one's click often leaves the field unarmed; not yet
-    // understood.
-    if (QByteArray(QTest::currentDataTag()) == "combination Ctrl+Escape")
-        QSKIP("Arming the combination field by a click after the rows before it does not always take");
     Tab tab;
     QVERIFY(openTab(tab, button, pageCode));
     if (byReturn) {
