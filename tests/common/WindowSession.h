@@ -77,6 +77,14 @@ struct WindowSession
         window->omUpdataAllUI();
         return true;
     }
+    // The window shown at that size and active.
+    bool showActive()
+    {
+        window->resize(1450, 900);
+        window->show();
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window.get());
+    }
     void invoke(const char *slot) { QVERIFY(QMetaObject::invokeMethod(page, slot)); }
 };
 

@@ -283,10 +283,7 @@ private slots:
         QtLinguist linguist;
         QVERIFY(linguist.loadLanguage(language));
         w->omUpdataAllUI();
-        w->resize(1450, 900);
-        w->show();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(session.showActive());
         auto *settings = w->findChild<QPushButton *>("pushButton_Setting");
         settings->setFocus(Qt::TabFocusReason);
         QTRY_COMPARE(QApplication::focusWidget(), settings);
@@ -368,10 +365,7 @@ private slots:
         QVERIFY(session.waitLinked());
         DMainWidget *w = session.window.get();
         w->onChangAppTheme(theme);
-        w->resize(1450, 900);
-        w->show();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(session.showActive());
         QWidget *control = nullptr;
         if (target == "keyboard key") {
             QTRY_VERIFY(!session.page->findChildren<keyboardButCustom *>().isEmpty());
@@ -487,10 +481,7 @@ private slots:
         ZeblinTest::WindowSession session("ZK87", ZeblinTest::serialOfTest("ZK87"));
         QVERIFY(session.waitLinked());
         DMainWidget *w = session.window.get();
-        w->resize(1450, 900);
-        w->show();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(session.showActive());
         QButtonGroup *pages = session.page->findChild<QAbstractButton *>("toolButton_CustomKey")->group();
         auto *lights = session.page->findChild<QAbstractButton *>("toolButton_LightConfig");
         auto *keys = session.page->findChild<QAbstractButton *>("toolButton_CustomKey");
@@ -519,11 +510,7 @@ private slots:
     {
         ZeblinTest::WindowSession session("ZK87", ZeblinTest::serialOfTest("ZK87"));
         QVERIFY(session.waitLinked());
-        DMainWidget *w = session.window.get();
-        w->resize(1450, 900);
-        w->show();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(session.showActive());
         QTRY_VERIFY(!session.page->findChildren<keyboardButCustom *>().isEmpty());
         for (keyboardButCustom *key : session.page->findChildren<keyboardButCustom *>()) {
             if (key->isVisible() && key->width() > 0 && key->isRemappable() && key->getKeyCharacter().size() == 1) {
@@ -556,11 +543,7 @@ private slots:
         ZeblinEmu::DevicePtr second = ZeblinEmu::EmulatorHub::instance().plug("ZK98S", ZeblinTest::serialOfTest("ZK98S"));
         ZeblinTest::WindowSession session("ZK87", ZeblinTest::serialOfTest("ZK87"));
         QVERIFY(session.waitLinked());
-        DMainWidget *w = session.window.get();
-        w->resize(1450, 900);
-        w->show();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(session.showActive());
         const auto current = [&] {
             DDeviceListItem *item = session.page->getCurrentHidItem();
             return item ? QString::fromLatin1(item->getHidInfo().modelName) : QString();
@@ -713,11 +696,7 @@ private slots:
     {
         ZeblinTest::WindowSession session("ZK98S", ZeblinTest::serialOfTest("sidelight"));
         QVERIFY(session.waitLinked());
-        DMainWidget *w = session.window.get();
-        w->resize(1450, 900);
-        w->show();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(session.showActive());
         session.page->findChild<QAbstractButton *>("toolButton_LightConfig")->click();
         const auto shown = [&] {
             QList<sideLightButtonCustom *> zones;

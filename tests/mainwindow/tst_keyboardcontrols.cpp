@@ -75,8 +75,7 @@ private slots:
         DMainWidget *w = session.window.get();
         QtLinguist linguist;
         QVERIFY(session.showInLanguage(linguist, language));
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(session.showActive());
         const auto english = qScopeGuard([&linguist] { linguist.loadLanguage(QtLinguist::English); });
 
         const bool light = control == "brightness" || control == "speed" || control == "colour wheel"
