@@ -34,7 +34,7 @@ QString scrollBars(const ThemeColourRecord &c, int bars, int endMargin)
 
 QString radioButtons(const ThemeColourRecord &c)
 {
-    return QStringLiteral("QRadioButton{color: %1; font: 75 10pt \"%3\";}"
+    return QStringLiteral("QRadioButton{color: %1; font: 10pt \"%3\";}"
                           "QRadioButton:checked{color: %2;}"
                           "QRadioButton::indicator:checked{background-color: %2; border-radius: 6px; border: 2px solid white;}")
         .arg(css(c.TextDefaultColor), css(c.TextCheckedColor), c.TextFont);
@@ -42,7 +42,7 @@ QString radioButtons(const ThemeColourRecord &c)
 
 QString checkBoxes(const ThemeColourRecord &c)
 {
-    return QStringLiteral("QCheckBox{color: %1; font: 75 10pt \"%3\";}"
+    return QStringLiteral("QCheckBox{color: %1; font: 10pt \"%3\";}"
                           "QCheckBox:checked{color: %2;}"
                           "QCheckBox::indicator{width: 13px; height: 13px;}"
                           "QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}"
@@ -54,7 +54,7 @@ QString comboBoxes(const ThemeColourRecord &c, const QString &background, const 
                    const QString &selection)
 {
     return QStringLiteral("QComboBox{background-color: %1; padding-left: 5px; border: 1px solid %2;"
-                          " font: 75 10pt \"%3\"; color: %4; border-radius: 4px;}"
+                          " font: 10pt \"%3\"; color: %4; border-radius: 4px;}"
                           "QComboBox:hover{border: 1px solid %5;}"
                           "QComboBox QAbstractItemView::item{height: 40px; padding-left: 10px;}"
                           "QComboBox QAbstractItemView{outline: 0px; background-color: %1; color: %4;"

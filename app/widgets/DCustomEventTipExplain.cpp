@@ -22,9 +22,9 @@ QLabel *makeLabel(const QString &text, const QString &styleSheet, QWidget *paren
 DCustomEventTipExplain::DCustomEventTipExplain(QWidget *parent)
     : QWidget(parent)
 {
-    const QString lineStyle = QStringLiteral("color: rgb(245, 245, 245); font: 75 12pt \"Microsoft YaHei\";");
+    const QString lineStyle = QStringLiteral("color: rgb(245, 245, 245); font: 12pt \"Microsoft YaHei\";");
     m_keyName = makeLabel(QStringLiteral("A"),
-                          QStringLiteral("color: rgb(245, 245, 245); font: 75 14pt \"Microsoft YaHei\";"), this);
+                          QStringLiteral("color: rgb(245, 245, 245); font: 14pt \"Microsoft YaHei\";"), this);
     m_title = makeLabel(QObject::tr("Default"), lineStyle, this);
     m_detail = makeLabel(QStringLiteral("ABC666666CFK"), lineStyle, this);
     auto *layout = new QVBoxLayout(this);
@@ -55,7 +55,7 @@ void DCustomEventTipExplain::setExplainInfo(QString keyName, QString functionTit
 {
     const bool highlight = keyName == QLatin1String("fn") || keyName == QLatin1String("Fn")
                            || keyName == QLatin1String("FN") || !normal;
-    const QString style = QStringLiteral("color: rgb(%2); font: 75 12pt \"%1\";")
+    const QString style = QStringLiteral("color: rgb(%2); font: 12pt \"%1\";")
                               .arg(QString::fromLatin1(kFontFamily),
                                    highlight ? QStringLiteral("255,143,31") : QStringLiteral("245,245,245"));
     m_keyName->setStyleSheet(style);

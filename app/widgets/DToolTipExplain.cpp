@@ -11,7 +11,7 @@ DToolTipExplain::DToolTipExplain(QWidget *parent)
 {
     m_label->setMinimumHeight(40);
     m_label->setStyleSheet(QStringLiteral(
-        "border: 0px solid rgb(46, 47, 80); color: rgb(245, 245, 245); font: 75 12pt \"Microsoft YaHei\";"));
+        "border: 0px solid rgb(46, 47, 80); color: rgb(245, 245, 245); font: 12pt \"Microsoft YaHei\";"));
     m_label->setAlignment(Qt::AlignCenter);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

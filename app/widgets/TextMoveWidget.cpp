@@ -131,7 +131,7 @@ void TextMoveWidget::setText(QString text)
 void TextMoveWidget::setTextFont(QString textFont, int textFontSize)
 {
     setFont(QFont(textFont, textFontSize, QFont::Normal));
-    m_fontSheet = QStringLiteral("font: 75 %2pt \"%1\";").arg(textFont).arg(textFontSize);
+    m_fontSheet = QStringLiteral("font: %2pt \"%1\";").arg(textFont).arg(textFontSize);
     applyTextSheet();
     m_label->adjustSize();
 }

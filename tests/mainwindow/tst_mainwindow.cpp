@@ -21,6 +21,8 @@
 #include "keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
@@ -28,6 +30,10 @@
 #include <QMetaEnum>
 #include <QPointer>
 #include <QPushButton>
+#include <QFontDatabase>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QRegularExpression>
 #include <QToolButton>
 #include <QTranslator>
@@ -111,6 +117,36 @@ QStringList clippedTexts(QWidget *root)
             clipped << label->objectName() + ": " + label->text();
     }
     return clipped;
+}
+
+// The visible texts with Arabic letters laid out in a fixed-pitch face: the widget's face has
+// no Arabic and the fallback is a monospaced one, so every letter gets the same cell and the
+// joins between them stretch and break (a sheet's face chosen too thin does that).
+QStringList unjoinedTexts(QWidget *root)
+{
+    QStringList found;
+    const QFontDatabase fonts;
+    const auto check = [&](QWidget *widget, const QString &text) {
+        if (!widget->isVisibleTo(root)
+            || std::none_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Arabic; }))
+            return;
+        QTextLayout layout(text, widget->font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun &run : layout.glyphRuns()) {
+            const QRawFont face = run.rawFont();
+            if (fonts.isFixedPitch(face.familyName(), face.styleName())) {
+                found << QStringLiteral("%1: %2 (%3 %4)").arg(widget->objectName(), text, face.familyName(), face.styleName());
+                return;
+            }
+        }
+    };
+    for (QAbstractButton *button : root->findChildren<QAbstractButton *>())
+        check(button, button->text());
+    for (QLabel *label : root->findChildren<QLabel *>())
+        check(label, label->text());
+    return found;
 }
 
 // The visible push buttons with an icon and a text whose drawn content does not sit in the
@@ -649,10 +685,14 @@ private slots:
         QStringList clipped;
         const auto look = [&](const QString &where) {
             QCoreApplication::processEvents();
+            // A page lays itself out once more when its scroll bars take their sheet.
+            (void)QTest::qWaitFor([&] { return clippedTexts(w).isEmpty(); }, 3000);
             for (const QString &text : clippedTexts(w))
                 clipped << where + ": " + text;
             for (const QString &button : offCentreButtons(w))
                 clipped << where + ": off centre " + button;
+            for (const QString &text : unjoinedTexts(w))
+                clipped << where + ": unjoined " + text;
             if (!dir.isEmpty())
                 w->grab().save(QStringLiteral("%1/language_%2_%3.png").arg(dir, tag, where));
         };
@@ -802,7 +842,7 @@ private slots:
             QVERIFY(dialog);
             QTest::qWait(200);
             const QMap<QString, QString> texts = shownTexts(dialog);
-            const QStringList clipped = clippedTexts(dialog) + offCentreButtons(dialog);
+            const QStringList clipped = clippedTexts(dialog) + offCentreButtons(dialog) + unjoinedTexts(dialog);
             QVERIFY2(clipped.isEmpty(), qPrintable(QString::number(language) + ": " + clipped.join(" | ")));
             if (language == QtLinguist::English) {
                 english = texts;

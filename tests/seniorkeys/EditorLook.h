@@ -13,7 +13,7 @@ inline QString contentSheet()
     const ThemeColourRecord c = DDataManager::getInstance()->getThemeColors();
     const auto css = [](const QString &colour) { return ThemeColourRecord::styleColour(colour); };
     return QStringLiteral("#editorArea{background-color: %1;}"
-                          "QLabel{color: %2; font: 75 10pt \"%4\";}"
+                          "QLabel{color: %2; font: 10pt \"%4\";}"
                           "QPushButton{border-radius: 8px; border: 2px solid %5; background-color: %1; color: %2;"
                           " padding: 0px 4px;}"
                           "QPushButton:hover{border: 2px solid %3;}")

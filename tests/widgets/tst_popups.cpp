@@ -246,7 +246,7 @@ void TestPopups::explainHighlight()
     DCustomEventTipExplain tip;
     const QString titleStyle = tip.titleLabel()->styleSheet();
     tip.setExplainInfo(keyName, QStringLiteral("Macro"), QStringLiteral("Macro 1"), normal);
-    const QString expected = QStringLiteral("color: rgb(%1); font: 75 12pt \"Microsoft YaHei\";")
+    const QString expected = QStringLiteral("color: rgb(%1); font: 12pt \"Microsoft YaHei\";")
                                  .arg(highlighted ? "255,143,31" : "245,245,245");
     QCOMPARE(tip.keyNameLabel()->styleSheet(), expected);
     QCOMPARE(tip.detailLabel()->styleSheet(), expected);

@@ -863,7 +863,7 @@ void DDevicePage::applyTheme()
     if (!qobject_cast<QStyledItemDelegate *>(ui->comboBox_profileList->itemDelegate()))
         ui->comboBox_profileList->setItemDelegate(new QStyledItemDelegate(ui->comboBox_profileList));
     ui->lineEdit_profileName->setStyleSheet(
-        QStringLiteral("QLineEdit{color: %1; font: 75 10pt \"%2\"; background-color: %3;"
+        QStringLiteral("QLineEdit{color: %1; font: 10pt \"%2\"; background-color: %3;"
                        " border: 1px solid %4; border-radius: 4px;}"
                        "QLineEdit:hover, QLineEdit:focus{border: 1px solid %5;}")
             .arg(css(c.TextDefaultColor), c.TextFont, css(c.DeviceRightBgColor), css(c.DeviceBorderColor), css(c.TextCheckedColor)));

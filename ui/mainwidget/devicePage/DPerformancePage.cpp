@@ -140,7 +140,7 @@ void DPerformancePage::applyTheme()
     }
 
     const QString editSheet =
-        QStringLiteral("QLineEdit{color: %2; font: 75 8pt \"%4\"; background-color: %1;"
+        QStringLiteral("QLineEdit{color: %2; font: 8pt \"%4\"; background-color: %1;"
                        " border: 1px solid %5; border-radius: 4px;}"
                        "QLineEdit:hover, QLineEdit:focus{border: 1px solid %3;}")
             .arg(css(c.DeviceRightBgColor), css(c.TextDefaultColor), css(c.TextCheckedColor), c.TextFont,

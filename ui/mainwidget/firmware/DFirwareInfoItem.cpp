@@ -9,7 +9,7 @@ DFirwareInfoItem::DFirwareInfoItem(QWidget *parent)
     ui->setupUi(this);
     // Text and rule in the theme's colours, so the rows read in light themes too.
     const ThemeColourRecord theme = DDataManager::getInstance()->getThemeColors();
-    const QString label = QStringLiteral("color:rgb(%1); font-weight:75; font-size:12pt; font-family:\"%2\";")
+    const QString label = QStringLiteral("color:rgb(%1); font-weight:normal; font-size:12pt; font-family:\"%2\";")
                               .arg(theme.TextDefaultColor, QString::fromUtf8("微软雅黑"));
     ui->label_HidInfo->setStyleSheet(label);
     ui->label_DataTimeInfo->setStyleSheet(label);

@@ -73,7 +73,7 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
     ui->frame_Title->setStyleSheet(
         QStringLiteral("#frame_Title{background-color:rgb(%1); border:none; border-bottom:2px solid rgb(%2);"
                        " border-top-left-radius:12px; border-top-right-radius:12px;}"
-                       "#label_Title{color:rgb(%3); font-weight:75; font-size:13pt; font-family:\"%4\";}")
+                       "#label_Title{color:rgb(%3); font-weight:normal; font-size:13pt; font-family:\"%4\";}")
             .arg(theme.UpgradeBgColor, theme.UpgradeBorderColor, theme.TextCheckedColor, theme.TextFont));
     ui->widget_4->setStyleSheet(
         QStringLiteral("QScrollBar:vertical{background:transparent; width:3px; margin:3px 0px 3px 0px;}"

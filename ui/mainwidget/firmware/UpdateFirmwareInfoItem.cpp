@@ -45,7 +45,7 @@ UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent)
     const ThemeColourRecord theme = DDataManager::getInstance()->getThemeColors();
     ui->frame_Bg110->setStyleSheet(
         QStringLiteral("#frame_Bg110{border:none; border-bottom:2px solid rgb(%1);}"
-                       "QLabel{color:rgb(%2); font-weight:75; font-size:12pt; font-family:\"%3\";}")
+                       "QLabel{color:rgb(%2); font-weight:normal; font-size:12pt; font-family:\"%3\";}")
             .arg(theme.UpgradeItemBorderColor, theme.TextCheckedColor, theme.TextFont));
     ui->progressBar->setStyleSheet(
         QStringLiteral("QProgressBar{background-color:rgb(%1); border:none; border-radius:6px;}"
@@ -53,7 +53,7 @@ UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent)
             .arg(theme.UpgradeProgressBarTopColor, theme.UpgradeProgressBarBottomColor));
     ui->pushButton_Update->setStyleSheet(
         QStringLiteral("QPushButton{border-radius:8px; border:2px solid rgb(%1); background-color:rgb(%2);"
-                       " color:rgb(%3); font-weight:75; font-size:10pt; font-family:\"%4\";}"
+                       " color:rgb(%3); font-weight:normal; font-size:10pt; font-family:\"%4\";}"
                        "QPushButton:hover{background-color:rgb(%2); border:2px solid rgb(%5);}"
                        "QPushButton:pressed{color:rgb(%5); background-color:rgb(%2); border:2px solid rgb(%5);}"
                        "QPushButton:disabled{color:rgba(%3,0.4); border:2px solid rgba(%1,0.4);}")

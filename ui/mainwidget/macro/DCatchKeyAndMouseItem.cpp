@@ -102,7 +102,7 @@ void DCatchKeyAndMouseItem::setFrameBackground(bool on)
 
 void DCatchKeyAndMouseItem::setLabelColour(const QString &colour)
 {
-    const QString sheet = QStringLiteral("QLabel{color: %1; font: 75 10pt \"%2\";}").arg(css(colour), m_strFont);
+    const QString sheet = QStringLiteral("QLabel{color: %1; font: 10pt \"%2\";}").arg(css(colour), m_strFont);
     ui->label_DelayTime->setStyleSheet(sheet);
     ui->label_CatchEventExplain->setStyleSheet(sheet);
 }

@@ -73,8 +73,8 @@ QString DMacroListItem::listStyleSheet()
     const ThemeColourRecord colours = DDataManager::getInstance()->getThemeColors();
     return QStringLiteral("#frame_5{border: none; border-bottom: 1px solid %1; background-color: transparent;}"
                           "#frame_5:hover{background-color: %7;}"
-                          "QLabel#label_MacroName{color: %2; font: 75 10pt \"%3\";}"
-                          "QLineEdit#lineEdit_MacroName{color: %4; font: 75 12pt \"%3\"; background-color: %5;"
+                          "QLabel#label_MacroName{color: %2; font: 10pt \"%3\";}"
+                          "QLineEdit#lineEdit_MacroName{color: %4; font: 12pt \"%3\"; background-color: %5;"
                           " border: 0px solid %1;}"
                           "QLineEdit#lineEdit_MacroName:hover{border: 0px solid %6;}"
                           "#pushButton_MacroOperate{border-image: url(:/images/publicIco/dianDef.png);}"

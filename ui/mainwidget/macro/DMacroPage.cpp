@@ -459,13 +459,13 @@ void DMacroPage::applyTheme()
                    .arg(frame, css(ground), css(c.TextDefaultColor))
             + ThemeSheets::radioButtons(c)
             + QStringLiteral(
-                  "QLineEdit{color: %1; font: 75 8pt \"%5\"; background-color: %2; border: 1px solid %4; border-radius: 4px;}"
+                  "QLineEdit{color: %1; font: 8pt \"%5\"; background-color: %2; border: 1px solid %4; border-radius: 4px;}"
                   "QLineEdit:hover{border: 1px solid %3;}"
                   "QLineEdit:pressed{border: 1px solid %3;}")
                   .arg(css(c.TextDefaultColor), css(ground), css(c.TextCheckedColor), css(c.MacroBorderColor), font);
     };
     ui->frame_24->setStyleSheet(panelSheet(QStringLiteral("frame_24"), c.MacroLeftBgColor)
-                                + QStringLiteral("#label_10{color: %1;}#label_11{font: 75 11pt \"%2\";}")
+                                + QStringLiteral("#label_10{color: %1;}#label_11{font: 11pt \"%2\";}")
                                       .arg(css(c.TextCheckedColor), font));
     ui->frame_6->setStyleSheet(panelSheet(QStringLiteral("frame_6"), c.MacroRightBgColor));
     ui->frame_9->setStyleSheet(panelSheet(QStringLiteral("frame_9"), c.MacroRightBgColor));
@@ -481,13 +481,13 @@ void DMacroPage::applyTheme()
     ui->pushButton_InsertMacro->setStyleSheet(actionButton);
     ui->pushButton_ModifyMacro->setStyleSheet(actionButton);
     const QString keyEdit =
-        QStringLiteral("QLineEdit{color: %1; font: 75 8pt \"%5\"; background-color: %2; border: 1px solid %3; border-radius: 4px;}"
+        QStringLiteral("QLineEdit{color: %1; font: 8pt \"%5\"; background-color: %2; border: 1px solid %3; border-radius: 4px;}"
                        "QLineEdit:hover{border: 1px solid %4;}"
                        "QLineEdit:pressed{border: 1px solid %4;}")
             .arg(css(c.TextDefaultColor), css(c.MacroRightBgColor), css(c.MacroBorderColor), css(c.TextCheckedColor), font);
     ui->lineEdit_EnterKey->setStyleSheet(keyEdit + CaptureArming::armedRule(css(c.TextCheckedColor)));
     ui->lineEdit_PressKey->setStyleSheet(keyEdit + CaptureArming::armedRule(css(c.TextCheckedColor)));
-    ui->label_TotalTime->setStyleSheet(QStringLiteral("color: %1; font: 75 11pt \"%2\";").arg(css(c.TextDefaultColor), font));
+    ui->label_TotalTime->setStyleSheet(QStringLiteral("color: %1; font: 11pt \"%2\";").arg(css(c.TextDefaultColor), font));
 
     for (QLabel *label : {ui->label_Title, ui->label_MacroGroup, ui->label_10, ui->label_12, ui->label_InsertMacro,
                           ui->label_Property})

@@ -37,7 +37,7 @@ DSeniorKeyEventListItem::DSeniorKeyEventListItem(QWidget *parent)
     const ThemeColourRecord colours = DDataManager::getInstance()->getThemeColors();
     ui->frame_Center->setStyleSheet(
         QStringLiteral("#frame_Center{border: none;}"
-                       "QLabel{color: %1; font: 75 8pt \"%2\"; border: 1px solid %1; border-radius: 6px;}")
+                       "QLabel{color: %1; font: 8pt \"%2\"; border: 1px solid %1; border-radius: 6px;}")
             .arg(css(colours.TextDefaultColor), colours.TextFont));
 }
 

@@ -724,7 +724,7 @@ void DSeniorKeysPage::applySeniorKeysStyle()
             .arg(css(c.TextCheckedColor), css(c.DeviceBorderColor)));
 
     const QString slotSheet =
-        QStringLiteral("QToolButton{color: %1; font: 75 8pt \"%2\"; border: 1px solid %1; border-radius: 6px;}"
+        QStringLiteral("QToolButton{color: %1; font: 8pt \"%2\"; border: 1px solid %1; border-radius: 6px;}"
                        "QToolButton:hover, QToolButton:checked{border: 1px solid %3;}"
                        "QToolButton:!checked:!hover{border: 1px solid %1;}")
             .arg(css(c.TextDefaultColor), font, css(c.TextCheckedColor));
@@ -743,12 +743,12 @@ void DSeniorKeysPage::applySeniorKeysStyle()
 
     m_ui->widget_SeniorKeySetting->setStyleSheet(
         QStringLiteral("#widget_SeniorKeySetting{background-color: %1;}"
-                       "QLabel{color: %2; font: 75 10pt \"%4\";}"
-                       "QLineEdit{color: %2; font: 75 8pt \"%4\"; background-color: %1; border: 1px solid %5; border-radius: 4px;}"
+                       "QLabel{color: %2; font: 10pt \"%4\";}"
+                       "QLineEdit{color: %2; font: 8pt \"%4\"; background-color: %1; border: 1px solid %5; border-radius: 4px;}"
                        "QLineEdit:hover, QLineEdit:pressed{border: 1px solid %3;}"
                        "QPushButton{border-radius: 8px; border: 2px solid %5; background-color: %1; color: %2;}"
                        "QPushButton:hover{border: 2px solid %3;}"
-                       "#label_EventTotalNum{font: 75 12pt \"%4\";}"
+                       "#label_EventTotalNum{font: 12pt \"%4\";}"
                        "#label_Stroke02, #label_Stroke03{font: 8pt \"%4\";}")
             .arg(css(c.MacroRightBgColor), css(c.TextDefaultColor), css(c.TextCheckedColor), font,
                  css(c.MacroBorderColor))
@@ -769,7 +769,7 @@ void DSeniorKeysPage::applySeniorKeysStyle()
     m_ui->frame_SeniorKeyEventList->setStyleSheet(
         divider.arg(QStringLiteral("frame_SeniorKeyEventList"), QStringLiteral("top"), css(c.MacroBorderColor)));
     m_ui->label_TipInfo->setStyleSheet(
-        QStringLiteral("QLabel{color: %1; font: 75 14pt \"%2\";}").arg(css(c.TextCheckedColor), font));
+        QStringLiteral("QLabel{color: %1; font: 14pt \"%2\";}").arg(css(c.TextCheckedColor), font));
     QFont titleFont = DDataManager::getInstance()->getThemeFont(0);
     titleFont.setPointSize(12);
     m_ui->label_Title->setFont(titleFont);

@@ -13,7 +13,7 @@ DSeniorKeysRecordExplainDia::DSeniorKeysRecordExplainDia(int type, QWidget *pare
     // The form's light grey text in the theme's text colour and font, so that it reads on
     // every theme's pop-up background.
     const ThemeColourRecord colours = DDataManager::getInstance()->getThemeColors();
-    setStyleSheet(QStringLiteral("QLabel{font: 75 10pt \"%1\"; color: %2;}")
+    setStyleSheet(QStringLiteral("QLabel{font: 10pt \"%1\"; color: %2;}")
                       .arg(colours.TextFont, ThemeColourRecord::styleColour(colours.TextDefaultColor)));
     switch (type) {
     case 1:

@@ -385,8 +385,8 @@ void DSettingsDia::applyTheme()
     noticeFont.setPixelSize(14);
     m_pNotice->setTextFont(noticeFont);
 
-    // "font: 75 <size>pt '<family>';" for the rules below.
-    auto font = [&c](int points) { return QStringLiteral("font: 75 %1pt '%2';").arg(points).arg(c.TextFont); };
+    // "font: <size>pt '<family>';" for the rules below.
+    auto font = [&c](int points) { return QStringLiteral("font: %1pt '%2';").arg(points).arg(c.TextFont); };
 
     ui->frame_16->setStyleSheet(QStringLiteral("QFrame#frame_16{border: 1px solid %1; background-color: %2; "
                                                "border-radius: 12px;}")

@@ -15,7 +15,7 @@ const qreal kSmallestPointSize = 4;
 
 QString fontStyle(qreal pointSize)
 {
-    return QStringLiteral("font: 75 %1pt \"%2\";").arg(pointSize).arg(QLatin1String(kFontFamily));
+    return QStringLiteral("font: %1pt \"%2\";").arg(pointSize).arg(QLatin1String(kFontFamily));
 }
 
 const QString &defaultFont()

@@ -91,7 +91,7 @@ void DCustomLightListItem::changeEvent(QEvent *event)
 void DCustomLightListItem::setSelectedStyle(bool selected)
 {
     m_bSelected = selected;
-    const QString label = QStringLiteral("QLabel#label_CustomItemName{color: rgb(%1); font: 75 9pt \"%2\";}");
+    const QString label = QStringLiteral("QLabel#label_CustomItemName{color: rgb(%1); font: 9pt \"%2\";}");
     if (selected) {
         ui->frame_5->setStyleSheet(
             QStringLiteral("QFrame#frame_5{ border: none; border-bottom: 0px solid rgb(50,50,50); background-color: rgb(%1); }")

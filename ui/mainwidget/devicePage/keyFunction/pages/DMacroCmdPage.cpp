@@ -81,7 +81,7 @@ void DMacroCmdPage::applyTheme()
                   + QStringLiteral("QLineEdit:disabled{color: %1;}").arg(css(c.DeviceBorderColor)));
     ui->comboBox_Macro->setStyleSheet(
         QStringLiteral("QComboBox{background-color: %1; border: 1px solid %2; border-radius: 4px; color: %3;"
-                       " font: 75 10pt \"%5\"; padding-left: 5px;}"
+                       " font: 10pt \"%5\"; padding-left: 5px;}"
                        "QComboBox:hover{border: 1px solid %4;}"
                        "QComboBox::drop-down{width: 20px; border: none; background: transparent;}"
                        "QComboBox::down-arrow{image: url(:/images/publicIco/comboxDef.png); width: 14px; height: 14px;}"

@@ -64,9 +64,9 @@ void DSeniorKeysBindingPage::applyTheme()
     const ThemeColourRecord c = DDataManager::getInstance()->getThemeColors();
     const auto css = [](const QString &colour) { return ThemeColourRecord::styleColour(colour); };
     ui->label_2->setStyleSheet(
-        QStringLiteral("color: %1; font: 75 12pt \"%2\";").arg(css(c.TextDefaultColor), c.TextFont));
+        QStringLiteral("color: %1; font: 12pt \"%2\";").arg(css(c.TextDefaultColor), c.TextFont));
     ui->comboBox_SeniorKeys->setStyleSheet(
-        QStringLiteral("QComboBox{background-color: %1; border: 1px solid %2; color: %3; font: 75 10pt \"%5\"; "
+        QStringLiteral("QComboBox{background-color: %1; border: 1px solid %2; color: %3; font: 10pt \"%5\"; "
                        "padding-left: 5px; border-radius: 4px;}"
                        "QComboBox:hover{border: 1px solid %4;}"
                        "QComboBox QAbstractItemView{outline: 0px; background-color: %1; color: %3; "

@@ -33,7 +33,7 @@ QString buttonSheet(const ThemeColourRecord &c)
 QString editSheet(const ThemeColourRecord &c, const QString &widgetClass)
 {
     return QStringLiteral("%1{background-color: %2; color: %3; border: 1px solid %4; border-radius: 4px;"
-                          " font: 75 10pt \"%6\";}"
+                          " font: 10pt \"%6\";}"
                           "%1:hover{border: 1px solid %5;}"
                           "%1:focus{border: 1px solid %5;}")
         .arg(widgetClass, css(c.DeviceRightBgColor), css(c.TextDefaultColor), css(c.DeviceBorderColor),
