@@ -2,6 +2,8 @@
 
 #include "ui_DKeyDisablePage.h"
 
+#include "KeyPageStyle.h"
+
 #include "app/DDataManager.h"
 #include "app/ThemeColourRecord.h"
 #include "app/keyfunction/KeyFunctionType.h"
@@ -42,11 +44,7 @@ void DKeyDisablePage::retranslatePage()
     ui->pushButton_OK->setText(QObject::tr("OK"));
     ui->pushButton_Cancel->setText(QObject::tr("Cancel"));
     ui->label_KeyChar->setText(keyName());
-    // The buttons keep their 82 px and widen only for a longer word ("Abbrechen").
-    for (QPushButton *button : {ui->pushButton_OK, ui->pushButton_Cancel}) {
-        button->setMaximumWidth(QWIDGETSIZE_MAX);
-        button->setMaximumWidth(qMax(button->minimumWidth(), button->sizeHint().width()));
-    }
+    KeyPageStyle::fitButtonWidths({ui->pushButton_OK, ui->pushButton_Cancel});
 }
 
 void DKeyDisablePage::applyTheme()
@@ -71,4 +69,5 @@ void DKeyDisablePage::applyTheme()
     for (QWidget *w : {static_cast<QWidget *>(ui->label_3), static_cast<QWidget *>(ui->label_KeyChar),
                        static_cast<QWidget *>(ui->pushButton_OK), static_cast<QWidget *>(ui->pushButton_Cancel)})
         w->setFont(font);
+    KeyPageStyle::fitButtonWidths({ui->pushButton_OK, ui->pushButton_Cancel});
 }

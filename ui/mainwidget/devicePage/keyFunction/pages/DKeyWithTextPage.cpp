@@ -47,11 +47,7 @@ void DKeyWithTextPage::retranslatePage()
     ui->textEdit_keyText->setAccessibleName(ui->label_8->text());
     ui->pushButton_OK->setText(QObject::tr("OK"));
     ui->pushButton_Cancel->setText(QObject::tr("Cancel"));
-    // The buttons keep their 82 px and widen only for a longer word ("Abbrechen").
-    for (QPushButton *button : {ui->pushButton_OK, ui->pushButton_Cancel}) {
-        button->setMaximumWidth(QWIDGETSIZE_MAX);
-        button->setMaximumWidth(qMax(button->minimumWidth(), button->sizeHint().width()));
-    }
+    KeyPageStyle::fitButtonWidths({ui->pushButton_OK, ui->pushButton_Cancel});
 }
 
 void DKeyWithTextPage::applyTheme()
@@ -65,6 +61,7 @@ void DKeyWithTextPage::applyTheme()
     for (QWidget *w : {static_cast<QWidget *>(ui->label_8), static_cast<QWidget *>(ui->pushButton_OK),
                        static_cast<QWidget *>(ui->pushButton_Cancel)})
         w->setFont(themeFont(12));
+    fitButtonWidths({ui->pushButton_OK, ui->pushButton_Cancel});
     m_strScrollSheet = scrollSheet(c);
     QTimer::singleShot(200, this, &DKeyWithTextPage::onScrollSheetSet);
 }

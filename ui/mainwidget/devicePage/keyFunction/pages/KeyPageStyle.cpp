@@ -3,6 +3,8 @@
 #include "app/DDataManager.h"
 #include "app/ThemeSheets.h"
 
+#include <QPushButton>
+
 namespace KeyPageStyle {
 
 QString css(const QString &colour)
@@ -48,6 +50,14 @@ QString radioSheet(const ThemeColourRecord &c)
 QString scrollSheet(const ThemeColourRecord &c)
 {
     return ThemeSheets::scrollBars(c, ThemeSheets::BothScrollBars, 0);
+}
+
+void fitButtonWidths(std::initializer_list<QPushButton *> buttons)
+{
+    for (QPushButton *button : buttons) {
+        button->setMaximumWidth(QWIDGETSIZE_MAX);
+        button->setMaximumWidth(qMax(button->minimumWidth(), button->sizeHint().width()));
+    }
 }
 
 } // namespace KeyPageStyle
