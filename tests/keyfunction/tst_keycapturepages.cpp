@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "DDataManager.h"
+#include "DrawnContrast.h"
 #include "ZeblinTestMain.h"
 #include "KeyProfileFiles.h"
 #include "app/keyfunction/KeyFunctionStore.h"
@@ -59,6 +60,8 @@ private slots:
     void badTables();
     void marking();
     void captionsFitTheirKeys();
+    void captionsRead_data();
+    void captionsRead();
     void remapPicks();
     void remapLoad();
     void combinationSequences_data();
@@ -218,6 +221,42 @@ void KeyCapturePagesTest::captionsFitTheirKeys()
                                                              .arg(room.height())));
         }
     }
+}
+
+void KeyCapturePagesTest::captionsRead_data()
+{
+    QTest::addColumn<int>("theme");
+    int index = 0;
+    for (const char *theme : {"Black", "Light", "Blue", "Pink", "Other"})
+        QTest::newRow(theme) << index++;
+}
+
+// In every theme the keys' captions read at 4.5:1 on their keys as drawn, small ones (F1, a
+// letter) and long ones (Backspace, PrtSc) alike.
+void KeyCapturePagesTest::captionsRead()
+{
+    QFETCH(int, theme);
+    DDataManager *data = DDataManager::getInstance();
+    data->loadTheme(theme);
+    const auto restore = qScopeGuard([data] { data->loadTheme(0); });
+    DSoftKeyboardPage keyboard;
+    keyboard.loadKeyboard(QStringLiteral("ZK87"));
+    keyboard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&keyboard));
+    const QImage picture = keyboard.grab().toImage();
+    const QString dir = qEnvironmentVariable("ZEBLIN_SHOT_DIR");
+    if (!dir.isEmpty() && QDir().mkpath(dir))
+        picture.save(QStringLiteral("%1/on-screen-keyboard_%2.png").arg(dir, QTest::currentDataTag()));
+    QStringList weak;
+    for (int code : {41, 58, 4, 42, 70, 224}) { // Esc, F1, A, Backspace, PrtSc, Ctrl
+        SoftKeyboardButCustom *key = keyboard.button(code);
+        QVERIFY(key);
+        QRgb background = 0;
+        const double drawn = drawnContrast(picture.copy(QRect(key->mapTo(&keyboard, QPoint()), key->size())), &background);
+        if (drawn < 4.5)
+            weak << QStringLiteral("%1: %2 on %3").arg(key->text()).arg(drawn, 0, 'f', 2).arg(QColor(background).name());
+    }
+    QVERIFY2(weak.isEmpty(), qPrintable(weak.join(QStringLiteral(" | "))));
 }
 
 void KeyCapturePagesTest::remapPicks()

@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFontMetricsF>
+#include <QFontMetrics>
 #include <QMouseEvent>
 
 namespace {
@@ -13,9 +13,11 @@ const char *const kFontFamily = "Microsoft YaHei";
 const qreal kCaptionPointSize = 7;
 const qreal kSmallestPointSize = 4;
 
+// The keys' weight 75 is bold, written by its name (a sheet reads a bare 75 as the thinnest
+// face): the small captions read on their keys only with bold strokes.
 QString fontStyle(qreal pointSize)
 {
-    return QStringLiteral("font: %1pt \"%2\";").arg(pointSize).arg(QLatin1String(kFontFamily));
+    return QStringLiteral("font: bold %1pt \"%2\";").arg(pointSize).arg(QLatin1String(kFontFamily));
 }
 
 const QString &defaultFont()
@@ -55,17 +57,18 @@ struct FittedCaption
 
 // The caption as the key shows it: in the key font when it fits the room, else wrapped or in
 // the largest smaller size (half-point steps) where it fits, one line preferred.
-FittedCaption fitCaption(const QString &caption, const QSize &room)
+FittedCaption fitCaption(const QString &caption, const QSize &room, const QFont &keyFont)
 {
-    const int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+    const int flags = Qt::TextShowMnemonic;
     const QString lines = wrapped(caption);
     for (qreal size = kCaptionPointSize; size >= kSmallestPointSize; size -= 0.5) {
-        QFont font{QString::fromLatin1(kFontFamily)};
+        QFont font = keyFont;
         font.setPointSizeF(size);
-        font.setWeight(75);
-        const QFontMetricsF metrics(font);
+        // The text's own size in the whole-pixel metrics the key draws with (a bounding box
+        // asked within the room is cut to the room and would always fit).
+        const QFontMetrics metrics(font);
         for (const QString &text : {caption, lines}) {
-            const QSizeF needed = metrics.boundingRect(QRectF(QPointF(), QSizeF(room)), flags, text).size();
+            const QSize needed = metrics.size(flags, text);
             if (needed.width() <= room.width() && needed.height() <= room.height())
                 return {text, size};
         }
@@ -137,8 +140,11 @@ void SoftKeyboardButCustom::showCaption()
     // wrapped or drawn smaller so that nothing of it is cut off.
     const QSize room(m_nWidth - 2 * kCaptionMarginX, m_nHeight - 2 * kCaptionMarginY);
     FittedCaption fitted {m_strCaption, kCaptionPointSize};
-    if (room.width() > 0 && room.height() > 0 && !m_strCaption.isEmpty())
-        fitted = fitCaption(m_strCaption, room);
+    if (room.width() > 0 && room.height() > 0 && !m_strCaption.isEmpty()) {
+        // The font the key's style sheet gives it, in each size tried.
+        ensurePolished();
+        fitted = fitCaption(m_strCaption, room, font());
+    }
     setText(fitted.text);
     const QString font = fontStyle(fitted.pointSize);
     if (font == m_strFont)
