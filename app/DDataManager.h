@@ -78,8 +78,6 @@ public:
     bool isLightSynchronize() const { return m_bLightSynchronize; }
 
     // ---- keyboard view (the key tables are the current keyboard's: app/keys/KeyTables) ----
-    void setSpecialEnterKey(bool special) { m_bSpecialEnterKey = special; }
-    bool isSpecialEnterKey() const { return m_bSpecialEnterKey; }
     bool getHidListAutoShow() const { return m_bHidListAutoShow; }
 
     // The on-screen keyboard table of a model: 31 (the US table) for every model.
@@ -165,5 +163,4 @@ private:
     bool m_bKeyCalibrationRunning = false;
     bool m_bHidListAutoShow = false;
     int m_nSensitivityQueryMode = -1;
-    bool m_bSpecialEnterKey = false;
 };

@@ -55,6 +55,7 @@ void CurrentKeyboard::forgetKeyboardState()
 {
     m_deviceType = 1;
     m_heavyPressEnabled = true;
+    m_specialEnterKey = false;
 }
 
 void CurrentKeyboard::setDeviceType(int type)

@@ -54,6 +54,10 @@ public:
     int deviceType() const { return m_deviceType; }
     // changed() when the type differs.
     void setDeviceType(int type);
+    // Its layout draws the Enter key with a notch (false until the device page hands it
+    // over with the device type).
+    bool hasSpecialEnterKey() const { return m_specialEnterKey; }
+    void setSpecialEnterKey(bool special) { m_specialEnterKey = special; }
     // A Hall-effect board has a heavy press level besides the light one.
     bool isHeavyPressSupported() const { return m_deviceType == HallEffectDeviceType; }
     // The heavy-press functions count on the layer the keyboard settings show (on after
@@ -123,6 +127,7 @@ private:
     int m_profileIndex = 1;
     int m_deviceType = 1;
     bool m_heavyPressEnabled = true;
+    bool m_specialEnterKey = false;
     QMetaObject::Connection m_lightSupportConnection;
     QMetaObject::Connection m_hallEffectConnection;
     mutable KeyTables m_keyTables;

@@ -184,7 +184,7 @@ void KeyboardViewTest::shippedLayouts()
     QCOMPARE(KeyboardViewKeys::instance()->getKeySelectFrame(), picker);
     QVERIFY(picker->getKeyButtonMap().contains(0));
     QCOMPARE(picker->getLayoutInfo().hidDeviceType, deviceType); // the device page hands it to the current keyboard
-    QCOMPARE(data->isSpecialEnterKey(), specialEnter);
+    QCOMPARE(picker->getLayoutInfo().specialEnterKey, specialEnter); // handed to the current keyboard too
     QCOMPARE(picker->getSideLightButtons().size(), zones);
     QCOMPARE(frame->getSpaceSize(), picture + QSize(20, 20));
     // Fn sits where the keyboard reports its special key (row 5, column 11).

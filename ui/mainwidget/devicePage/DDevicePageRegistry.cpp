@@ -314,8 +314,9 @@ void DDevicePage::selectHidDevice(hidStructInfoAll record)
     setCurrentHid(m_pRegistry->link(key));
 
     buildKeyboardView(record);
-    // The keyboard's layout tells its device type.
+    // The keyboard's layout tells its device type and the shape of its Enter key.
     const keySelectFrame *layout = m_pHidDeviceJoinFrame ? m_pHidDeviceJoinFrame->getKeySelectFrame() : nullptr;
+    m_pKeyboard->setSpecialEnterKey(layout && layout->getLayoutInfo().specialEnterKey);
     arrangeForDeviceType(layout ? layout->getLayoutInfo().hidDeviceType : 1);
 
     loadDeviceProfiles(record);

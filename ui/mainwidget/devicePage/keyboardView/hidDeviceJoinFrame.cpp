@@ -1,7 +1,7 @@
 #include "hidDeviceJoinFrame.h"
 #include "ui_hidDeviceJoinFrame.h"
 
-#include "DDataManager.h"
+#include "device/CurrentKeyboard.h"
 #include "sdk/ZeblinModelCatalog.h"
 #include "keyColorRgbFrameItem.h"
 #include "keySelectFrame.h"
@@ -61,6 +61,11 @@ void hidDeviceJoinFrame::fixSpaceSize(const QSize &size)
 QPoint hidDeviceJoinFrame::getSpaceOrigin() const
 {
     return ui->frame_hidSpace->mapTo(this, QPoint(0, 0));
+}
+
+void hidDeviceJoinFrame::setCurrentKeyboard(const CurrentKeyboard *keyboard)
+{
+    m_keyboard = keyboard;
 }
 
 void hidDeviceJoinFrame::loadKeyboard(hidStructInfoAll info)
@@ -153,7 +158,11 @@ void hidDeviceJoinFrame::setScale(float s)
         button->update();
     }
 
-    if (DDataManager::getInstance()->isSpecialEnterKey()) {
+    // The current keyboard tells the Enter key's shape; a picture on its own (a tool, a
+    // test) takes it from its layout.
+    const bool specialEnter =
+        m_keyboard ? m_keyboard->hasSpecialEnterKey() : m_pKeySelectFrame->getLayoutInfo().specialEnterKey;
+    if (specialEnter) {
         if (keyboardButCustom *enter = buttons.value(KeyboardLayout::EnterKeyCode)) {
             const ModelCatalog &catalog = ModelCatalog::instance();
             enter->setEnterNotch(scaled(catalog.enterNotchX(m_strModelName), s),

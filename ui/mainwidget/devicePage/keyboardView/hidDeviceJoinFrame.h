@@ -5,12 +5,14 @@
 // set of keys chosen there.
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include "KeyboardLayout.h"
 #include "hidStructInfoAll.h"
 
+class CurrentKeyboard;
 class keyboardButCustom;
 class keyboardImageFrameItem;
 class keyColorRgbFrameItem;
@@ -29,6 +31,8 @@ public:
     ~hidDeviceJoinFrame() override;
 
     void loadKeyboard(hidStructInfoAll info);
+    // The keyboard the picture shows; the shape of its Enter key is read from there.
+    void setCurrentKeyboard(const CurrentKeyboard *keyboard);
     void setScale(float factor);
     float getScale() const { return m_fScale; }
     void setKeyboardMode(int mode);
@@ -61,6 +65,7 @@ private:
     void fixSpaceSize(const QSize &size);
 
     Ui::hidDeviceJoinFrame *ui;
+    QPointer<const CurrentKeyboard> m_keyboard;
     keySelectFrame *m_pKeySelectFrame = nullptr;
     keyColorRgbFrameItem *m_pColorFrame = nullptr;
     keyboardImageFrameItem *m_pImageFrame = nullptr;

@@ -93,9 +93,6 @@ bool keySelectFrame::parseKeyboardInfo(const QByteArray &text)
     const QColor theme = ThemeColourRecord::colour(data->getThemeColors().TextCheckedColor);
 
     m_layoutInfo = doc.info;
-    if (doc.hasKeyboardObject) {
-        data->setSpecialEnterKey(m_layoutInfo.specialEnterKey);
-    }
 
     for (const SideLightLayoutItem &zone : qAsConst(doc.zones)) {
         const KeyLayoutEntry &e = zone.entry;
