@@ -8,6 +8,7 @@
 #include "DDevicePage.h"
 #include "DDeviceKeyboardLink.h"
 #include "DevicePageFixture.h"
+#include "tests/device/DeviceTestSupport.h"
 #include "DrawnContrast.h"
 #include "ArrowWidget.h"
 #include "DPerformancePage.h"
@@ -20,6 +21,7 @@
 #include "keyFunction/DCustomKeysPage.h"
 #include "keyFunction/KeyFunctionPage.h"
 #include "keyboardView/dragShowArea.h"
+#include "keyboardView/KeyboardLayout.h"
 #include "keyboardView/hidDeviceJoinFrame.h"
 #include "keyboardView/keyboardButCustom.h"
 #include "lightDeal/DLightsConfigPage.h"
@@ -31,6 +33,7 @@
 #include <QApplication>
 #include <QAccessible>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QRegularExpression>
 #include <QStyledItemDelegate>
@@ -63,6 +66,8 @@ private slots:
     void pageButtonTips();
     void profileMenuClosesBeforeItsOperation();
     void pageSwitchWithKeyboard();
+    void tabsFollowTheChosenProfile();
+    void enterShapeFollowsTheKeyboard();
     void sideLightFunctionsFollowTheKeyboard_data();
     void sideLightFunctionsFollowTheKeyboard();
     void dragSelection_data();
@@ -523,6 +528,138 @@ void DevicePageTest::spaceOnAKeyDoesWhatAClickDoes()
     if (selects) { // a second press takes the key out again, as a second click does
         QTest::keyClick(key, Qt::Key_Space);
         QVERIFY(!selected(*page).contains(key));
+    }
+}
+
+// Two profiles that differ in their key light mode and Win lock, the second chosen from the
+// profile list while a key is picked: the key-assignment tab, shown, forgets the key at once
+// with no tab switch; the lighting and keyboard settings tabs, not shown, show the profile
+// chosen when they are shown next (and the keyboard gets its light mode), and shown again
+// with nothing changed they read and send nothing.
+void DevicePageTest::tabsFollowTheChosenProfile()
+{
+    DevicePtr kb;
+    auto page = pageWithKeyboard("ZK87", &kb);
+    QVERIFY(page);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    QTRY_VERIFY(!page->getProfileXmlPath().isEmpty());
+    const QByteArray path = QFile::encodeName(page->getProfileXmlPath());
+    auto *profiles = child<QComboBox>(*page, "comboBox_profileList");
+    QVERIFY(QMetaObject::invokeMethod(page.get(), "onProfileCreate"));
+    QCOMPARE(profiles->count(), 2);
+    const QList<QAbstractButton *> pageButtons = child<QAbstractButton>(*page, "toolButton_CustomKey")->group()->buttons();
+    const auto tabButton = [&](const char *name) { return child<QAbstractButton>(*page, name); };
+    DLightsConfigPage *lights = page->lightsConfigPage();
+    const auto lightButton = [&](const char *name) { return lights->findChild<QAbstractButton *>(QLatin1String(name)); };
+    auto *winLock = page->performancePage()->findChild<QCheckBox *>(QStringLiteral("checkBox_disableWindowsKey"));
+    const auto modesSent = [&] {
+        QList<int> modes;
+        for (const ZeblinEmu::Report &r : DeviceTest::receivedWithCommand(kb, 0x06))
+            modes << r[6];
+        return modes;
+    };
+
+    // Profile 2: Aurora and the Win key locked, set on the tabs.
+    profiles->setCurrentIndex(1);
+    QCOMPARE(page->getProfileIndex(), profiles->itemData(1).toInt());
+    tabButton("toolButton_LightConfig")->click();
+    lightButton("toolButton_Aurora")->click();
+    QTRY_VERIFY(!modesSent().isEmpty() && modesSent().last() == 7);
+    tabButton("toolButton_Performance")->click();
+    winLock->click();
+    QVERIFY(winLock->isChecked());
+
+    // A key picked on the key-assignment tab, then profile 1 chosen.
+    tabButton("toolButton_CustomKey")->click();
+    const int firstMode = CZeblinXML_SelectProFileMouseLightTypeUsingIndex(path.constData(), "1", 0);
+    QVERIFY(firstMode != 7);
+    auto *keyText = child<QLabel>(*page, "label_KeyChar");
+    keyboardButCustom *key = nullptr;
+    for (keyboardButCustom *k : page->findChildren<keyboardButCustom *>())
+        if (!key && k->width() > 0 && k->isRemappable() && k->getKeyCharacter().size() == 1 && k->isVisible())
+            key = k;
+    QVERIFY(key);
+    const QPoint centre = key->rect().center();
+    QWidget *top = page->childAt(page->mapFromGlobal(key->mapToGlobal(centre)));
+    QVERIFY(top);
+    QTest::mouseClick(top, Qt::LeftButton, Qt::NoModifier, top->mapFromGlobal(key->mapToGlobal(centre)));
+    QCOMPARE(keyText->text(), key->getKeyCharacter());
+    QSignalSpy switched(pageButtons.first()->group(), &QButtonGroup::idClicked);
+    const int sentBefore = modesSent().size();
+    profiles->setCurrentIndex(0);
+    QCOMPARE(page->getProfileIndex(), 1);
+    QCOMPARE(switched.count(), 0);
+    QCOMPARE(page->getCurrentPage(), int(DDevicePage::PageCustomKeys));
+    QCOMPARE(keyText->text(), QStringLiteral("NULL"));
+    QCOMPARE(DDataManager::getInstance()->getClickedKeyCode(), -1);
+    QCOMPARE(page->customKeysPage()->pageCode(), int(KeyPageCode::Default));
+
+    // Shown next, the lighting and keyboard settings tabs show profile 1.
+    tabButton("toolButton_LightConfig")->click();
+    QVERIFY(!lightButton("toolButton_Aurora")->isChecked());
+    QCOMPARE(page->getKeyboardLightMode(), firstMode);
+    QTRY_COMPARE(modesSent().size(), sentBefore + 1);
+    QCOMPARE(modesSent().last(), firstMode);
+    tabButton("toolButton_Performance")->click();
+    QVERIFY(!winLock->isChecked());
+
+    // Shown again with the same profile: nothing read or sent; the picture and the lighting
+    // still follow the mode shown. A mode chosen afterwards is the next report out.
+    tabButton("toolButton_CustomKey")->click();
+    tabButton("toolButton_LightConfig")->click();
+    QCOMPARE(page->getKeyboardLightMode(), firstMode);
+    for (keyboardButCustom *k : KeyboardViewKeys::instance()->getKeyButtonList())
+        QVERIFY(k->isLightColorVisible());
+    lightButton("toolButton_Static")->click();
+    const int staticMode = CZeblinXML_SelectProFileMouseLightTypeUsingIndex(path.constData(), "1", 0);
+    QVERIFY(staticMode != firstMode);
+    QTRY_COMPARE(modesSent().size(), sentBefore + 2);
+    QCOMPARE(modesSent().last(), staticMode);
+    tabButton("toolButton_Performance")->click();
+    QVERIFY(!winLock->isChecked());
+
+    // Profile 2 again: its Win lock is on the keyboard settings when they are shown next.
+    profiles->setCurrentIndex(1);
+    tabButton("toolButton_Performance")->click();
+    QVERIFY(winLock->isChecked());
+}
+
+// The ZK98S draws its Enter key with a notch, the ZK87 without: the current keyboard tells
+// the shape, and the zoomed picture follows each selection.
+void DevicePageTest::enterShapeFollowsTheKeyboard()
+{
+    const DevicePtr plain = EmulatorHub::instance().plug(QStringLiteral("ZK87"));
+    const DevicePtr notched = EmulatorHub::instance().plug(QStringLiteral("ZK98S"));
+    QVERIFY(plain && notched);
+    DDevicePage page;
+    page.resize(1280, 700);
+    const auto select = [&](const DevicePtr &kb) {
+        if (!QTest::qWaitFor([&] { return page.getHidItemMap().value(kb->path()) != nullptr; }, ZEBLIN_TRY_TIMEOUT_MS))
+            return false;
+        QTest::mousePress(page.getHidItemMap().value(kb->path()), Qt::LeftButton);
+        return QTest::qWaitFor(
+            [&] {
+                DDeviceKeyboardLink *link = page.getCurrentHidLink();
+                return link && QString::fromLatin1(link->hidInfo().hidPath) == kb->path() && page.keyboardFrame();
+            },
+            ZEBLIN_TRY_TIMEOUT_MS);
+    };
+    auto *bigger = child<QPushButton>(page, "pushButton_MoreBig");
+    // The Enter key's notch after one step of zoom (1.1), and whether the key has one.
+    const auto zoomedNotch = [&] {
+        bigger->click();
+        keyboardButCustom *enter = nullptr;
+        for (keyboardButCustom *k : KeyboardViewKeys::instance()->getKeyButtonList())
+            if (k->getKeyDec() == KeyboardLayout::EnterKeyCode)
+                enter = k;
+        return enter && enter->isSpecialEnter() ? QPoint(enter->getEnterNotchX(), enter->getEnterNotchY()) : QPoint();
+    };
+    for (const DevicePtr &kb : {notched, plain, notched}) {
+        QVERIFY(select(kb));
+        const bool notch = kb == notched;
+        QCOMPARE(page.customKeysPage()->currentKeyboard()->hasSpecialEnterKey(), notch);
+        QCOMPARE(zoomedNotch(), notch ? QPoint(11, 39) : QPoint());
     }
 }
 

@@ -370,20 +370,19 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
 
     m_pTriggerSettingPage->clearCalibrationMode();
 
+    // The profile tabs read the profile themselves when they are shown after a change of it.
+    m_pCustomKeysPage->setLayer(currentLayer);
     switch (selIndex) {
     case PageCustomKeys:
         ui->stackedWidget->setCurrentWidget(ui->page_CustomKeys);
-        m_pCustomKeysPage->resetForDevice(currentLayer);
         ui->label_ChangModeTest->setText(QStringLiteral("Keyboard"));
         break;
     case PageLights:
         ui->stackedWidget->setCurrentWidget(ui->page_LightsConfig);
-        m_pLightsConfigPage->loadLightConfig();
         ui->label_ChangModeTest->setText(QStringLiteral("Light"));
         break;
     case PagePerformance:
         ui->stackedWidget->setCurrentWidget(ui->page_Performance);
-        m_pPerformancePage->loadPerformanceConfig();
         ui->label_ChangModeTest->setText(QStringLiteral("Keyboard"));
         break;
     case PageTrigger:
@@ -393,6 +392,20 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
         break;
     default:
         break;
+    }
+    showTab(currentPage);
+}
+
+void DDevicePage::showTab(int pageCode)
+{
+    DeviceTab *const tabs[] = {m_pCustomKeysPage, m_pLightsConfigPage, m_pPerformancePage, m_pTriggerSettingPage};
+    const int codes[] = {PageCustomKeys, PageLights, PagePerformance, PageTrigger};
+    // Every entry is one: the tab shown before (the same one too) is left first.
+    for (DeviceTab *tab : tabs)
+        tab->setShown(false);
+    for (int i = 0; i < 4; ++i) {
+        if (codes[i] == pageCode)
+            tabs[i]->setShown(true);
     }
 }
 
@@ -466,6 +479,7 @@ void DDevicePage::buildKeyboardView(const hidStructInfoAll &record)
     const QColor band = ThemeColourRecord::colour(DDataManager::getInstance()->getThemeColors().TextCheckedColor);
     m_pDragShowArea->setRectColor(band.red(), band.green(), band.blue());
     m_pHidDeviceJoinFrame->setWindowFlag(Qt::WindowStaysOnTopHint);
+    m_pHidDeviceJoinFrame->setCurrentKeyboard(m_pKeyboard);
     m_pHidDeviceJoinFrame->loadKeyboard(record);
 
     auto *stack = new QStackedLayout;

@@ -277,6 +277,8 @@ private:
     void createHallEffectController();
 
     void showPageButtonTip(int buttonIndex);
+    // Tells every tab whether it is the one of this page code (-1: none) now.
+    void showTab(int pageCode);
     void rebuildLinkLabel(const QString &colour);
     static QString udevHintText();
     void setPictureScale(float scale);

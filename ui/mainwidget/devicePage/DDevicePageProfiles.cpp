@@ -198,8 +198,6 @@ void DDevicePage::applyProfileToPages(const QByteArray &path, int index)
 {
     DDataManager *data = DDataManager::getInstance();
     data->clearClickedKey();
-    ui->toolButton_CustomKey->setChecked(true);
-    onCurIndexChangedMainPage(PageCustomKeys);
     if (m_pHidDeviceJoinFrame)
         m_pHidDeviceJoinFrame->clearSelectionView();
 
@@ -208,9 +206,15 @@ void DDevicePage::applyProfileToPages(const QByteArray &path, int index)
         index = stored;
 
     // The tabs, the link and the data manager read the profile from the current keyboard.
+    // No tab is shown while it is handed over: the key-assignment tab shown next reads it
+    // once, the others when they are shown.
+    showTab(-1);
     m_pKeyboard->setProfile(path, index);
     if (m_pLightsConfigPage && currentLink())
         m_pLightsConfigPage->setLightTypeSupport(m_pKeyboard->keyLightSupport(), m_pKeyboard->sideLightSupport());
+    ui->toolButton_CustomKey->setChecked(true);
+    onCurIndexChangedMainPage(PageCustomKeys);
+    showTab(currentPage); // the page switch may have been refused (calibration)
 
     refreshProfileList();
 

@@ -46,6 +46,12 @@ private slots:
     void on_checkBox_ProhibitSleep_clicked();
     void on_pushButton_SubmitSleepTime_clicked();
 
+protected:
+    void keyboardProfileChanged() override { loadPerformanceConfig(); }
+    // The keyboard's own answers (sleep times, prohibit sleep) reach the profile and the
+    // link without a profile change: the tab reads them on every entry.
+    void tabEntered() override { loadPerformanceConfig(); }
+
 private:
     void setTexts();
     void saveWinLockFlags();

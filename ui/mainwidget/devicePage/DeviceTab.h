@@ -3,7 +3,9 @@
 // state and profile it reads (from there alone), whose profile it writes and to which it
 // sends its reports. A tab follows that keyboard: keyboardChanged when another keyboard
 // became current or the current one reported what its lights offer, keyboardProfileChanged
-// when a profile was handed over. A tab without a keyboard (none handed, or none selected)
+// when a profile was handed over. The tab shown reads a new profile at once; a tab not
+// shown only notes it and reads the profile when it is shown next, so a tab switch with
+// nothing changed reads nothing. A tab without a keyboard (none handed, or none selected)
 // has no profile and sends nothing.
 
 #include "device/CurrentKeyboard.h"
@@ -27,17 +29,41 @@ public:
         if (keyboard) {
             connect(keyboard, &CurrentKeyboard::changed, this, [this] { keyboardChanged(); });
             connect(keyboard, &CurrentKeyboard::lightSupportChanged, this, [this] { keyboardChanged(); });
-            connect(keyboard, &CurrentKeyboard::profileChanged, this, [this] { keyboardProfileChanged(); });
+            connect(keyboard, &CurrentKeyboard::profileChanged, this, &DeviceTab::profileHandedOver);
         }
         keyboardChanged();
     }
     CurrentKeyboard *currentKeyboard() const { return m_keyboard.data(); }
+
+    // The device page shows this tab (true) or another one (false). Shown after a profile
+    // change it missed, the tab reads the profile (keyboardProfileChanged); shown with
+    // nothing missed, it runs tabEntered.
+    void setShown(bool shown)
+    {
+        if (shown == m_shown)
+            return;
+        m_shown = shown;
+        if (!shown)
+            return;
+        if (m_profileMissed) {
+            m_profileMissed = false;
+            keyboardProfileChanged();
+        } else {
+            tabEntered();
+        }
+    }
+    bool isShown() const { return m_shown; }
+    // A profile was handed over while the tab was not shown, and it has not read it yet.
+    bool hasMissedProfile() const { return m_profileMissed; }
 
 protected:
     // What the tab shows of the keyboard itself; nothing by default.
     virtual void keyboardChanged() {}
     // What the tab shows of the profile; nothing by default.
     virtual void keyboardProfileChanged() {}
+    // The tab is shown again with the profile it read: what it sets up on every entry
+    // besides the profile (the picture's state, say); nothing by default.
+    virtual void tabEntered() {}
     bool hasProfile() const { return m_keyboard && m_keyboard->hasProfile(); }
     // The profile file as the store's calls take it ("" without one).
     const char *profilePath() const { return m_keyboard ? m_keyboard->profilePathData() : ""; }
@@ -51,5 +77,15 @@ protected:
     }
 
 private:
+    void profileHandedOver()
+    {
+        if (m_shown)
+            keyboardProfileChanged();
+        else
+            m_profileMissed = true;
+    }
+
     QPointer<CurrentKeyboard> m_keyboard;
+    bool m_shown = false;
+    bool m_profileMissed = false;
 };

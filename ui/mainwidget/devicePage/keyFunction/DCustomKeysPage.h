@@ -36,7 +36,10 @@ public:
 
 
     // Back to the start state for layer 0 (Default) or 1 (FN): the Default page, no key.
+    // The tab does so whenever it is shown and whenever the profile changes while it is.
     void resetForDevice(int layer);
+    // The layer the device page shows, for those resets.
+    void setLayer(int layer) { m_nLayer = layer; }
     // The Default page of a newly selected keyboard, with the advanced-key button on
     // heavy-press boards only.
     void showDefaultPage();
@@ -88,6 +91,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // The side-light functions are offered for a keyboard that reported side lights.
     void keyboardChanged() override;
+    // A key picked in the old profile is forgotten.
+    void keyboardProfileChanged() override { resetForDevice(m_nLayer); }
+    void tabEntered() override { resetForDevice(m_nLayer); }
     bool hasHeavyPress() const { return currentKeyboard() && currentKeyboard()->isHeavyPressSupported(); }
 
 private:

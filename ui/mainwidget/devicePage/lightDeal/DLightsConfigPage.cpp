@@ -354,12 +354,38 @@ void DLightsConfigPage::setSliderSteps(const LightTypeSupport &support)
 
 // ---------------------------------------------------------------- entering the tab
 
-void DLightsConfigPage::loadLightConfig()
+void DLightsConfigPage::showKeyLightColours()
 {
     for (keyboardButCustom *key : KeyboardViewKeys::instance()->getKeyButtonList()) {
         if (key)
             key->setLightColorVisible(true);
     }
+}
+
+void DLightsConfigPage::tabEntered()
+{
+    if (!m_bKeyView) {
+        loadLightConfig();
+        return;
+    }
+    showKeyLightColours();
+    // The picture and the lighting follow the mode shown again; the keyboard has it already.
+    if (hasProfile() && m_pKeyModeGroup->checkedId() >= 0)
+        announceKeyMode();
+}
+
+void DLightsConfigPage::announceKeyMode()
+{
+    if (m_nKeyMode == LightCustom && m_pSelectedCustomLightRow)
+        emit sigCustomLightItemHaveChanged(m_pSelectedCustomLightRow->getUsingFlagIndex(),
+                                           m_pSelectedCustomLightRow->getItemIndex(),
+                                           m_pSelectedCustomLightRow->getItemName());
+    emit sigSelectCurrentLightTypeIndex_KB(m_nKeyMode, m_currentRecord);
+}
+
+void DLightsConfigPage::loadLightConfig()
+{
+    showKeyLightColours();
     m_bKeyView = true;
     ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLightMode);
     setSliderSteps(m_keyboardSupport);
@@ -397,11 +423,7 @@ void DLightsConfigPage::onCurIndexChanged_KB_LightMode(int indexSel)
         reloadCustomLightList();
     loadModeRecord(KeyTarget, false);
     updateKeyboardModeControls(m_nKeyMode);
-    if (m_nKeyMode == LightCustom && m_pSelectedCustomLightRow)
-        emit sigCustomLightItemHaveChanged(m_pSelectedCustomLightRow->getUsingFlagIndex(),
-                                           m_pSelectedCustomLightRow->getItemIndex(),
-                                           m_pSelectedCustomLightRow->getItemName());
-    emit sigSelectCurrentLightTypeIndex_KB(m_nKeyMode, m_currentRecord);
+    announceKeyMode();
     if (m_currentRecord.hidType == KeyTarget)
         sendKeyboardLightReport(m_currentRecord);
     writeModeChoice();

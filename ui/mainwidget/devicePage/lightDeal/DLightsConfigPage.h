@@ -52,7 +52,9 @@ public:
     // device page hands on its light support when it applies a profile.
     void setLightTypeSupport(LightTypeSupport keyboard, LightTypeSupport side);
 
-    // The user opened the lighting tab.
+    // Shows the profile's key light mode in the key view (and applies it to the keyboard).
+    // The tab does so when it is shown after a profile change, and when the profile changes
+    // while it is shown.
     void loadLightConfig();
     // The keyboard reported a light change made with its own keys (target 0 or 1); the
     // device link has written it into the profile already.
@@ -89,6 +91,10 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyboardProfileChanged() override { loadLightConfig(); }
+    // Shown again with the same profile: the key view as it was left; left in the side view,
+    // the key view of the profile again, as after a change.
+    void tabEntered() override;
 
 signals:
     void sigSomeMessageTip_LightsConfigPage(QString strTip);
@@ -122,6 +128,10 @@ private slots:
     void on_checkBox_FullColorMode_clicked();
 
 private:
+    // The picture's keys show their light colours (the other tabs hide them).
+    static void showKeyLightColours();
+    // Tells the device page and the lighting which key mode (and custom light) is shown.
+    void announceKeyMode();
     void applyTexts();
     // The page hears the mode buttons' hover (their tips) and the swatches' clicks and keys.
     void watchButtonsAndSwatches();
