@@ -82,8 +82,8 @@ private slots:
     void customLightThroughTheReceiver();
     void themeColoursBandAndKeys();
     void accessibleNamesAreEnglish();
-    void darkThemeCaptionsRead_data();
-    void darkThemeCaptionsRead();
+    void themeCaptionsRead_data();
+    void themeCaptionsRead();
     void profileMenuTextReads_data();
     void profileMenuTextReads();
     void profileMenuItemsWhole_data();
@@ -950,18 +950,23 @@ void DevicePageTest::accessibleNamesAreEnglish()
     QCOMPARE(QAccessible::queryAccessibleInterface(battery)->text(QAccessible::Name), QStringLiteral("Battery level"));
 }
 
-void DevicePageTest::darkThemeCaptionsRead_data()
+void DevicePageTest::themeCaptionsRead_data()
 {
     QTest::addColumn<int>("theme");
-    QTest::newRow("Black") << 0;
-    QTest::newRow("Other") << 4;
+    QTest::addColumn<bool>("radios");
+    int index = 0;
+    for (const char *theme : {"Black", "Light", "Blue", "Pink", "Other"}) {
+        QTest::newRow(theme) << index << (index == 0 || index == 4);
+        ++index;
+    }
 }
 
-// In the dark themes the small captions of the pages read at 4.5:1 as drawn: the key-function pages' radio
-// buttons (plain and chosen) and the lighting page's "Full color" and "Top color".
-void DevicePageTest::darkThemeCaptionsRead()
+// In every theme the lighting page's small captions "Full color" and "Top color" read at 4.5:1 as
+// drawn; in the dark themes the key-function pages' radio buttons (plain and chosen) too.
+void DevicePageTest::themeCaptionsRead()
 {
     QFETCH(int, theme);
+    QFETCH(bool, radios);
     DDataManager *data = DDataManager::getInstance();
     data->loadTheme(theme);
     const auto restore = qScopeGuard([data] { data->loadTheme(0); });
@@ -988,15 +993,19 @@ void DevicePageTest::darkThemeCaptionsRead()
     keys->findChild<QToolButton *>("toolButton_Multimedia")->click();
     QWidget *multimedia = keys->page(KeyPageCode::Multimedia);
     QVERIFY(multimedia);
-    const QList<QRadioButton *> radios = multimedia->findChildren<QRadioButton *>();
-    QVERIFY(radios.size() >= 2);
-    radios.at(0)->setChecked(true);
-    measure(page.get(), radios.at(0));
-    measure(page.get(), radios.at(1));
+    const QList<QRadioButton *> choices = multimedia->findChildren<QRadioButton *>();
+    QVERIFY(choices.size() >= 2);
+    choices.at(0)->setChecked(true);
+    if (radios) {
+        measure(page.get(), choices.at(0));
+        measure(page.get(), choices.at(1));
+    }
     DLightsConfigPage *lights = page->lightsConfigPage();
     child<QToolButton>(*page, "toolButton_LightConfig")->click();
     for (const char *name : {"label_2", "label_3"})
         measure(page.get(), lights->findChild<QLabel *>(name));
+    if (!dir.isEmpty())
+        page->grab().save(QStringLiteral("%1/caption-page_%2.png").arg(dir, QTest::currentDataTag()));
     QVERIFY2(weak.isEmpty(), qPrintable(weak.join(QStringLiteral(" | "))));
 }
 
