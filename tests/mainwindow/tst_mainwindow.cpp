@@ -24,6 +24,7 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -146,6 +147,27 @@ QStringList unjoinedTexts(QWidget *root)
         check(button, button->text());
     for (QLabel *label : root->findChildren<QLabel *>())
         check(label, label->text());
+    return found;
+}
+
+// The visible labels that a neighbour of the same row or column lies over: a box layout with less
+// room than its items need lays them over each other.
+QStringList coveredLabels(QWidget *root)
+{
+    QStringList found;
+    for (QLabel *label : root->findChildren<QLabel *>()) {
+        QWidget *parent = label->parentWidget();
+        auto *box = parent ? qobject_cast<QBoxLayout *>(parent->layout()) : nullptr;
+        if (!box || !label->isVisibleTo(root) || label->text().isEmpty() || box->indexOf(label) < 0)
+            continue;
+        for (int i = 0; i < box->count(); ++i) {
+            QWidget *other = box->itemAt(i)->widget();
+            if (other && other != label && other->isVisibleTo(root) && other->geometry().intersects(label->geometry())) {
+                found << QStringLiteral("%1 under %2: %3").arg(label->objectName(), other->objectName(), label->text());
+                break;
+            }
+        }
+    }
     return found;
 }
 
@@ -686,13 +708,15 @@ private slots:
         const auto look = [&](const QString &where) {
             QCoreApplication::processEvents();
             // A page lays itself out once more when its scroll bars take their sheet.
-            (void)QTest::qWaitFor([&] { return clippedTexts(w).isEmpty(); }, 3000);
+            (void)QTest::qWaitFor([&] { return clippedTexts(w).isEmpty() && coveredLabels(w).isEmpty(); }, 3000);
             for (const QString &text : clippedTexts(w))
                 clipped << where + ": " + text;
             for (const QString &button : offCentreButtons(w))
                 clipped << where + ": off centre " + button;
             for (const QString &text : unjoinedTexts(w))
                 clipped << where + ": unjoined " + text;
+            for (const QString &text : coveredLabels(w))
+                clipped << where + ": covered " + text;
             if (!dir.isEmpty())
                 w->grab().save(QStringLiteral("%1/language_%2_%3.png").arg(dir, tag, where));
         };

@@ -296,6 +296,13 @@ void DLightsConfigPage::fitRowLabels()
         width = qMax(width, label->sizeHint().width());
     for (QLabel *label : labels)
         label->setFixedWidth(width);
+    // Their column keeps the form's 270 px and widens when a longer label needs it, so that
+    // the sliders never lie over the label.
+    const QMargins margins = ui->frame_A->layout()->contentsMargins();
+    int column = 270;
+    for (QLabel *label : labels)
+        column = qMax(column, label->parentWidget()->minimumSizeHint().width() + margins.left() + margins.right());
+    ui->frame_A->setFixedWidth(column);
 }
 
 void DLightsConfigPage::onScrollSheetSet()
