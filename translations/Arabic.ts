@@ -2663,6 +2663,10 @@ Keep these keys? If not, they keep their default function.</source>
         <translation>قائمة ملف التعريف</translation>
     </message>
     <message>
+        <source>Macro menu</source>
+        <translation>قائمة الماكرو</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>الإعدادات</translation>
     </message>

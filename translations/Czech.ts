@@ -2663,6 +2663,10 @@ Ponechat tyto klávesy? Pokud ne, zůstane jim výchozí funkce.</translation>
         <translation>Nabídka profilu</translation>
     </message>
     <message>
+        <source>Macro menu</source>
+        <translation>Nabídka makra</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Nastavení</translation>
     </message>

@@ -2663,6 +2663,10 @@ Keep these keys? If not, they keep their default function.</translation>
         <translation>Profile menu</translation>
     </message>
     <message>
+        <source>Macro menu</source>
+        <translation>Macro menu</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Settings</translation>
     </message>

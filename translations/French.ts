@@ -2663,6 +2663,10 @@ Conserver ces touches ? Sinon, elles gardent leur fonction par défaut.</transla
         <translation>Menu du profil</translation>
     </message>
     <message>
+        <source>Macro menu</source>
+        <translation>Menu de la macro</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>

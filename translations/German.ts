@@ -2663,6 +2663,10 @@ Diese Tasten behalten? Wenn nicht, behalten sie ihre Standardfunktion.</translat
         <translation>Profilmenü</translation>
     </message>
     <message>
+        <source>Macro menu</source>
+        <translation>Makromenü</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>

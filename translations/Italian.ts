@@ -2663,6 +2663,10 @@ Mantenere questi tasti? In caso contrario, mantengono la funzione predefinita.</
         <translation>Menu profilo</translation>
     </message>
     <message>
+        <source>Macro menu</source>
+        <translation>Menu macro</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Impostazioni</translation>
     </message>

@@ -2663,6 +2663,10 @@ Keep these keys? If not, they keep their default function.</source>
         <translation>프로필 메뉴</translation>
     </message>
     <message>
+        <source>Macro menu</source>
+        <translation>매크로 메뉴</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>설정</translation>
     </message>

@@ -2663,6 +2663,10 @@ Zachować te klawisze? Jeśli nie, zachowają swoją domyślną funkcję.</trans
         <translation>Menu profilu</translation>
     </message>
     <message>
+        <source>Macro menu</source>
+        <translation>Menu makra</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Ustawienia</translation>
     </message>

@@ -2663,6 +2663,10 @@ Manter estas teclas? Se não, ficam com a função predefinida.</translation>
         <translation>Menu do perfil</translation>
     </message>
     <message>
+        <source>Macro menu</source>
+        <translation>Menu da macro</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Definições</translation>
     </message>

@@ -2663,6 +2663,10 @@ Keep these keys? If not, they keep their default function.</source>
         <translation>Меню профиля</translation>
     </message>
     <message>
+        <source>Macro menu</source>
+        <translation>Меню макроса</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Настройки</translation>
     </message>

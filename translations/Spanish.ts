@@ -2663,6 +2663,10 @@ Keep these keys? If not, they keep their default function.</source>
         <translation>Menú de perfil</translation>
     </message>
     <message>
+        <source>Macro menu</source>
+        <translation>Menú de macro</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Ajustes</translation>
     </message>

@@ -2663,6 +2663,10 @@ Keep these keys? If not, they keep their default function.</source>
         <translation>Меню профілю</translation>
     </message>
     <message>
+        <source>Macro menu</source>
+        <translation>Меню макросу</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Налаштування</translation>
     </message>

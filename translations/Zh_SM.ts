@@ -2663,6 +2663,10 @@ Keep these keys? If not, they keep their default function.</source>
         <translation>配置文件菜单</translation>
     </message>
     <message>
+        <source>Macro menu</source>
+        <translation>宏菜单</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>设置</translation>
     </message>

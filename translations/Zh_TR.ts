@@ -2663,6 +2663,10 @@ Keep these keys? If not, they keep their default function.</source>
         <translation>設定檔選單</translation>
     </message>
     <message>
+        <source>Macro menu</source>
+        <translation>巨集選單</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>設定</translation>
     </message>

@@ -18,8 +18,12 @@
 #include "macro/macroMenuToolWidget.h"
 #include "widgets/ArrowWidget.h"
 #include "widgets/CbNotice.h"
+#include "app/widgets/MenuItemLabel.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -27,6 +31,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScrollArea>
+#include <QSet>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -152,6 +157,143 @@ private slots:
         // Every opening builds a fresh pop-up.
         row.findChild<QPushButton *>("pushButton_MacroOperate")->click();
         QVERIFY(row.currentPopup() != popup);
+    }
+
+    void menuFromTheKeyboard_data()
+    {
+        QTest::addColumn<QList<int>>("keys"); // typed one after the other where the focus is, after Space opened the menu
+        QTest::addColumn<QString>("focused"); // the widget with the focus afterwards
+        QTest::addColumn<QStringList>("log"); // what the menu and the row did
+        QTest::addColumn<bool>("open");       // the menu still shown
+        const QList<int> none;
+        QTest::newRow("opens on the first") << none << "label_Export" << QStringList() << true;
+        QTest::newRow("Return on the first") << QList<int>({Qt::Key_Return}) << "pushButton_MacroOperate"
+                                             << QStringList({"close", "export"}) << false;
+        QTest::newRow("Down, Space") << QList<int>({Qt::Key_Down, Qt::Key_Space}) << "pushButton_MacroOperate"
+                                     << QStringList({"close", "delete"}) << false;
+        QTest::newRow("Up wraps to the last") << QList<int>({Qt::Key_Up, Qt::Key_Enter}) << "lineEdit_MacroName"
+                                              << QStringList({"close", "rename"}) << false;
+        QTest::newRow("Down wraps to the first") << QList<int>({Qt::Key_End, Qt::Key_Down}) << "label_Export" << QStringList() << true;
+        QTest::newRow("End, Home") << QList<int>({Qt::Key_End, Qt::Key_Home}) << "label_Export" << QStringList() << true;
+        QTest::newRow("underlined letter") << QList<int>({Qt::Key_D}) << "pushButton_MacroOperate"
+                                           << QStringList({"close", "delete"}) << false;
+        QTest::newRow("letter with Alt") << QList<int>({int(Qt::AltModifier) | Qt::Key_M}) << "lineEdit_MacroName"
+                                         << QStringList({"close", "rename"}) << false;
+        QTest::newRow("a letter of none") << QList<int>({Qt::Key_Z}) << "label_Export" << QStringList() << true;
+        QTest::newRow("Escape") << QList<int>({Qt::Key_Down, Qt::Key_Escape}) << "pushButton_MacroOperate" << QStringList()
+                                << false;
+    }
+    // The row's menu from the keyboard: Space on the row's menu button opens it with the focus
+    // on its first entry; the arrows go from entry to entry, Return, Enter, Space and an
+    // underlined letter choose (the menu is closed first); Escape or a choice gives the focus
+    // back to the button, and a rename to the name field. Screen readers meet menu items.
+    void menuFromTheKeyboard()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, focused);
+        QFETCH(QStringList, log);
+        QFETCH(bool, open);
+        DMacroListItem row;
+        row.setIndexAndName("2", "Two");
+        row.resize(300, 46);
+        row.show();
+        row.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&row));
+        QStringList got;
+        connect(&row, &DMacroListItem::sigExportMacroChildList, [&] { got << "export"; });
+        connect(&row, &DMacroListItem::sigDeleteMacro, [&] { got << "delete"; });
+        auto *button = row.findChild<QPushButton *>("pushButton_MacroOperate");
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Space);
+        QPointer<ArrowWidget> popup = row.currentPopup();
+        QVERIFY(popup && popup->isVisible());
+        auto *menu = popup->findChild<macroMenuToolWidget *>();
+        connect(menu, &macroMenuToolWidget::sigCloseMenuWidow, [&] { got << "close"; });
+        connect(menu, &macroMenuToolWidget::sigMacroModifyNanme, [&] { got << "rename"; });
+        // Where the keys go: the pop-up's focus while it is shown (this platform does not
+        // activate a pop-up window; under X it is the active window), else the application's.
+        const auto focus = [&]() -> QWidget * {
+            return popup && popup->isVisible() ? popup->focusWidget() : QApplication::focusWidget();
+        };
+        QVERIFY(focus());
+        QCOMPARE(focus()->objectName(), QStringLiteral("label_Export"));
+
+        const QStringList texts = {"Export", "Delete", "Modify Name"};
+        const QStringList letters = {"E", "D", "M"};
+        const QList<MenuItemLabel *> items = menu->findChildren<MenuItemLabel *>();
+        QCOMPARE(items.size(), 3);
+        for (MenuItemLabel *item : items) {
+            QAccessibleInterface *entry = QAccessible::queryAccessibleInterface(item);
+            QCOMPARE(entry->role(), QAccessible::MenuItem);
+            const int at = texts.indexOf(entry->text(QAccessible::Name));
+            QVERIFY2(at >= 0, qPrintable(entry->text(QAccessible::Name)));
+            QCOMPARE(entry->text(QAccessible::Accelerator), letters.at(at));
+        }
+
+        for (int key : keys)
+            QTest::keyClick(focus(), Qt::Key(key & ~Qt::KeyboardModifierMask),
+                            Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+        QTRY_COMPARE(focus() ? focus()->objectName() : QString(), focused);
+        QCOMPARE(got, log);
+        QCOMPARE(bool(popup && popup->isVisible()), open);
+        if (focused == QLatin1String("lineEdit_MacroName")) {
+            // The name stands selected; leaving the form gives the focus to the menu button.
+            auto *edit = row.findChild<QLineEdit *>("lineEdit_MacroName");
+            QCOMPARE(edit->selectedText(), QStringLiteral("Two"));
+            auto *cancel = row.findChild<QPushButton *>("pushButton_Cancel");
+            cancel->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(cancel, Qt::Key_Space);
+            QCOMPARE(QApplication::focusWidget(), button);
+            QCOMPARE(row.findChild<QStackedWidget *>("stackedWidget")->currentWidget()->objectName(),
+                     QStringLiteral("page_Default"));
+        }
+    }
+
+    void menuLettersInEveryLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        for (int language = QtLinguist::Zh_SM; language <= QtLinguist::Czech; ++language)
+            QTest::newRow(QMetaEnum::fromType<QtLinguist::Language>().valueToKey(language)) << language;
+    }
+    // In every language each entry of the row's menu that has a letter has its own, a letter
+    // of its text, and typing it chooses that entry; in the languages written with letters
+    // every entry has one.
+    void menuLettersInEveryLanguage()
+    {
+        QFETCH(int, language);
+        QtLinguist linguist;
+        QVERIFY(linguist.loadLanguage(language));
+        const auto restore = qScopeGuard([&linguist] { linguist.loadLanguage(QtLinguist::English); });
+        macroMenuToolWidget menu;
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowActive(&menu));
+        int chosen = 0;
+        connect(&menu, &macroMenuToolWidget::sigCloseMenuWidow, [&] { ++chosen; });
+        const bool lettered = language != QtLinguist::Zh_SM && language != QtLinguist::Zh_TR
+                              && language != QtLinguist::Japanese && language != QtLinguist::Korean;
+        QSet<QChar> seen;
+        for (MenuItemLabel *item : menu.findChildren<MenuItemLabel *>()) {
+            const QChar letter = item->mnemonic();
+            if (letter.isNull()) {
+                QVERIFY2(!lettered, qPrintable(item->text()));
+                continue;
+            }
+            QVERIFY(item->text().contains(letter));
+            QVERIFY2(!seen.contains(letter.toLower()), qPrintable(item->text()));
+            seen.insert(letter.toLower());
+            menu.focusFirstItem();
+            const int before = chosen;
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(letter.toLower()));
+            QCoreApplication::sendEvent(QApplication::focusWidget(), &press);
+            QCOMPARE(chosen, before + 1);
+            QCOMPARE(QApplication::focusWidget(), item);
+        }
+        QCOMPARE(menu.accessibleName(), QCoreApplication::translate("QObject", "Macro menu"));
+        if (language != QtLinguist::English)
+            QVERIFY(menu.accessibleName() != QLatin1String("Macro menu"));
+        const QString dir = qEnvironmentVariable("ZEBLIN_SHOT_DIR");
+        if (!dir.isEmpty())
+            menu.grab().save(QStringLiteral("%1/macro-menu-letters_%2.png").arg(dir, QTest::currentDataTag()));
     }
 
     // In the languages of the longest item texts every item of the row's menu shows its whole

@@ -8,6 +8,7 @@
 #include "widgets/ArrowWidget.h"
 #include "app/widgets/FocusChain.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QStyle>
 
@@ -160,6 +161,17 @@ void DMacroListItem::onCloseMenuWidow()
 {
     if (m_pPopup)
         m_pPopup->hide();
+    returnFocusFromMenu();
+}
+
+void DMacroListItem::returnFocusFromMenu()
+{
+    QWidget *button = ui->pushButton_MacroOperate;
+    if (!button->isVisible())
+        return;
+    // The pop-up had the system's focus: without a window manager nothing gives it back.
+    button->window()->activateWindow();
+    button->setFocus(Qt::PopupFocusReason);
 }
 
 void DMacroListItem::onMacroExport()
@@ -175,6 +187,9 @@ void DMacroListItem::onMacroDelete()
 void DMacroListItem::onMacroModifyNanme()
 {
     enterEditMode();
+    // Chosen from the menu, the name is what the user goes on with.
+    m_pRename->lineEdit_MacroName->selectAll();
+    m_pRename->lineEdit_MacroName->setFocus(Qt::OtherFocusReason);
 }
 
 void DMacroListItem::on_pushButton_MacroOperate_clicked()
@@ -195,8 +210,12 @@ void DMacroListItem::on_pushButton_MacroOperate_clicked()
     QPushButton *button = ui->pushButton_MacroOperate;
     const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6));
     popup->move(anchor - QPoint(80 + extra / 2, 20));
+    popup->setWindowTitle(QObject::tr("Macro menu"));
+    // Escape closes the pop-up as a dialog's rejection.
+    connect(popup, &QDialog::finished, this, &DMacroListItem::returnFocusFromMenu);
     popup->show();
     popup->activateWindow();
+    menu->focusFirstItem();
 }
 
 void DMacroListItem::onSaveClicked()
@@ -213,11 +232,19 @@ void DMacroListItem::onSaveClicked()
     m_strMacroName = text;
     ui->label_MacroName->setText(text);
     nameControls();
-    ui->stackedWidget->setCurrentWidget(ui->page_Default);
+    leaveRenameForm();
     emit sigModifyMacroItemNameSuccess();
 }
 
 void DMacroListItem::onCancelClicked()
 {
+    leaveRenameForm();
+}
+
+void DMacroListItem::leaveRenameForm()
+{
+    const bool focusInForm = m_pRenamePage && m_pRenamePage->isAncestorOf(QApplication::focusWidget());
     ui->stackedWidget->setCurrentWidget(ui->page_Default);
+    if (focusInForm)
+        ui->pushButton_MacroOperate->setFocus(Qt::OtherFocusReason);
 }

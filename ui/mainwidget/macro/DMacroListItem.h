@@ -67,6 +67,10 @@ private slots:
 
 private:
     void enterEditMode();
+    // After the menu: the focus back on its button, in the row's window.
+    void returnFocusFromMenu();
+    // Back to the name; the focus the rename form held goes to the menu button.
+    void leaveRenameForm();
     // The picture buttons are named for a screen reader; the menu button by its macro.
     void nameControls();
     // The rename form, made on first use.

@@ -1,8 +1,11 @@
 #pragma once
-// The small menu of a macro row: "Export", "Delete" and "Modify Name" as labels. A mouse
-// release on one (any button) first asks the row to close the menu, then names the entry.
+// The small menu of a macro row: "Export", "Delete" and "Modify Name" as menu entries drawn
+// as labels (MenuItemLabel). A mouse release on one (any button), or Return, Space or its
+// underlined letter, first asks the row to close the menu, then names the entry.
 
 #include <QWidget>
+
+class MenuItemLabel;
 
 namespace Ui {
 class macroMenuToolWidget;
@@ -17,6 +20,9 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // The first entry takes the focus (given when the menu's window is active).
+    void focusFirstItem();
+
 signals:
     void sigCloseMenuWidow();
     void sigMacroExport();
@@ -24,5 +30,8 @@ signals:
     void sigMacroModifyNanme();
 
 private:
+    QList<MenuItemLabel *> items() const;
+    void choose(QObject *item);
+
     Ui::macroMenuToolWidget *ui;
 };
