@@ -19,6 +19,7 @@
 #include "ui/mainwidget/seniorKeys/DSeniorKeysPage.h"
 #include "ui/mainwidget/seniorKeys/DStrokeConfigView.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPointer>
@@ -242,6 +243,7 @@ private slots:
     void holdDurationAndGrid();
     void triggerPointLinks();
     void helpPopups();
+    void helpFromTheKeyboard();
     void pictures();
 };
 
@@ -719,6 +721,42 @@ void SeniorKeysPageTest::helpPopups()
     QPointer<ArrowWidget> last = page->explainPopup();
     closePage(page);
     QVERIFY(last.isNull());
+}
+
+// With the keyboard: each question mark's accessible description is its help text, Space or
+// Return shows the pop-up a hover shows (the focus stays on the button), Escape closes only
+// the pop-up while it is open, and then the editor as before.
+void SeniorKeysPageTest::helpFromTheKeyboard()
+{
+    writeStore({record(SeniorKeyDks, 1)});
+    DSeniorKeysPage *page = openPage();
+    page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page));
+    QPointer<DSeniorKeysPage> guard(page);
+    struct Case {
+        const char *button;
+        const char *text; // the label of the help shown
+        Qt::Key opens;
+    };
+    for (const Case &c : {Case{"toolButton_ExplainInfo", "label_KeyRecordExplain", Qt::Key_Space},
+                          Case{"toolButton_ExplainInfo02", "label_DksMtTglExplain", Qt::Key_Return}}) {
+        auto *button = child<QToolButton>(page, c.button);
+        QVERIFY(button->focusPolicy() & Qt::TabFocus);
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, c.opens);
+        QPointer<ArrowWidget> popup = page->explainPopup();
+        QVERIFY(popup && popup->isVisible());
+        auto *label = popup->findChild<QLabel *>(c.text);
+        QVERIFY(label && label->isVisible());
+        QVERIFY(label->text().size() > 40);
+        QCOMPARE(button->accessibleDescription(), label->text());
+        QCOMPARE(QApplication::focusWidget(), button);
+        QTest::keyClick(button, Qt::Key_Escape);
+        QVERIFY(!popup || !popup->isVisible());
+        QVERIFY(guard && page->isVisible());
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(guard.isNull());
 }
 
 void SeniorKeysPageTest::pictures()

@@ -17,9 +17,11 @@
 #include "trigger/TriggerSettingsLogic.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -130,6 +132,8 @@ private slots:
     void calibrationControls();
     void wrongMarkerKind();
     void helpPopups();
+    void helpFromTheKeyboard_data();
+    void helpFromTheKeyboard();
     void explainTexts_data();
     void explainTexts();
     void retranslateKeepsValues();
@@ -495,6 +499,57 @@ void TriggerPageTest::helpPopups()
         QVERIFY(!popup->isVisible());
         previous = popup;
     }
+}
+
+void TriggerPageTest::helpFromTheKeyboard_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QList<int>>("keys"); // typed on the focused button, after Space opened its help
+    QTest::addColumn<bool>("open");       // the help still shown afterwards
+    QTest::newRow("Space opens") << "toolButton_Explain" << 0 << QList<int>() << true;
+    QTest::newRow("Space again closes") << "toolButton_MagneticKeyExplain" << 2 << QList<int>({Qt::Key_Space}) << false;
+    QTest::newRow("Escape closes") << "toolButton_Explain_2" << 3 << QList<int>({Qt::Key_Escape}) << false;
+    QTest::newRow("Return reopens") << "toolButton_Explain" << 0 << QList<int>({Qt::Key_Escape, Qt::Key_Return}) << true;
+    QTest::newRow("Enter closes") << "toolButton_MagneticKeyExplain" << 2 << QList<int>({Qt::Key_Enter}) << false;
+    QTest::newRow("Tab leaves, closes") << "toolButton_Explain_2" << 3 << QList<int>({Qt::Key_Tab}) << false;
+    QTest::newRow("another key keeps it") << "toolButton_Explain" << 0 << QList<int>({Qt::Key_A}) << true;
+}
+
+// A keyboard user reads the help of a question-mark button: its accessible description is
+// the help text, and Space or Return on it shows the pop-up a hover shows, with the focus
+// left on the button; Escape, the key pressed again or the focus leaving close it.
+void TriggerPageTest::helpFromTheKeyboard()
+{
+    QFETCH(QString, button);
+    QFETCH(int, type);
+    QFETCH(QList<int>, keys);
+    QFETCH(bool, open);
+    PageFixture f(39);
+    f.page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.w()));
+    auto *help = child<QToolButton>(f.w(), button.toLatin1().constData());
+    QVERIFY(help->focusPolicy() & Qt::TabFocus);
+    help->setFocus(Qt::TabFocusReason);
+    QVERIFY(help->hasFocus());
+    QVERIFY(!f.page->explainPopup());
+    QTest::keyClick(help, Qt::Key_Space);
+    QPointer<ArrowWidget> popup = f.page->explainPopup();
+    QVERIFY(popup && popup->isVisible());
+    auto *content = popup->findChild<DKeyCalibrationExplainDia *>();
+    QVERIFY(content);
+    QCOMPARE(content->currentPage(), type);
+    QStringList shown;
+    for (QLabel *label : content->shownLabels())
+        shown << label->text();
+    QCOMPARE(help->accessibleDescription(), shown.join(QLatin1Char('\n')));
+    QCOMPARE(QAccessible::queryAccessibleInterface(help)->text(QAccessible::Description), shown.join(QLatin1Char('\n')));
+    QCOMPARE(QApplication::focusWidget(), help);
+    for (int key : keys)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QPointer<ArrowWidget> now = f.page->explainPopup();
+    QCOMPARE(bool(now && now->isVisible()), open);
+    QCOMPARE(QApplication::focusWidget() == help, !keys.contains(Qt::Key_Tab));
 }
 
 void TriggerPageTest::explainTexts_data()

@@ -13,6 +13,7 @@
 #include "ui/mainwidget/seniorKeys/DDksShowWidget.h"
 #include "ui/mainwidget/seniorKeys/DSeniorKeyEventListItem.h"
 #include "ui/mainwidget/seniorKeys/DSeniorKeysRecordExplainDia.h"
+#include "app/widgets/ExplainButton.h"
 #include "ui/mainwidget/seniorKeys/DStrokeConfigView.h"
 
 #include <QButtonGroup>
@@ -96,6 +97,8 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget *parent)
     // The two question marks explain different things.
     m_ui->toolButton_ExplainInfo->setAccessibleName(QObject::tr("Explain key selection"));
     m_ui->toolButton_ExplainInfo02->setAccessibleName(QObject::tr("Explain advanced key kinds"));
+    m_ui->toolButton_ExplainInfo->setAccessibleDescription(DSeniorKeysRecordExplainDia::text(1));
+    m_ui->toolButton_ExplainInfo02->setAccessibleDescription(DSeniorKeysRecordExplainDia::text(2));
     m_ui->stackedWidget_2->setCurrentWidget(m_ui->page_DKS);
 
     MySlider *slider = m_ui->horizontalSlider_HoldDuration;
@@ -113,6 +116,14 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget *parent)
         button->installEventFilter(this);
     m_ui->toolButton_ExplainInfo->installEventFilter(this);
     m_ui->toolButton_ExplainInfo02->installEventFilter(this);
+    ExplainButton::attach(m_ui->toolButton_ExplainInfo, [this] {
+        showPickModeHelp();
+        return m_explainPopup.data();
+    });
+    ExplainButton::attach(m_ui->toolButton_ExplainInfo02, [this] {
+        showKindHelp();
+        return m_explainPopup.data();
+    });
 
     auto *kinds = new QButtonGroup(this);
     kinds->setExclusive(true);

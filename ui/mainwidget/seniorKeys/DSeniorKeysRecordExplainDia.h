@@ -16,6 +16,10 @@ public:
     explicit DSeniorKeysRecordExplainDia(int type, QWidget *parent = nullptr);
     ~DSeniorKeysRecordExplainDia() override;
 
+    // The help of types 1 and 2 in the current language, as the pop-up shows it; empty for
+    // the others.
+    static QString text(int type);
+
 private:
     Ui::DSeniorKeysRecordExplainDia *ui;
 };

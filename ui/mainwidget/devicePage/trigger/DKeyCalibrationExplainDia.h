@@ -17,6 +17,11 @@ public:
     explicit DKeyCalibrationExplainDia(int type, QWidget *parent = nullptr);
     ~DKeyCalibrationExplainDia() override;
 
+    // The help of a kind in the current language, a line a label (text: the lines joined),
+    // as the shown labels read it.
+    static QStringList texts(int type);
+    static QString text(int type);
+
     // The index of the page shown and its labels, top to bottom.
     int currentPage() const;
     QList<QLabel *> shownLabels() const;

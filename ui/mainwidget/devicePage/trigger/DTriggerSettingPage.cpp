@@ -7,6 +7,7 @@
 #include "app/ThemeSheets.h"
 #include "app/widgets/ArrowWidget.h"
 #include "app/widgets/DToolTipExplain.h"
+#include "app/widgets/ExplainButton.h"
 #include "app/widgets/ThemedDialogs.h"
 #include "app/widgets/sliderCustomWidget.h"
 
@@ -112,8 +113,10 @@ DTriggerSettingPage::DTriggerSettingPage(QWidget *parent)
                        static_cast<QWidget *>(ui->toolButton_QuickTriggerExplain),
                        static_cast<QWidget *>(ui->toolButton_MagneticKeyExplain),
                        static_cast<QWidget *>(ui->toolButton_Explain_2), static_cast<QWidget *>(ui->toolButton_LeftIco),
-                       static_cast<QWidget *>(ui->toolButton_RightIco)})
+                       static_cast<QWidget *>(ui->toolButton_RightIco)}) {
         w->installEventFilter(this);
+        ExplainButton::attach(w, [this, w] { return showExplainOf(w); });
+    }
     ui->toolButton_LeftIco->hide();
     ui->toolButton_RightIco->hide();
     ui->checkBox_IntensityTracking->hide();
@@ -134,6 +137,11 @@ void DTriggerSettingPage::setTranslatedTexts()
     ui->toolButton_QuickTriggerExplain->setAccessibleName(QObject::tr("Explain quick trigger"));
     ui->toolButton_MagneticKeyExplain->setAccessibleName(QObject::tr("Explain actuation travel"));
     ui->toolButton_Explain_2->setAccessibleName(QObject::tr("Explain all keys calibration"));
+    // What each one explains, for a screen reader.
+    ui->toolButton_Explain->setAccessibleDescription(DKeyCalibrationExplainDia::text(0));
+    ui->toolButton_QuickTriggerExplain->setAccessibleDescription(DKeyCalibrationExplainDia::text(1));
+    ui->toolButton_MagneticKeyExplain->setAccessibleDescription(DKeyCalibrationExplainDia::text(2));
+    ui->toolButton_Explain_2->setAccessibleDescription(DKeyCalibrationExplainDia::text(3));
     ui->checkBox_IntensityTracking->setText(QObject::tr("Journey tracking"));
     ui->checkBox_SecondarySensitivity->setText(QObject::tr("Sensitivity of pressing and releasing"));
     ui->checkBox_QuickTrigger->setText(QObject::tr("Quick trigger"));
@@ -490,21 +498,29 @@ ArrowWidget *DTriggerSettingPage::explainPopup() const
     return m_pExplainPopup.data();
 }
 
+ArrowWidget *DTriggerSettingPage::showExplainOf(QObject *button)
+{
+    if (button == ui->toolButton_Explain)
+        onExplainShow();
+    else if (button == ui->toolButton_QuickTriggerExplain)
+        theExplainQuickTriggerShow();
+    else if (button == ui->toolButton_MagneticKeyExplain)
+        theExplainMagneticKeyShow();
+    else if (button == ui->toolButton_Explain_2)
+        onExplainShow_2();
+    else if (button == ui->toolButton_LeftIco)
+        showPressReleaseTip(1);
+    else if (button == ui->toolButton_RightIco)
+        showPressReleaseTip(2);
+    else
+        return nullptr;
+    return m_pExplainPopup.data();
+}
+
 bool DTriggerSettingPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Enter) {
-        if (watched == ui->toolButton_Explain)
-            onExplainShow();
-        else if (watched == ui->toolButton_QuickTriggerExplain)
-            theExplainQuickTriggerShow();
-        else if (watched == ui->toolButton_MagneticKeyExplain)
-            theExplainMagneticKeyShow();
-        else if (watched == ui->toolButton_Explain_2)
-            onExplainShow_2();
-        else if (watched == ui->toolButton_LeftIco)
-            showPressReleaseTip(1);
-        else if (watched == ui->toolButton_RightIco)
-            showPressReleaseTip(2);
+        showExplainOf(watched);
     } else if (event->type() == QEvent::Leave && m_pExplainPopup) {
         m_pExplainPopup->hide();
     }

@@ -110,6 +110,8 @@ private:
     void resetQuickTrigger();
     void showQuickTriggerControls(bool on);
     void showExplain(QWidget *button, QWidget *content, int width, int height, int gap);
+    // The pop-up of one of the help buttons, shown as on hover; null for another widget.
+    ArrowWidget *showExplainOf(QObject *button);
     void showPressReleaseTip(int which);
 
     Ui::DTriggerSettingPage *ui;
