@@ -537,6 +537,75 @@ private slots:
         QVERIFY2(passed.size() <= 12, qPrintable(passed.join(" ")));
     }
 
+    // The keys of the picture come in the Tab order where the picture is shown: right after
+    // the device list, and the controls under the picture after the last key, also for the
+    // keys of a keyboard chosen later (the picture is built anew).
+    void pictureKeysTakeTheirPlaceInTheTabOrder()
+    {
+        ZeblinEmu::DevicePtr second = ZeblinEmu::EmulatorHub::instance().plug("ZK98S", ZeblinTest::serialOfTest("ZK98S"));
+        const auto unplug = qScopeGuard([&second] { ZeblinEmu::EmulatorHub::instance().unplug(second); });
+        ZeblinTest::WindowSession session("ZK87", ZeblinTest::serialOfTest("ZK87"));
+        QVERIFY(session.waitLinked());
+        DMainWidget *w = session.window.get();
+        w->resize(1450, 900);
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        auto *list = session.page->findChild<QWidget *>("scrollArea_2");
+        const auto isKey = [](QWidget *f) { return qobject_cast<keyboardButCustom *>(f) != nullptr; };
+        // A key, or the side-light strip (one stop) of a keyboard that has one.
+        const auto inPicture = [&](QWidget *f) { return isKey(f) || qobject_cast<sideLightButtonCustom *>(f); };
+        const auto current = [&] {
+            DDeviceListItem *item = session.page->getCurrentHidItem();
+            return item ? QString::fromLatin1(item->getHidInfo().modelName) : QString();
+        };
+        const auto listed = [&] {
+            int shown = 0;
+            for (DDeviceListItem *item : session.page->findChildren<DDeviceListItem *>())
+                shown += item->isVisible() ? 1 : 0;
+            return shown;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(listed(), 2, 15000);
+        QStringList models;
+        for (int round = 0; round < 2; ++round) {
+            if (round == 1) {
+                list->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(list, Qt::Key_Down);
+                QTRY_VERIFY(current() != models.first());
+            }
+            QTRY_VERIFY(!current().isEmpty());
+            models << current();
+            // The picture of the keyboard chosen is shown.
+            QTRY_VERIFY([] {
+                const QList<keyboardButCustom *> keys = KeyboardViewKeys::instance()->getKeyButtonList();
+                return std::any_of(keys.cbegin(), keys.cend(), [](keyboardButCustom *key) { return key->isVisible(); });
+            }());
+            list->setFocus(Qt::TabFocusReason);
+            QTRY_COMPARE(QApplication::focusWidget(), list);
+            QTest::keyClick(list, Qt::Key_Tab);
+            QWidget *first = QApplication::focusWidget();
+            QVERIFY2(inPicture(first), qPrintable(first->objectName() + " " + first->metaObject()->className()));
+            QTest::keyClick(first, Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget(), list);
+            // Across the picture: every visible key once, then the controls under it.
+            QTest::keyClick(list, Qt::Key_Tab);
+            QSet<QWidget *> passed;
+            for (int i = 0; i < 300 && inPicture(QApplication::focusWidget()); ++i) {
+                if (isKey(QApplication::focusWidget()))
+                    passed << QApplication::focusWidget();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            int shown = 0;
+            for (keyboardButCustom *key : session.page->findChildren<keyboardButCustom *>())
+                shown += key->isVisible() && key->width() > 0 ? 1 : 0;
+            QCOMPARE(passed.size(), shown);
+            QWidget *after = QApplication::focusWidget();
+            QVERIFY(after && !inPicture(after));
+            QVERIFY2(session.page->isAncestorOf(after) && !list->isAncestorOf(after), qPrintable(after->objectName()));
+        }
+        QCOMPARE(QSet<QString>(models.cbegin(), models.cend()), QSet<QString>({"ZK87", "ZK98S"}));
+    }
+
     // Up and Down in the device list choose the keyboard above or below.
     void arrowKeysChooseInTheDeviceList()
     {

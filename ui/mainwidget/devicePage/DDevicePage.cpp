@@ -27,6 +27,7 @@
 #include "trigger/HallEffectController.h"
 #include "app/LightModes.h"
 #include "app/ThemeSheets.h"
+#include "app/widgets/FocusChain.h"
 #include "device/reports/Report.h"
 #include "platform/ZeblinLog.h"
 #include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
@@ -489,6 +490,9 @@ void DDevicePage::buildKeyboardView(const hidStructInfoAll &record)
     stack->addWidget(m_pDragShowArea);
     m_pKeyboardViewContainer->setLayout(stack);
     ui->horizontalLayout_17->addWidget(m_pKeyboardViewContainer);
+    // The picture's keys come in the Tab order where the picture is shown, after the device
+    // list, not after every control of the window.
+    FocusChain::placeWhereShown(m_pKeyboardViewContainer);
 
     const QList<keyboardButCustom *> keys = KeyboardViewKeys::instance()->getKeyButtonList();
     for (int i = 0; i < keys.size() && i / ZeblinLightColumns < ZeblinLightRows; ++i)
