@@ -1,7 +1,7 @@
 // The trigger page as the user sees it on the X display: a key queried with separate press
 // and release quick trigger, in the dark and the light theme; the help pop-up under the real
-// pointer; an all-keys calibration with the keys the keyboard has calibrated so far marked
-// and the strip running. Saved as PNG with ZEBLIN_SHOT_DIR.
+// pointer and opened from the keyboard; an all-keys calibration with the keys the keyboard
+// has calibrated so far marked and the strip running. Saved as PNG with ZEBLIN_SHOT_DIR.
 #include "ZeblinTestMain.h"
 
 #include "TextMoveWidget.h"
@@ -9,12 +9,16 @@
 #include "trigger/DTriggerSettingPage.h"
 #include "trigger/HallEffectController.h"
 
+#include "app/QtLinguist.h"
 #include "app/widgets/ArrowWidget.h"
 #include "trigger/DSensitivityShowWidget.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -42,6 +46,8 @@ private slots:
     void queriedKeyPage_data();
     void queriedKeyPage();
     void helpUnderThePointer();
+    void helpFromTheKeyboard_data();
+    void helpFromTheKeyboard();
     void markedKeys();
 };
 
@@ -127,6 +133,52 @@ void TriggerShotsTest::helpUnderThePointer()
          QStringLiteral("trigger_help_popup"));
     QCursor::setPos(page->mapToGlobal(QPoint(5, 5)));
     QTRY_VERIFY(!popup->isVisible());
+}
+
+void TriggerShotsTest::helpFromTheKeyboard_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << int(QtLinguist::English);
+    QTest::newRow("German") << int(QtLinguist::German);
+    QTest::newRow("Arabic") << int(QtLinguist::Arabic);
+}
+
+// Space on the focused help button opens the tip on the display, the window and the button
+// keeping the focus, and Escape closes it.
+void TriggerShotsTest::helpFromTheKeyboard()
+{
+    QFETCH(int, language);
+    QtLinguist linguist;
+    QVERIFY(linguist.loadLanguage(language));
+    const auto restore = qScopeGuard([&linguist] { linguist.loadLanguage(QtLinguist::English); });
+    hub().plug(QStringLiteral("ZM68HE"));
+    DDataManager::getInstance()->loadTheme(0);
+    auto page = openPage();
+    QVERIFY(page);
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page.get()));
+    showPage(*page, DDevicePage::PageTrigger);
+    DTriggerSettingPage *trigger = page->triggerSettingPage();
+    auto *button = trigger->findChild<QToolButton *>(QStringLiteral("toolButton_MagneticKeyExplain"));
+    QCursor::setPos(page->mapToGlobal(QPoint(5, 5)));
+    button->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), button);
+    QTest::keyClick(button, Qt::Key_Space);
+    QTRY_VERIFY(trigger->explainPopup() && trigger->explainPopup()->isVisible());
+    QPointer<ArrowWidget> popup = trigger->explainPopup();
+    QVERIFY(QTest::qWaitForWindowExposed(popup.data()));
+    // Shown a while, it stays open with the focus where it was.
+    QTest::qWait(200);
+    QVERIFY(popup && popup->isVisible());
+    QCOMPARE(QApplication::focusWidget(), button);
+    QCOMPARE(QApplication::activeWindow(), page.get());
+    const QRect area = popup->geometry().united(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
+    save(page->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage(),
+         QStringLiteral("trigger_help_keyboard_%1").arg(QTest::currentDataTag()));
+    QTest::keyClick(button, Qt::Key_Escape);
+    QTRY_VERIFY(!popup || !popup->isVisible());
+    QCOMPARE(QApplication::focusWidget(), button);
 }
 
 void TriggerShotsTest::markedKeys()
