@@ -3,9 +3,20 @@
 # accessibility bus is announced on the display (the root window's AT_SPI_BUS), the
 # program is started on it with emulated keyboards and a tray panel, and atspi-check.py
 # walks what the bus shows. Run on a display of its own (tests/common/own-display.sh).
-#   atspi-check.sh <bin dir>
+#   atspi-check.sh <bin dir> <language> <emulated keyboards> <part>
+# The part is "overview" (the device list, toasts, the tray menu and the windows of the
+# keyboards emulated) or "pages" (every page and window of the one keyboard emulated,
+# walked with Tab); see atspi-check.py.
 set -euo pipefail
 BIN=$1
+LANGUAGE=$2
+KEYBOARDS=$3
+PART=$4
+case "$LANGUAGE" in
+  English) LANGUAGE_INDEX=3 ;;
+  Arabic) LANGUAGE_INDEX=7 ;;
+  *) echo "no language index for $LANGUAGE" >&2; exit 2 ;;
+esac
 HERE=$(cd "$(dirname "$0")" && pwd)
 WORK=$(mktemp -d)
 PIDS=()
@@ -43,10 +54,11 @@ HOME_DIR="$WORK/home"
 CONFIG="$HOME_DIR/.local/share/Zeblin/ZeblinKeyboard/UserConfig"
 mkdir -p "$CONFIG"
 VERSION=$(sed -n 's/^Version=//p' "$HERE/../../images/configDir/ZeblinDefaultConfig.ini" | tr -d '\r')
-printf '[oldVersion]\nVersionInfo=%s\n' "$VERSION" >"$CONFIG/ZeblinConfig.ini"
+printf '[oldVersion]\nVersionInfo=%s\n[Language]\nselectLanguageIndex=%s\n' "$VERSION" "$LANGUAGE_INDEX" \
+  >"$CONFIG/ZeblinConfig.ini"
 env HOME="$HOME_DIR" XDG_CONFIG_HOME="$HOME_DIR/.config" XDG_DATA_HOME="$HOME_DIR/.local/share" \
   XDG_CACHE_HOME="$HOME_DIR/.cache" XDG_STATE_HOME="$HOME_DIR/.local/state" \
-  ZEBLIN_INSTANCE_SUFFIX="_atspi_$$" ZEBLIN_EMULATE=ZK87:ATSPI01,ZK98S:ATSPI02,ZM68HE:ATSPI03 ZEBLIN_NO_CRASH_DIALOG=1 \
+  ZEBLIN_INSTANCE_SUFFIX="_atspi_$$" ZEBLIN_EMULATE="$KEYBOARDS" ZEBLIN_NO_CRASH_DIALOG=1 \
   QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 \
   "$BIN/zeblin-keyboard" --verbose >"$WORK/program.log" 2>&1 &
 PROGRAM=$!
@@ -54,7 +66,7 @@ PIDS+=($PROGRAM)
 
 status=0
 # The system interpreter: pyatspi comes as a Debian package.
-/usr/bin/python3 "$HERE/atspi-check.py" "$PROGRAM" || status=$?
+/usr/bin/python3 "$HERE/atspi-check.py" "$PROGRAM" "$LANGUAGE" "$PART" || status=$?
 if [ "$status" != 0 ]; then
   echo "--- program output" >&2
   tail -n 40 "$WORK/program.log" >&2
