@@ -300,38 +300,57 @@ def save_shot(node, name):
 
 
 def framed_box(box):
-    """The colour of the focus frame drawn along the edge of that box (two lines of one colour,
-    a line of black or white inside them), or None. Sides cut off by the screen are not looked at."""
-    x0, y0 = max(box.x, 0), max(box.y, 0)
-    x1, y1 = min(box.x + box.width, SCREEN.width), min(box.y + box.height, SCREEN.height)
+    """The colour of the focus frame drawn along the edges of that box (two lines of one colour,
+    a line of black or white inside them), or None. The box a screen reader is told may be a
+    pixel or two off the control's own, and a check box's is only its box and text while the
+    frame goes round the whole control; a key of an odd shape (the tall Enter) shows the frame
+    only where the key is; sides cut off by the screen are not looked at."""
+    slack, wider = 2, 48
+    x0, y0 = max(box.x - wider, 0), max(box.y - wider, 0)
+    x1, y1 = min(box.x + box.width + wider, SCREEN.width), min(box.y + box.height + wider, SCREEN.height)
     if x1 - x0 < 6 or y1 - y0 < 6:
         return None
     rows = SCREEN.grab(x0, y0, x1 - x0, y1 - y0)
     if rows is None:
         return None
-    outer, inner = [], []
-    w, h = x1 - x0, y1 - y0
-    if box.x >= 0:
-        outer += [rows[r][c] for r in range(3, h - 3) for c in (0, 1)]
-        inner += [rows[r][2] for r in range(3, h - 3)]
-    if box.x + box.width <= SCREEN.width:
-        outer += [rows[r][c] for r in range(3, h - 3) for c in (w - 1, w - 2)]
-        inner += [rows[r][w - 3] for r in range(3, h - 3)]
-    if box.y >= 0:
-        outer += [rows[r][c] for c in range(3, w - 3) for r in (0, 1)]
-        inner += [rows[2][c] for c in range(3, w - 3)]
-    if box.y + box.height <= SCREEN.height:
-        outer += [rows[r][c] for c in range(3, w - 3) for r in (h - 1, h - 2)]
-        inner += [rows[h - 3][c] for c in range(3, w - 3)]
-    if not outer:
+    if min(box.width, box.height) < 8:
+        # A thin zone of the side-light strip has no room for three lines a side: its edge
+        # shows the frame's colour, as seen on the other controls.
+        edge = [rows[y - y0][x - x0] for x in range(box.x, box.x + box.width) for y in (box.y, box.y + box.height - 1)
+                if x0 <= x < x1 and y0 <= y < y1]
+        return next((c for c in ring_colours if edge.count(c) >= 0.8 * len(edge)), None) if edge else None
+
+    def pixel(x, y):
+        return rows[y - y0][x - x0] if x0 <= x < x1 and y0 <= y < y1 else None
+    # Each side: its lines from the edge inwards, at each offset the box may be off by.
+    sides = []
+    along_x = range(box.x + 3, box.x + box.width - 3)
+    along_y = range(box.y + 3, box.y + box.height - 3)
+    # (shift > 0 goes out of the box.)
+    if box.x - slack >= 0:
+        sides.append(lambda shift, depth: [pixel(box.x - shift + depth, y) for y in along_y])
+    if box.x + box.width + slack <= SCREEN.width:
+        sides.append(lambda shift, depth: [pixel(box.x + box.width - 1 + shift - depth, y) for y in along_y])
+    if box.y - slack >= 0:
+        sides.append(lambda shift, depth: [pixel(x, box.y - shift + depth) for x in along_x])
+    if box.y + box.height + slack <= SCREEN.height:
+        sides.append(lambda shift, depth: [pixel(x, box.y + box.height - 1 + shift - depth) for x in along_x])
+    if not sides:
         return None
-    ring = max(set(outer), key=outer.count)
-    line = max(set(inner), key=inner.count)
-    if outer.count(ring) < 0.95 * len(outer) or inner.count(line) < 0.95 * len(inner):
-        return None
-    if line not in ((0, 0, 0), (255, 255, 255)) or line == ring:
-        return None
-    return ring
+    rings = set()
+    for side in sides:
+        found = None
+        for shift in range(-slack, wider + 1):
+            outer, next_line, inner = side(shift, 0), side(shift, 1), side(shift, 2)
+            pairs = [(o, i) for o, n, i in zip(outer, next_line, inner)
+                     if o is not None and o == n and i in ((0, 0, 0), (255, 255, 255)) and i != o]
+            if outer and len(pairs) >= 0.5 * len(outer):
+                found = max(set(o for o, _ in pairs), key=[o for o, _ in pairs].count)
+                break
+        if found is None:
+            return None
+        rings.add(found)
+    return rings.pop() if len(rings) == 1 else None
 
 
 # What takes the focus for a row of a list or a cell of a table is framed on its view.
@@ -419,6 +438,11 @@ def reached_otherwise(node, seen):
     arrows go to the others)."""
     if node.getRole() in ITEMS:
         return node.parent in seen
+    # A strip of numbered zones is one stop, walked by the arrows inside.
+    numbered = re.sub(r"\d+", "#", node.name)
+    if numbered != node.name and node.parent is not None and any(
+            s in seen and re.sub(r"\d+", "#", s.name) == numbered for s in list(node.parent)):
+        return True
     if node.getRole() not in (pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_TOGGLE_BUTTON,
                                pyatspi.ROLE_PUSH_BUTTON):
         return False
