@@ -261,7 +261,8 @@ class Screen:
         self.height = self.x11.XDisplayHeight(self.display, 0)
 
     def grab(self, x, y, width, height):
-        """The pixels of that rectangle as rows of (r, g, b)."""
+        """The pixels of that rectangle: a function of the screen's x and y giving (r, g, b),
+        or None outside it."""
         image = self.x11.XGetImage(self.display, self.root, x, y, width, height, 0xffffffff, 2)  # ZPixmap
         if not image:
             return None
@@ -269,11 +270,16 @@ class Screen:
             im = image.contents
             if im.bits_per_pixel != 32:
                 sys.exit("the display is not 32 bits a pixel")
-            data = ctypes.string_at(im.data, im.bytes_per_line * height)
-            return [[(data[row * im.bytes_per_line + 4 * col + 2], data[row * im.bytes_per_line + 4 * col + 1],
-                      data[row * im.bytes_per_line + 4 * col]) for col in range(width)] for row in range(height)]
+            data, line = ctypes.string_at(im.data, im.bytes_per_line * height), im.bytes_per_line
         finally:
             self.x11.XDestroyImage(image)
+
+        def pixel(px, py):
+            if not (x <= px < x + width and y <= py < y + height):
+                return None
+            at = (py - y) * line + 4 * (px - x)
+            return data[at + 2], data[at + 1], data[at]
+        return pixel
 
 
 SCREEN = None
@@ -287,8 +293,8 @@ def save_shot(node, name):
     box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     x0, y0 = max(box.x - 20, 0), max(box.y - 20, 0)
     x1, y1 = min(box.x + box.width + 20, SCREEN.width), min(box.y + box.height + 20, SCREEN.height)
-    rows = SCREEN.grab(x0, y0, x1 - x0, y1 - y0)
-    raw = b"".join(b"\0" + bytes(c for pixel in row for c in pixel) for row in rows)
+    pixel = SCREEN.grab(x0, y0, x1 - x0, y1 - y0)
+    raw = b"".join(b"\0" + bytes(c for x in range(x0, x1) for c in pixel(x, y)) for y in range(y0, y1))
 
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
@@ -305,45 +311,45 @@ def framed_box(box):
     pixel or two off the control's own, and a check box's is only its box and text while the
     frame goes round the whole control; a key of an odd shape (the tall Enter) shows the frame
     only where the key is; sides cut off by the screen are not looked at."""
-    slack, wider = 2, 48
-    x0, y0 = max(box.x - wider, 0), max(box.y - wider, 0)
-    x1, y1 = min(box.x + box.width + wider, SCREEN.width), min(box.y + box.height + wider, SCREEN.height)
+    # (A check box stretched by its layout is far wider than its box and text.)
+    slack, wider, across = 2, 48, SCREEN.width
+    x0, y0 = max(box.x - across, 0), max(box.y - wider, 0)
+    x1, y1 = min(box.x + box.width + across, SCREEN.width), min(box.y + box.height + wider, SCREEN.height)
     if x1 - x0 < 6 or y1 - y0 < 6:
         return None
-    rows = SCREEN.grab(x0, y0, x1 - x0, y1 - y0)
-    if rows is None:
+    pixel = SCREEN.grab(x0, y0, x1 - x0, y1 - y0)
+    if pixel is None:
         return None
     if min(box.width, box.height) < 8:
         # A thin zone of the side-light strip has no room for three lines a side: its edge
         # shows the frame's colour, as seen on the other controls.
-        edge = [rows[y - y0][x - x0] for x in range(box.x, box.x + box.width) for y in (box.y, box.y + box.height - 1)
-                if x0 <= x < x1 and y0 <= y < y1]
+        edge = [pixel(x, y) for x in range(box.x, box.x + box.width) for y in (box.y, box.y + box.height - 1)]
+        edge = [c for c in edge if c is not None]
         return next((c for c in ring_colours if edge.count(c) >= 0.8 * len(edge)), None) if edge else None
-
-    def pixel(x, y):
-        return rows[y - y0][x - x0] if x0 <= x < x1 and y0 <= y < y1 else None
     # Each side: its lines from the edge inwards, at each offset the box may be off by.
     sides = []
     along_x = range(box.x + 3, box.x + box.width - 3)
     along_y = range(box.y + 3, box.y + box.height - 3)
     # (shift > 0 goes out of the box.)
     if box.x - slack >= 0:
-        sides.append(lambda shift, depth: [pixel(box.x - shift + depth, y) for y in along_y])
+        sides.append((across, lambda shift, depth: [pixel(box.x - shift + depth, y) for y in along_y]))
     if box.x + box.width + slack <= SCREEN.width:
-        sides.append(lambda shift, depth: [pixel(box.x + box.width - 1 + shift - depth, y) for y in along_y])
+        sides.append((across, lambda shift, depth: [pixel(box.x + box.width - 1 + shift - depth, y) for y in along_y]))
     if box.y - slack >= 0:
-        sides.append(lambda shift, depth: [pixel(x, box.y - shift + depth) for x in along_x])
+        sides.append((wider, lambda shift, depth: [pixel(x, box.y - shift + depth) for x in along_x]))
     if box.y + box.height + slack <= SCREEN.height:
-        sides.append(lambda shift, depth: [pixel(x, box.y + box.height - 1 + shift - depth) for x in along_x])
+        sides.append((wider, lambda shift, depth: [pixel(x, box.y + box.height - 1 + shift - depth) for x in along_x]))
     if not sides:
         return None
     rings = set()
-    for side in sides:
+    for reach, side in sides:
         found = None
-        for shift in range(-slack, wider + 1):
+        for shift in range(-slack, reach + 1):
             outer, next_line, inner = side(shift, 0), side(shift, 1), side(shift, 2)
             pairs = [(o, i) for o, n, i in zip(outer, next_line, inner)
                      if o is not None and o == n and i in ((0, 0, 0), (255, 255, 255)) and i != o]
+            if not outer or outer[0] is None and outer[-1] is None:
+                break
             if outer and len(pairs) >= 0.5 * len(outer):
                 found = max(set(o for o, _ in pairs), key=[o for o, _ in pairs].count)
                 break
