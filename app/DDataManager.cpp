@@ -112,11 +112,6 @@ void DDataManager::copyPath(char *buffer, const char *path)
     std::memcpy(buffer, path, length);
 }
 
-void DDataManager::setProfileXmlPath(const char *path)
-{
-    m_profileXmlPath = path ? QByteArray(path, int(strnlen(path, PathBufferSize - 1))) : QByteArray();
-}
-
 void DDataManager::setMacroXmlPath(const char *path) { copyPath(m_pMacroXmlPath, path); }
 void DDataManager::setHeavyPressXmlPath(const char *path) { copyPath(m_pHeavyPressXmlPath, path); }
 void DDataManager::setSeniorKeyXmlPath(const char *path) { copyPath(m_pSeniorKeyXmlPath, path); }

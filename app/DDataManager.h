@@ -3,7 +3,8 @@
 //
 // One instance (getInstance) created on the GUI thread on first use and never destroyed.
 // It holds the settings read at start, the theme colours and fonts, the paths of the
-// store's XML files for the selected keyboard,
+// store's macro, heavy-press and advanced-key files for the selected keyboard (the
+// profile is the current keyboard's: app/CurrentProfile),
 // values the keyboard reported, and the signals that connect pages which do not know
 // each other. Everything here runs on the GUI thread.
 
@@ -24,7 +25,7 @@ class DDataManager : public QObject
     Q_OBJECT
 
 public:
-    // Size of the four path buffers, terminating zero included.
+    // Size of the three path buffers, terminating zero included.
     static constexpr int PathBufferSize = 256;
 
     // The instance; created with no parent on the first call (from the GUI thread).
@@ -43,7 +44,6 @@ public:
     // bytes; null clears.
     static void copyPath(char *buffer, const char *path);
     // Keep a path (local 8-bit text), cut to 255 bytes; null clears.
-    void setProfileXmlPath(const char *path);
     void setMacroXmlPath(const char *path);
     void setHeavyPressXmlPath(const char *path);
     void setSeniorKeyXmlPath(const char *path);
@@ -51,11 +51,6 @@ public:
     void getMacroXmlPath(char *out) const;
     void getHeavyPressXmlPath(char *out) const;
     void getSeniorKeyXmlPath(char *out) const;
-    // The profile path (local 8-bit text).
-    QByteArray profileXmlPath() const { return m_profileXmlPath; }
-
-    void setProfileIndex(int index) { m_nProfileIndex = index; }
-    int getProfileIndex() const { return m_nProfileIndex; }
 
     // ---- settings and theme ----
     // Reads the theme of that index (0 Black, 1 Light, 2 Blue, 3 Pink, 4 Other; any
@@ -148,8 +143,6 @@ private:
     QFont m_fontNormal;
     QFont m_fontDefault;
     ThemeColourRecord m_themeColors;
-    QByteArray m_profileXmlPath;
-    int m_nProfileIndex = 1;
     char m_pMacroXmlPath[PathBufferSize] = {};
     char m_pHeavyPressXmlPath[PathBufferSize] = {};
     char m_pSeniorKeyXmlPath[PathBufferSize] = {};

@@ -3,10 +3,17 @@
 #include "DDeviceHidCmdSend.h"
 #include "DDeviceKeyboardLink.h"
 #include "MainHidInterFace.h"
-#include "app/DDataManager.h"
 #include "sdk/ZeblinModelCatalog.h"
 
-CurrentKeyboard::CurrentKeyboard(QObject *parent) : QObject(parent) {}
+CurrentKeyboard::CurrentKeyboard(QObject *parent) : QObject(parent)
+{
+    CurrentProfile::enter(this);
+}
+
+CurrentKeyboard::~CurrentKeyboard()
+{
+    CurrentProfile::leave(this);
+}
 
 void CurrentKeyboard::select(DDeviceKeyboardLink *link)
 {
@@ -156,9 +163,6 @@ void CurrentKeyboard::setProfile(const QByteArray &path, int index)
         m_link->setProfileIndex(index);
         m_link->setProfilePath(m_profilePath.constData());
     }
-    DDataManager *data = DDataManager::getInstance();
-    data->setProfileIndex(index);
-    data->setProfileXmlPath(m_profilePath.constData());
     emit profileChanged();
 }
 

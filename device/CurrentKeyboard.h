@@ -5,10 +5,12 @@
 //
 // Widget-free, on the GUI thread. The device page selects the keyboard and hands over the
 // profile; every tab is given this object, reads the keyboard's state from it alone and
-// follows its signals.
+// follows its signals. It enters itself as the program's CurrentProfile when it is built,
+// so the core (app/) reads the profile from it too.
 
 #include "DeviceLinkTypes.h"
 #include "hidStructInfoAll.h"
+#include "app/CurrentProfile.h"
 #include "app/keys/KeyTables.h"
 #include "device/reports/Report.h"
 
@@ -20,7 +22,7 @@ class DDeviceKeyboardLink;
 class MainHidInterFace;
 struct ModelEntry;
 
-class CurrentKeyboard : public QObject
+class CurrentKeyboard : public QObject, public CurrentProfile
 {
     Q_OBJECT
 public:
@@ -28,6 +30,7 @@ public:
     enum { NoKeyboard = -2 };
 
     explicit CurrentKeyboard(QObject *parent = nullptr);
+    ~CurrentKeyboard() override;
 
     // The keyboard of this link becomes current (null: none). The profile stays until
     // setProfile hands over the next one.
@@ -82,14 +85,14 @@ public:
     // they were last set (zeros without a link or before it answered).
     HallEffectValues hallEffectValues() const;
 
-    // The profile file and the profile in it that the pages use. Handed on to the link and
-    // to the data manager; an empty path means no profile.
+    // The profile file and the profile in it that the pages use. Handed on to the link; an
+    // empty path means no profile.
     void setProfile(const QByteArray &path, int index);
     bool hasProfile() const { return !m_profilePath.isEmpty(); }
-    QByteArray profilePath() const { return m_profilePath; }
+    QByteArray profilePath() const override { return m_profilePath; }
     // The path as the store's calls take it (never null).
     const char *profilePathData() const { return m_profilePath.constData(); }
-    int profileIndex() const { return m_profileIndex; }
+    int profileIndex() const override { return m_profileIndex; }
     QByteArray profileIndexText() const { return QByteArray::number(m_profileIndex); }
 
     // Queues a report on one of the keyboard's queues (the command queue unless told):

@@ -1,5 +1,6 @@
 #include "app/keyfunction/KeyFunctionStore.h"
 
+#include "app/CurrentProfile.h"
 #include "app/DDataManager.h"
 
 #include <cstring>
@@ -11,8 +12,7 @@ KeyFunctionStore::KeyFunctionStore(const char *path, int profileIndex)
 
 KeyFunctionStore KeyFunctionStore::currentLayer()
 {
-    DDataManager *data = DDataManager::getInstance();
-    return KeyFunctionStore(data->profileXmlPath().constData(), data->getProfileIndex());
+    return KeyFunctionStore(CurrentProfile::path().constData(), CurrentProfile::index());
 }
 
 KeyFunctionStore KeyFunctionStore::heavyPress()

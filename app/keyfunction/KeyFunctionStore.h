@@ -23,7 +23,7 @@ class KeyFunctionStore
 public:
     static constexpr int PathBufferSize = 256;
 
-    // The current layer's profile file and the current profile index.
+    // The current layer's profile file and the current profile index (CurrentProfile).
     static KeyFunctionStore currentLayer();
     // The heavy-press file of a two-level board; its index is always "1".
     static KeyFunctionStore heavyPress();

@@ -48,10 +48,10 @@ int main(int argc, char **argv)
     const QByteArray path = QFile::encodeName(dir.filePath("profile.xml"));
     CZeblinXML_CreateXMLFile(path.constData());
     CZeblinXML_CreateProFileXmlParentNode(path.constData(), "1", "Profile1", 0);
+    CurrentKeyboard current;
+    current.setProfile(path, 1);
     DDataManager *data = DDataManager::getInstance();
-    data->setProfileXmlPath(path.constData());
     data->setHeavyPressXmlPath(path.constData());
-    data->setProfileIndex(1);
 
     hidStructInfoAll device;
     std::memset(&device, 0, sizeof(device));
@@ -70,8 +70,6 @@ int main(int argc, char **argv)
     std::vector<std::unique_ptr<DCustomKeysPage>> hosts;
     Bench::report("tab construction (15 pages)", 10, 100, [&](int) { hosts.emplace_back(new DCustomKeysPage); });
     DCustomKeysPage *host = hosts.front().get();
-    CurrentKeyboard current;
-    current.setProfile(path, 1);
     host->setCurrentKeyboard(&current);
     host->show();
 

@@ -13,6 +13,7 @@
 #include "ZeblinTestMain.h"
 
 #include "DDataManager.h"
+#include "device/CurrentKeyboard.h"
 #include "devicePage/keyFunction/pages/DKeyWithTextPage.h"
 #include "devicePage/keyFunction/pages/DMacroCmdPage.h"
 #include "devicePage/keyFunction/pages/KeyTextLimit.h"
@@ -73,11 +74,11 @@ int main(int argc, char **argv)
                                                           QByteArray(200, 'x').constData());
         }
     }
+    CurrentKeyboard current;
+    current.setProfile(layers[0], 1);
     DDataManager *data = DDataManager::getInstance();
     data->loadTheme(0);
-    data->setProfileXmlPath(layers[0].constData());
     data->setMacroXmlPath(macroFile.constData());
-    data->setProfileIndex(1);
     data->setClickedKey(4, QStringLiteral("A"));
 
     DMacroCmdPage macro;

@@ -10,6 +10,7 @@
 
 #include "DDataManager.h"
 #include "app/keyfunction/KeyFunctionStore.h"
+#include "device/CurrentKeyboard.h"
 #include "ui/mainwidget/devicePage/keyFunction/pages/DHotKeyPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/pages/DKeyConfigFunctionPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/pages/DKeyDisablePage.h"
@@ -65,10 +66,10 @@ int main(int argc, char **argv)
     const KeyFunctionStore store(profile.constData(), 1);
     for (int i = 0; i < kKeys; ++i)
         store.write(usage(i), QStringLiteral("K"), 3 + i % 2, 1, 1, QByteArray::number(i % 7));
+    CurrentKeyboard current;
+    current.setProfile(profile, 1);
     DDataManager *data = DDataManager::getInstance();
-    data->setProfileXmlPath(profile.constData());
     data->setSeniorKeyXmlPath(senior.constData());
-    data->setProfileIndex(1);
 
     std::vector<std::unique_ptr<RadioFunctionPage>> pages;
     pages.emplace_back(new DHotKeyPage);

@@ -3,6 +3,7 @@
 #include "ZeblinTestMain.h"
 
 #include "DDataManager.h"
+#include "app/CurrentProfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -259,14 +260,7 @@ private slots:
     void pathBuffers()
     {
         char out[DDataManager::PathBufferSize];
-        dm->setProfileXmlPath("/tmp/a/appProfile_Default.xml");
-        QCOMPARE(dm->profileXmlPath(), QByteArray("/tmp/a/appProfile_Default.xml"));
-
         const QByteArray longPath(300, 'x');
-        dm->setProfileXmlPath(longPath.constData());
-        QCOMPARE(dm->profileXmlPath(), longPath.left(255));
-        dm->setProfileXmlPath(nullptr);
-        QCOMPARE(dm->profileXmlPath(), QByteArray());
         dm->setMacroXmlPath(longPath.constData());
         dm->getMacroXmlPath(out);
         QCOMPARE(QByteArray(out), longPath.left(255));
@@ -276,6 +270,46 @@ private slots:
         QCOMPARE(out[0], '\0');
         dm->getSeniorKeyXmlPath(out);
         QCOMPARE(out[0], '\0');
+    }
+
+    // The core reads the profile of whatever keyboard entered itself last and has not left;
+    // with none there is no profile (an empty path, profile 1).
+    void currentProfile()
+    {
+        struct Chosen : CurrentProfile
+        {
+            QByteArray path;
+            int index = 1;
+            explicit Chosen(const QByteArray &p, int i) : path(p), index(i) { enter(this); }
+            ~Chosen() override { leave(this); }
+            QByteArray profilePath() const override { return path; }
+            int profileIndex() const override { return index; }
+        };
+        QVERIFY(!CurrentProfile::current());
+        QCOMPARE(CurrentProfile::path(), QByteArray());
+        QCOMPARE(CurrentProfile::index(), 1);
+        {
+            Chosen first("/tmp/a/appProfile_Default.xml", 3);
+            QCOMPARE(CurrentProfile::path(), QByteArray("/tmp/a/appProfile_Default.xml"));
+            QCOMPARE(CurrentProfile::index(), 3);
+            {
+                // A path is read as it stands, however long (the device page refuses one
+                // the store's other holders could not take before it gets here).
+                Chosen second(QByteArray(300, 'x'), 2);
+                QCOMPARE(CurrentProfile::path(), QByteArray(300, 'x'));
+                QCOMPARE(CurrentProfile::index(), 2);
+                // Entering again makes it the last entered.
+                CurrentProfile::enter(&first);
+                QCOMPARE(CurrentProfile::current(), &first);
+                CurrentProfile::enter(&second);
+            }
+            // The one that left is no longer read; the one before it is.
+            QCOMPARE(CurrentProfile::current(), &first);
+            first.path.clear();
+            QCOMPARE(CurrentProfile::path(), QByteArray());
+        }
+        QVERIFY(!CurrentProfile::current());
+        QCOMPARE(CurrentProfile::index(), 1);
     }
 
     void sensitivityReplies()

@@ -1,7 +1,7 @@
 // The current keyboard: what it tells of the selected keyboard, the profile it hands on,
 // and its one send with its one failure line.
 #include "CurrentKeyboard.h"
-#include "DDataManager.h"
+#include "app/CurrentProfile.h"
 #include "DeviceTestSupport.h"
 #include "ZeblinTestMain.h"
 
@@ -178,9 +178,9 @@ void CurrentKeyboardTest::changedOnlyForAnotherKeyboard()
 
 void CurrentKeyboardTest::profileIsHandedOnAndKept()
 {
-    DDataManager *data = DDataManager::getInstance();
     MainHidInterFace io(2, QStringLiteral("ZK87"));
     CurrentKeyboard current;
+    QCOMPARE(CurrentProfile::current(), &current);
     QSignalSpy profileChanged(&current, &CurrentKeyboard::profileChanged);
     QVERIFY(!current.hasProfile());
     QCOMPARE(current.profilePathData(), "");
@@ -192,15 +192,15 @@ void CurrentKeyboardTest::profileIsHandedOnAndKept()
     QVERIFY(current.hasProfile());
     QCOMPARE(current.profilePath(), path);
     QCOMPARE(current.profileIndexText(), QByteArray("3"));
-    QCOMPARE(data->profileXmlPath(), path);
-    QCOMPARE(data->getProfileIndex(), 3);
+    QCOMPARE(CurrentProfile::path(), path);
+    QCOMPARE(CurrentProfile::index(), 3);
 
     // Another keyboard becoming current keeps the profile until the next one is handed over.
     current.select(&io, recordOf("ZK87"));
     QCOMPARE(current.profilePath(), path);
     current.setProfile(QByteArray(), 1);
     QVERIFY(!current.hasProfile());
-    QCOMPARE(data->profileXmlPath(), QByteArray());
+    QCOMPARE(CurrentProfile::path(), QByteArray());
     QCOMPARE(profileChanged.count(), 2);
 }
 

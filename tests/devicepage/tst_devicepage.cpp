@@ -16,7 +16,9 @@
 #include "DToolTipExplain.h"
 #include "QtLinguist.h"
 #include "deviceList/DDeviceListItem.h"
+#include "app/CurrentProfile.h"
 #include "app/hooks/GlobalHooks.h"
+#include "app/keyfunction/KeyFunctionStore.h"
 #include "trigger/HallEffectController.h"
 #include "keyFunction/DCustomKeysPage.h"
 #include "keyFunction/KeyFunctionPage.h"
@@ -35,6 +37,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QRegularExpression>
 #include <QStyledItemDelegate>
 #include <QLabel>
@@ -70,6 +73,7 @@ private slots:
     void enterShapeFollowsTheKeyboard();
     void sideLightFunctionsFollowTheKeyboard_data();
     void sideLightFunctionsFollowTheKeyboard();
+    void coreReadsTheCurrentKeyboardsProfile();
     void dragSelection_data();
     void dragSelection();
     void dragSelectsNothingOutsideItsPages();
@@ -97,6 +101,25 @@ private:
         for (const ZeblinEmu::Report &r : kb->receivedReports())
             n += r[1] == 0x08 && r[2] == 2 ? 1 : 0;
         return n;
+    }
+    // A ZK87 and a ZK98S (side lights) whose serial reply, and so the end of its start-up
+    // exchange, is held back until answering is set.
+    struct LateSecond
+    {
+        DevicePtr plain;
+        DevicePtr lit;
+        std::shared_ptr<std::atomic<bool>> answering = std::make_shared<std::atomic<bool>>(false);
+    };
+    static LateSecond plugWithLateSecond()
+    {
+        LateSecond two;
+        two.plain = EmulatorHub::instance().plug(QStringLiteral("ZK87"));
+        two.lit = EmulatorHub::instance().plug(QStringLiteral("ZK98S"));
+        if (two.lit) {
+            const auto answering = two.answering;
+            two.lit->setReplyFilter([answering](ZeblinEmu::Report &r) { return r[1] != 0x15 || answering->load(); });
+        }
+        return two;
     }
     // A page that found an emulated keyboard of this model and made it current.
     std::unique_ptr<DDevicePage> pageWithKeyboard(const char *model, DevicePtr *kb = nullptr, bool receiver = false);
@@ -262,11 +285,11 @@ void DevicePageTest::sideLightFunctionsFollowTheKeyboard_data()
 void DevicePageTest::sideLightFunctionsFollowTheKeyboard()
 {
     QFETCH(bool, answersWhileCurrent);
-    const DevicePtr plain = EmulatorHub::instance().plug(QStringLiteral("ZK87"));
-    const DevicePtr lit = EmulatorHub::instance().plug(QStringLiteral("ZK98S"));
+    const LateSecond two = plugWithLateSecond();
+    const DevicePtr &plain = two.plain;
+    const DevicePtr &lit = two.lit;
+    const auto &answering = two.answering;
     QVERIFY(plain && lit);
-    const auto answering = std::make_shared<std::atomic<bool>>(false);
-    lit->setReplyFilter([answering](ZeblinEmu::Report &r) { return r[1] != 0x15 || answering->load(); });
 
     DDevicePage page;
     page.resize(1280, 700);
@@ -315,6 +338,82 @@ void DevicePageTest::sideLightFunctionsFollowTheKeyboard()
     QVERIFY(!offered());
     QVERIFY(select(lit));
     QVERIFY(offered());
+}
+
+// Two keyboards, the second answering its start-up exchange (and so getting its profiles)
+// only after the first is current: what the core reads as the current profile (a key's
+// stored function, the profile a switch-profile key names) stays the current keyboard's
+// through the other's answer, and follows each selection.
+void DevicePageTest::coreReadsTheCurrentKeyboardsProfile()
+{
+    const LateSecond keyboards = plugWithLateSecond();
+    QVERIFY(keyboards.plain && keyboards.lit);
+    DDevicePage page;
+    page.resize(1280, 700);
+    const auto select = [&](const DevicePtr &kb) {
+        if (!QTest::qWaitFor([&] { return page.getHidItemMap().value(kb->path()); }, ZEBLIN_TRY_TIMEOUT_MS))
+            return false;
+        QTest::mousePress(page.getHidItemMap().value(kb->path()), Qt::LeftButton);
+        return QTest::qWaitFor(
+            [&] {
+                DDeviceKeyboardLink *link = page.getCurrentHidLink();
+                return link && kb->path() == QLatin1String(link->hidInfo().hidPath) && link->isReady()
+                    && !page.getProfileXmlPath().isEmpty();
+            },
+            ZEBLIN_TRY_TIMEOUT_MS);
+    };
+    // Key 4's stored function on the current layer, and the description of a key that
+    // switches to a profile.
+    const auto keyFour = [] {
+        KeyOperateInfo info;
+        return KeyFunctionStore::currentLayer().read(4, &info, true) ? KeyRecord::type(info) : -1;
+    };
+    const auto profileName = [](int index) {
+        KeyOperateInfo info {};
+        qstrncpy(info.type, "7", sizeof info.type);
+        qstrncpy(info.data, QByteArray::number(index).constData(), sizeof info.data);
+        DDataManager *data = DDataManager::getInstance();
+        data->getKeyFunctionTypeName(info);
+        return data->getKeyFunctionValueName();
+    };
+
+    QVERIFY(select(keyboards.plain));
+    const QByteArray plainPath = QFile::encodeName(page.getProfileXmlPath());
+    const int plainIndex = page.getProfileIndex();
+    QVERIFY(CZeblinXML_ModifyProfileNodeInfo(plainPath.constData(), QByteArray::number(plainIndex).constData(),
+                                             "Typing")
+            & 0xFF);
+    QVERIFY(KeyFunctionStore(plainPath.constData(), plainIndex)
+                .write(4, QStringLiteral("A"), KeyFunctionType::SwitchProfile, 1, 1, "1"));
+    QCOMPARE(CurrentProfile::path(), plainPath);
+    QCOMPARE(CurrentProfile::index(), plainIndex);
+    QCOMPARE(keyFour(), int(KeyFunctionType::SwitchProfile));
+    QCOMPARE(profileName(plainIndex), QStringLiteral("Typing"));
+
+    // The other keyboard answers and its link takes its own profile; the core still reads
+    // the current one's.
+    QPointer<DDeviceKeyboardLink> litLink = page.getHidLinkMap().value(keyboards.lit->path());
+    QVERIFY(litLink && !litLink->isReady());
+    keyboards.answering->store(true);
+    QTRY_VERIFY(litLink && litLink->isReady() && !litLink->getSerialNumber().isEmpty());
+    // Its side-light modes are the last of its start-up answers.
+    QTRY_VERIFY(litLink && !litLink->getSideLightTypeSupport().lightTypeList.isEmpty());
+    QCOMPARE(CurrentProfile::path(), plainPath);
+    QCOMPARE(keyFour(), int(KeyFunctionType::SwitchProfile));
+    QCOMPARE(profileName(plainIndex), QStringLiteral("Typing"));
+
+    QVERIFY(select(keyboards.lit));
+    const QByteArray litPath = QFile::encodeName(page.getProfileXmlPath());
+    QVERIFY(litPath != plainPath);
+    QCOMPARE(CurrentProfile::path(), litPath);
+    QCOMPARE(litLink->profilePath(), litPath);
+    QCOMPARE(keyFour(), -1);
+    QCOMPARE(profileName(1), QStringLiteral("Profile1"));
+
+    QVERIFY(select(keyboards.plain));
+    QCOMPARE(CurrentProfile::path(), plainPath);
+    QCOMPARE(keyFour(), int(KeyFunctionType::SwitchProfile));
+    QCOMPARE(profileName(plainIndex), QStringLiteral("Typing"));
 }
 
 // Leaving the trigger page ends the keyboard's live travel display with one report; during

@@ -808,9 +808,8 @@ void LightsPageTest::customLightRow()
     ProfileStore store;
     CZeblinXML_AddProFileCustomLightNode(store.path.constData(), "1", "2", "Custom 2", "UnUsing", -1);
     DDataManager *data = DDataManager::getInstance();
-    data->setProfileXmlPath(store.path.constData());
-    data->setProfileIndex(1);
     DCustomLightListItem row;
+    row.setProfile(store.path, 1);
     auto *box = row.findChild<QCheckBox *>("checkBox");
     auto *label = row.findChild<QLabel *>("label_CustomItemName");
     auto *edit = row.findChild<QLineEdit *>("lineEdit_CustomItemName");

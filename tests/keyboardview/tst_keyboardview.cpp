@@ -27,6 +27,7 @@
 #include "keyboardView/dragShowArea.h"
 #include "keyboardView/hidDeviceJoinFrame.h"
 #include "app/keyfunction/KeyFunctionStore.h"
+#include "device/CurrentKeyboard.h"
 #include "keyboardView/keySelectFrame.h"
 #include "keyboardView/keyboardButCustom.h"
 #include "keyboardView/keyboardImageFrameItem.h"
@@ -122,6 +123,7 @@ private slots:
 private:
     QTemporaryDir m_dir;
     QByteArray m_profilePath;
+    CurrentKeyboard m_keyboard; // its profile is the one the key records are read from
 };
 
 void KeyboardViewTest::initTestCase()
@@ -130,9 +132,8 @@ void KeyboardViewTest::initTestCase()
     m_profilePath = QFile::encodeName(m_dir.filePath(QStringLiteral("profile.xml")));
     QVERIFY(CZeblinXML_CreateXMLFile(m_profilePath.constData()) & 0xFF);
     QVERIFY(CZeblinXML_CreateProFileXmlParentNode(m_profilePath.constData(), "1", "Profile1", 0) & 0xFF);
-    DDataManager::getInstance()->setProfileXmlPath(m_profilePath.constData());
+    m_keyboard.setProfile(m_profilePath, 1);
     DDataManager::getInstance()->setHeavyPressXmlPath(m_profilePath.constData());
-    DDataManager::getInstance()->setProfileIndex(1);
 }
 
 void KeyboardViewTest::shippedLayouts_data()
@@ -697,10 +698,10 @@ void KeyboardViewTest::recordHelpers()
     store.remove(30, QStringLiteral("1abc"));
     QVERIFY(!store.read(30, &info));
 
-    DDataManager::getInstance()->setProfileIndex(3);
+    m_keyboard.setProfile(m_profilePath, 3);
     QCOMPARE(KeyFunctionStore::heavyPress().profileIndex(), QByteArray("1"));
     QCOMPARE(KeyFunctionStore::currentLayer().profileIndex(), QByteArray("3"));
-    DDataManager::getInstance()->setProfileIndex(1);
+    m_keyboard.setProfile(m_profilePath, 1);
     QCOMPARE(KeyRecord::toNumber("12abc"), 12);
     QCOMPARE(KeyRecord::toNumber("x"), 0);
 }

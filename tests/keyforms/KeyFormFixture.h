@@ -5,6 +5,7 @@
 #include "DDataManager.h"
 #include "ZeblinSdkXml.h"
 #include "app/keyfunction/KeyRecord.h"
+#include "device/CurrentKeyboard.h"
 #include "macro/MacroRecords.h"
 
 #include <QFile>
@@ -55,12 +56,12 @@ public:
                                                   profileNames[i].toUtf8().constData(), 0);
         }
         CZeblinXML_ModifyXMLFileProfileIndex(m_profile.constData(), 1);
-        DDataManager *data = DDataManager::getInstance();
-        data->setProfileXmlPath(m_profile.constData());
-        data->setMacroXmlPath(m_macro.constData());
-        data->setProfileIndex(1);
+        m_keyboard.setProfile(m_profile, 1);
+        DDataManager::getInstance()->setMacroXmlPath(m_macro.constData());
     }
     const char *profile() const { return m_profile.constData(); }
+    // The program's keyboard, its profile chosen (the file's profile 1).
+    CurrentKeyboard &keyboard() { return m_keyboard; }
     const char *macroFile() const { return m_macro.constData(); }
 
     void addMacro(int index, const QString &name, const std::vector<MacroEventItem> &events = {}) const
@@ -113,6 +114,7 @@ private:
     QTemporaryDir m_dir;
     QByteArray m_profile;
     QByteArray m_macro;
+    CurrentKeyboard m_keyboard;
 };
 
 inline void chooseKey(int key, const QString &caption = QStringLiteral("A"))

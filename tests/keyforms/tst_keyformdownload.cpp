@@ -4,6 +4,7 @@
 
 #include "../download/DownloadFixture.h"
 #include "DDataManager.h"
+#include "device/CurrentKeyboard.h"
 #include "devicePage/keyFunction/pages/DMacroCmdPage.h"
 #include "macro/MacroRecords.h"
 
@@ -31,10 +32,10 @@ private slots:
         }
         QVERIFY(CZeblinXML_AddKeyOrMouseEventItem(macroFile.constData(), events, "4"));
 
+        CurrentKeyboard keyboard;
+        keyboard.setProfile(profiles.file(0), 1);
         DDataManager *data = DDataManager::getInstance();
-        data->setProfileXmlPath(profiles.file(0).constData());
         data->setMacroXmlPath(macroFile.constData());
-        data->setProfileIndex(1);
         const QList<int> keys = keyUsages();
         data->setClickedKey(keys[3], QStringLiteral("D"));
 

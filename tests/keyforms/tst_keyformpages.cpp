@@ -160,8 +160,7 @@ private slots:
         files.setKey(kKey, {5, 1, 1, "-1"});
         DDataManager *data = DDataManager::getInstance();
         data->setHeavyPressXmlPath(heavy.constData());
-        data->setProfileIndex(1);
-        CurrentKeyboard hallEffect;
+        CurrentKeyboard &hallEffect = files.keyboard();
         hallEffect.setDeviceType(CurrentKeyboard::HallEffectDeviceType);
 
         DResetDefaultPage page;
@@ -658,7 +657,7 @@ private slots:
         files.addMacro(2, QStringLiteral("Combo"));
         files.setKey(kKey, {1, 5, 2, "2"});
         chooseKey(kKey, QStringLiteral("A"));
-        CurrentKeyboard hallEffect;
+        CurrentKeyboard &hallEffect = files.keyboard();
         hallEffect.setDeviceType(CurrentKeyboard::HallEffectDeviceType);
         DResetDefaultPage def;
         def.setCurrentKeyboard(&hallEffect);

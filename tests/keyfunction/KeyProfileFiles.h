@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "DDataManager.h"
+#include "device/CurrentKeyboard.h"
 #include "sdk/ZeblinSdkXml.h"
 
 namespace ZeblinTest {
@@ -17,8 +18,11 @@ struct KeyProfileFiles
     QTemporaryDir dir;
     QByteArray profile;
     QByteArray heavy;
+    // The program's keyboard: the profile is chosen on it, the heavy-press file handed to
+    // the data manager, as the device page does.
+    CurrentKeyboard keyboard;
 
-    // Makes both files and points the data manager at them; call it from initTestCase.
+    // Makes both files and chooses them; call it from initTestCase.
     void create()
     {
         QVERIFY(dir.isValid());
@@ -28,10 +32,8 @@ struct KeyProfileFiles
             QVERIFY(CZeblinXML_CreateXMLFile(path.constData()) & 0xFF);
             QVERIFY(CZeblinXML_CreateProFileXmlParentNode(path.constData(), "1", "Profile1", 0) & 0xFF);
         }
-        DDataManager *data = DDataManager::getInstance();
-        data->setProfileXmlPath(profile.constData());
-        data->setHeavyPressXmlPath(heavy.constData());
-        data->setProfileIndex(1);
+        keyboard.setProfile(profile, 1);
+        DDataManager::getInstance()->setHeavyPressXmlPath(heavy.constData());
     }
 };
 

@@ -74,9 +74,8 @@ void KeyAssignHostTest::initTestCase()
 
 void KeyAssignHostTest::init()
 {
-    DDataManager *data = DDataManager::getInstance();
-    data->setProfileIndex(1);
-    data->clearClickedKey();
+    m_files.keyboard.setProfile(m_profile, 1);
+    DDataManager::getInstance()->clearClickedKey();
     for (const QByteArray &path : {m_profile, m_heavy})
         for (int key : {4, 5, 6, 7})
             KeyFunctionStore(path.constData(), 1).remove(key, QString());
@@ -153,7 +152,6 @@ void KeyAssignHostTest::noKeyChosen()
 void KeyAssignHostTest::heavyPressRecordAndReset()
 {
     const auto frame = KvFixture::frameFor("ZM68HE");
-    DDataManager *data = DDataManager::getInstance();
     CurrentKeyboard current;
     current.setDeviceType(CurrentKeyboard::HallEffectDeviceType);
     current.setHeavyPressEnabled(true);
@@ -164,7 +162,7 @@ void KeyAssignHostTest::heavyPressRecordAndReset()
     QVERIFY(!host.findChild<QWidget *>(QStringLiteral("toolButton_SeniorKeys"))->isHidden());
 
     // profile 3 is current; the heavy-press store is always profile 1
-    data->setProfileIndex(3);
+    current.setProfile(m_profile, 3);
     QVERIFY(KeyFunctionStore::heavyPress().write(4, QStringLiteral("A"), KeyFunctionType::Macro, 1, 1, "2"));
     pick(4, QStringLiteral("A"));
     QCOMPARE(host.pageCode(), int(KeyPageCode::Macro));
@@ -217,7 +215,7 @@ void KeyAssignHostTest::saveHelper()
     QCOMPARE(ok.count(), 3);
 
     // a profile the store file lacks: the store refuses, the page says so instead of success
-    DDataManager::getInstance()->setProfileIndex(9);
+    m_files.keyboard.setProfile(m_profile, 9);
     page.loadKeyFunction();
     QVERIFY(!page.save());
     QCOMPARE(ok.count(), 3);

@@ -426,10 +426,9 @@ void KeyCapturePagesTest::combinationPartialEntry()
 
 void KeyCapturePagesTest::heavyPressSelector()
 {
-    DDataManager *data = DDataManager::getInstance();
     CurrentKeyboard hallEffect;
     hallEffect.setDeviceType(CurrentKeyboard::HallEffectDeviceType);
-    data->setProfileIndex(1);
+    hallEffect.setProfile(m_files.profile, 1);
     const KeyFunctionStore heavy = KeyFunctionStore::heavyPress();
     heavy.write(4, QStringLiteral("A"), KeyFunctionType::Remap, 1, 1, "5");
     DChangeKeyPage page;

@@ -91,12 +91,13 @@ private:
     XTestInjector m_in;
     QTemporaryDir m_dir;
     QByteArray m_profile;
+    CurrentKeyboard m_keyboard; // the profile chosen between the tabs' own keyboards
 };
 
 bool KeyCaptureX11Test::openTab(Tab &tab, const QString &button, int pageCode)
 {
-    KeyFunctionStore::currentLayer().remove(5, QString());
     tab.current.setProfile(m_profile, 1);
+    KeyFunctionStore::currentLayer().remove(5, QString());
     tab.host.setCurrentKeyboard(&tab.current);
     tab.host.move(100, 500);
     tab.host.show();
@@ -134,8 +135,7 @@ void KeyCaptureX11Test::initTestCase()
     m_profile = QFile::encodeName(m_dir.filePath(QStringLiteral("profile.xml")));
     QVERIFY(CZeblinXML_CreateXMLFile(m_profile.constData()) & 0xFF);
     QVERIFY(CZeblinXML_CreateProFileXmlParentNode(m_profile.constData(), "1", "Profile1", 0) & 0xFF);
-    DDataManager::getInstance()->setProfileXmlPath(m_profile.constData());
-    DDataManager::getInstance()->setProfileIndex(1);
+    m_keyboard.setProfile(m_profile, 1);
 }
 
 void KeyCaptureX11Test::capture_data()

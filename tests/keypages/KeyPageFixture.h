@@ -5,6 +5,7 @@
 #include "DDataManager.h"
 #include "app/keyfunction/KeyFunctionStore.h"
 #include "app/keyfunction/KeyRecord.h"
+#include "device/CurrentKeyboard.h"
 #include "sdk/ZeblinSdkXml.h"
 
 #include <QFile>
@@ -30,6 +31,7 @@ struct KeyPageFixture
     QTemporaryDir dir;
     QByteArray profile = QFile::encodeName(dir.filePath(QStringLiteral("appProfile_Default.xml")));
     QByteArray seniorKeys = QFile::encodeName(dir.filePath(QStringLiteral("SeniorKeyConfig.xml")));
+    CurrentKeyboard keyboard; // the profile is chosen on it, as the device page does
 
     KeyPageFixture()
     {
@@ -38,10 +40,8 @@ struct KeyPageFixture
             || !CZeblinXML_SeniorKey_CreateXMLFile(seniorKeys.constData())
             || !CZeblinXML_SeniorKey_CreateProFileXmlParentNode(seniorKeys.constData()))
             qFatal("could not create the store files");
-        DDataManager *data = DDataManager::getInstance();
-        data->setProfileXmlPath(profile.constData());
-        data->setSeniorKeyXmlPath(seniorKeys.constData());
-        data->setProfileIndex(1);
+        keyboard.setProfile(profile, 1);
+        DDataManager::getInstance()->setSeniorKeyXmlPath(seniorKeys.constData());
     }
 
     static void pick(int keyDec, const QString &caption = QStringLiteral("A"))

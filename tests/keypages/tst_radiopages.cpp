@@ -417,7 +417,7 @@ void TestRadioPages::connectionFollowsTheKeyboard()
 {
     KeyPageFixture fixture;
     KeyPageFixture::pick(4);
-    CurrentKeyboard keyboard;
+    CurrentKeyboard &keyboard = fixture.keyboard;
     keyboard.setDeviceType(3);
     DKeyConfigFunctionPage page;
     page.setCurrentKeyboard(&keyboard);
@@ -457,7 +457,7 @@ void TestRadioPages::refusedStoreIsNoSuccess()
 {
     KeyPageFixture fixture;
     const QByteArray missing = QFile::encodeName(fixture.dir.filePath(QStringLiteral("gone/appProfile_Default.xml")));
-    DDataManager::getInstance()->setProfileXmlPath(missing.constData());
+    fixture.keyboard.setProfile(missing, 1);
     KeyPageFixture::pick(4);
     DMultimediaPage page;
     page.loadKeyFunction();
@@ -469,7 +469,7 @@ void TestRadioPages::refusedStoreIsNoSuccess()
     QCOMPARE(failed.at(0).at(0).toInt(), int(KeyPageCode::Multimedia));
     QCOMPARE(failed.at(0).at(1).toInt(), int(KeyFunctionPage::StoreRefused));
 
-    DDataManager::getInstance()->setProfileXmlPath(fixture.profile.constData());
+    fixture.keyboard.setProfile(fixture.profile, 1);
     DDataManager::getInstance()->clearClickedKey();
     page.loadKeyFunction();
     page.findChild<QRadioButton *>(QStringLiteral("radioButton_mute"))->click();

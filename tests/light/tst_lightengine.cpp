@@ -148,11 +148,11 @@ void LightEngineTest::profileLoadAppliesAndPushes()
     QVERIFY(CZeblinXML_AddProFileLightInfoItem(path.constData(), "2", side) & 0xff);
     QVERIFY(CZeblinXML_ModifyProFileMouseLightUsingIndex(path.constData(), "2", 0, 0) & 0xff);
     QVERIFY(CZeblinXML_ModifyProFileMouseLightUsingIndex(path.constData(), "2", 1, 0) & 0xff);
-    DDataManager *data = DDataManager::getInstance();
-    data->setProfileIndex(2);
-    data->setProfileXmlPath(path.constData());
+    CurrentKeyboard current;
+    current.setProfile(path, 2);
 
     lightDealMain engine;
+    engine.setCurrentKeyboard(&current);
     engine.setLightTypeSupport(support(4, 4), support(4, 4, {0}));
     engine.loadProfileLightConfig();
     QVERIFY(sameRecord(engine.keyboardSettings(), keys));

@@ -4,6 +4,7 @@
 #include "ZeblinTestMain.h"
 
 #include "DDataManager.h"
+#include "app/CurrentProfile.h"
 #include "DDeviceKeyboardLink.h"
 #include "devicePage/keyboardView/keyboardButCustom.h"
 #include "devicePage/lightDeal/DLightsConfigPage.h"
@@ -105,12 +106,12 @@ private slots:
                 QVERIFY(s.window->grab().save(shots + "/profiles_ZK87_window.png"));
             }
 
-            // The current profile reached the link and the data manager.
+            // The current profile reached the link and the core's reading of it.
             DDeviceKeyboardLink *link = s.page->getCurrentHidLink();
             QVERIFY(link);
             QCOMPARE(link->profilePath(), s.path());
-            QCOMPARE(DDataManager::getInstance()->profileXmlPath(), s.path());
-            QCOMPARE(DDataManager::getInstance()->getProfileIndex(), 1);
+            QCOMPARE(CurrentProfile::path(), s.path());
+            QCOMPARE(CurrentProfile::index(), 1);
 
             std::vector<CustomLightNode> nodes;
             QVERIFY(CZeblinXML_SelectProFileCustomLightAllNodes(s.path().constData(), "1", &nodes));
@@ -551,7 +552,7 @@ private slots:
         QVERIFY(s.page->getProfileXmlPath().isEmpty());
         QCOMPARE(s.combo()->count(), 0);
         // Nothing keeps the profile of the keyboard of the previous session.
-        QCOMPARE(DDataManager::getInstance()->profileXmlPath(), QByteArray());
+        QCOMPARE(CurrentProfile::path(), QByteArray());
         QVERIFY(link->profilePath().isEmpty());
         QVERIFY(!QDir(modelFolder("ZK75W")).exists());
         withheld->store(false);

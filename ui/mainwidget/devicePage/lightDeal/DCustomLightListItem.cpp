@@ -146,6 +146,12 @@ void DCustomLightListItem::on_checkBox_clicked()
     ui->checkBox->clearFocus();
 }
 
+void DCustomLightListItem::setProfile(const QByteArray &path, int index)
+{
+    m_profilePath = path;
+    m_profileIndex = QByteArray::number(index);
+}
+
 void DCustomLightListItem::on_pushButton_Save_clicked()
 {
     const QString text = ui->lineEdit_CustomItemName->text();
@@ -153,13 +159,12 @@ void DCustomLightListItem::on_pushButton_Save_clicked()
         emit sigModifyCustomLightItemNameIsEmpty();
         return;
     }
-    DDataManager *data = DDataManager::getInstance();
-    const QByteArray path = data->profileXmlPath();
-    const QByteArray profile = QByteArray::number(data->getProfileIndex());
     const QByteArray node = m_strIndex.toLatin1();
     const QByteArray name = text.toUtf8();
     // A name the store did not take leaves the field open.
-    if (!(CZeblinXML_ModifyProFileCustomLightNodeName(path.constData(), profile.constData(), node.constData(), name.constData()) & 0xFF))
+    if (!(CZeblinXML_ModifyProFileCustomLightNodeName(m_profilePath.constData(), m_profileIndex.constData(),
+                                                      node.constData(), name.constData())
+          & 0xFF))
         return;
     m_strName = storedName(text);
     ui->label_CustomItemName->setText(m_strName);

@@ -21,6 +21,9 @@ public:
     // Takes the theme's colours and font; keeps the selected or unselected look.
     void applyTheme();
     void setCustomLightInfo(QString index, QString name, QString usingStatus, int usingFlagIndex);
+    // The profile file and profile that hold the preset; a new name is stored there (none
+    // is stored before this is set).
+    void setProfile(const QByteArray &path, int index);
     void setSelectedStyle(bool selected);
     // Checks or unchecks the box without any signal of the row.
     void setUsingChecked(bool checked);
@@ -58,6 +61,8 @@ private:
     Ui::DCustomLightListItem *ui;
     bool m_bSelected = false;
     QString m_strIndex = QStringLiteral("-1");
+    QByteArray m_profilePath;
+    QByteArray m_profileIndex = QByteArrayLiteral("1");
     QString m_strName;
     QString m_strUsingStatus;
     int m_nUsingFlagIndex = -1;

@@ -948,6 +948,7 @@ void DLightsConfigPage::reloadCustomLightList()
     CZeblinXML_SelectProFileCustomLightAllNodes(profilePath(), profileIndexText().constData(), &nodes);
     for (const CustomLightNode &node : nodes) {
         auto *row = new DCustomLightListItem(ui->scrollAreaWidgetContents_3);
+        row->setProfile(QByteArray(profilePath()), profileIndex());
         connect(row, &DCustomLightListItem::sigCustomLightItemMouseClicked, this,
                 &DLightsConfigPage::onCustomLightItemMouseClicked);
         connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameIsEmpty, this,

@@ -216,9 +216,8 @@ void lightDealMain::loadProfileLightConfig()
 {
     resetKeyPreview(QColor(0, 0, 0, 255));
     resetSidePreview(QColor(0, 0, 0, 255));
-    DDataManager *data = DDataManager::getInstance();
-    m_nProfileIndex = data->getProfileIndex();
-    const QByteArray path = data->profileXmlPath();
+    m_nProfileIndex = m_keyboard ? m_keyboard->profileIndex() : 1;
+    const QByteArray path = m_keyboard ? m_keyboard->profilePath() : QByteArray();
     const QByteArray index = QByteArray::number(m_nProfileIndex);
 
     colorInfoData record {};
