@@ -6,6 +6,7 @@
 #include "DMainWidget.h"
 #include "QtLinguist.h"
 #include "devicePage/DDevicePage.h"
+#include "devicePage/deviceList/DDeviceListItem.h"
 #include "widgets/CbNotice.h"
 #include "zeblinsdk/emulator/EmulatedKeyboard.h"
 
@@ -86,6 +87,20 @@ struct WindowSession
         return QTest::qWaitForWindowActive(window.get());
     }
     void invoke(const char *slot) { QVERIFY(QMetaObject::invokeMethod(page, slot)); }
+    // The model of the keyboard chosen in the device list; empty with none chosen.
+    QString currentModel() const
+    {
+        DDeviceListItem *item = page->getCurrentHidItem();
+        return item ? QString::fromLatin1(item->getHidInfo().modelName) : QString();
+    }
+    // How many keyboards the device list shows.
+    int listedKeyboards() const
+    {
+        int shown = 0;
+        for (DDeviceListItem *item : page->findChildren<DDeviceListItem *>())
+            shown += item->isVisible() ? 1 : 0;
+        return shown;
+    }
 };
 
 } // namespace ZeblinTest

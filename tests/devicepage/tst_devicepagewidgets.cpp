@@ -8,6 +8,7 @@
 #include "DPerformancePage.h"
 #include "DProfileMenuToolWidget.h"
 #include "DevicePageFixture.h"
+#include "MenuLetters.h"
 #include "QtLinguist.h"
 #include "app/widgets/MenuItemLabel.h"
 #include "sdk/ZeblinModelCatalog.h"
@@ -343,27 +344,15 @@ void DevicePageWidgetsTest::profileMenuLettersInEveryLanguage()
     DProfileMenuToolWidget menu;
     menu.show();
     QVERIFY(QTest::qWaitForWindowActive(&menu));
-    QSet<QChar> seen;
     MenuRecorder recorder(menu);
-    const QList<MenuItemLabel *> items = menu.findChildren<MenuItemLabel *>();
-    const bool lettered = language != QtLinguist::Zh_SM && language != QtLinguist::Zh_TR && language != QtLinguist::Japanese
-                          && language != QtLinguist::Korean;
-    for (MenuItemLabel *item : items) {
-        const QChar letter = item->mnemonic();
-        if (letter.isNull()) {
-            QVERIFY2(!lettered, qPrintable(item->text()));
-            continue;
-        }
-        QVERIFY(item->text().contains(letter));
-        QVERIFY2(!seen.contains(letter.toLower()), qPrintable(item->text()));
-        seen.insert(letter.toLower());
+    // A letter closes the menu and does its entry's work.
+    ZeblinTest::checkMenuLetters(menu, language, [&] { menu.focusFirstItem(); }, [&] {
+        const bool done = recorder.calls.size() == 2;
         recorder.calls.clear();
-        menu.focusFirstItem();
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(letter.toLower()));
-        QCoreApplication::sendEvent(QApplication::focusWidget(), &press);
-        QCOMPARE(recorder.calls.size(), 2);
-        QCOMPARE(QApplication::focusWidget(), item);
-    }
+        return done;
+    });
+    if (QTest::currentTestFailed())
+        return;
     const QString dir = qEnvironmentVariable("ZEBLIN_SHOT_DIR");
     if (!dir.isEmpty())
         menu.grab().save(QStringLiteral("%1/profile-menu-letters_%2.png").arg(dir, QTest::currentDataTag()));

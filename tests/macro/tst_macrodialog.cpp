@@ -2,6 +2,7 @@
 // row menu, the dialog's form, list loading and closing, export and import.
 #include "ZeblinTestMain.h"
 #include "MacroFixture.h"
+#include "MenuLetters.h"
 #include "NotAFile.h"
 
 #include "DDataManager.h"
@@ -269,25 +270,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&menu));
         int chosen = 0;
         connect(&menu, &macroMenuToolWidget::sigCloseMenuWidow, [&] { ++chosen; });
-        const bool lettered = language != QtLinguist::Zh_SM && language != QtLinguist::Zh_TR
-                              && language != QtLinguist::Japanese && language != QtLinguist::Korean;
-        QSet<QChar> seen;
-        for (MenuItemLabel *item : menu.findChildren<MenuItemLabel *>()) {
-            const QChar letter = item->mnemonic();
-            if (letter.isNull()) {
-                QVERIFY2(!lettered, qPrintable(item->text()));
-                continue;
-            }
-            QVERIFY(item->text().contains(letter));
-            QVERIFY2(!seen.contains(letter.toLower()), qPrintable(item->text()));
-            seen.insert(letter.toLower());
-            menu.focusFirstItem();
-            const int before = chosen;
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(letter.toLower()));
-            QCoreApplication::sendEvent(QApplication::focusWidget(), &press);
-            QCOMPARE(chosen, before + 1);
-            QCOMPARE(QApplication::focusWidget(), item);
-        }
+        ZeblinTest::checkMenuLetters(menu, language, [&] { menu.focusFirstItem(); }, [&] {
+            const bool once = chosen == 1;
+            chosen = 0;
+            return once;
+        });
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(menu.accessibleName(), QCoreApplication::translate("QObject", "Macro menu"));
         if (language != QtLinguist::English)
             QVERIFY(menu.accessibleName() != QLatin1String("Macro menu"));

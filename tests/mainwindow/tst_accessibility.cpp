@@ -555,16 +555,8 @@ private slots:
         const auto isKey = [](QWidget *f) { return qobject_cast<keyboardButCustom *>(f) != nullptr; };
         // A key, or the side-light strip (one stop) of a keyboard that has one.
         const auto inPicture = [&](QWidget *f) { return isKey(f) || qobject_cast<sideLightButtonCustom *>(f); };
-        const auto current = [&] {
-            DDeviceListItem *item = session.page->getCurrentHidItem();
-            return item ? QString::fromLatin1(item->getHidInfo().modelName) : QString();
-        };
-        const auto listed = [&] {
-            int shown = 0;
-            for (DDeviceListItem *item : session.page->findChildren<DDeviceListItem *>())
-                shown += item->isVisible() ? 1 : 0;
-            return shown;
-        };
+        const auto current = [&] { return session.currentModel(); };
+        const auto listed = [&] { return session.listedKeyboards(); };
         QTRY_COMPARE_WITH_TIMEOUT(listed(), 2, 15000);
         QStringList models;
         for (int round = 0; round < 2; ++round) {
@@ -613,16 +605,8 @@ private slots:
         ZeblinTest::WindowSession session("ZK87", ZeblinTest::serialOfTest("ZK87"));
         QVERIFY(session.waitLinked());
         QVERIFY(session.showActive());
-        const auto current = [&] {
-            DDeviceListItem *item = session.page->getCurrentHidItem();
-            return item ? QString::fromLatin1(item->getHidInfo().modelName) : QString();
-        };
-        const auto listed = [&] {
-            int shown = 0;
-            for (DDeviceListItem *item : session.page->findChildren<DDeviceListItem *>())
-                shown += item->isVisible() ? 1 : 0;
-            return shown;
-        };
+        const auto current = [&] { return session.currentModel(); };
+        const auto listed = [&] { return session.listedKeyboards(); };
         QTRY_COMPARE_WITH_TIMEOUT(listed(), 2, 15000);
         auto *list = session.page->findChild<QWidget *>("scrollArea_2");
         list->setFocus(Qt::TabFocusReason);
