@@ -150,6 +150,9 @@ void DDataManager::loadTheme(int themeIndex)
         *record.field(i) = themeColourFilter(colour.trimmed());
     }
     record.TextFont = ZeblinSettings::readString(theme, QStringLiteral("ThemeColor/TextFont"), QString());
+    QString label = ZeblinSettings::readString(theme, QStringLiteral("ThemeColor/TextCheckedLabelColor"), QString());
+    label.replace(QLatin1Char('.'), QLatin1Char(','));
+    record.TextCheckedLabelColor = label.trimmed().isEmpty() ? record.TextCheckedColor : themeColourFilter(label.trimmed());
     m_themeColors = record;
 
     m_fontBold = QFont(m_themeColors.TextFont, 10, 75, false);

@@ -31,6 +31,12 @@ struct ThemeColourRecord
     ZEBLIN_THEME_COLOUR_KEYS(ZEBLIN_THEME_FIELD)
 #undef ZEBLIN_THEME_FIELD
     QString TextFont;
+    // The colour of text drawn in the checked colour, such as a chosen radio button's or check
+    // box's label. TextCheckedColor itself also fills indicators, borders and the selection band
+    // and stays as it is; on a light ground it is too light to read as text, so a theme may give
+    // a darker shade of it under the optional key of this name. Without the key it is
+    // TextCheckedColor. Not one of the positional fields.
+    QString TextCheckedLabelColor;
 
     // Number of colour fields (keys 1 to 40); TextFont is the 41st field.
     static constexpr int colourCount = 40;

@@ -35,9 +35,9 @@ QString scrollBars(const ThemeColourRecord &c, int bars, int endMargin)
 QString radioButtons(const ThemeColourRecord &c)
 {
     return QStringLiteral("QRadioButton{color: %1; font: 10pt \"%3\";}"
-                          "QRadioButton:checked{color: %2;}"
+                          "QRadioButton:checked{color: %4;}"
                           "QRadioButton::indicator:checked{background-color: %2; border-radius: 6px; border: 2px solid white;}")
-        .arg(css(c.TextDefaultColor), css(c.TextCheckedColor), c.TextFont);
+        .arg(css(c.TextDefaultColor), css(c.TextCheckedColor), c.TextFont, css(c.TextCheckedLabelColor));
 }
 
 QString checkBoxes(const ThemeColourRecord &c)
@@ -47,7 +47,7 @@ QString checkBoxes(const ThemeColourRecord &c)
                           "QCheckBox::indicator{width: 13px; height: 13px;}"
                           "QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}"
                           "QCheckBox::indicator:checked{image: url(:/images/publicIco/checkBoxSel.png);}")
-        .arg(css(c.TextDefaultColor), css(c.TextCheckedColor), c.TextFont);
+        .arg(css(c.TextDefaultColor), css(c.TextCheckedLabelColor), c.TextFont);
 }
 
 QString comboBoxes(const ThemeColourRecord &c, const QString &background, const QString &border,

@@ -166,6 +166,31 @@ private slots:
         dm->setBgImageUsing(false);
     }
 
+    // Text in the checked colour has a darker shade of it where the accent is too light to read on
+    // the page; the accent itself stays for indicators and borders, and a theme without the shade
+    // (the dark ones, a user's own file) draws such text in the accent.
+    void checkedLabelColour_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<QString>("accent");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("black: the accent") << 0 << "255,143,31" << "255,143,31";
+        QTest::newRow("light") << 1 << "255,143,31" << "143,80,17";
+        QTest::newRow("blue") << 2 << "0,50,255" << "0,20,105";
+        QTest::newRow("pink") << 3 << "205,20,205" << "90,8,90";
+        QTest::newRow("other: the accent") << 4 << "255,143,31" << "255,143,31";
+    }
+
+    void checkedLabelColour()
+    {
+        QFETCH(int, theme);
+        QFETCH(QString, accent);
+        QFETCH(QString, label);
+        dm->loadTheme(theme);
+        QCOMPARE(dm->getThemeColors().TextCheckedColor, accent);
+        QCOMPARE(dm->getThemeColors().TextCheckedLabelColor, label);
+    }
+
     void everyThemeFillsEveryField()
     {
         for (int theme = 0; theme < 4; ++theme) {

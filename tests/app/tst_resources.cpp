@@ -143,7 +143,10 @@ private slots:
         for (const char *theme : {"Black", "Light", "Blue", "Pink", "Other"}) {
             QSettings t(QString(":/images/StyleQss/%1ThemeConfig.ini").arg(theme), QSettings::IniFormat);
             t.beginGroup("ThemeColor");
-            QCOMPARE(t.childKeys().size(), 41);
+            // The record's 41 keys, and in the light themes the shade of the checked colour for text.
+            const bool shade = t.contains("TextCheckedLabelColor");
+            QCOMPARE(shade, !QByteArray(theme).contains("Black") && !QByteArray(theme).contains("Other"));
+            QCOMPARE(t.childKeys().size(), 41 + int(shade));
         }
     }
 

@@ -1052,20 +1052,16 @@ void DevicePageTest::accessibleNamesAreEnglish()
 void DevicePageTest::themeCaptionsRead_data()
 {
     QTest::addColumn<int>("theme");
-    QTest::addColumn<bool>("radios");
     int index = 0;
-    for (const char *theme : {"Black", "Light", "Blue", "Pink", "Other"}) {
-        QTest::newRow(theme) << index << (index == 0 || index == 4);
-        ++index;
-    }
+    for (const char *theme : {"Black", "Light", "Blue", "Pink", "Other"})
+        QTest::newRow(theme) << index++;
 }
 
-// In every theme the lighting page's small captions "Full color" and "Top color" read at 4.5:1 as
-// drawn; in the dark themes the key-function pages' radio buttons (plain and chosen) too.
+// In every theme the small captions of the pages read at 4.5:1 as drawn: the key-function pages' radio
+// buttons (plain and chosen) and the lighting page's "Full color" and "Top color".
 void DevicePageTest::themeCaptionsRead()
 {
     QFETCH(int, theme);
-    QFETCH(bool, radios);
     DDataManager *data = DDataManager::getInstance();
     data->loadTheme(theme);
     const auto restore = qScopeGuard([data] { data->loadTheme(0); });
@@ -1095,10 +1091,10 @@ void DevicePageTest::themeCaptionsRead()
     const QList<QRadioButton *> choices = multimedia->findChildren<QRadioButton *>();
     QVERIFY(choices.size() >= 2);
     choices.at(0)->setChecked(true);
-    if (radios) {
-        measure(page.get(), choices.at(0));
-        measure(page.get(), choices.at(1));
-    }
+    measure(page.get(), choices.at(0));
+    measure(page.get(), choices.at(1));
+    if (!dir.isEmpty())
+        page->grab().save(QStringLiteral("%1/caption-keys_%2.png").arg(dir, QTest::currentDataTag()));
     DLightsConfigPage *lights = page->lightsConfigPage();
     child<QToolButton>(*page, "toolButton_LightConfig")->click();
     for (const char *name : {"label_2", "label_3"})

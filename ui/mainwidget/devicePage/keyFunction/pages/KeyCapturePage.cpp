@@ -283,7 +283,8 @@ void KeyCapturePage::applyTheme()
     m_pKeyboardTool->applyTheme();
     m_pSelectorFrame->setStyleSheet(
         QStringLiteral("QRadioButton{color: %1; font: bold 10pt \"%3\";}"
-                       "QRadioButton:checked{color: %2;}"
+                       "QRadioButton:checked{color: %4;}"
                        "QRadioButton::indicator:checked{background-color: %2; border: 2px solid %2; border-radius: 6px;}")
-            .arg(css(colours.TextDefaultColor), css(colours.TextCheckedColor), colours.TextFont));
+            .arg(css(colours.TextDefaultColor), css(colours.TextCheckedColor), colours.TextFont,
+                 css(colours.TextCheckedLabelColor)));
 }

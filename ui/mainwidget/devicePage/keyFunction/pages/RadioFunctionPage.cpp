@@ -106,7 +106,10 @@ QString RadioFunctionPage::radioSheet()
 void RadioFunctionPage::applyTheme()
 {
     DDataManager *data = DDataManager::getInstance();
-    // The forms' frames only group their rows: the pages draw no frame lines.
+    // The forms' frames only group their rows: the pages draw no frame lines. A new sheet restyles
+    // the children of a polished page only: the buttons, polished under the form's sheet (fixed
+    // greys and orange) while the form was laid out, would keep its colours.
+    ensurePolished();
     setStyleSheet(QStringLiteral("QFrame{border: none;}") + radioSheet());
     if (m_titleLabel) {
         m_titleLabel->setStyleSheet(QStringLiteral("QLabel#%1{ color: %2;}")
