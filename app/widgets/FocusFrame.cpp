@@ -3,12 +3,14 @@
 #include "DDataManager.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFocusEvent>
 #include <QHash>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -159,6 +161,7 @@ private:
             if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
                 if (QAbstractButton *checked = checkedOfGroup(button)) {
                     checked->setFocus(reason);
+                    announceFocus(checked);
                     return true;
                 }
             }
@@ -193,6 +196,18 @@ private:
         m_ring->raise();
         m_ring->show();
         return false;
+    }
+
+    // The toolkit tells a screen reader of the button Tab went to only after this watch has
+    // sent the focus on from it: the one that has it is told of again, afterwards.
+    void announceFocus(QAbstractButton *button)
+    {
+        QTimer::singleShot(0, button, [button] {
+            if (!button->hasFocus())
+                return;
+            QAccessibleEvent event(button, QAccessible::Focus);
+            QAccessible::updateAccessibility(&event);
+        });
     }
 
     // A window of ours that closes while it is the active one gives the activation back to the

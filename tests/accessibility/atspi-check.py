@@ -454,8 +454,22 @@ def reached_otherwise(node, seen):
         return False
     # The group's buttons stand side by side, some in a box of their own.
     group = [node.parent, node.parent.parent] if node.parent is not None else []
-    return any(s in seen and s.getRole() == node.getRole() and checked(s)
-               for box in group if box is not None for s in walk(box))
+    if any(s in seen and s.getRole() == node.getRole() and checked(s)
+           for box in group if box is not None for s in walk(box)):
+        return True
+    # Or each in a box with its caption under it: then the chosen one is one of the same
+    # size beside it (a check box next to them is no member of their group).
+    above = group[-1].parent if group and group[-1] is not None else None
+    if above is None:
+        return False
+    size = extent_size(node)
+    return any(s in seen and s.getRole() == node.getRole() and checked(s) and extent_size(s) == size
+               for s in walk(above))
+
+
+def extent_size(node):
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.width, box.height
 
 
 ring_colours = set()
@@ -602,14 +616,8 @@ def press_key(node, where, window):
 # Faults this walk finds that are not mended yet: each is printed, with why it stays, and
 # fails nothing; a new fault fails.
 KNOWN_FAULTS = [
-    (r"Light Setting: no focus frame drawn on check box .*'%s'" % re.escape(tr("Static")),
-     "Tab enters the light-mode group on Static and the frame is drawn around more than it"),
-    (r"Light Setting: Tab never reaches check box at \S+ 20x20 ",
-     "the other light modes, reached by the arrows from Static"),
     (r"Light Setting: no focus frame drawn on check box .*'%s'" % re.escape(tr("Full color")),
      "the full-colour box's frame is not seen around it"),
-    (r"Light Setting: Tab never reaches check box .*'%s'" % re.escape(tr("Bottom color")),
-     "the bottom-colour choice is out of the Tab order"),
 ]
 
 

@@ -65,6 +65,7 @@ private slots:
 
     void initialPagesAndButtons();
     void macroAndSeniorButtonsKeepThePage();
+    void pageButtonsActOnScreenReaderActions();
     void subPageTipsAreToasts();
     void pageButtonTips();
     void profileMenuClosesBeforeItsOperation();
@@ -213,6 +214,34 @@ void DevicePageTest::macroAndSeniorButtonsKeepThePage()
     QVERIFY(child<QToolButton>(page, "toolButton_CustomKey")->isChecked());
     QCOMPARE(child<QStackedWidget>(page, "stackedWidget")->currentWidget(), child<QWidget>(page, "page_CustomKeys"));
     QCOMPARE(page.getCurrentPage(), 2);
+}
+
+// A screen reader toggles a page button (the action it offers): the page switches as on a click.
+void DevicePageTest::pageButtonsActOnScreenReaderActions()
+{
+    DDevicePage page;
+    QStackedWidget *stack = child<QStackedWidget>(page, "stackedWidget");
+    const struct {
+        const char *button;
+        int page;
+        const char *shown;
+    } steps[] = {
+        {"toolButton_LightConfig", 1, "page_LightsConfig"},
+        {"toolButton_Performance", 2, "page_Performance"},
+        {"toolButton_CustomKey", 0, "page_CustomKeys"},
+        {"toolButton_LightConfig", 1, "page_LightsConfig"},
+    };
+    for (const auto &step : steps) {
+        auto *button = child<QToolButton>(page, step.button);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(face && face->actionInterface());
+        const QString toggle = QAccessibleActionInterface::toggleAction();
+        QVERIFY2(face->actionInterface()->actionNames().contains(toggle), step.button);
+        face->actionInterface()->doAction(toggle);
+        QTRY_COMPARE(page.getCurrentPage(), step.page);
+        QVERIFY(button->isChecked());
+        QCOMPARE(stack->currentWidget(), child<QWidget>(page, step.shown));
+    }
 }
 
 // Every message of the tabs is one toast of the page.

@@ -33,6 +33,7 @@
 #include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
 
 #include <QKeyEvent>
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QDebug>
 #include <QDesktopServices>
@@ -219,6 +220,17 @@ void DDevicePage::createPageButtons()
     ui->toolButton_CustomKey->setChecked(true);
     connect(m_pPageButtonGroup, &QButtonGroup::idClicked, this,
             &DDevicePage::onCurIndexChangedMainPage);
+    // A screen reader's toggle checks a button without a click: the page follows the button
+    // checked so, once the click (if any) has had its turn.
+    connect(m_pPageButtonGroup, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (!checked || m_bCheckingPageButton)
+            return;
+        QTimer::singleShot(0, this, [this, id] {
+            QAbstractButton *button = m_pPageButtonGroup->button(id);
+            if (button && button->isChecked() && id != currentPage)
+                onCurIndexChangedMainPage(id);
+        });
+    });
 }
 
 // While the keyboard charges, the battery level runs up in steps.
@@ -423,7 +435,9 @@ void DDevicePage::on_toolButton_SeniorKey_clicked()
 
 void DDevicePage::onAutoIntoCustomKeysPage()
 {
+    m_bCheckingPageButton = true;
     ui->toolButton_CustomKey->setChecked(true);
+    m_bCheckingPageButton = false;
     ui->stackedWidget->setCurrentWidget(ui->page_CustomKeys);
 }
 

@@ -317,6 +317,8 @@ private:
     int batteryAnimationStep = 0;
     int customLightSlot = -1;
     QButtonGroup *m_pPageButtonGroup = nullptr;
+    // The program checks a page button itself: the page is not switched for it.
+    bool m_bCheckingPageButton = false;
     HallEffectController *m_pHallEffect = nullptr;
 
     // ---- device registry members ----
