@@ -41,3 +41,9 @@ int CurrentProfile::index()
     const CurrentProfile *profile = current();
     return profile ? profile->profileIndex() : 1;
 }
+
+QByteArray CurrentProfile::heavyPress()
+{
+    const CurrentProfile *profile = current();
+    return profile ? profile->heavyPressPath() : QByteArray();
+}

@@ -15,6 +15,8 @@ public:
     // The profile file (local 8-bit text); empty for no profile.
     virtual QByteArray profilePath() const = 0;
     virtual int profileIndex() const = 0;
+    // The keyboard's heavy-press layer file; empty for a keyboard without heavy press or no profile.
+    virtual QByteArray heavyPressPath() const = 0;
 
     // The one the program reads is the last entered that has not left; leave() from the
     // holder's destructor, so that nothing reaches a deleted one.
@@ -26,4 +28,6 @@ public:
     // The current profile's path (empty with none) and index (1 with none).
     static QByteArray path();
     static int index();
+    // The current heavy-press layer file (empty with none).
+    static QByteArray heavyPress();
 };

@@ -113,10 +113,8 @@ void DDataManager::copyPath(char *buffer, const char *path)
 }
 
 void DDataManager::setMacroXmlPath(const char *path) { copyPath(m_pMacroXmlPath, path); }
-void DDataManager::setHeavyPressXmlPath(const char *path) { copyPath(m_pHeavyPressXmlPath, path); }
 void DDataManager::setSeniorKeyXmlPath(const char *path) { copyPath(m_pSeniorKeyXmlPath, path); }
 void DDataManager::getMacroXmlPath(char *out) const { readPath(m_pMacroXmlPath, out); }
-void DDataManager::getHeavyPressXmlPath(char *out) const { readPath(m_pHeavyPressXmlPath, out); }
 void DDataManager::getSeniorKeyXmlPath(char *out) const { readPath(m_pSeniorKeyXmlPath, out); }
 
 QString DDataManager::themeFilePath(int themeIndex) const

@@ -45,11 +45,9 @@ public:
     static void copyPath(char *buffer, const char *path);
     // Keep a path (local 8-bit text), cut to 255 bytes; null clears.
     void setMacroXmlPath(const char *path);
-    void setHeavyPressXmlPath(const char *path);
     void setSeniorKeyXmlPath(const char *path);
     // Copy a buffer with its terminating zero into a caller buffer of 256 bytes.
     void getMacroXmlPath(char *out) const;
-    void getHeavyPressXmlPath(char *out) const;
     void getSeniorKeyXmlPath(char *out) const;
 
     // ---- settings and theme ----
@@ -144,7 +142,6 @@ private:
     QFont m_fontDefault;
     ThemeColourRecord m_themeColors;
     char m_pMacroXmlPath[PathBufferSize] = {};
-    char m_pHeavyPressXmlPath[PathBufferSize] = {};
     char m_pSeniorKeyXmlPath[PathBufferSize] = {};
     bool m_bUserConfig = false;
     bool m_bBgImageIsUsing = false;

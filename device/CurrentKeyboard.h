@@ -94,6 +94,9 @@ public:
     const char *profilePathData() const { return m_profilePath.constData(); }
     int profileIndex() const override { return m_profileIndex; }
     QByteArray profileIndexText() const { return QByteArray::number(m_profileIndex); }
+    // The heavy-press layer file of the profile folder (empty: none).
+    void setHeavyPressPath(const QByteArray &path) { m_heavyPressPath = path; }
+    QByteArray heavyPressPath() const override { return m_heavyPressPath; }
 
     // Queues a report on one of the keyboard's queues (the command queue unless told):
     // its queue result; a refused report (negative result) writes failureLine to the debug
@@ -128,6 +131,7 @@ private:
     hidStructInfoAll m_record {};
     QByteArray m_profilePath;
     int m_profileIndex = 1;
+    QByteArray m_heavyPressPath;
     int m_deviceType = 1;
     bool m_heavyPressEnabled = true;
     bool m_specialEnterKey = false;

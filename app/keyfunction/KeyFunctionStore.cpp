@@ -17,9 +17,7 @@ KeyFunctionStore KeyFunctionStore::currentLayer()
 
 KeyFunctionStore KeyFunctionStore::heavyPress()
 {
-    char path[PathBufferSize] = {};
-    DDataManager::getInstance()->getHeavyPressXmlPath(path);
-    return KeyFunctionStore(path, 1);
+    return KeyFunctionStore(CurrentProfile::heavyPress().constData(), 1);
 }
 
 bool KeyFunctionStore::read(int keyDec, KeyOperateInfo *info, bool alsoType) const

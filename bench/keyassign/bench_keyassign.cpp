@@ -50,8 +50,8 @@ int main(int argc, char **argv)
     CZeblinXML_CreateProFileXmlParentNode(path.constData(), "1", "Profile1", 0);
     CurrentKeyboard current;
     current.setProfile(path, 1);
+    current.setHeavyPressPath(path);
     DDataManager *data = DDataManager::getInstance();
-    data->setHeavyPressXmlPath(path.constData());
 
     hidStructInfoAll device;
     std::memset(&device, 0, sizeof(device));

@@ -309,14 +309,17 @@ private slots:
             ~Chosen() override { leave(this); }
             QByteArray profilePath() const override { return path; }
             int profileIndex() const override { return index; }
+            QByteArray heavyPressPath() const override { return path + ".heavy"; }
         };
         QVERIFY(!CurrentProfile::current());
         QCOMPARE(CurrentProfile::path(), QByteArray());
         QCOMPARE(CurrentProfile::index(), 1);
+        QCOMPARE(CurrentProfile::heavyPress(), QByteArray());
         {
             Chosen first("/tmp/a/appProfile_Default.xml", 3);
             QCOMPARE(CurrentProfile::path(), QByteArray("/tmp/a/appProfile_Default.xml"));
             QCOMPARE(CurrentProfile::index(), 3);
+            QCOMPARE(CurrentProfile::heavyPress(), QByteArray("/tmp/a/appProfile_Default.xml.heavy"));
             {
                 // A path is read as it stands, however long (the device page refuses one
                 // the store's other holders could not take before it gets here).
@@ -335,6 +338,7 @@ private slots:
         }
         QVERIFY(!CurrentProfile::current());
         QCOMPARE(CurrentProfile::index(), 1);
+        QCOMPARE(CurrentProfile::heavyPress(), QByteArray());
     }
 
     void sensitivityReplies()

@@ -133,7 +133,7 @@ void KeyboardViewTest::initTestCase()
     QVERIFY(CZeblinXML_CreateXMLFile(m_profilePath.constData()) & 0xFF);
     QVERIFY(CZeblinXML_CreateProFileXmlParentNode(m_profilePath.constData(), "1", "Profile1", 0) & 0xFF);
     m_keyboard.setProfile(m_profilePath, 1);
-    DDataManager::getInstance()->setHeavyPressXmlPath(m_profilePath.constData());
+    m_keyboard.setHeavyPressPath(m_profilePath);
 }
 
 void KeyboardViewTest::shippedLayouts_data()

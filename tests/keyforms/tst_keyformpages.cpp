@@ -158,9 +158,8 @@ private slots:
         CZeblinXML_CreateProFileXmlParentNode(heavy.constData(), "1", "Profile1", 0);
         CZeblinXML_AddProFileMacroWithKeyInfoItem(heavy.constData(), "1", "4", "A", "5", "1", "1", "-1");
         files.setKey(kKey, {5, 1, 1, "-1"});
-        DDataManager *data = DDataManager::getInstance();
-        data->setHeavyPressXmlPath(heavy.constData());
         CurrentKeyboard &hallEffect = files.keyboard();
+        hallEffect.setHeavyPressPath(heavy);
         hallEffect.setDeviceType(CurrentKeyboard::HallEffectDeviceType);
 
         DResetDefaultPage page;

@@ -18,8 +18,8 @@ struct KeyProfileFiles
     QTemporaryDir dir;
     QByteArray profile;
     QByteArray heavy;
-    // The program's keyboard: the profile is chosen on it, the heavy-press file handed to
-    // the data manager, as the device page does.
+    // The program's keyboard: the profile and the heavy-press file are chosen on it, as the
+    // device page does.
     CurrentKeyboard keyboard;
 
     // Makes both files and chooses them; call it from initTestCase.
@@ -33,7 +33,7 @@ struct KeyProfileFiles
             QVERIFY(CZeblinXML_CreateProFileXmlParentNode(path.constData(), "1", "Profile1", 0) & 0xFF);
         }
         keyboard.setProfile(profile, 1);
-        DDataManager::getInstance()->setHeavyPressXmlPath(heavy.constData());
+        keyboard.setHeavyPressPath(heavy);
     }
 };
 

@@ -156,6 +156,7 @@ void KeyAssignHostTest::heavyPressRecordAndReset()
     current.setDeviceType(CurrentKeyboard::HallEffectDeviceType);
     current.setHeavyPressEnabled(true);
     current.setProfile(m_profile, 1);
+    current.setHeavyPressPath(m_files.heavy);
     DCustomKeysPage host;
     host.setCurrentKeyboard(&current);
     host.showDefaultPage();

@@ -429,6 +429,7 @@ void KeyCapturePagesTest::heavyPressSelector()
     CurrentKeyboard hallEffect;
     hallEffect.setDeviceType(CurrentKeyboard::HallEffectDeviceType);
     hallEffect.setProfile(m_files.profile, 1);
+    hallEffect.setHeavyPressPath(m_heavy);
     const KeyFunctionStore heavy = KeyFunctionStore::heavyPress();
     heavy.write(4, QStringLiteral("A"), KeyFunctionType::Remap, 1, 1, "5");
     DChangeKeyPage page;

@@ -143,9 +143,7 @@ private slots:
         QVERIFY(s.waitProfiles());
         const QString heavy = s.page->getProfileFolder() + "/appProfile_Magnetic.xml";
         QVERIFY(QFileInfo::exists(heavy));
-        char stored[DDataManager::PathBufferSize] = {};
-        DDataManager::getInstance()->getHeavyPressXmlPath(stored);
-        QCOMPARE(QFile::decodeName(stored), heavy);
+        QCOMPARE(QFile::decodeName(CurrentProfile::heavyPress()), heavy);
     }
 
     void limitsAndDeleteOfTheCurrentProfile()

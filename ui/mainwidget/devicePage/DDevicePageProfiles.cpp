@@ -120,7 +120,7 @@ void DDevicePage::openProfileFolder()
         tellOfOtherSerialFolders();
     const QByteArray heavyPath =
         heavyPress ? DKeyboardProfiles::storePath(profileFolder + DKeyboardProfiles::layerFileName(2)) : QByteArray();
-    data->setHeavyPressXmlPath(heavyPath.isEmpty() ? nullptr : heavyPath.constData());
+    m_pKeyboard->setHeavyPressPath(heavyPath);
     const QByteArray path = ok ? profilePathForLayer(DKeyboardProfiles::LayerDefault) : QByteArray();
     if (path.isEmpty()) {
         closeProfileFolder();
@@ -157,7 +157,7 @@ void DDevicePage::tellOfOtherSerialFolders()
 void DDevicePage::closeProfileFolder()
 {
     profileFolder.clear();
-    DDataManager::getInstance()->setHeavyPressXmlPath(nullptr);
+    m_pKeyboard->setHeavyPressPath(QByteArray());
     applyProfileToPages(QByteArray(), 1);
 }
 
@@ -221,10 +221,9 @@ void DDevicePage::applyProfileToPages(const QByteArray &path, int index)
     // Keys with a heavy-press function are marked on the Default layer.
     if (!m_pKeyboard->isHeavyPressSupported() || currentLayer != 0)
         return;
-    char heavyPath[DDataManager::PathBufferSize] = {};
-    data->getHeavyPressXmlPath(heavyPath);
+    const QByteArray heavyPath = m_pKeyboard->heavyPressPath();
     std::vector<std::string> codes;
-    if (!heavyPath[0] || !CZeblinXML_ProFileKeyInfoSelectAll(heavyPath, "1", &codes))
+    if (heavyPath.isEmpty() || !CZeblinXML_ProFileKeyInfoSelectAll(heavyPath.constData(), "1", &codes))
         return;
     const QMap<int, keyboardButCustom *> buttons = KeyboardViewKeys::instance()->getKeyButtonMap();
     const QColor heavyColour = data->getHeavyPressKeyColor();
