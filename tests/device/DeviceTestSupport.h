@@ -8,6 +8,7 @@
 #include <QSemaphore>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace DeviceTest {
@@ -60,10 +61,15 @@ struct OpenKeyboard
     ZeblinEmu::DevicePtr kb;
     std::unique_ptr<MainHidInterFace> io;
 
-    explicit OpenKeyboard(const QString &model, int threadIndex = 7)
+    // beforeStart sees the keyboard and the interface before the loop runs: what it connects
+    // or sets is there for the start-up exchange.
+    explicit OpenKeyboard(const QString &model, int threadIndex = 7,
+                          const std::function<void(ZeblinEmu::EmulatedKeyboard &, MainHidInterFace &)> &beforeStart = {})
     {
         kb = ZeblinEmu::EmulatorHub::instance().plug(model);
         io.reset(new MainHidInterFace(threadIndex, model));
+        if (kb && beforeStart)
+            beforeStart(*kb, *io);
         if (kb && io->openDevice(kb->path()) == 0)
             io->start(QThread::InheritPriority);
     }

@@ -43,10 +43,15 @@ void TestHidInterface::firstReportIsSerialRequestThenHandshake()
 
 void TestHidInterface::serialReplyReachesOnlyItsSignal()
 {
-    OpenKeyboard k(QStringLiteral("ZK98S"), 42);
-    k.kb->setSerial("0123456789abcdef0123456789abcdef");
-    QSignalSpy sn(k.io.get(), &MainHidInterFace::sigHidSnGetOver);
-    QSignalSpy data(k.io.get(), &MainHidInterFace::sigHidDataArrived);
+    // The spies listen from before the loop starts: the opening's reply may come at once.
+    std::unique_ptr<QSignalSpy> snSpy, dataSpy;
+    OpenKeyboard k(QStringLiteral("ZK98S"), 42, [&](ZeblinEmu::EmulatedKeyboard &kb, MainHidInterFace &io) {
+        kb.setSerial("0123456789abcdef0123456789abcdef");
+        snSpy.reset(new QSignalSpy(&io, &MainHidInterFace::sigHidSnGetOver));
+        dataSpy.reset(new QSignalSpy(&io, &MainHidInterFace::sigHidDataArrived));
+    });
+    QSignalSpy &sn = *snSpy;
+    QSignalSpy &data = *dataSpy;
     QTRY_COMPARE_WITH_TIMEOUT(sn.count(), 1, 15000);
     const QByteArray reply = sn.at(0).at(0).toByteArray();
     QCOMPARE(reply.size(), 64);
@@ -249,8 +254,11 @@ void TestHidInterface::oneWritePerTwoTurnsAndHandshakeEverySecond()
 // next write is due: an answer that comes then is read in that turn, before the next write.
 void TestHidInterface::answersAreReadBetweenWrites()
 {
-    OpenKeyboard k(QStringLiteral("ZK87"));
-    QSignalSpy serials(k.io.get(), &MainHidInterFace::sigHidSnGetOver);
+    std::unique_ptr<QSignalSpy> spy;
+    OpenKeyboard k(QStringLiteral("ZK87"), 7, [&](ZeblinEmu::EmulatedKeyboard &, MainHidInterFace &io) {
+        spy.reset(new QSignalSpy(&io, &MainHidInterFace::sigHidSnGetOver));
+    });
+    QSignalSpy &serials = *spy;
     QTRY_COMPARE_WITH_TIMEOUT(serials.count(), 1, 10000); // the opening's request
     const int count = 12;
     for (int i = 0; i < count; ++i)
