@@ -6,6 +6,7 @@
 #include "QtLinguist.h"
 #include "app/widgets/MenuItemLabel.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QSet>
@@ -40,6 +41,23 @@ inline void checkMenuLetters(QWidget &menu, int language, const std::function<vo
         QCoreApplication::sendEvent(QApplication::focusWidget(), &press);
         QVERIFY2(chosen(), qPrintable(item->text()));
         QCOMPARE(QApplication::focusWidget(), item);
+    }
+}
+
+// The menu's entries are exactly these, each a focusable menu item a screen reader can press,
+// named by its text (texts in the order of letters, each with its letter).
+inline void checkMenuItems(QWidget &menu, const QStringList &texts, const QStringList &letters)
+{
+    const QList<MenuItemLabel *> items = menu.findChildren<MenuItemLabel *>();
+    QCOMPARE(items.size(), texts.size());
+    for (MenuItemLabel *item : items) {
+        QAccessibleInterface *entry = QAccessible::queryAccessibleInterface(item);
+        QCOMPARE(entry->role(), QAccessible::MenuItem);
+        const int at = texts.indexOf(entry->text(QAccessible::Name));
+        QVERIFY2(at >= 0, qPrintable(entry->text(QAccessible::Name)));
+        QCOMPARE(entry->text(QAccessible::Accelerator), letters.at(at));
+        QVERIFY(entry->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        QVERIFY(entry->state().focusable);
     }
 }
 

@@ -311,19 +311,7 @@ void DevicePageWidgetsTest::profileMenuFromTheKeyboard()
     QCOMPARE(QApplication::focusWidget()->objectName(), focused);
     QCOMPARE(recorder.calls, operation.isEmpty() ? QStringList() : QStringList({"close", operation}));
 
-    const QStringList texts = {"Create", "Delete", "Export", "Import", "Modify Name"};
-    const QStringList letters = {"C", "D", "E", "I", "M"};
-    const QList<MenuItemLabel *> items = menu.findChildren<MenuItemLabel *>();
-    QCOMPARE(items.size(), 5);
-    for (MenuItemLabel *item : items) {
-        QAccessibleInterface *entry = QAccessible::queryAccessibleInterface(item);
-        QCOMPARE(entry->role(), QAccessible::MenuItem);
-        const int at = texts.indexOf(entry->text(QAccessible::Name));
-        QVERIFY2(at >= 0, qPrintable(entry->text(QAccessible::Name)));
-        QCOMPARE(entry->text(QAccessible::Accelerator), letters.at(at));
-        QVERIFY(entry->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
-        QVERIFY(entry->state().focusable);
-    }
+    ZeblinTest::checkMenuItems(menu, {"Create", "Delete", "Export", "Import", "Modify Name"}, {"C", "D", "E", "I", "M"});
 }
 
 void DevicePageWidgetsTest::profileMenuLettersInEveryLanguage_data()

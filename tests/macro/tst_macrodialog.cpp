@@ -219,17 +219,9 @@ private slots:
         QVERIFY(focus());
         QCOMPARE(focus()->objectName(), QStringLiteral("label_Export"));
 
-        const QStringList texts = {"Export", "Delete", "Modify Name"};
-        const QStringList letters = {"E", "D", "M"};
-        const QList<MenuItemLabel *> items = menu->findChildren<MenuItemLabel *>();
-        QCOMPARE(items.size(), 3);
-        for (MenuItemLabel *item : items) {
-            QAccessibleInterface *entry = QAccessible::queryAccessibleInterface(item);
-            QCOMPARE(entry->role(), QAccessible::MenuItem);
-            const int at = texts.indexOf(entry->text(QAccessible::Name));
-            QVERIFY2(at >= 0, qPrintable(entry->text(QAccessible::Name)));
-            QCOMPARE(entry->text(QAccessible::Accelerator), letters.at(at));
-        }
+        ZeblinTest::checkMenuItems(*menu, {"Export", "Delete", "Modify Name"}, {"E", "D", "M"});
+        if (QTest::currentTestFailed())
+            return;
 
         for (int key : keys)
             QTest::keyClick(focus(), Qt::Key(key & ~Qt::KeyboardModifierMask),
