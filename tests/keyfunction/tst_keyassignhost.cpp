@@ -13,12 +13,14 @@
 #include "ZeblinTestMain.h"
 #include "KeyProfileFiles.h"
 #include "app/keyfunction/KeyFunctionStore.h"
+#include "app/widgets/DToolTipExplain.h"
 #include "../keyboardview/KeyboardViewFixture.h"
 #include "ui/mainwidget/devicePage/keyFunction/CapturedKeys.h"
 #include "app/hooks/GlobalHooks.h"
 #include "ui/mainwidget/devicePage/keyFunction/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/lightDeal/InteractiveLights.h"
 #include "ui/mainwidget/devicePage/keyFunction/KeyFunctionPage.h"
+#include "ui/mainwidget/devicePage/keyFunction/KeyFunctionPages.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
 
@@ -38,6 +40,17 @@ QString lastTip(const QSignalSpy &spy)
     return spy.isEmpty() ? QString() : spy.last().at(0).toString();
 }
 
+// The texts of the hover tips on the screen.
+QStringList shownTips()
+{
+    QStringList texts;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            for (const DToolTipExplain *tip : w->findChildren<DToolTipExplain *>())
+                texts << tip->text();
+    return texts;
+}
+
 } // namespace
 
 class KeyAssignHostTest : public QObject
@@ -49,6 +62,7 @@ private slots:
     void typeToPage_data();
     void typeToPage();
     void noKeyChosen();
+    void buttonTipsFromTheStart();
     void heavyPressRecordAndReset();
     void saveHelper();
     void refusedSaveRepaintsFromStore();
@@ -147,6 +161,28 @@ void KeyAssignHostTest::noKeyChosen()
     // Cancel goes back to Default whatever key is chosen
     emit host.page(KeyPageCode::Mouse)->sigClickedCancel();
     QCOMPARE(host.pageCode(), int(KeyPageCode::Default));
+}
+
+// A key-type button names itself in a tip while the pointer is over it, from the moment the
+// page is made (no event loop ran in between).
+void KeyAssignHostTest::buttonTipsFromTheStart()
+{
+    DCustomKeysPage host;
+    host.show();
+    int buttons = 0;
+    for (int i = 0; i < KeyFunctionPages::Count; ++i) {
+        const KeyFunctionPageRow &row = KeyFunctionPages::rows()[i];
+        auto *button = host.findChild<QAbstractButton *>(QLatin1String(row.button));
+        QVERIFY(button);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(button, &enter);
+        QCOMPARE(shownTips(), QStringList{QLatin1String(row.tip)});
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(button, &leave);
+        QVERIFY(shownTips().isEmpty());
+        ++buttons;
+    }
+    QCOMPARE(buttons, 15);
 }
 
 void KeyAssignHostTest::heavyPressRecordAndReset()

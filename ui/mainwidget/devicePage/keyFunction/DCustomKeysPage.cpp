@@ -20,7 +20,6 @@
 #include <QLayout>
 #include <QMovie>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QToolButton>
 
 #include <cstring>
@@ -69,7 +68,8 @@ DCustomKeysPage::DCustomKeysPage(QWidget *parent)
     connect(m_pLayerButtons, &QButtonGroup::idClicked, this,
             &DCustomKeysPage::onCurIndexChanged_Mode);
 
-    QTimer::singleShot(500, this, &DCustomKeysPage::onInstallEventFilterOpen);
+    // At once: a key-type button shows its tip from the first moment it shows.
+    watchKeyButtons();
 
     m_pLoadingMovie = new QMovie(QStringLiteral(":/images/Loading.gif"), QByteArray(), this);
     ui->label_Loading->setMovie(m_pLoadingMovie);
@@ -334,7 +334,7 @@ void DCustomKeysPage::onCustomKeyInfoSaveFailed(int operateType, int errorIndex)
         emit sigSomeMessageTip_CustomKeysPage(QObject::tr("Unknow"));
 }
 
-void DCustomKeysPage::onInstallEventFilterOpen()
+void DCustomKeysPage::watchKeyButtons()
 {
     for (QAbstractButton *button : m_pKeyButtons->buttons())
         button->installEventFilter(this);

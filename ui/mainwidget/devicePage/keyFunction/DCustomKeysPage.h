@@ -71,7 +71,6 @@ signals:
     void sigAutoIntoCustomKeysPage();
 
 public slots:
-    void onInstallEventFilterOpen();
     void onCurIndexChanged_Key(int pageCode);
     void onCurIndexChanged_Mode(int selIndex);
     void onKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QString strChar);
@@ -100,6 +99,8 @@ private:
     // Builds the page of row i into its stack container, themed as the others.
     KeyFunctionPage *buildPage(int i);
     void setCodeTexts();
+    // The page hears the key-type buttons' hover (their tips).
+    void watchKeyButtons();
     void showButtonTip(int pageCode);
     void showPageOf(int pageCode);
     bool keyHasHeavyPressFunction(int keyDec) const;
