@@ -19,6 +19,7 @@
 #include "macro/macroMenuToolWidget.h"
 #include "widgets/ArrowWidget.h"
 #include "widgets/CbNotice.h"
+#include "app/widgets/FocusFrame.h"
 #include "app/widgets/MenuItemLabel.h"
 
 #include <QAccessible>
@@ -306,6 +307,61 @@ private slots:
                      qPrintable(QStringLiteral("%1: %2 of %3").arg(item->text()).arg(item->width()).arg(item->sizeHint().width())));
         const int tip = popup->mapToGlobal(QPoint(popup->arrowStartX() + 7, 0)).x();
         QVERIFY(qAbs(tip - button->mapToGlobal(QPoint(button->width() / 2, 0)).x()) <= 1);
+    }
+
+    void deleteFromTheMenuMovesTheFocus_data()
+    {
+        QTest::addColumn<QStringList>("macros");
+        QTest::addColumn<int>("deleted"); // the row whose menu deletes it
+        QTest::addColumn<QString>("focused"); // the macro whose menu button has the focus after, or "create"
+        QTest::newRow("first (the current one)") << QStringList({"One", "Two", "Three"}) << 0 << "Two";
+        QTest::newRow("middle") << QStringList({"One", "Two", "Three"}) << 1 << "Three";
+        QTest::newRow("last") << QStringList({"One", "Two", "Three"}) << 2 << "Two";
+        QTest::newRow("the only one") << QStringList({"One"}) << 0 << "create";
+    }
+    // A macro deleted from its row's menu by the keyboard hands the focus to the row that took
+    // its place (or the one above, or the create button when none is left), framed and the
+    // one a screen reader finds focused; Tab goes on from there.
+    void deleteFromTheMenuMovesTheFocus()
+    {
+        QFETCH(QStringList, macros);
+        QFETCH(int, deleted);
+        QFETCH(QString, focused);
+        FocusFrame::install(); // as the program does
+        MacroFile file;
+        for (int i = 0; i < macros.size(); ++i)
+            file.add(QByteArray::number(i + 1), macros.at(i));
+        auto page = openDialog(file);
+        QVERIFY(loaded(page, macros.size()));
+        page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(page.get()));
+
+        DMacroListItem *row = page->macroRows().at(deleted);
+        QWidget *button = row->menuButton();
+        QTRY_VERIFY(button->isVisible()); // the first rows are shown from the event loop
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Space);
+        QPointer<ArrowWidget> popup = row->currentPopup();
+        QVERIFY(popup && popup->isVisible() && popup->focusWidget());
+        QTest::keyClick(popup->focusWidget(), Qt::Key_D);
+        QCOMPARE(page->macroRows().size(), macros.size() - 1);
+        QCOMPARE(noticeText(page.get()), QStringLiteral("Delete macro successful"));
+
+        QWidget *expected = page->findChild<QWidget *>("pushButton_Add");
+        for (DMacroListItem *other : page->macroRows())
+            if (other->getMacroName() == focused)
+                expected = other->menuButton();
+        QTRY_COMPARE(QApplication::focusWidget(), expected);
+        QCOMPARE(FocusFrame::framedWidget(), expected);
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(page.get());
+        QVERIFY(window && window->focusChild());
+        QCOMPARE(window->focusChild()->object(), expected);
+
+        // Tab and Shift+Tab lead back to it: the focus sits in the dialog's chain.
+        QTest::keyClick(expected, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() && QApplication::focusWidget() != expected);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), expected);
     }
 
     // ---- the event row

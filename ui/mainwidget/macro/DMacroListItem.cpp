@@ -132,6 +132,11 @@ void DMacroListItem::showName()
         m_pPopup->hide();
 }
 
+QWidget *DMacroListItem::menuButton() const
+{
+    return ui->pushButton_MacroOperate;
+}
+
 bool DMacroListItem::isSelected() const
 {
     return m_bSelected;

@@ -41,6 +41,8 @@ public:
     // "-1" and "" until setIndexAndName; the name follows a successful rename.
     QString getMacroIndex() const { return m_strMacroIndex; }
     QString getMacroName() const { return m_strMacroName; }
+    // The button that opens the row's menu.
+    QWidget *menuButton() const;
     // The pop-up of the latest menu opening, if any.
     ArrowWidget *currentPopup() const { return m_pPopup; }
 

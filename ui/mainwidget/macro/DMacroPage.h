@@ -107,6 +107,9 @@ protected:
 private:
     void loadMacroList();
     DMacroListItem *makeMacroRow(); // a new row, connected, at the end of the list
+    // The focus a deleted macro row held goes to the menu button of the row that took its
+    // place, else of the row above, else to the button that creates a macro.
+    void focusAfterDeletedRow(int at);
     void clearMacroRows();
     void clearEventRows();
     DCatchKeyAndMouseItem *insertEventRow(const QString &mark, int delay, const QString &type, int keyCode,

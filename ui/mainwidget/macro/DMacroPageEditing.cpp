@@ -73,8 +73,13 @@ void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
         loadMacroList();
         return;
     }
+    const int at = m_listMacroItem.indexOf(row);
+    QWidget *focus = focusWidget();
     m_listMacroItem.removeOne(row);
     m_pMacroListLayout->removeWidget(row);
+    if (focus && row->isAncestorOf(focus))
+        focusAfterDeletedRow(at);
+    row->hide();
     row->deleteLater();
     showNotice(tr("Delete macro successful"));
     if (strMacroIndex != m_strMacroIndex)
@@ -101,6 +106,16 @@ void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
     showTotalTime();
     ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
     emitMacroChanged();
+}
+
+void DMacroPage::focusAfterDeletedRow(int at)
+{
+    DMacroListItem *neighbour = m_listMacroItem.value(at, m_listMacroItem.value(at - 1));
+    QWidget *target = neighbour ? neighbour->menuButton() : ui->pushButton_Add;
+    // Into the dialog's window as well: the row's menu, a window of its own, may have held
+    // the system's focus last.
+    activateWindow();
+    target->setFocus(Qt::OtherFocusReason);
 }
 
 void DMacroPage::on_pushButton_ClearMacroLst_clicked()
