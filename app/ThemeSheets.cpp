@@ -55,7 +55,7 @@ QString comboBoxes(const ThemeColourRecord &c, const QString &background, const 
 {
     return QStringLiteral("QComboBox{background-color: %1; padding-left: 5px; border: 1px solid %2;"
                           " font: 10pt \"%3\"; color: %4; border-radius: 4px;}"
-                          "QComboBox:hover{border: 1px solid %5;}"
+                          "QComboBox:hover{border: 1px solid %7;}"
                           "QComboBox QAbstractItemView::item{height: 40px; padding-left: 10px;}"
                           "QComboBox QAbstractItemView{outline: 0px; background-color: %1; color: %4;"
                           " border: 1px solid %2; selection-background-color: %6; selection-color: %5;}"
@@ -65,7 +65,8 @@ QString comboBoxes(const ThemeColourRecord &c, const QString &background, const 
                           "QComboBox::down-arrow:hover{image: url(:/images/publicIco/comboxDef.png);}"
                           "QComboBox::down-arrow:on{image: url(:/images/publicIco/comboxSel.png);}"
                           "QComboBox::drop-down{width: 20px; padding-right: 3px; background: transparent; border: none;}")
-        .arg(css(background), css(border), c.TextFont, css(c.TextDefaultColor), css(c.TextCheckedColor), css(selection));
+        .arg(css(background), css(border), c.TextFont, css(c.TextDefaultColor), css(c.TextCheckedLabelColor), css(selection))
+        .arg(css(c.TextCheckedColor));
 }
 
 } // namespace ThemeSheets

@@ -28,7 +28,8 @@ QString styleSheet()
     const auto css = [](const QString &colour) { return ThemeColourRecord::styleColour(colour, 255); };
     const QString background = css(c.SettingsBgColor);
     const QString text = css(c.TextDefaultColor);
-    const QString accent = css(c.TextCheckedColor);
+    // Chosen and hovered entries' text; the accent itself marks the default button's border.
+    const QString accent = css(c.TextCheckedLabelColor);
     const QString control = css(c.SettingsControlDefaultColor);
     const QString border = css(c.SettingsControlBorderColor);
     const QString hover = css(c.SettingsControlHoverBgColor);
@@ -48,7 +49,7 @@ QString styleSheet()
                " border-radius: 4px; padding: 4px 14px; min-height: 20px; }"
                "QToolButton { padding: 2px; }"
                "QPushButton:hover, QToolButton:hover { background-color: %6; color: %3; }"
-               "QPushButton:default { border: 1px solid %3; }"
+               "QPushButton:default { border: 1px solid %10; }"
                "QPushButton:disabled { color: %9; }"
                "QLineEdit, QComboBox, QAbstractItemView, QAbstractSpinBox, QPlainTextEdit { background-color: %4; color: %2;"
                " border: 1px solid %5; selection-background-color: %7; selection-color: %3; }"
@@ -63,7 +64,8 @@ QString styleSheet()
                "QScrollBar::add-line, QScrollBar::sub-line { width: 0px; height: 0px; }"
                "QScrollBar::add-page, QScrollBar::sub-page { background: none; }"
                "QSplitter::handle { background-color: %5; }")
-        .arg(background, text, accent, control, border, hover, selected, scroll, bar);
+        .arg(background, text, accent, control, border, hover, selected, scroll, bar)
+        .arg(css(c.TextCheckedColor));
 }
 
 void apply(QWidget *widget)

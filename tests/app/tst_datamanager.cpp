@@ -175,9 +175,9 @@ private slots:
         QTest::addColumn<QString>("accent");
         QTest::addColumn<QString>("label");
         QTest::newRow("black: the accent") << 0 << "255,143,31" << "255,143,31";
-        QTest::newRow("light") << 1 << "255,143,31" << "143,80,17";
-        QTest::newRow("blue") << 2 << "0,50,255" << "0,20,105";
-        QTest::newRow("pink") << 3 << "205,20,205" << "90,8,90";
+        QTest::newRow("light") << 1 << "255,143,31" << "120,65,10";
+        QTest::newRow("blue") << 2 << "0,50,255" << "0,0,60";
+        QTest::newRow("pink") << 3 << "205,20,205" << "80,0,80";
         QTest::newRow("other: the accent") << 4 << "255,143,31" << "255,143,31";
     }
 

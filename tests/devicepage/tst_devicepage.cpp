@@ -1015,7 +1015,7 @@ void DevicePageTest::themeColoursBandAndKeys()
         const QColor checked(parts.value(0).toInt(), parts.value(1).toInt(), parts.value(2).toInt());
         QCOMPARE(page->dragOverlay()->getRectColor(), checked);
         QVERIFY(child<QLabel>(*page, "label_Url")->text().contains(
-            QStringLiteral("rgb(%1)").arg(data->getThemeColors().TextCheckedColor)));
+            QStringLiteral("rgb(%1)").arg(data->getThemeColors().TextCheckedLabelColor)));
         QVERIFY(child<QWidget>(*page, "widget_MoveTip")->isHidden());
         QTRY_COMPARE(child<QWidget>(*page, "widget_4")->styleSheet().contains("QScrollBar"), true);
         for (keyboardButCustom *key : KeyboardViewKeys::instance()->getKeyButtonList())
@@ -1024,7 +1024,7 @@ void DevicePageTest::themeColoursBandAndKeys()
         QVERIFY(!page->getHidItemMap().isEmpty());
         for (DDeviceListItem *item : page->getHidItemMap())
             QVERIFY(item->findChild<QLabel *>(QStringLiteral("label_ProductName"))->styleSheet().contains(
-                ThemeColourRecord::styleColour(data->getThemeColors().TextCheckedColor)));
+                ThemeColourRecord::styleColour(data->getThemeColors().TextCheckedLabelColor)));
     }
 
     // With background pictures the theme's colours keep their alpha: every sheet of the page

@@ -890,7 +890,7 @@ void LightsPageTest::customLightRow()
     QVERIFY(row.isSelectedStyle());
     QVERIFY(!frame->styleSheet().contains(":hover"));
     QVERIFY(frame->styleSheet().contains(after.MacroListItemSelectedColor.section(',', 0, 2)));
-    QVERIFY(label->styleSheet().contains(after.TextCheckedColor.section(',', 0, 2)));
+    QVERIFY(label->styleSheet().contains(after.TextCheckedLabelColor.section(',', 0, 2)));
     data->loadTheme(0);
     row.setSelectedStyle(false);
     QVERIFY(frame->styleSheet().contains(":hover"));

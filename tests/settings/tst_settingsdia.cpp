@@ -438,8 +438,9 @@ void TestSettingsDia::hiddenThemeSection()
     const QString blueChecked = DDataManager::getInstance()->getThemeColors().TextCheckedColor;
     QCOMPARE(blueChecked, QStringLiteral("0,50,255"));
     QVERIFY(child<QWidget>(dialog, "frame_16")->styleSheet().contains(QStringLiteral("rgb(0,50,255)")));
-    // The link follows the new theme at once, without the About page being chosen again.
-    QVERIFY(child<QLabel>(dialog, "label_Link")->text().contains(QStringLiteral("color:rgb(0,50,255)")));
+    // The link follows the new theme at once, without the About page being chosen again, in the
+    // theme's shade of the checked colour for text.
+    QVERIFY(child<QLabel>(dialog, "label_Link")->text().contains(QStringLiteral("color:rgb(0,0,60)")));
 
     QCheckBox *bgImage = child<QCheckBox>(dialog, "checkBox_UsingBgImage");
     bgImage->click();

@@ -838,7 +838,7 @@ void DMainWidget::onChangAppTheme(int themeIndex)
     QFont bold = data->getThemeFont(0);
     bold.setPointSize(16);
     ui->label_AppName->setFont(bold);
-    ui->label_AppName->setStyleSheet(QStringLiteral("QLabel#label_AppName{color: %1;}").arg(css(theme.TextCheckedColor)));
+    ui->label_AppName->setStyleSheet(QStringLiteral("QLabel#label_AppName{color: %1;}").arg(css(theme.TextCheckedLabelColor)));
 
     const QString name = themeName(themeIndex);
     ui->pushButton->setStyleSheet(
@@ -859,7 +859,7 @@ void DMainWidget::onChangAppTheme(int themeIndex)
         ui->frame_Main->setStyleSheet(QStringLiteral("QFrame#frame_Main{ border: none; border-top: 3px solid %1; }")
                                           .arg(css(theme.MainWidgetBorderColor)));
         ui->label_ProductName->setStyleSheet(
-            QStringLiteral("QLabel#label_ProductName{color: %1;}").arg(css(theme.TextCheckedColor)));
+            QStringLiteral("QLabel#label_ProductName{color: %1;}").arg(css(theme.TextCheckedLabelColor)));
         ui->label_DeviceName->setStyleSheet(
             QStringLiteral("QLabel#label_DeviceName{color: %1;}").arg(css(theme.TextDefaultColor)));
         QFont labelFont = data->getThemeFont(0);

@@ -858,9 +858,9 @@ void DDevicePage::applyTheme()
     };
 
     // link, toast, rubber band, marquee
-    rebuildLinkLabel(c.TextCheckedColor);
+    rebuildLinkLabel(c.TextCheckedLabelColor);
     m_pNotice->setBackgroundColor(ThemeColourRecord::colour(c.AllBgColor, 200));
-    m_pNotice->setTextColor(ThemeColourRecord::colour(c.TextCheckedColor));
+    m_pNotice->setTextColor(ThemeColourRecord::colour(c.TextCheckedLabelColor));
     QFont noticeFont(c.TextFont);
     noticeFont.setPixelSize(14);
     m_pNotice->setTextFont(noticeFont);
@@ -870,7 +870,7 @@ void DDevicePage::applyTheme()
     }
     ui->widget_MoveTip->setTextFont(QStringLiteral("Microsoft Yahei"), 14);
     ui->widget_MoveTip->setBackground(QColor(0, 0, 0, 1));
-    ui->widget_MoveTip->setForeground(ThemeColourRecord::colour(c.TextCheckedColor));
+    ui->widget_MoveTip->setForeground(ThemeColourRecord::colour(c.TextCheckedLabelColor));
     ui->widget_MoveTip->setText(QObject::tr("All keys calibration in progress ..."));
     nameControls();
     ui->widget_MoveTip->hide();
@@ -881,7 +881,7 @@ void DDevicePage::applyTheme()
     ui->frame_Url->setStyleSheet(
         QStringLiteral("QFrame#frame_Url{border: none; border-top: 3px solid %1; background-color: %2;}")
             .arg(css(c.DeviceBorderColor), css(c.DeviceLeftBgColor)));
-    ui->label_Url->setStyleSheet(QStringLiteral("QLabel#label_Url{color: %1;}").arg(css(c.TextCheckedColor)));
+    ui->label_Url->setStyleSheet(QStringLiteral("QLabel#label_Url{color: %1;}").arg(css(c.TextCheckedLabelColor)));
     ui->scrollAreaWidgetContents_2->setStyleSheet(
         QStringLiteral("QWidget#scrollAreaWidgetContents_2{background-color: %1;}").arg(css(c.DeviceLeftBgColor)));
 
@@ -901,11 +901,11 @@ void DDevicePage::applyTheme()
             .arg(css(c.TextDefaultColor), c.TextFont, css(c.DeviceRightBgColor), css(c.DeviceBorderColor), css(c.TextCheckedColor)));
 
     // labels and the bottom divider
-    ui->label_Tip->setStyleSheet(QStringLiteral("QLabel#label_Tip{ color: %1;}").arg(css(c.TextCheckedColor)));
+    ui->label_Tip->setStyleSheet(QStringLiteral("QLabel#label_Tip{ color: %1;}").arg(css(c.TextCheckedLabelColor)));
     ui->label_Tip->setFont(sized(bold, 20));
     m_pUdevHint->setStyleSheet(QStringLiteral("QLabel#label_UdevHint{ color: %1;}").arg(css(c.TextDefaultColor)));
     m_pUdevHint->setFont(sized(normal, 11));
-    ui->label_Mode->setStyleSheet(QStringLiteral("QLabel#label_Mode{ color: %1;}").arg(css(c.TextCheckedColor)));
+    ui->label_Mode->setStyleSheet(QStringLiteral("QLabel#label_Mode{ color: %1;}").arg(css(c.TextCheckedLabelColor)));
     ui->label_Mode->setFont(sized(normal, 13));
     ui->label->setFont(sized(normal, 12));
 
@@ -942,7 +942,7 @@ QString DDevicePage::udevHintText()
 void DDevicePage::retranslatePage()
 {
     ui->retranslateUi(this);
-    rebuildLinkLabel(DDataManager::getInstance()->getThemeColors().TextCheckedColor);
+    rebuildLinkLabel(DDataManager::getInstance()->getThemeColors().TextCheckedLabelColor);
     ui->label->setText(QObject::tr("Device List"));
     ui->label_Tip->setText(QObject::tr("Device not connected"));
     m_pUdevHint->setText(udevHintText());

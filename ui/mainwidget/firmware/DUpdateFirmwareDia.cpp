@@ -62,7 +62,7 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
     QColor noticeBg = ThemeColourRecord::colour(theme.AllBgColor);
     noticeBg.setAlpha(200);
     m_pNotice->setBackgroundColor(noticeBg);
-    m_pNotice->setTextColor(ThemeColourRecord::colour(theme.TextCheckedColor));
+    m_pNotice->setTextColor(ThemeColourRecord::colour(theme.TextCheckedLabelColor));
     QFont noticeFont(theme.TextFont);
     noticeFont.setPixelSize(14);
     m_pNotice->setTextFont(noticeFont);
@@ -74,7 +74,7 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
         QStringLiteral("#frame_Title{background-color:rgb(%1); border:none; border-bottom:2px solid rgb(%2);"
                        " border-top-left-radius:12px; border-top-right-radius:12px;}"
                        "#label_Title{color:rgb(%3); font-weight:normal; font-size:13pt; font-family:\"%4\";}")
-            .arg(theme.UpgradeBgColor, theme.UpgradeBorderColor, theme.TextCheckedColor, theme.TextFont));
+            .arg(theme.UpgradeBgColor, theme.UpgradeBorderColor, theme.TextCheckedLabelColor, theme.TextFont));
     ui->widget_4->setStyleSheet(
         QStringLiteral("QScrollBar:vertical{background:transparent; width:3px; margin:3px 0px 3px 0px;}"
                        "QScrollBar::handle:vertical{background:rgba(0,0,0,20%); min-height:20px; border-radius:1px;}"

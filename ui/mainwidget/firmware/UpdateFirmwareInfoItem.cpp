@@ -46,7 +46,7 @@ UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent)
     ui->frame_Bg110->setStyleSheet(
         QStringLiteral("#frame_Bg110{border:none; border-bottom:2px solid rgb(%1);}"
                        "QLabel{color:rgb(%2); font-weight:normal; font-size:12pt; font-family:\"%3\";}")
-            .arg(theme.UpgradeItemBorderColor, theme.TextCheckedColor, theme.TextFont));
+            .arg(theme.UpgradeItemBorderColor, theme.TextCheckedLabelColor, theme.TextFont));
     ui->progressBar->setStyleSheet(
         QStringLiteral("QProgressBar{background-color:rgb(%1); border:none; border-radius:6px;}"
                        "QProgressBar::chunk{background-color:rgb(%2); border-radius:6px;}")

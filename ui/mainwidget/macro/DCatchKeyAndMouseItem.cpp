@@ -28,7 +28,7 @@ DCatchKeyAndMouseItem::DCatchKeyAndMouseItem(const QString &mark, QWidget *paren
     m_strHighlightColor = colours.MacroListItemSelectedColor;
     m_strNormalColor = colours.MacroCenterBgColor;
     m_strTextColor = colours.MacroListItemTextColor;
-    m_strCheckedTextColor = colours.TextCheckedColor;
+    m_strCheckedTextColor = colours.TextCheckedLabelColor;
     m_strFont = colours.TextFont;
     // Black at alpha 1 of 255 (style sheets read an alpha of 1 or less as a fraction).
     ui->frame_2->setStyleSheet(QStringLiteral("#frame_2{border: none; border-right: 1px solid %1; "

@@ -420,7 +420,7 @@ void DMacroPage::applyTheme()
     setStyleSheet(QStringLiteral("QFrame{border: none;}"));
 
     m_pNotice->setBackgroundColor(ThemeColourRecord::colour(c.AllBgColor, 200));
-    m_pNotice->setTextColor(ThemeColourRecord::colour(c.TextCheckedColor, 255));
+    m_pNotice->setTextColor(ThemeColourRecord::colour(c.TextCheckedLabelColor, 255));
     QFont noticeFont(font);
     noticeFont.setPixelSize(14);
     m_pNotice->setTextFont(noticeFont);
@@ -431,7 +431,7 @@ void DMacroPage::applyTheme()
         QStringLiteral("#frame_Title{background-color: %1; border: none; border-bottom: 3px solid %2; "
                        "border-top-left-radius: 12px; border-top-right-radius: 12px;}"
                        "#label_Title{color: %3;}")
-            .arg(css(c.SettingsTitleColorStart), css(c.MacroBorderColor), css(c.TextCheckedColor)));
+            .arg(css(c.SettingsTitleColorStart), css(c.MacroBorderColor), css(c.TextCheckedLabelColor)));
     ui->frame_29->setStyleSheet(QStringLiteral("#frame_29{background-color: %1;}").arg(css(c.MacroLeftBgColor)));
     ui->frame_Center->setStyleSheet(QStringLiteral("#frame_Center{background-color: %1;}").arg(css(c.MacroCenterBgColor)));
     ui->frame_Right->setStyleSheet(QStringLiteral("#frame_Right{background-color: %1;}").arg(css(c.MacroCenterBgColor)));
@@ -450,7 +450,7 @@ void DMacroPage::applyTheme()
     QTimer::singleShot(200, this, &DMacroPage::onScrollSheetSet);
 
     for (QLabel *heading : {ui->label_MacroGroup, ui->label_12, ui->label_14, ui->label_InsertMacro, ui->label_Property})
-        heading->setStyleSheet(QStringLiteral("color: %1;").arg(css(c.TextCheckedColor)));
+        heading->setStyleSheet(QStringLiteral("color: %1;").arg(css(c.TextCheckedLabelColor)));
 
     // The delay group and the two panels on the right share one look on their own grounds.
     const auto panelSheet = [&](const QString &frame, const QString &ground) {
@@ -466,12 +466,12 @@ void DMacroPage::applyTheme()
     };
     ui->frame_24->setStyleSheet(panelSheet(QStringLiteral("frame_24"), c.MacroLeftBgColor)
                                 + QStringLiteral("#label_10{color: %1;}#label_11{font: 11pt \"%2\";}")
-                                      .arg(css(c.TextCheckedColor), font));
+                                      .arg(css(c.TextCheckedLabelColor), font));
     ui->frame_6->setStyleSheet(panelSheet(QStringLiteral("frame_6"), c.MacroRightBgColor));
     ui->frame_9->setStyleSheet(panelSheet(QStringLiteral("frame_9"), c.MacroRightBgColor));
     ui->frame_23->setStyleSheet(QStringLiteral("#frame_23{border: none;}"));
-    ui->label_InsertMacro->setStyleSheet(QStringLiteral("color: %1;").arg(css(c.TextCheckedColor)));
-    ui->label_Property->setStyleSheet(QStringLiteral("color: %1;").arg(css(c.TextCheckedColor)));
+    ui->label_InsertMacro->setStyleSheet(QStringLiteral("color: %1;").arg(css(c.TextCheckedLabelColor)));
+    ui->label_Property->setStyleSheet(QStringLiteral("color: %1;").arg(css(c.TextCheckedLabelColor)));
 
     const QString actionButton =
         QStringLiteral("QPushButton{border-radius: 8px; border: 2px solid %1; background-color: %2; color: %3;}"

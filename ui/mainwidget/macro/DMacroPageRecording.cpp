@@ -45,8 +45,8 @@ void DMacroPage::setRecordLook(bool recording)
     const QString checked = ThemeColourRecord::styleColour(c.TextCheckedColor);
     const QString border = recording ? checked : ThemeColourRecord::styleColour(c.MacroBorderColor);
     ui->label->setText(recording ? tr("Stop record") : tr("Start record"));
-    ui->label->setStyleSheet(QStringLiteral("color: %1;")
-                                 .arg(recording ? checked : ThemeColourRecord::styleColour(c.TextDefaultColor)));
+    ui->label->setStyleSheet(QStringLiteral("color: %1;").arg(ThemeColourRecord::styleColour(
+        recording ? c.TextCheckedLabelColor : c.TextDefaultColor)));
     ui->frame_Record->setStyleSheet(QStringLiteral("#frame_Record{border-radius: 8px; border: 2px solid %1;}"
                                                    "#frame_Record:hover{border: 2px solid %2;}")
                                         .arg(border, checked));

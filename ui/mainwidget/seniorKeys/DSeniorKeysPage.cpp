@@ -718,11 +718,13 @@ void DSeniorKeysPage::applySeniorKeysStyle()
     // The form's layout has already polished some children with the form's sheets; a new
     // sheet repolishes a widget's children only once the widget itself is polished.
     ensurePolished();
-    // Frames draw only what their own sheets give them.
-    setStyleSheet(QStringLiteral("QFrame{border: none;}"));
+    // Frames draw only what their own sheets give them; the help buttons' text ("...") stays
+    // under their picture.
+    setStyleSheet(QStringLiteral("QFrame{border: none;}"
+                                 "#toolButton_ExplainInfo, #toolButton_ExplainInfo02{color: transparent;}"));
 
     m_notice->setBackgroundColor(ThemeColourRecord::colour(c.AllBgColor, 200));
-    m_notice->setTextColor(ThemeColourRecord::colour(c.TextCheckedColor, 255));
+    m_notice->setTextColor(ThemeColourRecord::colour(c.TextCheckedLabelColor, 255));
     QFont noticeFont(font);
     noticeFont.setPixelSize(14);
     m_notice->setTextFont(noticeFont);
@@ -748,7 +750,7 @@ void DSeniorKeysPage::applySeniorKeysStyle()
         QStringLiteral("#frame_Title{background-color: %1; border: none; border-bottom: 3px solid %2;"
                        " border-top-left-radius: 12px; border-top-right-radius: 12px;}"
                        "#label_Title{color: %3;}")
-            .arg(css(c.SettingsTitleColorStart), css(c.MacroBorderColor), css(c.TextCheckedColor)));
+            .arg(css(c.SettingsTitleColorStart), css(c.MacroBorderColor), css(c.TextCheckedLabelColor)));
     m_ui->frame_MainConfig->setStyleSheet(
         QStringLiteral("QFrame#frame_MainConfig{border: none; border-bottom-left-radius: 12px; border-bottom-right-radius: 12px;}"));
 
@@ -780,12 +782,12 @@ void DSeniorKeysPage::applySeniorKeysStyle()
     m_ui->frame_SeniorKeyEventList->setStyleSheet(
         divider.arg(QStringLiteral("frame_SeniorKeyEventList"), QStringLiteral("top"), css(c.MacroBorderColor)));
     m_ui->label_TipInfo->setStyleSheet(
-        QStringLiteral("QLabel{color: %1; font: 14pt \"%2\";}").arg(css(c.TextCheckedColor), font));
+        QStringLiteral("QLabel{color: %1; font: 14pt \"%2\";}").arg(css(c.TextCheckedLabelColor), font));
     QFont titleFont = DDataManager::getInstance()->getThemeFont(0);
     titleFont.setPointSize(12);
     m_ui->label_Title->setFont(titleFont);
 
-    const QColor link = ThemeColourRecord::colour(c.TextCheckedColor);
+    const QColor link = ThemeColourRecord::colour(c.TextCheckedLabelColor);
     m_linkColour = QStringLiteral("%1,%2,%3").arg(link.red()).arg(link.green()).arg(link.blue());
     m_linkFontFamily = font;
 }

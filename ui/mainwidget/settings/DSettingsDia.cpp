@@ -246,7 +246,7 @@ QString DSettingsDia::linkText() const
     return tr("<span style=\"font-family:'%1'; font-size:12pt; color:#ff6666;\"></span>"
               "<a href=\"Company|%2|\"><span style=\"font-size:12pt; text-decoration: underline; "
               "color:rgb(%3);\">%2</span></a>")
-        .arg(colours.TextFont, m_strCompanyName.toHtmlEscaped(), colours.TextCheckedColor);
+        .arg(colours.TextFont, m_strCompanyName.toHtmlEscaped(), colours.TextCheckedLabelColor);
 }
 
 void DSettingsDia::showNotice(const QString &text)
@@ -380,7 +380,7 @@ void DSettingsDia::applyTheme()
     const auto css = [](const QString &colour) { return ThemeColourRecord::styleColour(colour); };
 
     m_pNotice->setBackgroundColor(ThemeColourRecord::colour(c.AllBgColor, 200));
-    m_pNotice->setTextColor(ThemeColourRecord::colour(c.TextCheckedColor, 255));
+    m_pNotice->setTextColor(ThemeColourRecord::colour(c.TextCheckedLabelColor, 255));
     QFont noticeFont(c.TextFont);
     noticeFont.setPixelSize(14);
     m_pNotice->setTextFont(noticeFont);
@@ -395,7 +395,7 @@ void DSettingsDia::applyTheme()
         QStringLiteral("QFrame#frame_Title{background-color: %1; border: none; border-bottom: 3px solid %2; "
                        "border-top-left-radius: 12px; border-top-right-radius: 12px;}"
                        "QLabel#label_Title{color: %3;}")
-            .arg(css(c.SettingsTitleColorStart), css(c.SettingsBorderColor), css(c.TextCheckedColor)));
+            .arg(css(c.SettingsTitleColorStart), css(c.SettingsBorderColor), css(c.TextCheckedLabelColor)));
     ui->frame_LogoSet->setStyleSheet(
         QStringLiteral("QFrame{border-image: url(%1);}").arg(QStringLiteral(":/images/zeblinLogo.png")));
     ui->frame_Bg->setStyleSheet(QStringLiteral("QFrame#frame_Bg{background-color: %1; "
@@ -410,9 +410,9 @@ void DSettingsDia::applyTheme()
                        "QPushButton:!checked{color: %2; %3}"
                        "QPushButton:checked{color: %5; background-color: %6;}")
             .arg(css(c.SettingsControlDefaultColor), css(c.TextDefaultColor), font(11), css(c.SettingsControlHoverBgColor),
-                 css(c.TextCheckedColor), css(c.SettingsControlSelectedBgColor)));
+                 css(c.TextCheckedLabelColor), css(c.SettingsControlSelectedBgColor)));
     ui->page_Settings->setStyleSheet(
-        QStringLiteral("QLabel{color: %1; %2}").arg(css(c.TextCheckedColor), font(10))
+        QStringLiteral("QLabel{color: %1; %2}").arg(css(c.TextCheckedLabelColor), font(10))
         + ThemeSheets::comboBoxes(c, c.SettingsControlDefaultColor, c.SettingsBorderColor,
                                   c.SettingsControlSelectedBgColor));
     // The item rules of the sheet (height, hover) need styled delegates in the popups.
@@ -424,10 +424,10 @@ void DSettingsDia::applyTheme()
     ui->frame_7->setStyleSheet(checkBoxRules);
     ui->checkBox_UsingBgImage->setStyleSheet(checkBoxRules);
     const QString aboutLabel = QStringLiteral("QLabel{color: %1; %2}");
-    ui->label_AppName->setStyleSheet(aboutLabel.arg(css(c.TextCheckedColor), font(16)));
-    ui->label_APP->setStyleSheet(aboutLabel.arg(css(c.TextCheckedColor), font(12)));
-    ui->label_Copyright->setStyleSheet(aboutLabel.arg(css(c.TextCheckedColor), font(10)));
-    ui->label_AppVersion->setStyleSheet(QStringLiteral("QLabel{color: %1;}").arg(css(c.TextCheckedColor)));
+    ui->label_AppName->setStyleSheet(aboutLabel.arg(css(c.TextCheckedLabelColor), font(16)));
+    ui->label_APP->setStyleSheet(aboutLabel.arg(css(c.TextCheckedLabelColor), font(12)));
+    ui->label_Copyright->setStyleSheet(aboutLabel.arg(css(c.TextCheckedLabelColor), font(10)));
+    ui->label_AppVersion->setStyleSheet(QStringLiteral("QLabel{color: %1;}").arg(css(c.TextCheckedLabelColor)));
     QFont versionFont = boldFont;
     versionFont.setPointSize(12);
     ui->label_AppVersion->setFont(versionFont);

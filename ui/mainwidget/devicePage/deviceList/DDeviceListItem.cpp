@@ -159,7 +159,7 @@ void DDeviceListItem::applyTheme()
                                  .arg(ThemeColourRecord::styleColour(colours.DeviceListAreaDefaultBgColor)));
     ui->label_ProductName->setStyleSheet(
         QStringLiteral("QLabel#label_ProductName{ color: %1;}")
-            .arg(ThemeColourRecord::styleColour(colours.TextCheckedColor)));
+            .arg(ThemeColourRecord::styleColour(colours.TextCheckedLabelColor)));
     QFont bold = data->getThemeFont(0);
     bold.setPointSize(11);
     ui->label_ProductName->setFont(bold);

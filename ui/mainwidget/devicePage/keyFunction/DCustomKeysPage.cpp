@@ -464,11 +464,11 @@ void DCustomKeysPage::applyTheme()
                                              "QPushButton:hover{color: %2;}"
                                              "QPushButton:pressed{color: %2;}"
                                              "QPushButton:checked{color: %2;}")
-                                  .arg(css(colours.TextDefaultColor), css(colours.TextCheckedColor)));
+                                  .arg(css(colours.TextDefaultColor), css(colours.TextCheckedLabelColor)));
         button->setFont(font10);
     }
     ui->label_KeyChar->setStyleSheet(QStringLiteral("QLabel{color: %1; border: 3px solid %2; border-radius: 8px;}")
-                                         .arg(css(colours.TextCheckedColor), css(colours.DeviceBorderColor)));
+                                         .arg(css(colours.TextCheckedLabelColor), css(colours.DeviceBorderColor)));
     ui->label_KeyChar->setFont(font12);
     // "text-align: center" keeps icon and text together in the middle also right to left.
     ui->pushButton_Download->setStyleSheet(

@@ -52,7 +52,7 @@ void DCustomLightListItem::applyTheme()
 {
     const ThemeColourRecord c = DDataManager::getInstance()->getThemeColors();
     m_strTextColor = rgbText(c.TextDefaultColor);
-    m_strSelectedTextColor = rgbText(c.TextCheckedColor);
+    m_strSelectedTextColor = rgbText(c.TextCheckedLabelColor);
     m_strBorderColor = rgbText(c.DeviceBorderColor);
     m_strBackgroundColor = rgbText(c.DeviceRightBgColor);
     m_strSelectedColor = rgbText(c.MacroListItemSelectedColor);
@@ -61,7 +61,7 @@ void DCustomLightListItem::applyTheme()
     ui->lineEdit_CustomItemName->setStyleSheet(
         QStringLiteral("QLineEdit{color: rgb(%1); background-color: rgb(%2); border: 1px solid rgb(%3);}"
                        "QLineEdit:hover, QLineEdit:pressed{border: 1px solid rgb(%4);}")
-            .arg(m_strTextColor, m_strBackgroundColor, m_strBorderColor, m_strSelectedTextColor));
+            .arg(m_strTextColor, m_strBackgroundColor, m_strBorderColor, rgbText(c.TextCheckedColor)));
     setSelectedStyle(m_bSelected);
 }
 

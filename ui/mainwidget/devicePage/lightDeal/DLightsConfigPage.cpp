@@ -255,7 +255,7 @@ void DLightsConfigPage::applyTheme()
     }
     ui->label_LightMode->setStyleSheet(
         QStringLiteral("QLabel#label_LightMode{color: %1; border: 3px solid %2; border-radius: 8px;}")
-            .arg(css(c.TextCheckedColor), css(c.DeviceBorderColor)));
+            .arg(css(c.TextCheckedLabelColor), css(c.DeviceBorderColor)));
     ui->label_LightMode->setFont(font12);
 
     const QString editSheet =

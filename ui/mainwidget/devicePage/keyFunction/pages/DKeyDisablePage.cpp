@@ -59,7 +59,7 @@ void DKeyDisablePage::applyTheme()
     setStyleSheet(QStringLiteral("QFrame{border: none;}"));
     ui->label_3->setStyleSheet(QStringLiteral("color: %1;").arg(css(c.TextDefaultColor)));
     ui->label_KeyChar->setStyleSheet(QStringLiteral("color: %1; border: 3px solid %2; border-radius: 8px;")
-                                         .arg(css(c.TextCheckedColor), css(c.DeviceBorderColor)));
+                                         .arg(css(c.TextCheckedLabelColor), css(c.DeviceBorderColor)));
     const QString buttons =
         QStringLiteral("QPushButton{border-radius: 8px; border: 3px solid %1; background-color: %2; color: %3;}"
                        "QPushButton:hover{background-color: %2; border: 3px solid %4; border-radius: 8px;}"

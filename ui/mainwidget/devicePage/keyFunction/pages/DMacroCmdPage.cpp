@@ -87,10 +87,10 @@ void DMacroCmdPage::applyTheme()
                        "QComboBox::down-arrow{image: url(:/images/publicIco/comboxDef.png); width: 14px; height: 14px;}"
                        "QComboBox::down-arrow:on{image: url(:/images/publicIco/comboxSel.png);}"
                        "QComboBox QAbstractItemView{background-color: %1; color: %3; outline: 0px;"
-                       " selection-background-color: rgb(255, 35, 76);}"
+                       " selection-background-color: %6; selection-color: %7;}"
                        "QComboBox QAbstractItemView::item{min-height: 40px; padding-left: 10px;}")
             .arg(css(c.DeviceRightBgColor), css(c.DeviceBorderColor), css(c.TextDefaultColor), css(c.TextCheckedColor),
-                 font));
+                 font, css(c.DeviceListAreaDefaultBgColor), css(c.TextCheckedLabelColor)));
     ui->scrollAreaWidgetContents->setStyleSheet(
         QStringLiteral("QWidget#scrollAreaWidgetContents{ background-color: %1; }").arg(css(c.DeviceRightBgColor)));
     m_strScrollSheet = scrollSheet(c);

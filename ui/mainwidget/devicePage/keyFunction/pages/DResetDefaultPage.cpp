@@ -68,7 +68,7 @@ void DResetDefaultPage::applyTheme()
     const ThemeColourRecord c = DDataManager::getInstance()->getThemeColors();
     ui->label_3->setStyleSheet(labelSheet(c));
     ui->label_KeyChar->setStyleSheet(QStringLiteral("QLabel{color: %1; border: 3px solid %2; border-radius: 8px;}")
-                                         .arg(css(c.TextCheckedColor), css(c.DeviceBorderColor)));
+                                         .arg(css(c.TextCheckedLabelColor), css(c.DeviceBorderColor)));
     ui->pushButton_OK->setStyleSheet(buttonSheet(c));
     ui->pushButton_Cancel->setStyleSheet(buttonSheet(c));
     ui->frame_Top2->setStyleSheet(radioSheet(c));

@@ -70,12 +70,12 @@ void DSeniorKeysBindingPage::applyTheme()
                        "padding-left: 5px; border-radius: 4px;}"
                        "QComboBox:hover{border: 1px solid %4;}"
                        "QComboBox QAbstractItemView{outline: 0px; background-color: %1; color: %3; "
-                       "selection-color: %4;}"
+                       "selection-background-color: %6; selection-color: %7;}"
                        "QComboBox QAbstractItemView::item{height: 40px; padding-left: 10px;}"
                        "QComboBox::drop-down{width: 20px; padding-right: 3px; background: transparent; border: none;}"
                        "QComboBox::down-arrow{width: 14px; height: 14px; image: url(:/images/publicIco/comboxDef.png);}"
                        "QComboBox::down-arrow:hover{image: url(:/images/publicIco/comboxDef.png);}"
                        "QComboBox::down-arrow:on{image: url(:/images/publicIco/comboxSel.png);}")
             .arg(css(c.DeviceRightBgColor), css(c.DeviceBorderColor), css(c.TextDefaultColor), css(c.TextCheckedColor),
-                 c.TextFont));
+                 c.TextFont, css(c.DeviceListAreaDefaultBgColor), css(c.TextCheckedLabelColor)));
 }

@@ -210,7 +210,7 @@ void DSoftKeyboardPage::applyTheme()
 {
     const ThemeColourRecord colours = DDataManager::getInstance()->getThemeColors();
     m_strTextColour = colours.DeviceSoftkeyboardButDefaultTextColor;
-    m_strSelectedColour = colours.TextCheckedColor;
+    m_strSelectedColour = colours.TextCheckedLabelColor;
     m_strBackgroundColour = colours.DeviceSoftkeyboardButColor;
     for (SoftKeyboardButCustom *button : qAsConst(m_buttons))
         button->applyTheme(m_strTextColour, m_strSelectedColour, m_strBackgroundColour);

@@ -62,7 +62,7 @@ void DVirtualKeyboardTool::applyTheme()
     const ThemeColourRecord colours = data->getThemeColors();
     m_pTitleBar->setStyleSheet(QStringLiteral("#frame_255{border: none; border-bottom: 2px solid %1;}")
                                    .arg(ThemeColourRecord::styleColour(colours.DeviceBorderColor)));
-    m_pTitle->setStyleSheet(QStringLiteral("QLabel{color: %1;}").arg(ThemeColourRecord::styleColour(colours.TextCheckedColor)));
+    m_pTitle->setStyleSheet(QStringLiteral("QLabel{color: %1;}").arg(ThemeColourRecord::styleColour(colours.TextCheckedLabelColor)));
     QFont font = data->getThemeFont(1);
     font.setPointSize(12);
     m_pTitle->setFont(font);

@@ -1,0 +1,200 @@
+// Every text the window draws reads at 4.5:1 in every theme: the window is started with a
+// keyboard, the theme is chosen in the settings dialog, and each text is measured from a grab
+// of the window that shows it, against the ground it is drawn on. With ZEBLIN_SHOT_DIR the
+// grabs of the windows are saved, and the measured table is printed in any case.
+#include "ZeblinTestMain.h"
+
+#include "CbNotice.h"
+#include "DDataManager.h"
+#include "DrawnContrast.h"
+#include "ThemedDialogs.h"
+#include "WindowSession.h"
+#include "devicePage/keyFunction/DCustomKeysPage.h"
+#include "devicePage/keyboardView/keyboardButCustom.h"
+#include "macro/DMacroPage.h"
+#include "seniorKeys/DSeniorKeysPage.h"
+#include "settings/DSettingsDia.h"
+#include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+const char *const ThemeNames[] = {"Black", "Light", "Blue", "Pink", "Other"};
+
+} // namespace
+
+class ThemeContrastTest : public QObject
+{
+    Q_OBJECT
+
+    QStringList m_weak;
+    QStringList m_table;
+    QString m_theme;
+
+    // The text of `w` as its window draws it, against the ground around it.
+    void measure(const QString &place, QWidget *w, QRect area = QRect())
+    {
+        if (!w || !w->isVisible()) {
+            m_weak << QStringLiteral("%1 | %2 | not shown").arg(m_theme, place);
+            return;
+        }
+        QWidget *top = w->window();
+        if (area.isNull())
+            area = w->rect();
+        const QImage picture = top->grab().toImage().copy(QRect(w->mapTo(top, area.topLeft()), area.size()));
+        QRgb ground = 0;
+        const double drawn = drawnContrast(picture, &ground);
+        const QString row = QStringLiteral("%1 | %2 | %3 on %4").arg(m_theme, place).arg(drawn, 0, 'f', 2).arg(QColor(ground).name());
+        m_table << row;
+        if (drawn < 4.5)
+            m_weak << row;
+    }
+    void shoot(QWidget *top, const QString &name)
+    {
+        const QString dir = qEnvironmentVariable("ZEBLIN_SHOT_DIR");
+        if (!dir.isEmpty())
+            top->grab().save(QStringLiteral("%1/theme-%2_%3.png").arg(dir, m_theme, name));
+    }
+    template<typename T> T *child(QWidget *parent, const char *name)
+    {
+        T *found = parent->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qWarning() << "no" << name;
+        return found;
+    }
+    // Closes a dialog of the window by its close button.
+    static bool close(QWidget *dialog)
+    {
+        QPointer<QWidget> guard(dialog);
+        dialog->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
+        return QTest::qWaitFor([&] { return guard.isNull() || !guard->isVisible(); }, 15000);
+    }
+
+private slots:
+    void textsRead_data()
+    {
+        QTest::addColumn<int>("theme");
+        for (int i = 0; i < 5; ++i)
+            QTest::newRow(ThemeNames[i]) << i;
+    }
+
+    void textsRead()
+    {
+        QFETCH(int, theme);
+        m_theme = QString::fromLatin1(ThemeNames[theme]);
+        m_weak.clear();
+        m_table.clear();
+        ZeblinTest::WindowSession session("ZK87", ZeblinTest::serialOfTest(QTest::currentDataTag()));
+        QVERIFY(session.waitLinked());
+        DMainWidget *w = session.window.get();
+        w->resize(1450, 900);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const auto restore = qScopeGuard([] { DDataManager::getInstance()->loadTheme(0); });
+
+        // The theme, chosen in the settings dialog; its General and About pages.
+        w->findChild<QPushButton *>("pushButton_Setting")->click();
+        auto *settings = w->findChild<DSettingsDia *>();
+        QVERIFY(settings && settings->isVisible());
+        child<QComboBox>(settings, "comboBox_Theme")->setCurrentIndex(theme);
+        QCoreApplication::processEvents();
+        measure("settings title", child<QLabel>(settings, "label_Title"));
+        measure("settings chosen page", child<QPushButton>(settings, "pushButton_General"));
+        measure("settings other page", child<QPushButton>(settings, "pushButton_About"));
+        measure("settings label", child<QLabel>(settings, "label"));
+        shoot(settings, "settings");
+        child<QPushButton>(settings, "pushButton_About")->click();
+        QCoreApplication::processEvents();
+        for (const char *name : {"label_AppName", "label_APP", "label_Copyright", "label_AppVersion"})
+            measure(QStringLiteral("about %1").arg(name), child<QLabel>(settings, name));
+        shoot(settings, "about");
+        QVERIFY(close(settings));
+
+        // The window's title bar, the keyboard's name and its entry in the device list.
+        QCoreApplication::processEvents();
+        for (QLabel *name : w->findChildren<QLabel *>("label_ProductName"))
+            if (name->isVisible() && !name->text().isEmpty())
+                measure(QStringLiteral("product name in %1").arg(name->parentWidget()->objectName()), name);
+
+        // The profile list's pop-up and its chosen profile.
+        auto *profiles = child<QComboBox>(w, "comboBox_profileList");
+        QVERIFY(profiles);
+        QVERIFY(profiles->count() > 0);
+        profiles->showPopup();
+        QAbstractItemView *view = profiles->view();
+        QTRY_VERIFY(view->isVisible());
+        const int chosen = profiles->currentIndex();
+        measure("profile list chosen", view->viewport(), view->visualRect(view->model()->index(chosen, 0)));
+        shoot(view->window(), "profiles");
+        profiles->hidePopup();
+
+        // The key-assignment tab with a picked key, its layer buttons.
+        const QMap<int, keyboardButCustom *> keys = KeyboardViewKeys::instance()->getKeyButtonMap();
+        keyboardButCustom *a = keys.value(4);
+        QVERIFY(a);
+        QTest::mouseClick(a, Qt::LeftButton, Qt::NoModifier, a->rect().center());
+        QCoreApplication::processEvents();
+        DCustomKeysPage *keysPage = session.page->customKeysPage();
+        measure("picked key", child<QLabel>(keysPage, "label_KeyChar"));
+        auto *defaultLayer = child<QPushButton>(keysPage, "pushButton_DefaultLayer");
+        auto *fnLayer = child<QPushButton>(keysPage, "pushButton_FnLayer");
+        measure(QStringLiteral("layer %1").arg(defaultLayer->isChecked() ? "chosen" : "not chosen"), defaultLayer);
+        measure(QStringLiteral("layer %1").arg(fnLayer->isChecked() ? "chosen" : "not chosen"), fnLayer);
+        shoot(w, "keys");
+
+        // The lighting tab.
+        child<QToolButton>(w, "toolButton_LightConfig")->click();
+        QCoreApplication::processEvents();
+        measure("light effect", child<QLabel>(w, "label_LightMode"));
+        shoot(w, "lights");
+
+        // A toast of the page.
+        session.page->pageNotice()->showNoticeText(QStringLiteral("Save succeeded"));
+        QTRY_VERIFY(session.page->pageNotice()->isVisible());
+        measure("toast", session.page->pageNotice());
+
+        // The macro editor's title and headings.
+        emit session.page->sigShowMacroPage();
+        auto *macro = w->findChild<DMacroPage *>();
+        QVERIFY(macro && macro->isVisible());
+        QCoreApplication::processEvents();
+        for (const char *name : {"label_Title", "label_MacroGroup", "label_12", "label_InsertMacro", "label_Property"})
+            measure(QStringLiteral("macro %1").arg(name), child<QLabel>(macro, name));
+        shoot(macro, "macro");
+        QVERIFY(close(macro));
+
+        // The advanced-key editor's title.
+        emit session.page->sigShowSeniorKeysPage();
+        auto *senior = w->findChild<DSeniorKeysPage *>();
+        QVERIFY(senior && senior->isVisible());
+        QCoreApplication::processEvents();
+        measure("advanced keys title", child<QLabel>(senior, "label_Title"));
+        shoot(senior, "advanced");
+        QVERIFY(close(senior));
+
+        // A question of the program, its text and buttons.
+        const std::unique_ptr<QMessageBox> box =
+            ThemedDialogs::question(w, QStringLiteral("Delete"), QStringLiteral("Delete the profile?"),
+                                    QStringLiteral("Yes"), QStringLiteral("No"));
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        measure("question text", box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")));
+        for (QAbstractButton *button : box->buttons())
+            measure(QStringLiteral("question button %1").arg(button->text()), button);
+        shoot(box.get(), "question");
+        box->hide();
+
+        qInfo().noquote() << "\n" + m_table.join('\n');
+        QVERIFY2(m_weak.isEmpty(), qPrintable(m_weak.join(QStringLiteral(" || "))));
+    }
+};
+
+ZEBLIN_TEST_MAIN(ThemeContrastTest)
+#include "tst_themecontrast.moc"
