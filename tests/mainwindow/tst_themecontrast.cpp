@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QToolButton>
 
 namespace {
@@ -148,6 +149,30 @@ private slots:
         measure(QStringLiteral("layer %1").arg(defaultLayer->isChecked() ? "chosen" : "not chosen"), defaultLayer);
         measure(QStringLiteral("layer %1").arg(fnLayer->isChecked() ? "chosen" : "not chosen"), fnLayer);
         shoot(w, "keys");
+        // The Disable page, which is built before its theme.
+        child<QToolButton>(keysPage, "toolButton_Disable")->click();
+        QCoreApplication::processEvents();
+        QWidget *disable = child<QWidget>(keysPage, "DKeyDisablePage");
+        QVERIFY(disable);
+        measure("disable page title", child<QLabel>(disable, "label_3"));
+        measure("disable page OK", child<QPushButton>(disable, "pushButton_OK"));
+        if (!qEnvironmentVariableIsEmpty("ZEBLIN_SHOT_DIR")) { // every function page and tab, to look at
+            for (QToolButton *kind : keysPage->findChildren<QToolButton *>(QRegularExpression("^toolButton_"))) {
+                if (!kind->isVisible())
+                    continue;
+                kind->click();
+                QCoreApplication::processEvents();
+                shoot(w, "keys-" + kind->objectName().mid(11));
+            }
+            for (const char *tab : {"toolButton_Performance", "toolButton_TriggerSetting"}) {
+                if (QToolButton *button = w->findChild<QToolButton *>(tab); button && button->isVisible()) {
+                    button->click();
+                    QCoreApplication::processEvents();
+                    shoot(w, QString::fromLatin1(tab).mid(11));
+                }
+            }
+            child<QToolButton>(w, "toolButton_CustomKey")->click();
+        }
 
         // The lighting tab.
         child<QToolButton>(w, "toolButton_LightConfig")->click();
@@ -178,6 +203,19 @@ private slots:
         measure("advanced keys title", child<QLabel>(senior, "label_Title"));
         shoot(senior, "advanced");
         QVERIFY(close(senior));
+
+        if (!qEnvironmentVariableIsEmpty("ZEBLIN_SHOT_DIR")) { // the update window, to look at
+            w->findChild<QPushButton *>("pushButton_Setting")->click();
+            settings = w->findChild<DSettingsDia *>();
+            settings->findChild<QPushButton *>("pushButton_UpgradeCheck")->click();
+            if (QWidget *update = w->updateFirmwareDia()) {
+                QTRY_VERIFY(update->isVisible());
+                shoot(update, "update");
+                QVERIFY(close(update));
+            }
+            if (settings->isVisible())
+                QVERIFY(close(settings));
+        }
 
         // A question of the program, its text and buttons.
         const std::unique_ptr<QMessageBox> box =

@@ -459,12 +459,15 @@ void DCustomKeysPage::applyTheme()
         label->setFont(font12);
     }
     for (QPushButton *button : {ui->pushButton_DefaultLayer, ui->pushButton_FnLayer}) {
-        button->setStyleSheet(QStringLiteral("QPushButton{color: %1; border-radius: 8px; background: transparent;}"
+        // The chosen layer is underlined in the accent: its text alone may differ little from the others.
+        button->setStyleSheet(QStringLiteral("QPushButton{color: %1; border: none; border-bottom: 2px solid transparent;"
+                                             " background: transparent;}"
                                              "QPushButton:unchecked{color: %1;}"
                                              "QPushButton:hover{color: %2;}"
                                              "QPushButton:pressed{color: %2;}"
-                                             "QPushButton:checked{color: %2;}")
-                                  .arg(css(colours.TextDefaultColor), css(colours.TextCheckedLabelColor)));
+                                             "QPushButton:checked{color: %2; border-bottom: 2px solid %3;}")
+                                  .arg(css(colours.TextDefaultColor), css(colours.TextCheckedLabelColor),
+                                       css(colours.TextCheckedColor)));
         button->setFont(font10);
     }
     ui->label_KeyChar->setStyleSheet(QStringLiteral("QLabel{color: %1; border: 3px solid %2; border-radius: 8px;}")

@@ -56,6 +56,9 @@ void DKeyDisablePage::applyTheme()
     font.setPointSize(12);
 
     // The form's frames only group the rows: no frame lines (the key name draws its own border).
+    // The form's layout has already polished the children with the form's sheet; a new sheet
+    // reaches them only once the page itself is polished.
+    ensurePolished();
     setStyleSheet(QStringLiteral("QFrame{border: none;}"));
     ui->label_3->setStyleSheet(QStringLiteral("color: %1;").arg(css(c.TextDefaultColor)));
     ui->label_KeyChar->setStyleSheet(QStringLiteral("color: %1; border: 3px solid %2; border-radius: 8px;")
