@@ -11,6 +11,7 @@
 #include "WindowSession.h"
 #include "devicePage/keyFunction/DCustomKeysPage.h"
 #include "devicePage/keyboardView/keyboardButCustom.h"
+#include "macro/DMacroListItem.h"
 #include "macro/DMacroPage.h"
 #include "seniorKeys/DSeniorKeysPage.h"
 #include "settings/DSettingsDia.h"
@@ -19,6 +20,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -192,6 +194,18 @@ private slots:
         QCoreApplication::processEvents();
         for (const char *name : {"label_Title", "label_MacroGroup", "label_12", "label_InsertMacro", "label_Property"})
             measure(QStringLiteral("macro %1").arg(name), child<QLabel>(macro, name));
+        // A new macro: its row, chosen.
+        child<QPushButton>(macro, "pushButton_Add")->click();
+        QTRY_VERIFY(macro->findChild<DMacroListItem *>());
+        QCoreApplication::processEvents();
+        auto *row = macro->findChild<DMacroListItem *>();
+        QWidget *rowName = row->findChild<QLabel *>(QStringLiteral("label_MacroName"));
+        if (!rowName || !rowName->isVisible())
+            rowName = row->findChild<QLineEdit *>(QStringLiteral("lineEdit_MacroName"));
+        measure(QStringLiteral("macro row %1").arg(rowName ? rowName->objectName() : QString()), rowName);
+        CbNotice *added = macro->findChild<CbNotice *>();
+        QTRY_VERIFY(added && added->isVisible());
+        measure("macro toast", added);
         shoot(macro, "macro");
         QVERIFY(close(macro));
 

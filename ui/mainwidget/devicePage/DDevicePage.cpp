@@ -859,7 +859,8 @@ void DDevicePage::applyTheme()
 
     // link, toast, rubber band, marquee
     rebuildLinkLabel(c.TextCheckedLabelColor);
-    m_pNotice->setBackgroundColor(ThemeColourRecord::colour(c.AllBgColor, 200));
+    // Opaque: no text beneath the toast shows through its own.
+    m_pNotice->setBackgroundColor(ThemeColourRecord::colour(c.AllBgColor, 255));
     m_pNotice->setTextColor(ThemeColourRecord::colour(c.TextCheckedLabelColor));
     QFont noticeFont(c.TextFont);
     noticeFont.setPixelSize(14);

@@ -59,9 +59,8 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
 
     m_pNotice = new CbNotice(this);
     m_pNotice->setFontPixelSize(16);
-    QColor noticeBg = ThemeColourRecord::colour(theme.AllBgColor);
-    noticeBg.setAlpha(200);
-    m_pNotice->setBackgroundColor(noticeBg);
+    // Opaque: no text beneath the toast shows through its own.
+    m_pNotice->setBackgroundColor(ThemeColourRecord::colour(theme.AllBgColor));
     m_pNotice->setTextColor(ThemeColourRecord::colour(theme.TextCheckedLabelColor));
     QFont noticeFont(theme.TextFont);
     noticeFont.setPixelSize(14);

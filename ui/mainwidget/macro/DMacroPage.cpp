@@ -419,7 +419,8 @@ void DMacroPage::applyTheme()
     // Frames draw only what their own sheets give them.
     setStyleSheet(QStringLiteral("QFrame{border: none;}"));
 
-    m_pNotice->setBackgroundColor(ThemeColourRecord::colour(c.AllBgColor, 200));
+    // Opaque: no text beneath the toast shows through its own.
+    m_pNotice->setBackgroundColor(ThemeColourRecord::colour(c.AllBgColor, 255));
     m_pNotice->setTextColor(ThemeColourRecord::colour(c.TextCheckedLabelColor, 255));
     QFont noticeFont(font);
     noticeFont.setPixelSize(14);

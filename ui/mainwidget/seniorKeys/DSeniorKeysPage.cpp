@@ -723,7 +723,8 @@ void DSeniorKeysPage::applySeniorKeysStyle()
     setStyleSheet(QStringLiteral("QFrame{border: none;}"
                                  "#toolButton_ExplainInfo, #toolButton_ExplainInfo02{color: transparent;}"));
 
-    m_notice->setBackgroundColor(ThemeColourRecord::colour(c.AllBgColor, 200));
+    // Opaque: no text beneath the toast shows through its own.
+    m_notice->setBackgroundColor(ThemeColourRecord::colour(c.AllBgColor, 255));
     m_notice->setTextColor(ThemeColourRecord::colour(c.TextCheckedLabelColor, 255));
     QFont noticeFont(font);
     noticeFont.setPixelSize(14);

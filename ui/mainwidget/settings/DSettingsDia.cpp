@@ -379,7 +379,8 @@ void DSettingsDia::applyTheme()
     const QFont boldFont = data->getThemeFont(0);
     const auto css = [](const QString &colour) { return ThemeColourRecord::styleColour(colour); };
 
-    m_pNotice->setBackgroundColor(ThemeColourRecord::colour(c.AllBgColor, 200));
+    // Opaque: no text beneath the toast shows through its own.
+    m_pNotice->setBackgroundColor(ThemeColourRecord::colour(c.AllBgColor, 255));
     m_pNotice->setTextColor(ThemeColourRecord::colour(c.TextCheckedLabelColor, 255));
     QFont noticeFont(c.TextFont);
     noticeFont.setPixelSize(14);
