@@ -26,6 +26,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QDeadlineTimer>
+#include <QScopeGuard>
+#include <QScrollBar>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QToolButton>
@@ -223,6 +227,43 @@ void closePage(DSeniorKeysPage *page)
     QTRY_VERIFY(guard.isNull());
 }
 
+// What is wrong in the key picker as it lies now: each key must lie whole inside its own
+// section, under that section's heading and above the next, and the scroll area must reach
+// the last key.
+QStringList pickerFaults(DSeniorKeysPage *page)
+{
+    auto *picker = page->findChild<DAllKeysShowPage *>();
+    if (!picker)
+        return {QStringLiteral("no picker")};
+    QStringList faults;
+    const auto rectIn = [picker](const QWidget *w) { return QRect(w->mapTo(picker, QPoint()), w->size()); };
+    const char *const sections[] = {"widget_KeyCombination", "widget_NormalKeys", "widget_SpecialKeys"};
+    const char *const headings[] = {"frame", "frame_11", "frame_15"};
+    int lowest = 0;
+    for (int n = 0; n < 3; ++n) {
+        const QRect area = rectIn(child<QWidget>(picker, sections[n]));
+        const QRect heading = rectIn(child<QWidget>(picker, headings[n]));
+        if (heading.bottom() >= area.top())
+            faults << QStringLiteral("%1 starts under its heading").arg(sections[n]);
+        const QList<DAllKeysItemKey *> keys = child<QWidget>(picker, sections[n])->findChildren<DAllKeysItemKey *>();
+        if (keys.isEmpty())
+            faults << QStringLiteral("%1 has no keys").arg(sections[n]);
+        for (const DAllKeysItemKey *key : keys) {
+            const QRect r = rectIn(key);
+            lowest = qMax(lowest, key->mapTo(page->findChild<QScrollArea *>("scrollArea_3")->widget(), QPoint(0, key->height())).y());
+            if (!area.contains(r))
+                faults << QStringLiteral("%1 at %2,%3 outside %4 (%5 high)")
+                              .arg(key->text()).arg(r.x()).arg(r.y()).arg(sections[n]).arg(area.height());
+            if (n < 2 && r.intersects(rectIn(child<QWidget>(picker, headings[n + 1]))))
+                faults << QStringLiteral("%1 under the heading %2").arg(key->text(), headings[n + 1]);
+        }
+    }
+    auto *area = child<QScrollArea>(page, "scrollArea_3");
+    if (area->widget()->height() < lowest)
+        faults << QStringLiteral("the scroll area ends at %1, the last key at %2").arg(area->widget()->height()).arg(lowest);
+    return faults;
+}
+
 } // namespace
 
 class SeniorKeysPageTest : public QObject
@@ -244,6 +285,8 @@ private slots:
     void triggerPointLinks();
     void helpPopups();
     void helpFromTheKeyboard();
+    void pickerRowsWhole_data();
+    void pickerRowsWhole();
     void pictures();
 };
 
@@ -757,6 +800,50 @@ void SeniorKeysPageTest::helpFromTheKeyboard()
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(guard.isNull());
+}
+
+void SeniorKeysPageTest::pickerRowsWhole_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << int(QtLinguist::English);
+    QTest::newRow("German") << int(QtLinguist::German);
+    QTest::newRow("Arabic") << int(QtLinguist::Arabic);
+}
+
+// Every row of the key picker shows whole under its own heading, from the moment the picker
+// appears (its keys are built after the editor opens) to after the event loop has run, and
+// the list scrolls down to its last key.
+void SeniorKeysPageTest::pickerRowsWhole()
+{
+    QFETCH(int, language);
+    QtLinguist linguist;
+    QVERIFY(linguist.loadLanguage(language));
+    const auto english = qScopeGuard([&linguist] { linguist.loadLanguage(QtLinguist::English); });
+    writeStore({record(SeniorKeyDks, 1)});
+    auto *page = new DSeniorKeysPage;
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    // One round of the event loop at a time: the first look is the one right after the picker
+    // was built, before anything else ran.
+    QDeadlineTimer deadline(15000);
+    while (!page->findChild<DAllKeysShowPage *>() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCOMPARE(pickerFaults(page), QStringList());
+    QTRY_COMPARE(rows(page).size(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(pickerFaults(page), QStringList());
+
+    auto *area = child<QScrollArea>(page, "scrollArea_3");
+    auto *picker = page->findChild<DAllKeysShowPage *>();
+    QVERIFY(area->verticalScrollBar()->maximum() > 0);
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    DAllKeysItemKey *last = child<QWidget>(picker, "widget_SpecialKeys")->findChildren<DAllKeysItemKey *>().last();
+    QVERIFY(area->viewport()->rect().contains(QRect(last->mapTo(area->viewport(), QPoint()), last->size())));
+    if (WidgetShots::enabled()) {
+        area->verticalScrollBar()->setValue(child<QWidget>(picker, "frame_15")->mapTo(area->widget(), QPoint()).y() - 150);
+        WidgetShots::save(area, QStringLiteral("seniorkeys_picker_%1").arg(QTest::currentDataTag()));
+    }
+    closePage(page);
 }
 
 void SeniorKeysPageTest::pictures()

@@ -18,6 +18,7 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QTimer>
@@ -206,6 +207,12 @@ void DSeniorKeysPage::onLoadDksPage()
             &DSeniorKeysPage::onAllKeysInfoAlreadyLoaded);
     m_ui->verticalLayout_16->addWidget(m_allKeysPage);
     m_allKeysPage->show();
+    // Laid out now, not from the event loop: until the scroll area gives the picker the height
+    // its rows of keys need, each section keeps the height of an empty one and its last rows
+    // lie under the next heading.
+    m_ui->verticalLayout_16->activate();
+    QEvent relayout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(m_ui->scrollArea_3, &relayout);
     m_keyNameMap = m_allKeysPage->getAllKeysMap();
 
     // An unreadable file found at opening is kept aside and made anew, so the dialog works
