@@ -84,17 +84,20 @@ private slots:
     void textsRead_data()
     {
         QTest::addColumn<int>("theme");
-        for (int i = 0; i < 5; ++i)
-            QTest::newRow(ThemeNames[i]) << i;
+        QTest::addColumn<QString>("model");
+        for (const char *model : {"ZK87", "ZM68HE"}) // without and with the travel settings
+            for (int i = 0; i < 5; ++i)
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(ThemeNames[i], model))) << i << QString(model);
     }
 
     void textsRead()
     {
         QFETCH(int, theme);
-        m_theme = QString::fromLatin1(ThemeNames[theme]);
+        QFETCH(QString, model);
+        m_theme = QStringLiteral("%1-%2").arg(ThemeNames[theme], model);
         m_weak.clear();
         m_table.clear();
-        ZeblinTest::WindowSession session("ZK87", ZeblinTest::serialOfTest(QTest::currentDataTag()));
+        ZeblinTest::WindowSession session(model, ZeblinTest::serialOfTest(QTest::currentDataTag()));
         QVERIFY(session.waitLinked());
         DMainWidget *w = session.window.get();
         w->resize(1450, 900);

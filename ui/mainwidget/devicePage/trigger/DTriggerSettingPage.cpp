@@ -217,8 +217,9 @@ void DTriggerSettingPage::loadInitData()
 void DTriggerSettingPage::applyBarColours()
 {
     const ThemeColourRecord c = DDataManager::getInstance()->getThemeColors();
+    // The markers' travel texts in the shade of the checked colour that reads as text.
     m_pSensitivityShowWidget->setShowColors(opaque(c.AllScrollBgColor), opaque(c.AllThemeColor),
-                                            opaque(c.DeviceRightBgColor), opaque(c.AllThemeColor),
+                                            opaque(c.DeviceRightBgColor), opaque(c.TextCheckedLabelColor),
                                             opaque(c.DeviceRightBgColor));
     for (sliderCustomWidget *slider : {m_pAntiShakeSlider, m_pRateSlider}) {
         slider->setKnobColor(opaque(c.DeviceSliderEllipseColor));

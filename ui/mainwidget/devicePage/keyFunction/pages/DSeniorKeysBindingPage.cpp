@@ -63,6 +63,9 @@ void DSeniorKeysBindingPage::applyTheme()
 {
     const ThemeColourRecord c = DDataManager::getInstance()->getThemeColors();
     const auto css = [](const QString &colour) { return ThemeColourRecord::styleColour(colour); };
+    // The frame only groups the title and the list, as on the other key pages: no frame lines
+    // in the style's own colours.
+    ui->frame_44->setStyleSheet(QStringLiteral("QFrame#frame_44{border: none;}"));
     ui->label_2->setStyleSheet(
         QStringLiteral("color: %1; font: 12pt \"%2\";").arg(css(c.TextDefaultColor), c.TextFont));
     ui->comboBox_SeniorKeys->setStyleSheet(
