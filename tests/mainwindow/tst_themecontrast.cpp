@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -197,6 +198,7 @@ private slots:
         QCoreApplication::processEvents();
         for (const char *name : {"label_Title", "label_MacroGroup", "label_12", "label_InsertMacro", "label_Property"})
             measure(QStringLiteral("macro %1").arg(name), child<QLabel>(macro, name));
+        measure("macro key field's hint", child<QLineEdit>(macro, "lineEdit_EnterKey"));
         // A new macro: its row, chosen.
         child<QPushButton>(macro, "pushButton_Add")->click();
         QTRY_VERIFY(macro->findChild<DMacroListItem *>());
@@ -233,6 +235,19 @@ private slots:
             if (settings->isVisible())
                 QVERIFY(close(settings));
         }
+
+        // The tray icon's menu: an entry, and the one under the pointer.
+        QMenu *tray = w->trayMenu();
+        QVERIFY(tray && tray->actions().size() >= 2);
+        tray->popup(w->geometry().center());
+        QVERIFY(QTest::qWaitForWindowExposed(tray));
+        const QList<QAction *> entries = tray->actions();
+        tray->setActiveAction(entries.at(1));
+        QCoreApplication::processEvents();
+        measure("tray menu entry", tray, tray->actionGeometry(entries.at(0)));
+        measure("tray menu entry under the pointer", tray, tray->actionGeometry(entries.at(1)));
+        shoot(tray, "tray");
+        tray->hide();
 
         // A question of the program, its text and buttons.
         const std::unique_ptr<QMessageBox> box =
