@@ -141,7 +141,7 @@ private slots:
         QTest::newRow("light main bg") << 1 << false << "MainWidgetBgColor" << "240,240,240";
         QTest::newRow("light main bg, bg on") << 1 << true << "MainWidgetBgColor" << "240,240,240,128";
         QTest::newRow("blue control border") << 2 << false << "SettingsControlBorderColor" << "65,105,255";
-        QTest::newRow("blue last colour") << 2 << false << "UpgradeProgressBarBottomColor" << "60,110,190";
+        QTest::newRow("blue last colour") << 2 << false << "UpgradeProgressBarBottomColor" << "0,30,160";
         QTest::newRow("pink right bg") << 3 << true << "DeviceRightBgColor" << "255,90,255,100";
         QTest::newRow("other is black") << 4 << false << "DeviceRightBgColor" << "26,27,49";
         QTest::newRow("out of range is black") << 12 << false << "AllBgColor" << "42,42,70";

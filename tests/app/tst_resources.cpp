@@ -193,7 +193,8 @@ private slots:
 
     // Every theme: the menus' and lists' item text reads at 4.5:1 on the item's background, plain,
     // under the pointer and chosen; the keyboard focus frame stands out at 3:1 from every
-    // background a control stands on, and its inner line from the frame.
+    // background a control stands on, and its inner line from the frame; so does the update
+    // progress fill from its trough.
     void itemTextAndFocusFrameInEveryTheme_data()
     {
         QTest::addColumn<int>("theme");
@@ -219,6 +220,9 @@ private slots:
                 low << QStringLiteral("focus frame %1 on %2").arg(ring.name(), *background);
         if (FocusFrame::contrast(ring, FocusFrame::innerColour(ring)) < 3.0)
             low << "inner line on the focus frame";
+        // The update progress: its fill stands out from its trough as a graphic does.
+        if (FocusFrame::contrast(colour(c.UpgradeProgressBarBottomColor), colour(c.UpgradeProgressBarTopColor)) < 3.0)
+            low << "progress fill on its trough";
         QVERIFY2(low.isEmpty(), qPrintable(low.join(" | ")));
     }
 
