@@ -7,6 +7,7 @@
 
 #include "macro/DCatchKeyAndMouseItem.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -117,8 +118,8 @@ private slots:
     }
 
     // A list built again (after an import, a new macro): its rows show the file's macros
-    // in order, the first selected, none left renaming, and a press on any of them selects
-    // its own macro; rows left over go.
+    // in order, the first selected, none left renaming, and a press on any of them (or Return
+    // on it) selects its own macro; rows left over go.
     void rebuiltList()
     {
         MacroFile file;
@@ -143,6 +144,14 @@ private slots:
             }
             QCOMPARE(page->currentMacroIndex(), indexes.first());
             QTest::mousePress(page->macroRows().last(), Qt::LeftButton);
+            QCOMPARE(page->currentMacroIndex(), indexes.last());
+            // From the keyboard: a row is a button named by its macro that Return and Space press.
+            QAccessibleInterface *first = QAccessible::queryAccessibleInterface(page->macroRows().first());
+            QCOMPARE(first->role(), QAccessible::Button);
+            QCOMPARE(first->text(QAccessible::Name), names.first());
+            QTest::keyClick(page->macroRows().first(), Qt::Key_Return);
+            QCOMPARE(page->currentMacroIndex(), indexes.first());
+            QTest::keyClick(page->macroRows().last(), Qt::Key_Space);
             QCOMPARE(page->currentMacroIndex(), indexes.last());
         };
         page->onLoadMacroList();

@@ -9,6 +9,7 @@
 #include "ui/mainwidget/devicePage/keyFunction/DCustomKeysPage.h"
 #include "app/hooks/WindowsHookInterface.h"
 
+#include <QAccessible>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -34,10 +35,8 @@ private slots:
     {
         DCustomKeysPage host;
         MacroFile file;
-        file.add("1", "Macro1");
-        DMacroPage *page = openPage(file);
+        QPointer<DMacroPage> page = openOneMacro(file);
         QVERIFY(page);
-        QPointer<DMacroPage> guard(page);
         QTRY_COMPARE(page->macroRows().size(), 1);
 
         QFrame *record = page->findChild<QFrame *>("frame_Record");
@@ -60,8 +59,52 @@ private slots:
         QCOMPARE(codes, QStringList({"key 4 down", "key 4 up", "key 41 down", "key 41 up", "key 5 down", "key 5 up"}));
 
         page->findChild<QPushButton *>("pushButton_Close")->click();
-        QTRY_VERIFY(guard.isNull());
+        QTRY_VERIFY(page.isNull());
         QVERIFY(!WindowsHookInterface::keyboardHookInstalled());
+    }
+
+    // From the keyboard: Return on the focused record button starts the recording and its next
+    // press stops it without being recorded, while Space, another key, is recorded; a screen
+    // reader's press on the button (named by its label) starts and stops it as well.
+    void recordButtonFromTheKeyboard()
+    {
+        DCustomKeysPage host;
+        MacroFile file;
+        QPointer<DMacroPage> page = openOneMacro(file);
+        QVERIFY(page);
+        QTRY_VERIFY(page->isActiveWindow());
+        auto *record = page->findChild<QFrame *>("frame_Record");
+        record->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(record->hasFocus());
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(record);
+        QVERIFY(button);
+        QCOMPARE(button->role(), QAccessible::Button);
+        QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Start record"));
+
+        m_in.tap(m_in.keycode(XK_Return));
+        QTRY_VERIFY(page->isRecording());
+        QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Stop record"));
+        for (KeySym sym : {KeySym(XK_space), KeySym(XK_a)})
+            m_in.tap(m_in.keycode(sym));
+        QTRY_COMPARE(page->eventRows().size(), 4);
+        m_in.tap(m_in.keycode(XK_Return));
+        QTRY_VERIFY(!page->isRecording());
+        QVERIFY(!WindowsHookInterface::keyboardHookInstalled());
+        QVERIFY(record->hasFocus());
+        QStringList codes;
+        for (const QString &line : storedEvents(file, "1"))
+            codes << line.section(' ', 3, 3) + ' ' + line.section(' ', -1);
+        QCOMPARE(codes, QStringList({"44 down", "44 up", "4 down", "4 up"}));
+
+        QVERIFY(button->actionInterface());
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(page->isRecording());
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(!page->isRecording());
+        QCOMPARE(storedEvents(file, "1").size(), 4);
+
+        page->findChild<QPushButton *>("pushButton_Close")->click();
+        QTRY_VERIFY(page.isNull());
     }
 
     void operateFieldIsNoTrap()
@@ -136,6 +179,18 @@ private:
             return page;
         delete page;
         return nullptr;
+    }
+
+    // The editor of a file of one macro, shown with its row.
+    static DMacroPage *openOneMacro(MacroFile &file)
+    {
+        file.add("1", "Macro1");
+        DMacroPage *page = openPage(file);
+        if (page && !QTest::qWaitFor([&] { return page->macroRows().size() == 1; }, 15000)) {
+            delete page;
+            return nullptr;
+        }
+        return page;
     }
 
     XTestInjector m_in;

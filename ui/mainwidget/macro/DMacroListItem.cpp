@@ -6,9 +6,11 @@
 #include "macroMenuToolWidget.h"
 #include "sdk/ZeblinSdkXml.h"
 #include "widgets/ArrowWidget.h"
+#include "app/widgets/AccessibleControls.h"
 #include "app/widgets/FocusChain.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyle>
 
@@ -33,6 +35,9 @@ DMacroListItem::DMacroListItem(QWidget *parent, Sheet sheet)
         renameForm();
     }
     setSelected(false);
+    // The row takes the focus (before its menu button) and a screen reader sees a button.
+    setFocusPolicy(Qt::StrongFocus);
+    AccessibleControls::markPressable(this);
 }
 
 Ui::DMacroListItemRename *DMacroListItem::renameForm()
@@ -52,6 +57,7 @@ Ui::DMacroListItemRename *DMacroListItem::renameForm()
 
 void DMacroListItem::nameControls()
 {
+    setAccessibleName(m_strMacroName);
     ui->pushButton_MacroOperate->setAccessibleName(QObject::tr("Options of %1").arg(m_strMacroName));
     if (!m_pRename)
         return;
@@ -146,6 +152,19 @@ void DMacroListItem::mousePressEvent(QMouseEvent *event)
 {
     emit sigMacroItemMouseClicked(m_strMacroIndex, m_strMacroName);
     QWidget::mousePressEvent(event);
+}
+
+void DMacroListItem::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
+        && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            emit sigMacroItemMouseClicked(m_strMacroIndex, m_strMacroName);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void DMacroListItem::mouseDoubleClickEvent(QMouseEvent *event)

@@ -57,6 +57,8 @@ protected:
     void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    // Space, Return or Enter on the focused row selects its macro, as a press does.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private slots:
     void onCloseMenuWidow();
@@ -73,7 +75,8 @@ private:
     void returnFocusFromMenu();
     // Back to the name; the focus the rename form held goes to the menu button.
     void leaveRenameForm();
-    // The picture buttons are named for a screen reader; the menu button by its macro.
+    // The picture buttons are named for a screen reader; the row and its menu button by its
+    // macro.
     void nameControls();
     // The rename form, made on first use.
     Ui::DMacroListItemRename *renameForm();

@@ -9,6 +9,7 @@
 #include "app/StoreFileAside.h"
 #include "app/ThemeSheets.h"
 #include "app/hooks/GlobalHooks.h"
+#include "app/widgets/AccessibleControls.h"
 #include "app/widgets/CaptureArming.h"
 #include "app/widgets/LayoutRows.h"
 #include "widgets/CbNotice.h"
@@ -21,6 +22,7 @@
 #include <QCloseEvent>
 #include <QDebug>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QRegExpValidator>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -37,6 +39,20 @@ QFont themeFont(int kind, int pointSize)
     QFont font = DDataManager::getInstance()->getThemeFont(kind);
     font.setPointSize(pointSize);
     return font;
+}
+
+// The key of the hooks' naming (Space, Return, keypad Enter) a key typed on the record button
+// starts or stops a recording with; 0 for any other key or with a modifier held.
+int recordStopKey(const QKeyEvent *event)
+{
+    if (event->modifiers() & ~Qt::KeypadModifier)
+        return 0;
+    switch (event->key()) {
+    case Qt::Key_Space: return 0x20;
+    case Qt::Key_Return: return 999;
+    case Qt::Key_Enter: return 998;
+    default: return 0;
+    }
 }
 
 void clearRows(QVBoxLayout *layout)
@@ -116,6 +132,10 @@ DMacroPage::DMacroPage(QWidget *parent)
     ui->lineEdit_EnterKey->installEventFilter(this);
     ui->lineEdit_PressKey->installEventFilter(this);
     ui->frame_Record->setCursor(Qt::PointingHandCursor);
+    // The record button takes the focus; a screen reader sees a button named by its label.
+    ui->frame_Record->setFocusPolicy(Qt::StrongFocus);
+    ui->frame_Record->setAccessibleName(ui->label->text());
+    AccessibleControls::markPressable(ui->frame_Record);
 
     DDataManager *data = DDataManager::getInstance();
     connect(GlobalHooks::instance(), &GlobalHooks::macroKey, this, &DMacroPage::onMacroKey);
@@ -332,6 +352,21 @@ bool DMacroPage::eventFilter(QObject *watched, QEvent *event)
             m_bMouseBlocked = false;
         else if (event->type() == QEvent::MouseButtonRelease)
             toggleRecording();
+        else if (event->type() == QEvent::KeyPress) {
+            // From the keyboard: the key that starts a recording also stops it, since while it
+            // runs every key typed goes to the hooks (a key sent to the button itself, as a
+            // screen reader's press, stops it at once).
+            const auto *key = static_cast<QKeyEvent *>(event);
+            const int stopKey = recordStopKey(key);
+            if (stopKey && !key->isAutoRepeat()) {
+                const bool starting = !m_bRecording;
+                toggleRecording();
+                if (starting && m_bRecording)
+                    m_nStopVirtualKey = stopKey;
+            }
+            if (stopKey)
+                return true;
+        }
     } else if (watched == ui->lineEdit_EnterKey || watched == ui->lineEdit_PressKey) {
         auto *field = static_cast<QLineEdit *>(watched);
         if (CaptureArming::isArmingEvent(event)) {

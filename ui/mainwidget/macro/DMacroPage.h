@@ -122,7 +122,8 @@ private:
     // An unreadable macro file is kept aside and made anew; the toast that says so, or
     // empty when the file was readable.
     QString renewUnreadableFile();
-    // Starts or stops a recording (a release on the record button).
+    // Starts or stops a recording (a release on the record button, or Space, Return or Enter
+    // on it).
     void toggleRecording();
     void setRecordLook(bool recording);
     void setPanelsEnabled(bool enabled);
@@ -167,6 +168,11 @@ private:
     int m_nEventDelay = 0;
     quint32 m_nLastEventTick = 0;
     bool m_bMouseBlocked = false;
+    // The key (as the hooks name it) that started the recording on the focused record button;
+    // its next press is not recorded and its release stops the recording. 0: started by a
+    // click, every key is recorded.
+    int m_nStopVirtualKey = 0;
+    bool m_bStopKeyDown = false;
     // The key field armed for the next key typed (by a click, Space or Return), and whether
     // that key came; the field disarms once every key typed is up.
     QLineEdit *m_pArmedKeyField = nullptr;

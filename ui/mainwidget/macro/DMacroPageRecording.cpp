@@ -45,6 +45,7 @@ void DMacroPage::setRecordLook(bool recording)
     const QString checked = ThemeColourRecord::styleColour(c.TextCheckedColor);
     const QString border = recording ? checked : ThemeColourRecord::styleColour(c.MacroBorderColor);
     ui->label->setText(recording ? tr("Stop record") : tr("Start record"));
+    ui->frame_Record->setAccessibleName(ui->label->text());
     ui->label->setStyleSheet(QStringLiteral("color: %1;").arg(ThemeColourRecord::styleColour(
         recording ? c.TextCheckedLabelColor : c.TextDefaultColor)));
     ui->frame_Record->setStyleSheet(QStringLiteral("#frame_Record{border-radius: 8px; border: 2px solid %1;}"
@@ -63,6 +64,8 @@ void DMacroPage::setPanelsEnabled(bool enabled)
 void DMacroPage::toggleRecording()
 {
     GlobalHooks *hooks = GlobalHooks::instance();
+    m_nStopVirtualKey = 0;
+    m_bStopKeyDown = false;
     if (!m_bRecording) {
         disarmKeyField();
         if (!m_pCurrentMacroItem || !hooks->setMacroRecording(true))
@@ -105,6 +108,19 @@ bool DMacroPage::saveRecording()
 
 void DMacroPage::onMacroKey(const HookKey &key)
 {
+    if (m_bRecording && m_nStopVirtualKey && key.virtualKey == m_nStopVirtualKey) {
+        // The key that started the recording on the record button: its press is not recorded
+        // and its release stops the recording (the release of the starting press has no
+        // down and is not recorded either).
+        if (key.down) {
+            m_bStopKeyDown = true;
+            return;
+        }
+        if (m_bStopKeyDown) {
+            toggleRecording();
+            return;
+        }
+    }
     if (m_nPressCount >= MacroRecords::maxPresses && key.down) {
         showNotice(tr("The record of events has reached the limit"));
         return;
