@@ -1,20 +1,40 @@
 // A window the user opens takes the keyboard: on a real display, where the system says
 // which window is active, each window has the focus inside it once it is shown, so the
 // keyboard alone can go on in it (Tab, Escape) without a click first. And the tasks of a
-// user with a keyboard alone, typed through the X server as a keyboard types: the focus is
-// never lost and the frame is drawn on the focused control after every key.
+// user with a keyboard alone, typed through the X server as a keyboard types, each checked
+// where it lands (the profile, the macro file, what the emulated keyboard received): the
+// focus is never lost and the frame is drawn on the focused control after every key.
 #include "ZeblinTestMain.h"
 
+#include "DDataManager.h"
 #include "DMainWidget.h"
 #include "WindowSession.h"
+#include "app/keyfunction/KeyFunctionStore.h"
+#include "app/keyfunction/KeyFunctionType.h"
+#include "app/keyfunction/KeyRecord.h"
 #include "devicePage/DDevicePage.h"
+#include "devicePage/keyFunction/DCustomKeysPage.h"
+#include "devicePage/keyFunction/KeyFunctionPage.h"
+#include "devicePage/keyboardView/KeyboardViewKeys.h"
+#include "devicePage/lightDeal/DLightsConfigPage.h"
+#include "devicePage/lightDeal/SVColorArea.h"
+#include "devicePage/trigger/DSensitivityShowWidget.h"
+#include "devicePage/trigger/DTriggerSettingPage.h"
 #include "firmware/DFirwareInfoShow.h"
 #include "firmware/DUpdateFirmwareDia.h"
+#include "macro/DMacroListItem.h"
 #include "macro/DMacroPage.h"
 #include "seniorKeys/DSeniorKeysPage.h"
 #include "settings/DSettingsDia.h"
 #include "FocusFrame.h"
+#include "app/widgets/MenuItemLabel.h"
+#include "QtLinguist.h"
 #include "devicePage/keyboardView/keyboardButCustom.h"
+#include "sdk/ZeblinSdkXml.h"
+#include "sliderCustomWidget.h"
+#include "tests/device/DeviceTestSupport.h"
+#include "zeblinsdk/emulator/HallEffectKeyboard.h"
+#include "zeblinsdk/emulator/OnboardMemory.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -28,6 +48,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <functional>
@@ -100,6 +122,141 @@ struct KeyReleases : QObject
 
 #include "../hooks/XTestInjector.h" // last: Xlib's macros
 
+namespace {
+
+// Types through the X server as a keyboard does, and after every key waits until the focus
+// is in the active window with the focus frame drawn around it.
+struct Typist
+{
+    explicit Typist(XTestInjector &injector) : x(injector) { qApp->installEventFilter(&releases); }
+    ~Typist() { qApp->removeEventFilter(&releases); }
+
+    // Types a key; then waits until reached holds, by default until the program received its
+    // release (wherever the system sent it) and what it started has run, and then for the frame.
+    bool press(KeySym sym, bool shift = false, const std::function<bool()> &reached = {})
+    {
+        typed << QString::fromLatin1(XKeysymToString(sym));
+        if (shift)
+            x.key(x.keycode(XK_Shift_L), true);
+        const int before = releases.count;
+        x.tap(x.keycode(sym));
+        if (shift)
+            x.key(x.keycode(XK_Shift_L), false);
+        if (reached) {
+            if (!QTest::qWaitFor(reached, 2 * ZEBLIN_TRY_TIMEOUT_MS)) {
+                typed << QStringLiteral("(not reached)");
+                return false;
+            }
+        } else {
+            QTest::qWaitFor([&] { return releases.count > before; }, ZEBLIN_TRY_TIMEOUT_MS);
+        }
+        QCoreApplication::processEvents();
+        return QTest::qWaitFor([] {
+            QWidget *focus = QApplication::focusWidget();
+            return focus && QApplication::activeWindow() == focus->window() && FocusFrame::framedWidget() == focus;
+        }, ZEBLIN_TRY_TIMEOUT_MS);
+    }
+
+    // Tabs on until the focus is on what is looked for.
+    bool tabTo(const std::function<bool(QWidget *)> &wanted)
+    {
+        typed.clear();
+        QStringList passed;
+        for (int i = 0; i < 300; ++i) {
+            if (QApplication::focusWidget() && wanted(QApplication::focusWidget()))
+                return true;
+            if (QApplication::focusWidget())
+                passed << QApplication::focusWidget()->objectName();
+            if (!press(XK_Tab))
+                return false;
+        }
+        typed = QStringList{"passed"} + passed.mid(0, 60);
+        return false;
+    }
+
+    // Arrows through a group, towards the named button as it lies on the screen (down or
+    // up first, then sideways), until the focus is on it.
+    bool arrowTo(const char *name)
+    {
+        for (int i = 0; i < 20; ++i) {
+            QWidget *focus = QApplication::focusWidget();
+            QWidget *target = focus->window()->findChild<QWidget *>(QLatin1String(name));
+            if (!target || focus == target)
+                return target;
+            const QPoint from = focus->mapToGlobal(focus->rect().center());
+            const QPoint to = target->mapToGlobal(target->rect().center());
+            KeySym arrow = to.x() > from.x() ? XK_Right : XK_Left;
+            if (qAbs(to.y() - from.y()) > focus->height() / 2)
+                arrow = to.y() > from.y() ? XK_Down : XK_Up;
+            if (!press(arrow))
+                return false;
+        }
+        return false;
+    }
+
+    // A page of the device page from its page button: Tab enters the page buttons on the
+    // page shown, the arrows go on to the one wanted, Space shows it.
+    bool openPage(DDevicePage *page, const char *button, const char *shown)
+    {
+        QButtonGroup *buttons = page->pageButtonGroup();
+        if (!tabTo([&](QWidget *f) { return buttons->buttons().contains(qobject_cast<QAbstractButton *>(f)); }))
+            return false;
+        if (QApplication::focusWidget() != buttons->checkedButton())
+            return false;
+        if (!arrowTo(button) || !press(XK_space))
+            return false;
+        auto *stack = page->findChild<QStackedWidget *>("stackedWidget");
+        return QTest::qWaitFor([&] { return stack->currentWidget()->objectName() == QLatin1String(shown); },
+                               ZEBLIN_TRY_TIMEOUT_MS);
+    }
+
+    // With ZEBLIN_SHOT_DIR, a picture of the window the focus is in, named by the step and the
+    // data row.
+    static void shoot(const char *step)
+    {
+        const QString dir = qEnvironmentVariable("ZEBLIN_SHOT_DIR");
+        if (dir.isEmpty() || !QApplication::focusWidget())
+            return;
+        QApplication::focusWidget()->window()->grab().save(
+            QStringLiteral("%1/alone_%2_%3.png").arg(dir, QLatin1String(step), QLatin1String(QTest::currentDataTag())));
+    }
+
+    // What was typed and where the focus and the frame are.
+    QString failure() const
+    {
+        QWidget *focus = QApplication::focusWidget();
+        QWidget *framed = FocusFrame::framedWidget();
+        return typed.join(" ")
+               + QStringLiteral(": focus %1 (%2) in %3, active %4, frame on %5")
+                     .arg(focus ? focus->objectName() : "none", focus ? focus->metaObject()->className() : "",
+                          focus ? focus->window()->objectName() : "none",
+                          QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : "none",
+                          framed ? framed->objectName() : "none");
+    }
+
+    XTestInjector &x;
+    KeyReleases releases;
+    QStringList typed;
+};
+
+std::function<bool(QWidget *)> named(const char *name)
+{
+    return [name](QWidget *f) { return f->objectName() == QLatin1String(name); };
+}
+
+// The key action the keyboard holds for a key of its Default layer, as hex bytes.
+QByteArray onboardAction(const ZeblinTest::WindowSession &session, int keyDec)
+{
+    const QList<keyboardButCustom *> buttons = KeyboardViewKeys::instance()->getKeyButtonList();
+    for (int i = 0; i < buttons.size(); ++i) {
+        if (buttons.at(i) && buttons.at(i)->getKeyDec() == keyDec)
+            return ZeblinEmu::onboardLayerCodes(*session.kb, 0).mid(4 * i, 3).toHex(' ');
+    }
+    return QByteArray();
+}
+
+} // namespace
+
 class TestWindowFocus : public QObject
 {
     Q_OBJECT
@@ -169,68 +326,33 @@ private slots:
         QTRY_VERIFY(!opened || !opened->isVisible());
     }
 
-    // Pick a keyboard, a key, create and rename a profile from the profile menu, change the
-    // light mode, open and close the settings, from the keyboard alone.
+    // From a fresh start with the keyboard alone: pick a keyboard and a key, give the key a
+    // shortcut and download it, create and rename a profile from the profile menu, change the
+    // light mode, the brightness and the colour, record a macro of A and B and leave the
+    // editor, open and close the settings.
+    // In a language written from right to left the arrows go the other way.
+    void keyboardAloneFromTheStart_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << int(QtLinguist::English);
+        QTest::newRow("Arabic") << int(QtLinguist::Arabic);
+    }
     void keyboardAloneFromTheStart()
     {
+        QFETCH(int, language);
         XTestInjector x;
         QVERIFY(x.isValid());
-        ZeblinTest::WindowSession session("ZK87", ZeblinTest::serialOfTest("ZK87"));
+        ZeblinTest::WindowSession session("ZK87", ZeblinTest::serialOfTest(QTest::currentDataTag()));
         QVERIFY(session.waitLinked());
         DMainWidget *w = session.window.get();
         DDevicePage *page = session.page;
-        w->resize(1450, 900);
-        w->show();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        QStringList typed;
-        KeyReleases releases;
-        qApp->installEventFilter(&releases);
-        const auto where = [] {
-            QWidget *focus = QApplication::focusWidget();
-            QWidget *framed = FocusFrame::framedWidget();
-            return QStringLiteral("focus %1 (%2) in %3, active %4, frame on %5")
-                .arg(focus ? focus->objectName() : "none", focus ? focus->metaObject()->className() : "",
-                     focus ? focus->window()->objectName() : "none",
-                     QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : "none",
-                     framed ? framed->objectName() : "none");
-        };
-        // Types a key, then waits until the focus is in the active window with its frame.
-        const auto press = [&](KeySym sym, bool shift = false) {
-            typed << QString::fromLatin1(XKeysymToString(sym));
-            if (shift)
-                x.key(x.keycode(XK_Shift_L), true);
-            const int before = releases.count;
-            x.tap(x.keycode(sym));
-            if (shift)
-                x.key(x.keycode(XK_Shift_L), false);
-            // The key has reached the program (wherever the system sent it), and what it
-            // started has run.
-            QTest::qWaitFor([&] { return releases.count > before; }, ZEBLIN_TRY_TIMEOUT_MS);
-            QCoreApplication::processEvents();
-            return QTest::qWaitFor([] {
-                QWidget *focus = QApplication::focusWidget();
-                return focus && QApplication::activeWindow() == focus->window() && FocusFrame::framedWidget() == focus;
-            }, ZEBLIN_TRY_TIMEOUT_MS);
-        };
-#define PRESS(...) QVERIFY2(press(__VA_ARGS__), qPrintable(typed.join(" ") + ": " + where()))
-        // Tab on until the focus is on what is looked for.
-        const auto tabTo = [&](const std::function<bool(QWidget *)> &wanted) {
-            typed.clear();
-            QStringList passed;
-            for (int i = 0; i < 300; ++i) {
-                if (QApplication::focusWidget() && wanted(QApplication::focusWidget()))
-                    return true;
-                if (QApplication::focusWidget())
-                    passed << QApplication::focusWidget()->objectName();
-                if (!press(XK_Tab))
-                    return false;
-            }
-            typed = QStringList{"passed"} + passed.mid(0, 60);
-            return false;
-        };
-        const auto named = [](const char *name) { return [name](QWidget *f) { return f->objectName() == QLatin1String(name); }; };
-#define TAB_TO(wanted) QVERIFY2(tabTo(wanted), qPrintable(typed.join(" ") + ": " + where()))
+        QtLinguist linguist;
+        const auto english = qScopeGuard([&linguist] { linguist.loadLanguage(QtLinguist::English); });
+        QVERIFY(session.showInLanguage(linguist, language));
+        QVERIFY(session.showActive());
+        Typist t(x);
+#define PRESS(...) QVERIFY2(t.press(__VA_ARGS__), qPrintable(t.failure()))
+#define TAB_TO(wanted) QVERIFY2(t.tabTo(wanted), qPrintable(t.failure()))
 
         PRESS(XK_Tab);
         // A keyboard of the list, then a key of the picture: it becomes the key being assigned.
@@ -244,6 +366,33 @@ private slots:
         PRESS(XK_space);
         QTRY_COMPARE(page->findChild<QLabel *>("label_KeyChar")->text(), key->getKeyCharacter());
 
+        // A shortcut for it: the Shortcuts page, Copy among its choices (the arrows go through
+        // them from the one Tab enters on), stored, then downloaded to the keyboard.
+        DCustomKeysPage *keys = page->customKeysPage();
+        auto *functions = keys->findChild<QAbstractButton *>("toolButton_Shortcuts")->group();
+        TAB_TO([&](QWidget *f) { return functions->buttons().contains(qobject_cast<QAbstractButton *>(f)); });
+        QVERIFY2(t.arrowTo("toolButton_Shortcuts"), qPrintable(t.failure()));
+        PRESS(XK_space);
+        QTRY_COMPARE(keys->pageCode(), int(KeyPageCode::Shortcuts));
+        KeyFunctionPage *shortcuts = keys->page(KeyPageCode::Shortcuts);
+        TAB_TO([&](QWidget *f) { return qobject_cast<QRadioButton *>(f) && shortcuts->isAncestorOf(f); });
+        QVERIFY2(t.arrowTo("radioButton_Copy"), qPrintable(t.failure()));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("radioButton_Copy"));
+        PRESS(XK_space);
+        QTRY_VERIFY(qobject_cast<QRadioButton *>(QApplication::focusWidget())->isChecked());
+        const auto stored = [&](int keyDec) {
+            KeyOperateInfo info;
+            KeyRecord::preset(&info);
+            if (!KeyFunctionStore(session.path().constData(), session.page->getProfileIndex()).read(keyDec, &info, true))
+                return QString();
+            return QStringLiteral("%1 %2").arg(KeyRecord::type(info)).arg(QString::fromLatin1(KeyRecord::text(info.data)));
+        };
+        QTRY_COMPARE(stored(key->getKeyDec()), QStringLiteral("%1 5").arg(int(KeyFunctionType::Shortcuts)));
+        TAB_TO(named("pushButton_Download"));
+        PRESS(XK_space);
+        QTRY_VERIFY_WITH_TIMEOUT(!keys->isDownloading() && onboardAction(session, key->getKeyDec()) == "13 e0 06",
+                                 4 * ZEBLIN_TRY_TIMEOUT_MS);
+
         // A new profile from the profile menu.
         auto *profiles = page->findChild<QComboBox *>("comboBox_profileList");
         const int count = profiles->count();
@@ -256,9 +405,18 @@ private slots:
         PRESS(XK_Return);
         QTRY_COMPARE(profiles->count(), count + 1);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("pushButton_ProfileOperate"));
-        // Renamed through the underlined letter of "Modify Name".
+        // Renamed through the underlined letter of "Modify Name" where the keyboard has it,
+        // else by the arrows and Return.
         PRESS(XK_space);
-        PRESS(XK_m);
+        const QChar letter = page->findChild<MenuItemLabel *>("label_ModifyNanme")->mnemonic().toLower();
+        const KeySym sym = letter.unicode() < 0x80 ? XStringToKeysym(QByteArray(1, char(letter.unicode())).constData())
+                                                   : KeySym(NoSymbol);
+        if (sym != NoSymbol && x.keycode(sym)) {
+            PRESS(sym);
+        } else {
+            QVERIFY2(t.arrowTo("label_ModifyNanme"), qPrintable(t.failure()));
+            PRESS(XK_Return);
+        }
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("lineEdit_profileName"));
         PRESS(XK_k);
         PRESS(XK_b);
@@ -274,17 +432,10 @@ private slots:
         PRESS(XK_Tab);
         QVERIFY(QApplication::focusWidget()->objectName() != QLatin1String("pushButton_ProfileOperate"));
 
-        // The light page from the page buttons: Tab enters them on the page shown.
-        auto *pageButtons = page->findChild<QAbstractButton *>("toolButton_CustomKey")->group();
-        TAB_TO([&](QWidget *f) { return pageButtons->buttons().contains(qobject_cast<QAbstractButton *>(f)); });
-        QCOMPARE(QApplication::focusWidget(), pageButtons->checkedButton());
-        while (QApplication::focusWidget()->objectName() != QLatin1String("toolButton_LightConfig"))
-            PRESS(w->isRightToLeft() ? XK_Left : XK_Right);
-        PRESS(XK_space);
-        QTRY_COMPARE(page->findChild<QStackedWidget *>("stackedWidget")->currentWidget()->objectName(),
-                     QStringLiteral("page_LightsConfig"));
+        // The light page from the page buttons.
+        QVERIFY(t.openPage(page, "toolButton_LightConfig", "page_LightsConfig"));
         // Another light mode: Tab enters the modes on the chosen one, an arrow goes on.
-        QWidget *lights = page->findChild<QWidget *>("DLightsConfigPage");
+        auto *lights = page->lightsConfigPage();
         const auto isMode = [&](QWidget *f) {
             auto *b = qobject_cast<QAbstractButton *>(f);
             return b && lights->isAncestorOf(b) && b->group() && b->group()->exclusive()
@@ -298,6 +449,84 @@ private slots:
         mode = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
         PRESS(XK_space);
         QTRY_VERIFY(mode->isChecked());
+        // The mode's brightness one step on, a swatch's colour, then the colour wheel's: each
+        // stored in the profile and sent to the keyboard.
+        const auto light = [&] {
+            colorInfoData rec{};
+            const QByteArray path = session.path(), index = session.index();
+            const int shown = CZeblinXML_SelectProFileMouseLightTypeUsingIndex(path.constData(), index.constData(), 0);
+            if (!(CZeblinXML_SelectProfileColorDataInfo(path.constData(), index.constData(), 0, shown, &rec) & 0xFF))
+                rec.ledBrightness = -1;
+            return rec;
+        };
+        const auto sent = [&] {
+            const QList<ZeblinEmu::Report> reports = DeviceTest::receivedWithCommand(session.kb, 0x06);
+            return reports.isEmpty() ? ZeblinEmu::Report{} : reports.last();
+        };
+        const auto sentAsStored = [&] {
+            const colorInfoData rec = light();
+            const ZeblinEmu::Report r = sent();
+            return int(r[7]) == rec.ledBrightness - 1
+                   && QColor(r[9], r[10], r[11]) == QColor(rec.topColorR, rec.topColorG, rec.topColorB);
+        };
+        auto *brightness = lights->findChild<QWidget *>("frame_SliderBrightness")->findChild<sliderCustomWidget *>();
+        QVERIFY(brightness && brightness->isVisible());
+        TAB_TO([&](QWidget *f) { return f == brightness; });
+        const int level = brightness->currentIndex();
+        const int brighter = level > 0 ? level - 1 : level + 1;
+        PRESS(level > 0 ? XK_Down : XK_Up);
+        QTRY_COMPARE(light().ledBrightness - 1, brighter);
+        QTRY_VERIFY(sentAsStored());
+        TAB_TO(named("label_Color03"));
+        PRESS(XK_space);
+        QTRY_COMPARE(QColor(light().topColorR, light().topColorG, light().topColorB), QColor(255, 170, 0));
+        QTRY_VERIFY(sentAsStored());
+        TAB_TO([&](QWidget *f) { return f == lights->colorPicker(); });
+        PRESS(XK_Down);
+        QTRY_VERIFY(QColor(light().topColorR, light().topColorG, light().topColorB) != QColor(255, 170, 0));
+        QTRY_VERIFY(sentAsStored());
+        QCOMPARE(light().ledBrightness - 1, brighter);
+
+        // A macro of A and B: the editor, a new macro chosen in the list, recording started and
+        // stopped by Space on the record button (the keys between go to the recording), and
+        // Escape closes the editor.
+        TAB_TO(named("toolButton_MacroDialog"));
+        PRESS(XK_space);
+        QTRY_VERIFY(w->findChild<DMacroPage *>() && w->findChild<DMacroPage *>()->isVisible());
+        QPointer<DMacroPage> editor = w->findChild<DMacroPage *>();
+        QTRY_COMPARE(QApplication::activeWindow(), editor.data());
+        char macroPath[DDataManager::PathBufferSize] = {};
+        DDataManager::getInstance()->getMacroXmlPath(macroPath);
+        const auto macroFile = [&] {
+            std::vector<IndexNamePair> list;
+            CZeblinXML_SelectMacroAllNodes(macroPath, &list);
+            return list;
+        };
+        const int macros = int(macroFile().size());
+        QTRY_COMPARE(editor->macroRows().size(), macros);
+        TAB_TO(named("pushButton_Add"));
+        PRESS(XK_space);
+        QTRY_COMPARE(editor->macroRows().size(), macros + 1);
+        const QString created = QString::fromStdString(macroFile().back().index);
+        TAB_TO([&](QWidget *f) { return f == editor->macroRows().last(); });
+        PRESS(XK_space);
+        QTRY_COMPARE(editor->currentMacroIndex(), created);
+        t.shoot("macro-row");
+        TAB_TO(named("frame_Record"));
+        PRESS(XK_space, false, [&] { return editor->isRecording(); });
+        PRESS(XK_a, false, [&] { return editor->eventRows().size() == 2; });
+        PRESS(XK_b, false, [&] { return editor->eventRows().size() == 4; });
+        t.shoot("macro-recording");
+        PRESS(XK_space, false, [&] { return !editor->isRecording(); });
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("frame_Record"));
+        QStringList recorded;
+        std::vector<MacroEventItem> events;
+        CZeblinXML_SelectAllKeyOrMouseEvent(macroPath, created.toLatin1().constData(), &events);
+        for (const MacroEventItem &e : events)
+            recorded << QString::fromLatin1(KeyRecord::text(e.keyCode)) + ' ' + QString::fromLatin1(KeyRecord::text(e.operateExplain));
+        QCOMPARE(recorded, QStringList({"4 down", "4 up", "5 down", "5 up"}));
+        PRESS(XK_Escape, false, [&] { return editor.isNull() || !editor->isVisible(); });
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("toolButton_MacroDialog"));
 
         // The settings, opened and closed.
         TAB_TO(named("pushButton_Setting"));
@@ -308,6 +537,52 @@ private slots:
         PRESS(XK_Escape);
         QTRY_VERIFY(!w->findChild<DSettingsDia *>() || !w->findChild<DSettingsDia *>()->isVisible());
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("pushButton_Setting"));
+        PRESS(XK_Tab);
+    }
+
+    // On the Hall-effect keyboard, from a fresh start: the trigger page, a key of the picture
+    // chosen, its actuation travel one step deeper on the travel bar and applied.
+    void actuationTravelFromTheStart()
+    {
+        XTestInjector x;
+        QVERIFY(x.isValid());
+        ZeblinTest::WindowSession session("ZM68HE", ZeblinTest::serialOfTest("ZM68HE"));
+        QVERIFY(session.waitLinked());
+        DDevicePage *page = session.page;
+        QVERIFY(session.showActive());
+        Typist t(x);
+
+        PRESS(XK_Tab);
+        QVERIFY(t.openPage(page, "toolButton_TriggerSetting", "page_TriggerSetting"));
+        DTriggerSettingPage *trigger = page->triggerSettingPage();
+        QTRY_VERIFY(trigger->findChild<QPushButton *>("pushButton_TriggerApply")->isEnabled());
+        TAB_TO([](QWidget *f) { return qobject_cast<keyboardButCustom *>(f) && f->width() > 0; });
+        PRESS(XK_Tab);
+        auto *key = qobject_cast<keyboardButCustom *>(QApplication::focusWidget());
+        QVERIFY(key);
+        int row = -1, column = -1;
+        for (int r = 0; r < ZeblinLightRows; ++r)
+            for (int c = 0; c < ZeblinLightColumns; ++c)
+                if (page->keyAt(r, c) == key)
+                    row = r, column = c;
+        QVERIFY(row >= 0);
+        PRESS(XK_space);
+        TAB_TO([&](QWidget *f) { return f == trigger->sensitivityShowWidget(); });
+        const int travel = trigger->travelValues().common;
+        PRESS(travel < trigger->sensitivityShowWidget()->levelCount() - 1 ? XK_Down : XK_Up);
+        QTRY_VERIFY(trigger->travelValues().common != travel);
+        const int deeper = trigger->travelValues().common;
+        QCOMPARE(qAbs(deeper - travel), 1);
+        session.kb->clearWireLog();
+        TAB_TO(named("pushButton_TriggerApply"));
+        PRESS(XK_space);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            [&] {
+                auto held = session.kb->lock();
+                return ZeblinEmu::hallState(*session.kb).keys[row][column].press;
+            }(),
+            deeper, 4 * ZEBLIN_TRY_TIMEOUT_MS);
+        QTRY_COMPARE(session.toast(), QStringLiteral("Operate successful"));
         PRESS(XK_Tab);
 #undef PRESS
 #undef TAB_TO
