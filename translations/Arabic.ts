@@ -2750,6 +2750,18 @@ Keep these keys? If not, they keep their default function.</source>
         <source>Explain advanced key kinds</source>
         <translation>شرح أنواع المفاتيح المتقدمة</translation>
     </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 ضغط</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 تحرير</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>حذف %1</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

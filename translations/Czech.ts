@@ -2750,6 +2750,18 @@ Ponechat tyto klávesy? Pokud ne, zůstane jim výchozí funkce.</translation>
         <source>Explain advanced key kinds</source>
         <translation>Vysvětlit druhy pokročilých kláves</translation>
     </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1: stisk</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1: uvolnění</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Smazat %1</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

@@ -2750,6 +2750,18 @@ Keep these keys? If not, they keep their default function.</translation>
         <source>Explain advanced key kinds</source>
         <translation>Explain advanced key kinds</translation>
     </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 down</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 up</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Delete %1</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

@@ -2750,6 +2750,18 @@ Conserver ces touches ? Sinon, elles gardent leur fonction par défaut.</transla
         <source>Explain advanced key kinds</source>
         <translation>Expliquer les types de touches avancées</translation>
     </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 enfoncé</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 relâché</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Supprimer %1</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

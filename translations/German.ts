@@ -2750,6 +2750,18 @@ Diese Tasten behalten? Wenn nicht, behalten sie ihre Standardfunktion.</translat
         <source>Explain advanced key kinds</source>
         <translation>Arten erweiterter Tasten erklären</translation>
     </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 gedrückt</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 losgelassen</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1 löschen</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

@@ -2750,6 +2750,18 @@ Mantenere questi tasti? In caso contrario, mantengono la funzione predefinita.</
         <source>Explain advanced key kinds</source>
         <translation>Spiega i tipi di tasti avanzati</translation>
     </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 premuto</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 rilasciato</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Elimina %1</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

@@ -2750,6 +2750,18 @@ Keep these keys? If not, they keep their default function.</source>
         <source>Explain advanced key kinds</source>
         <translation>アドバンスドキーの種類の説明</translation>
     </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 押下</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 解放</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1 を削除</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

@@ -2750,6 +2750,18 @@ Keep these keys? If not, they keep their default function.</source>
         <source>Explain advanced key kinds</source>
         <translation>고급 키 종류 설명</translation>
     </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 누름</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 뗌</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1 삭제</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

@@ -2750,6 +2750,18 @@ Zachować te klawisze? Jeśli nie, zachowają swoją domyślną funkcję.</trans
         <source>Explain advanced key kinds</source>
         <translation>Wyjaśnij rodzaje klawiszy zaawansowanych</translation>
     </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1: wciśnięcie</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1: zwolnienie</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Usuń %1</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

@@ -2750,6 +2750,18 @@ Manter estas teclas? Se não, ficam com a função predefinida.</translation>
         <source>Explain advanced key kinds</source>
         <translation>Explicar os tipos de teclas avançadas</translation>
     </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 premido</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 solto</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Eliminar %1</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

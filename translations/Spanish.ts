@@ -2750,6 +2750,18 @@ Keep these keys? If not, they keep their default function.</source>
         <source>Explain advanced key kinds</source>
         <translation>Explicar los tipos de teclas avanzadas</translation>
     </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 pulsado</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 soltado</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Eliminar %1</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

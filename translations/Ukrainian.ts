@@ -2750,6 +2750,18 @@ Keep these keys? If not, they keep their default function.</source>
         <source>Explain advanced key kinds</source>
         <translation>Пояснення до видів розширених клавіш</translation>
     </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1: натискання</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1: відпускання</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Видалити %1</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

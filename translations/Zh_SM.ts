@@ -2750,6 +2750,18 @@ Keep these keys? If not, they keep their default function.</source>
         <source>Explain advanced key kinds</source>
         <translation>说明高级按键类型</translation>
     </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 按下</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 松开</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>删除 %1</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

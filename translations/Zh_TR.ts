@@ -2750,6 +2750,18 @@ Keep these keys? If not, they keep their default function.</source>
         <source>Explain advanced key kinds</source>
         <translation>說明進階按鍵類型</translation>
     </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 按下</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 放開</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>刪除 %1</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

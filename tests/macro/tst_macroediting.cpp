@@ -6,8 +6,10 @@
 #include "../widgets/WidgetShots.h"
 
 #include "macro/DCatchKeyAndMouseItem.h"
+#include "app/widgets/FocusFrame.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -427,6 +429,143 @@ private slots:
         QCOMPARE(e.changed->count(), 1);
         e.click("pushButton_MoveUp");
         QCOMPARE(e.notice(), QStringLiteral("Please select a specific location first"));
+    }
+
+    void deleteEventsByKeyboard_data()
+    {
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<int>("deleted"); // the row whose press goes
+        QTest::addColumn<QString>("how"); // a key on the row's delete button, or Delete on the row
+        QTest::addColumn<QStringList>("left"); // the marks of the rows left, in order
+        QTest::addColumn<int>("focused"); // the row with the focus after, -1 the record button
+        QTest::newRow("first, Space") << 2 << 0 << "Space" << QStringList({"2", "2"}) << 0;
+        QTest::newRow("middle, Return") << 3 << 2 << "Return" << QStringList({"1", "1", "3", "3"}) << 2;
+        QTest::newRow("middle up half, Delete on the button") << 3 << 3 << "Delete button"
+                                                              << QStringList({"1", "1", "3", "3"}) << 2;
+        QTest::newRow("last, Delete on the row") << 3 << 5 << "Delete" << QStringList({"1", "1", "2", "2"}) << 3;
+        QTest::newRow("the only one, Enter") << 1 << 1 << "Enter" << QStringList() << -1;
+    }
+    // A press deleted by a key from one of its rows: the file and the list keep the others,
+    // and the focus goes, framed and told to a screen reader, to the row that took its place
+    // (or the one above, or the record button when none is left), to its delete button when
+    // the delete button was used.
+    void deleteEventsByKeyboard()
+    {
+        QFETCH(int, presses);
+        QFETCH(int, deleted);
+        QFETCH(QString, how);
+        QFETCH(QStringList, left);
+        QFETCH(int, focused);
+        FocusFrame::install(); // as the program does
+        Editor e(keyPresses(presses));
+        QVERIFY(e.ready());
+        e.page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(e.page.get()));
+
+        DCatchKeyAndMouseItem *row = e.row(deleted);
+        QTRY_VERIFY(row->isVisible()); // the first rows are shown from the event loop
+        QWidget *remove = row->deleteButton();
+        QVERIFY(!remove->isVisible());
+        row->setFocus(Qt::TabFocusReason);
+        QVERIFY(remove->isVisible()); // shown while the focus is in the row
+        const bool byButton = how != QLatin1String("Delete");
+        if (byButton) {
+            QTest::keyClick(row, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), remove);
+        }
+        const Qt::Key key = how == "Space" ? Qt::Key_Space
+                          : how == "Return" ? Qt::Key_Return
+                          : how == "Enter" ? Qt::Key_Enter
+                                           : Qt::Key_Delete;
+        QTest::keyClick(QApplication::focusWidget(), key, how == "Enter" ? Qt::KeypadModifier : Qt::NoModifier);
+
+        QStringList marks;
+        for (const DCatchKeyAndMouseItem *r : e.page->eventRows())
+            marks << r->getMark();
+        QCOMPARE(marks, left);
+        QStringList stored;
+        for (const QString &line : storedEvents(e.file, "1"))
+            stored << line.section(' ', 0, 0);
+        QCOMPARE(stored, left);
+        QCOMPARE(e.changed->count(), 1);
+
+        QWidget *expected = e.find<QWidget>("frame_Record");
+        if (focused >= 0)
+            expected = byButton ? e.row(focused)->deleteButton() : e.row(focused);
+        QCOMPARE(QApplication::focusWidget(), expected);
+        QVERIFY(expected->isVisible());
+        QTRY_COMPARE(FocusFrame::framedWidget(), expected);
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(e.page.get());
+        QVERIFY(window && window->focusChild());
+        QCOMPARE(window->focusChild()->object(), expected);
+        if (focused >= 0) {
+            QVERIFY(e.row(focused)->deleteButton()->isVisible());
+            // Leaving the row by the keyboard hides its delete button again.
+            e.find<QWidget>("pushButton_Add")->setFocus(Qt::TabFocusReason);
+            QVERIFY(!e.row(focused)->deleteButton()->isVisible());
+        }
+    }
+
+    // The event rows from the keyboard and for a screen reader: each row, then its delete
+    // button, is a Tab stop in the order shown (rows inserted later too), the row named by its
+    // event and chosen by Space as by a click; a click focuses neither, and the icons are no stops.
+    void eventRowsFromTheKeyboard()
+    {
+        FocusFrame::install(); // as the program does
+        Editor e(keyPresses(2));
+        QVERIFY(e.ready());
+        e.page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(e.page.get()));
+        QCOMPARE(e.row(0)->accessibleName(), QStringLiteral("A down"));
+        QCOMPARE(e.row(0)->accessibleDescription(), QStringLiteral("10 MS"));
+        QCOMPARE(e.row(3)->deleteButton()->accessibleName(), QStringLiteral("Delete B up"));
+        QAccessibleInterface *first = QAccessible::queryAccessibleInterface(e.row(0));
+        QCOMPARE(first->role(), QAccessible::Button);
+        QCOMPARE(first->text(QAccessible::Name), QStringLiteral("A down"));
+
+        QTRY_VERIFY(e.row(3)->isVisible()); // the first rows are shown from the event loop
+        e.select(1);
+        QCOMPARE(e.page->selectedEventRow(), e.row(1));
+        QWidget *outside = QApplication::focusWidget();
+        QVERIFY(outside && !e.row(1)->isAncestorOf(outside) && outside != e.row(1));
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(e.row(2), &enter);
+        QTest::mouseClick(static_cast<QPushButton *>(e.row(2)->deleteButton()), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), outside);
+        QCOMPARE(e.page->eventRows().size(), 2); // the click deleted B; A is left
+
+        QTest::keyClick(e.row(0), Qt::Key_Space);
+        QCOMPARE(e.page->selectedEventRow(), e.row(0));
+        e.catchKey(67); // C, inserted before A down: its rows are made last, shown first
+        e.check("radioButton_InsertBefore");
+        e.click("pushButton_InsertMacro");
+        QCOMPARE(e.row(0)->getCodeName(), QStringLiteral("C"));
+        QCOMPARE(e.page->eventRows().size(), 4);
+        QVERIFY(QTest::qWaitFor([&] { return e.row(3)->isVisible(); }, 5000));
+
+        QTRY_VERIFY(e.row(0)->isVisible() && e.row(1)->isVisible());
+        e.row(0)->setFocus(Qt::TabFocusReason);
+        QList<QWidget *> walked;
+        for (int i = 0; i < 8; ++i) {
+            walked << QApplication::focusWidget();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QList<QWidget *> rows;
+        for (DCatchKeyAndMouseItem *r : e.page->eventRows())
+            rows << r << r->deleteButton();
+        QCOMPARE(walked, rows);
+        // Shift+Tab walks the rows upwards (a delete button shows only once its row has the
+        // focus), and Tab from a row goes to its delete button again.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), e.row(3));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), e.row(2));
+        QVERIFY(!e.row(3)->deleteButton()->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), e.row(2)->deleteButton());
+        QCOMPARE(FocusFrame::framedWidget(), e.row(2)->deleteButton());
+        if (WidgetShots::enabled())
+            WidgetShots::save(e.page.get(), QStringLiteral("macro-event-delete-focus"));
     }
 
     // The file became unreadable behind the dialog: nothing claims success, nothing is

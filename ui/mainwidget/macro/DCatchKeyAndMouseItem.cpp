@@ -2,6 +2,9 @@
 #include "ui_DCatchKeyAndMouseItem.h"
 
 #include "DDataManager.h"
+#include "app/widgets/AccessibleControls.h"
+
+#include <QKeyEvent>
 
 namespace {
 QString css(const QString &colour)
@@ -36,6 +39,16 @@ DCatchKeyAndMouseItem::DCatchKeyAndMouseItem(const QString &mark, QWidget *paren
                                    .arg(css(m_strBorderColor)));
     setFrameBackground(false);
     setLabelColour(m_strTextColor);
+
+    // From the keyboard the row and then its delete button are Tab stops; a click focuses
+    // neither, so the pointer shows and hides the button as before. The two icons are only
+    // pictures: the row's name says what they show.
+    setFocusPolicy(Qt::TabFocus);
+    ui->pushButton_Delete->setFocusPolicy(Qt::TabFocus);
+    ui->pushButton_Delete->installEventFilter(this);
+    ui->pushButton_EventSelect->setFocusPolicy(Qt::NoFocus);
+    ui->pushButton_EventStatus->setFocusPolicy(Qt::NoFocus);
+    AccessibleControls::markPressable(this);
 }
 
 DCatchKeyAndMouseItem::~DCatchKeyAndMouseItem()
@@ -72,12 +85,36 @@ void DCatchKeyAndMouseItem::setEventInfo(int delayMs, const QString &type, int k
     m_strKeyCode = QString::number(keyCode);
     m_strCodeName = codeName;
     m_strOperateExplain = operateExplain;
+    nameControls();
+}
+
+void DCatchKeyAndMouseItem::nameControls()
+{
+    const QString name = ui->label_CatchEventExplain->text();
+    const QString event = m_strOperateExplain == QLatin1String("down") ? QObject::tr("%1 down").arg(name)
+                        : m_strOperateExplain == QLatin1String("up")   ? QObject::tr("%1 up").arg(name)
+                                                                        : name;
+    setAccessibleName(event);
+    setAccessibleDescription(ui->label_DelayTime->text());
+    ui->pushButton_Delete->setAccessibleName(QObject::tr("Delete %1").arg(event));
+}
+
+QWidget *DCatchKeyAndMouseItem::deleteButton() const
+{
+    return ui->pushButton_Delete;
+}
+
+void DCatchKeyAndMouseItem::focusDeleteButton(Qt::FocusReason reason)
+{
+    ui->pushButton_Delete->show();
+    ui->pushButton_Delete->setFocus(reason);
 }
 
 void DCatchKeyAndMouseItem::setDelayTime(int ms)
 {
     m_strDelay = QString::number(ms);
     ui->label_DelayTime->setText(m_strDelay + QStringLiteral(" MS"));
+    setAccessibleDescription(ui->label_DelayTime->text());
 }
 
 void DCatchKeyAndMouseItem::setHighlighted(bool on)
@@ -115,16 +152,82 @@ void DCatchKeyAndMouseItem::mousePressEvent(QMouseEvent *event)
 
 void DCatchKeyAndMouseItem::enterEvent(QEvent *event)
 {
-    ui->pushButton_Delete->show();
+    m_bPointerOver = true;
+    showDeleteButtonIfWanted();
     emit sigMouseEnter(m_strMark, m_strOperateExplain);
     QWidget::enterEvent(event);
 }
 
 void DCatchKeyAndMouseItem::leaveEvent(QEvent *event)
 {
-    ui->pushButton_Delete->hide();
+    m_bPointerOver = false;
+    showDeleteButtonIfWanted();
     emit sigMouseLeave(m_strMark, m_strOperateExplain);
     QWidget::leaveEvent(event);
+}
+
+void DCatchKeyAndMouseItem::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // Delete here or on the delete button (which passes it on) deletes the event; Space and
+    // Return on the row choose it.
+    if (key == Qt::Key_Delete) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            emit sigDeleteKeyAndMouseEvent();
+        return;
+    }
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            emit sigKeyOrMouseEventClick(m_strDelay, m_strType, m_strKeyCode, m_strCodeName, m_strOperateExplain);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void DCatchKeyAndMouseItem::focusInEvent(QFocusEvent *event)
+{
+    showDeleteButtonIfWanted();
+    QWidget::focusInEvent(event);
+}
+
+void DCatchKeyAndMouseItem::focusOutEvent(QFocusEvent *event)
+{
+    showDeleteButtonIfWanted();
+    QWidget::focusOutEvent(event);
+}
+
+bool DCatchKeyAndMouseItem::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != ui->pushButton_Delete)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        showDeleteButtonIfWanted();
+    } else if (event->type() == QEvent::KeyPress) {
+        // Return and Enter press the button as Space does, in a dialog or not.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && !(key->modifiers() & ~Qt::KeypadModifier)) {
+            if (!key->isAutoRepeat())
+                ui->pushButton_Delete->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DCatchKeyAndMouseItem::showDeleteButtonIfWanted()
+{
+    // The window's focus widget, not the application's: a menu or another window taking the
+    // activation for a while leaves the button where the focus returns to.
+    QWidget *focus = window()->focusWidget();
+    const bool focusInside = focus && (focus == this || isAncestorOf(focus));
+    ui->pushButton_Delete->setVisible(m_bPointerOver || focusInside);
 }
 
 void DCatchKeyAndMouseItem::on_pushButton_Delete_clicked()

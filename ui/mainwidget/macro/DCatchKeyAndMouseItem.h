@@ -1,7 +1,9 @@
 #pragma once
 // One event of the shown macro in the macro editor: delay, kind and direction icons and the
-// key or button name, with a delete button while the pointer is over the row. The row holds
-// the event's texts and writes nothing itself.
+// key or button name, with a delete button while the pointer is over the row or the keyboard
+// focus is in it. The row is a Tab stop named by its event (Space or Return chooses it as a
+// click does, Delete deletes it), followed by its delete button. The row holds the event's
+// texts and writes nothing itself.
 
 #include <QString>
 #include <QWidget>
@@ -33,6 +35,10 @@ public:
     QString getCodeName() const { return m_strCodeName; }
     QString getOperateExplain() const { return m_strOperateExplain; }
 
+    QWidget *deleteButton() const;
+    // Shows the delete button and gives it the focus.
+    void focusDeleteButton(Qt::FocusReason reason);
+
 signals:
     void sigDeleteKeyAndMouseEvent();
     void sigKeyOrMouseEventClick(QString delay, QString type, QString keyCode, QString codeName,
@@ -46,6 +52,10 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void on_pushButton_Delete_clicked();
@@ -53,6 +63,9 @@ private slots:
 private:
     void setFrameBackground(bool on);
     void setLabelColour(const QString &colour);
+    // The delete button is shown while the pointer is over the row or the focus is in it.
+    void showDeleteButtonIfWanted();
+    void nameControls();
 
     Ui::DCatchKeyAndMouseItem *ui;
     QString m_strMark;
@@ -68,4 +81,5 @@ private:
     QString m_strCheckedTextColor;
     QString m_strFont;
     int m_nMarkLook = 0;
+    bool m_bPointerOver = false;
 };

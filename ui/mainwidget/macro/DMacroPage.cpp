@@ -332,7 +332,18 @@ DCatchKeyAndMouseItem *DMacroPage::insertEventRow(const QString &mark, int delay
     DCatchKeyAndMouseItem *item = makeEventRow(mark, delay, type, keyCode, codeName, operateExplain);
     // The list keeps the layout's order, so that the rows read top to bottom.
     m_pEventListLayout->insertWidget(position, item);
-    m_listEventItem.insert(qBound(0, position, m_listEventItem.size()), item);
+    const int at = qBound(0, position, m_listEventItem.size());
+    // Tab too reaches the rows top to bottom: a new row joins the focus chain where it is shown.
+    QWidget *before = nullptr;
+    if (DCatchKeyAndMouseItem *above = m_listEventItem.value(at - 1))
+        before = above->deleteButton();
+    else if (DCatchKeyAndMouseItem *below = m_listEventItem.value(at))
+        before = below->previousInFocusChain();
+    if (before) {
+        QWidget::setTabOrder(before, item);
+        QWidget::setTabOrder(item, item->deleteButton());
+    }
+    m_listEventItem.insert(at, item);
     return item;
 }
 

@@ -142,6 +142,9 @@ private:
     void showTotalTime();
     // Removes one event row from the list and the layout (deleted later).
     void removeEventRow(DCatchKeyAndMouseItem *row);
+    // The focus a deleted event row held goes to the row that took its place, else to the
+    // row above (to its delete button when the deleted row's had it), else to the record button.
+    void focusAfterDeletedEvent(int at, bool onDeleteButton);
     // The first row other than row with its mark and the other direction.
     DCatchKeyAndMouseItem *partnerOf(const DCatchKeyAndMouseItem *row) const;
     DCatchKeyAndMouseItem *eventRowOf(QObject *sender) const;

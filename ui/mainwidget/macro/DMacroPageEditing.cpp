@@ -403,15 +403,38 @@ void DMacroPage::onDeleteKeyAndMouseEvent()
         reloadAfterFailedWrite();
         return;
     }
+    QWidget *focus = focusWidget();
+    const auto holdsFocus = [focus](const DCatchKeyAndMouseItem *r) {
+        return r && focus && (focus == r || r->isAncestorOf(focus));
+    };
+    const bool focusInside = holdsFocus(row) || holdsFocus(partner);
+    int at = m_listEventItem.indexOf(row);
+    if (partner && m_listEventItem.indexOf(partner) < at)
+        --at;
     removeEventRow(row);
     if (partner)
         removeEventRow(partner);
+    if (focusInside)
+        focusAfterDeletedEvent(at, focus == row->deleteButton() || (partner && focus == partner->deleteButton()));
     showTotalTime();
     emitMacroChanged();
     m_bEventSelected = false;
     m_pSelectedEventItem = nullptr;
     if (hadDown)
         --m_nPressCount;
+}
+
+void DMacroPage::focusAfterDeletedEvent(int at, bool onDeleteButton)
+{
+    DCatchKeyAndMouseItem *neighbour = m_listEventItem.value(at, m_listEventItem.value(at - 1));
+    if (!neighbour) {
+        // What comes next for an empty macro is recording it.
+        ui->frame_Record->setFocus(Qt::OtherFocusReason);
+    } else if (onDeleteButton) {
+        neighbour->focusDeleteButton(Qt::OtherFocusReason);
+    } else {
+        neighbour->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 // ---- moving
