@@ -36,6 +36,9 @@ LANGUAGE = sys.argv[2] if len(sys.argv) > 2 else "English"
 PART = sys.argv[3] if len(sys.argv) > 3 else "overview"
 # Sanitizer builds and busy machines are slower: every wait grows by this factor.
 SCALE = float(os.environ.get("ZEBLIN_WAIT_SCALE", "1"))
+# A call to the program gives up within a second by default: on a busy machine the program may take
+# longer to answer one, and the walk would stop on an error. Wait as long as a person would.
+pyatspi.setTimeout(int(30000 * SCALE), int(60000 * SCALE))
 CONTROLS = {
     pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX,
     pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_SLIDER,
