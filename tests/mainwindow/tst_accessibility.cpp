@@ -473,6 +473,65 @@ private slots:
         QCOMPARE(w->windowTitle().isEmpty(), false);
     }
 
+    // The rows of the lists in the windows (a macro, an advanced-key record, a keyboard to
+    // update) are reached from their window as a screen reader walks it: none of those lists
+    // is taken for the device list, which only shows device entries.
+    void dialogListsShowTheirRows()
+    {
+        ZeblinTest::WindowSession session("ZK87", ZeblinTest::serialOfTest(QTest::currentDataTag()));
+        QVERIFY(session.waitLinked());
+        DMainWidget *w = session.window.get();
+        std::function<bool(QAccessibleInterface *, QObject *, int)> reaches;
+        reaches = [&reaches](QAccessibleInterface *from, QObject *target, int depth) {
+            if (!from || depth > 40)
+                return false;
+            if (from->object() == target)
+                return true;
+            for (int i = 0; i < from->childCount(); ++i)
+                if (reaches(from->child(i), target, depth + 1))
+                    return true;
+            return false;
+        };
+        struct Row
+        {
+            const char *what;
+            std::function<QWidget *()> open;
+            const char *create; // the button that adds a row
+            const char *rowButton;
+        };
+        const QList<Row> rows = {
+            {"macro editor", [&]() -> QWidget * {
+                 emit session.page->sigShowMacroPage();
+                 return w->findChild<DMacroPage *>();
+             }, "pushButton_Add", "pushButton_MacroOperate"},
+            {"advanced-key editor", [&]() -> QWidget * {
+                 emit session.page->sigShowSeniorKeysPage();
+                 return w->findChild<DSeniorKeysPage *>();
+             }, "pushButton_NewCreate", "pushButton_DeleteEvent"},
+            {"update window", [&]() -> QWidget * {
+                 w->findChild<QPushButton *>("pushButton_Setting")->click();
+                 w->findChild<DSettingsDia *>()->findChild<QPushButton *>("pushButton_UpgradeCheck")->click();
+                 return w->updateFirmwareDia();
+             }, nullptr, "pushButton_Update"},
+        };
+        for (const Row &row : rows) {
+            QWidget *window = row.open();
+            QVERIFY2(window, row.what);
+            QTRY_VERIFY(window->isVisible());
+            if (row.create) {
+                auto *create = window->findChild<QPushButton *>(row.create);
+                QVERIFY2(create, row.what);
+                create->click();
+            }
+            QWidget *button = nullptr;
+            QTRY_VERIFY2((button = window->findChild<QWidget *>(row.rowButton)) && button->isVisible(), row.what);
+            QVERIFY2(reaches(QAccessible::queryAccessibleInterface(window), button, 0), row.what);
+        }
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(session.page->findChild<QWidget *>("scrollArea_2"));
+        QCOMPARE(list->role(), QAccessible::List);
+        QCOMPARE(list->childCount(), 1);
+    }
+
     // Tab into a group of which one button is chosen lands on the chosen one, also after
     // another button of it had the focus and the choice changed without the keyboard; an
     // arrow goes on to the next button with the frame.

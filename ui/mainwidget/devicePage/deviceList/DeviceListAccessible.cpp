@@ -8,13 +8,19 @@
 
 namespace {
 
-// The device page's form names its device list so.
+// The device page's form names its device list so (other forms name their own lists so too:
+// the macro list, the update window's rows, which are no device list).
 const char ListObjectName[] = "scrollArea_2";
 
 bool isDeviceList(const QObject *object)
 {
     const auto *area = qobject_cast<const QScrollArea *>(object);
-    return area && area->objectName() == QLatin1String(ListObjectName);
+    if (!area || area->objectName() != QLatin1String(ListObjectName))
+        return false;
+    for (const QObject *above = area->parent(); above; above = above->parent())
+        if (above->inherits("DDevicePage"))
+            return true;
+    return false;
 }
 
 // The entries a user sees, top to bottom.
