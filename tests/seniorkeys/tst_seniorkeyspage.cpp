@@ -635,6 +635,22 @@ void SeniorKeysPageTest::slotEditing()
     QCOMPARE(storedKey(2, 1), QByteArray());
     QCOMPARE(slotText(page, "toolButton_ClickKey"), QString());
 
+    // From the keyboard, on the slot that has the focus: Delete or Backspace empties it as a
+    // right click does; other keys leave it.
+    clickKey(page, 4);
+    child<QToolButton>(page, "toolButton_ClickKey")->click();
+    clickKey(page, 5);
+    QCOMPARE(storedKey(2, 0), QByteArray("4"));
+    QCOMPARE(storedKey(2, 1), QByteArray("5"));
+    QTest::keyClick(child<QToolButton>(page, "toolButton_HoldKey"), Qt::Key_A);
+    QCOMPARE(storedKey(2, 0), QByteArray("4"));
+    QTest::keyClick(child<QToolButton>(page, "toolButton_HoldKey"), Qt::Key_Delete);
+    QCOMPARE(storedKey(2, 0), QByteArray());
+    QCOMPARE(slotText(page, "toolButton_HoldKey"), QString());
+    QTest::keyClick(child<QToolButton>(page, "toolButton_ClickKey"), Qt::Key_Backspace);
+    QCOMPARE(storedKey(2, 1), QByteArray());
+    QCOMPARE(slotText(page, "toolButton_ClickKey"), QString());
+
     // Reopening shows what was stored.
     closePage(page);
     page = openPage();

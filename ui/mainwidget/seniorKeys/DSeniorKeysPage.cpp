@@ -19,6 +19,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QTimer>
@@ -81,15 +82,11 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget *parent)
 
     DDataManager::getInstance()->getSeniorKeyXmlPath(m_xmlPath);
 
-    const QList<QToolButton *> slotButtons = {m_ui->toolButton_SeniorKey01, m_ui->toolButton_SeniorKey02,
-                                        m_ui->toolButton_SeniorKey03, m_ui->toolButton_SeniorKey04,
-                                        m_ui->toolButton_HoldKey,     m_ui->toolButton_ClickKey,
-                                        m_ui->toolButton_TglKey};
-    for (QToolButton *button : slotButtons)
+    for (QToolButton *button : slotButtons())
         setSlotText(button, QString());
     // The four keys of a DKS record and the four stages of a stroke above them.
     for (int i = 0; i < 4; ++i)
-        slotButtons[i]->setAccessibleName(QObject::tr("Key %1").arg(i + 1));
+        slotButtons().at(i)->setAccessibleName(QObject::tr("Key %1").arg(i + 1));
     m_ui->toolButton_StrokeTip01->setAccessibleName(QObject::tr("Light Press"));
     m_ui->toolButton_StrokeTip02->setAccessibleName(QObject::tr("Heavy Press"));
     m_ui->toolButton_StrokeTip03->setAccessibleName(QObject::tr("Released from the bottom"));
@@ -101,6 +98,8 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget *parent)
     m_ui->toolButton_ExplainInfo->setAccessibleDescription(DSeniorKeysRecordExplainDia::text(1));
     m_ui->toolButton_ExplainInfo02->setAccessibleDescription(DSeniorKeysRecordExplainDia::text(2));
     m_ui->stackedWidget_2->setCurrentWidget(m_ui->page_DKS);
+    // Tab goes to the picker's keys, which scroll into view, not to the area around them.
+    m_ui->scrollArea_3->setFocusPolicy(Qt::NoFocus);
 
     MySlider *slider = m_ui->horizontalSlider_HoldDuration;
     slider->setMaximum(100);
@@ -113,7 +112,7 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget *parent)
     connect(slider, &MySlider::valueCommitted, this, &DSeniorKeysPage::onSliderHoldDurationReleased);
     m_ui->label_HoldDuration->setText(QStringLiteral("10ms"));
 
-    for (QToolButton *button : slotButtons)
+    for (QToolButton *button : slotButtons())
         button->installEventFilter(this);
     m_ui->toolButton_ExplainInfo->installEventFilter(this);
     m_ui->toolButton_ExplainInfo02->installEventFilter(this);
@@ -137,7 +136,7 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget *parent)
     auto *dksSlots = new QButtonGroup(this);
     dksSlots->setExclusive(true);
     for (int n = 0; n < 4; ++n)
-        dksSlots->addButton(slotButtons.at(n), n + 1);
+        dksSlots->addButton(slotButtons().at(n), n + 1);
     m_ui->toolButton_SeniorKey01->setChecked(true);
     connect(dksSlots, &QButtonGroup::idClicked, this, &DSeniorKeysPage::onSksSelKeyChanged);
 
@@ -388,12 +387,10 @@ void DSeniorKeysPage::onOperateTypeChanged(int index)
 
 void DSeniorKeysPage::onSksSelKeyChanged(int index)
 {
-    QToolButton *buttons[] = {m_ui->toolButton_SeniorKey01, m_ui->toolButton_SeniorKey02, m_ui->toolButton_SeniorKey03,
-                              m_ui->toolButton_SeniorKey04};
     if (index < 1 || index > 4)
         return;
     m_selectedSlot = index;
-    m_currentSlotButton = buttons[index - 1];
+    m_currentSlotButton = slotButtons().at(index - 1);
 }
 
 void DSeniorKeysPage::onMtSelKeyChanged(int index)
@@ -455,15 +452,18 @@ void DSeniorKeysPage::onDeleteSeniorKeyEventItem(int keyType, int bindingIndex)
 bool DSeniorKeysPage::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (type == QEvent::Enter || type == QEvent::Leave) {
-        const QObject *slotButtons[] = {m_ui->toolButton_SeniorKey01, m_ui->toolButton_SeniorKey02,
-                                        m_ui->toolButton_SeniorKey03, m_ui->toolButton_SeniorKey04,
-                                        m_ui->toolButton_HoldKey,     m_ui->toolButton_ClickKey,
-                                        m_ui->toolButton_TglKey};
-        for (int n = 0; n < 7; ++n) {
-            if (watched == slotButtons[n])
-                m_hoveredSlot = type == QEvent::Enter ? n + 1 : -1;
+    if (type == QEvent::KeyPress) {
+        // Delete or Backspace on a key slot empties it, as a right click does.
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const int slot = slotButtons().indexOf(qobject_cast<QToolButton *>(watched)) + 1;
+        if (slot > 0 && (key == Qt::Key_Delete || key == Qt::Key_Backspace)) {
+            clearSlot(slot, "[Delete] slot");
+            return true;
         }
+    }
+    if (type == QEvent::Enter || type == QEvent::Leave) {
+        if (const int slot = slotButtons().indexOf(qobject_cast<QToolButton *>(watched)) + 1)
+            m_hoveredSlot = type == QEvent::Enter ? slot : -1;
         if (watched == m_ui->toolButton_ExplainInfo || watched == m_ui->toolButton_ExplainInfo02) {
             if (type == QEvent::Leave) {
                 if (m_explainPopup)
@@ -625,22 +625,29 @@ void DSeniorKeysPage::saveCombinationKey()
 void DSeniorKeysPage::mousePressEvent(QMouseEvent *event)
 {
     QDialog::mousePressEvent(event);
-    if (event->button() != Qt::RightButton || m_hoveredSlot == -1 || !m_currentItem)
-        return;
-    QToolButton *buttons[] = {m_ui->toolButton_SeniorKey01, m_ui->toolButton_SeniorKey02, m_ui->toolButton_SeniorKey03,
-                              m_ui->toolButton_SeniorKey04, m_ui->toolButton_HoldKey,     m_ui->toolButton_ClickKey,
-                              m_ui->toolButton_TglKey};
-    const int slot = m_hoveredSlot;
-    if (slot < 1 || slot > 7)
+    if (event->button() == Qt::RightButton)
+        clearSlot(m_hoveredSlot, "DKS [SingleKey Qt::RightButton] K1K2K3K4");
+}
+
+QList<QToolButton *> DSeniorKeysPage::slotButtons() const
+{
+    return {m_ui->toolButton_SeniorKey01, m_ui->toolButton_SeniorKey02, m_ui->toolButton_SeniorKey03,
+            m_ui->toolButton_SeniorKey04, m_ui->toolButton_HoldKey,     m_ui->toolButton_ClickKey,
+            m_ui->toolButton_TglKey};
+}
+
+void DSeniorKeysPage::clearSlot(int slot, const char *what)
+{
+    if (slot < 1 || slot > 7 || !m_currentItem)
         return;
     const int keySlot = slot <= 4 ? slot - 1 : (slot <= 6 ? slot - 5 : 0);
     setKeyText(&m_current, keySlot, QByteArray());
     if (slot == 7)
         m_current.tglKeySet = 0;
-    setSlotText(buttons[slot - 1], QString());
+    setSlotText(slotButtons().at(slot - 1), QString());
     if (slot <= 4 && m_dksWidget)
         m_dksWidget->setSeniorKeyInfo(m_current);
-    saveCurrent("DKS [SingleKey Qt::RightButton] K1K2K3K4");
+    saveCurrent(what);
 }
 
 void DSeniorKeysPage::onSliderHoldDurationValue(int HoldDurationValue)

@@ -92,6 +92,10 @@ private:
     void showStrokeLabels(const SeniorKeyInfo &info);
     void setStrokeLink(class QLabel *label);
     void showNotice(const QString &text);
+    // The key slots: the four of a DKS record, hold and click of an MT record, the TGL key.
+    QList<QToolButton *> slotButtons() const;
+    // Empties a slot (1 to 7, as slotButtons numbers them from 0) of the selected record.
+    void clearSlot(int slot, const char *what);
 
     Ui::DSeniorKeysPage *m_ui;
     CbNotice *m_notice = nullptr;
