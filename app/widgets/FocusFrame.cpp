@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTimer>
 #include <QWidget>
 
@@ -129,12 +130,21 @@ protected:
                 m_ring->hide();
             break;
         case QEvent::WindowActivate:
-            if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
-                m_activeWindow = static_cast<QWidget *>(watched);
+            if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow()) {
+                auto *window = static_cast<QWidget *>(watched);
+                // The window that was active when this one came is the one it goes back to.
+                if (m_activeWindow && m_activeWindow != window && !m_openers.contains(window))
+                    m_openers.insert(window, m_activeWindow);
+                m_activeWindow = window;
+            }
             break;
         case QEvent::Hide:
-            if (watched->isWidgetType() && watched == m_activeWindow)
-                windowHidden(static_cast<QWidget *>(watched));
+            if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow()) {
+                auto *window = static_cast<QWidget *>(watched);
+                const QPointer<QWidget> opener = m_openers.take(window);
+                if (window == m_activeWindow)
+                    windowHidden(window, opener);
+            }
             break;
         case QEvent::Resize:
             if (m_ring && watched == m_ring->parentWidget())
@@ -188,6 +198,7 @@ private:
             return false;
         }
         m_keyboardFocus.insert(window, widget);
+        showInScrollAreas(widget);
         if (!m_ring)
             m_ring = new Ring;
         if (m_ring->parentWidget() != widget)
@@ -196,6 +207,17 @@ private:
         m_ring->raise();
         m_ring->show();
         return false;
+    }
+
+    // A control the keyboard put the focus on inside a scrolled list (the key picker, the
+    // macro rows) is scrolled into view: the toolkit does so only for Tab from within the
+    // list, not for Tab into it nor for an arrow.
+    static void showInScrollAreas(QWidget *widget)
+    {
+        for (QWidget *above = widget->parentWidget(); above && !above->isWindow(); above = above->parentWidget())
+            if (auto *area = qobject_cast<QScrollArea *>(above))
+                if (area->widget() && area->widget()->isAncestorOf(widget))
+                    area->ensureWidgetVisible(widget, 0, 0);
     }
 
     // The toolkit tells a screen reader of the button Tab went to only after this watch has
@@ -213,13 +235,23 @@ private:
     // A window of ours that closes while it is the active one gives the activation back to the
     // window it belongs to: without a window manager nothing else does, and the keyboard would
     // reach no window at all.
-    void windowHidden(QWidget *widget)
+    void windowHidden(QWidget *widget, QWidget *opener)
     {
         m_activeWindow = nullptr;
-        // (The toolkit has already let go of it as the active window.)
-        if (QApplication::activeWindow() || !widget->parentWidget())
+        QWidget *owner = widget->parentWidget() ? widget->parentWidget()->window() : nullptr;
+        if (opener && opener != owner && opener->isVisible() && !opener->isMinimized()) {
+            // The window it was opened from (the settings for the update window they open),
+            // once the toolkit has handed the activation to the window it belongs to.
+            QTimer::singleShot(0, opener, [opener, owner = QPointer<QWidget>(owner)] {
+                const QWidget *active = QApplication::activeWindow();
+                if (opener->isVisible() && (!active || active == owner))
+                    opener->activateWindow();
+            });
             return;
-        QWidget *owner = widget->parentWidget()->window();
+        }
+        // (The toolkit has already let go of it as the active window.)
+        if (QApplication::activeWindow() || !owner)
+            return;
         if (owner->isVisible() && !owner->isMinimized())
             owner->activateWindow();
     }
@@ -235,6 +267,8 @@ private:
     QHash<QWidget *, QPointer<QWidget>> m_keyboardFocus;
     QPointer<QWidget> m_keyWindow;
     QPointer<QWidget> m_activeWindow;
+    // Per window shown, the window that was active when it was first activated.
+    QHash<QWidget *, QPointer<QWidget>> m_openers;
     bool m_byKey = false;
 };
 

@@ -7,7 +7,7 @@
 // lists all show it whatever their own style sheet draws. The same watch sends Tab into a
 // group of which one button is chosen (a button group or auto-exclusive buttons) to the
 // chosen one, and a window that closes while active gives the activation back to the window
-// it belongs to.
+// it was opened from (the one active when it came), or else to the window it belongs to.
 
 #include <QColor>
 

@@ -38,6 +38,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QLabel>
 
 #include <functional>
@@ -530,6 +532,57 @@ private slots:
         QAccessibleInterface *list = QAccessible::queryAccessibleInterface(session.page->findChild<QWidget *>("scrollArea_2"));
         QCOMPARE(list->role(), QAccessible::List);
         QCOMPARE(list->childCount(), 1);
+    }
+
+    // A window opened from another gives the activation back to that one when Escape closes
+    // it (the update window to the settings it was opened from, not to the main window it
+    // belongs to), the focus on the button that opened it; and a key of the advanced-key
+    // editor's picker that Tab reaches is scrolled into view, also after the picker was
+    // scrolled away from it.
+    void keyboardComesBackAndSeesWhereItGoes()
+    {
+        ZeblinTest::WindowSession session("ZK87", ZeblinTest::serialOfTest(QTest::currentDataTag()));
+        QVERIFY(session.waitLinked());
+        DMainWidget *w = session.window.get();
+        QVERIFY(session.showActive());
+        w->findChild<QPushButton *>("pushButton_Setting")->click();
+        auto *settings = w->findChild<DSettingsDia *>();
+        QVERIFY(settings);
+        QVERIFY(QTest::qWaitForWindowActive(settings));
+        auto *check = settings->findChild<QPushButton *>("pushButton_UpgradeCheck");
+        check->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(check, Qt::Key_Space);
+        QTRY_VERIFY(w->updateFirmwareDia() && w->updateFirmwareDia()->isActiveWindow());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!w->updateFirmwareDia());
+        QTRY_COMPARE(QApplication::activeWindow(), settings);
+        QCOMPARE(QApplication::focusWidget(), check);
+        QCOMPARE(FocusFrame::framedWidget(), check);
+        QTest::keyClick(check, Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::activeWindow(), w);
+
+        emit session.page->sigShowSeniorKeysPage();
+        auto *editor = w->findChild<DSeniorKeysPage *>();
+        QVERIFY(editor);
+        QVERIFY(QTest::qWaitForWindowActive(editor));
+        auto *picker = editor->findChild<QScrollArea *>("scrollArea_3");
+        QVERIFY(picker);
+        QCOMPARE(picker->focusPolicy(), Qt::NoFocus);
+        QTRY_VERIFY(picker->verticalScrollBar()->maximum() > 0);
+        QWidget *first = nullptr;
+        for (int i = 0; i < 400 && !first; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (picker->widget()->isAncestorOf(QApplication::focusWidget()))
+                first = QApplication::focusWidget();
+        }
+        QVERIFY(first);
+        picker->verticalScrollBar()->setValue(picker->verticalScrollBar()->maximum());
+        // Round again to the first key of the picker: shown whole in its view.
+        for (int i = 0; i < 400 && (i == 0 || QApplication::focusWidget() != first); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), first);
+        const QRect shown(first->mapTo(picker->viewport(), QPoint()), first->size());
+        QVERIFY2(picker->viewport()->rect().contains(shown), qPrintable(QStringLiteral("%1,%2").arg(shown.y()).arg(shown.height())));
     }
 
     // Tab into a group of which one button is chosen lands on the chosen one, also after
