@@ -18,6 +18,12 @@
 # direction choice takes the focus and changes from the keyboard; Tab from the first control
 # goes through every control that takes the focus and comes back to it, never stuck; after
 # every key the focus frame is drawn around the control that has the focus.
+#
+# Part "dialogs", with the Hall-effect keyboard: each window the main window opens (the
+# settings in both sections, the update window they open, the macro editor with a macro, its
+# recorded events and its row's menu, the advanced-key editor with a record of each kind) is
+# opened from the keyboard (Tab to its button, Space), shows its title as the window's title,
+# passes the checks of part "pages", and closes with Escape, the focus back on its button.
 import ctypes
 import os
 import xml.etree.ElementTree as ElementTree
@@ -546,9 +552,11 @@ def keyboard_changes(window, where):
             if not shown(node) or not states.contains(pyatspi.STATE_ENABLED):
                 continue
             valued = role in (pyatspi.ROLE_SLIDER, pyatspi.ROLE_TABLE)
-            # (The keys of the keyboard picture have the directions' names too.)
+            # (The keys of the keyboard picture have the directions' names too, and a button
+            # that moves something one way, as the macro editor's Up, is no choice.)
             chosen = not in_picture(node) and role in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX,
-                              pyatspi.ROLE_RADIO_BUTTON) and (node.name in directions or swatches.match(node.name))
+                              pyatspi.ROLE_RADIO_BUTTON) and (
+                node.name in directions and states.contains(pyatspi.STATE_CHECKABLE) or swatches.match(node.name))
             if not (valued or chosen):
                 continue
         except Exception:
@@ -566,8 +574,9 @@ def keyboard_changes(window, where):
             if before is None:
                 failures.append(label + " has no value")
                 continue
-            # One step one way or the other (a slider at its end moves back).
-            for keysym in (RIGHT, LEFT, UP, DOWN, PAGE_UP, PAGE_DOWN):
+            # One step one way or the other (a slider at its end moves back); a grid's arrows
+            # move to another cell, Space sets it.
+            for keysym in (RIGHT, LEFT, UP, DOWN, PAGE_UP, PAGE_DOWN) + ((SPACE,) if role == pyatspi.ROLE_TABLE else ()):
                 key_now(keysym)
                 if listening(5, lambda: value_of(node) != before):
                     break
@@ -665,6 +674,231 @@ def pages():
 
 if PART == "pages":
     sys.exit(pages())
+
+
+# --- Part "dialogs" -------------------------------------------------------------------------
+
+def inside(node, window):
+    for _ in range(80):
+        if node is None:
+            return False
+        if node == window:
+            return True
+        node = node.parent
+    return False
+
+
+BUTTONS = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON}
+
+
+def tab_to(node, window, where):
+    """Tab in that window until the control has the focus."""
+    activate_window(window)
+    listening(10, lambda: inside(focus_now(), window))
+    for _ in range(3 * len(tab_stops(window)) + 10):
+        if focus_now() == node:
+            return True
+        before = focus_now()
+        key_now(TAB)
+        listening(10, lambda: focus_now() != before)
+    failures.append("%s: Tab never reaches %s %r" % (where, describe(node), node.name))
+    return False
+
+
+def choose(node, window, where):
+    """Chooses a button of a group from the keyboard: Tab into the group, the arrows on to it
+    (along a row or down a column), Space."""
+    group = [s for s in walk(node.parent) if s.getRole() == node.getRole()]
+    activate_window(window)
+    listening(10, lambda: inside(focus_now(), window))
+    for _ in range(3 * len(tab_stops(window)) + 10):
+        if focus_now() in group:
+            break
+        before = focus_now()
+        key_now(TAB)
+        listening(10, lambda: focus_now() != before)
+    for keysym in (RIGHT, LEFT, DOWN, UP):
+        while focus_now() in group and focus_now() != node:
+            before = focus_now()
+            key_now(keysym)
+            if not listening(3, lambda: focus_now() != before):
+                break
+    if focus_now() != node:
+        failures.append("%s: the keyboard never reaches %s %r" % (where, describe(node), node.name))
+        return
+    key_now(SPACE)
+
+
+def press_by_tab(parent, name, where):
+    """Tab to the button of that name, then Space; the button."""
+    button = wait_for(where + ": the button " + name, lambda: find(parent, name, BUTTONS), 30)
+    if tab_to(button, parent, where):
+        key_now(SPACE)
+    return button
+
+
+def window_title(window, title, where):
+    """The window bears the title it shows, in the language of the run."""
+    shows = any(n.getRole() == pyatspi.ROLE_LABEL and n.name == title and shown(n) for n in walk_shown(window))
+    if window.name != title or not shows:
+        failures.append("%s: the window's title is %r, %s shown" % (
+            where, window.name, "%r is" % title if shows else "no title %r is" % title))
+
+
+def open_dialog(parent, opener, title, where):
+    """Opens a window from the keyboard: Tab to its button, Space. The button and the window,
+    which has the focus and its shown title."""
+    before = windows()
+    button = press_by_tab(parent, tr(opener), where)
+    window = wait_for(where + " to open", lambda: next((w for w in windows() if w not in before), None), 60)
+    if not listening(30, lambda: inside(focus_now(), window)):
+        failures.append(where + ": the focus is not in the window that opened")
+    # (The window's contents come a moment after it shows.)
+    listening(2, lambda: False)
+    window_title(window, tr(title), where)
+    return button, window
+
+
+def close_by_escape(window, button, where):
+    """Escape closes the window; the focus is back on the button that opened it, framed."""
+    activate_window(window)
+    listening(10, lambda: inside(focus_now(), window))
+    key_now(ESCAPE)
+    if not listening(30, lambda: window not in windows()):
+        failures.append(where + ": Escape does not close the window")
+        return
+    if not listening(15, lambda: focus_now() == button):
+        now = focus_now()
+        failures.append("%s: after Escape the focus is on %s, not on the button %r that opened it" % (
+            where, "%s %r" % (describe(now), now.name) if now else "nothing", button.name))
+        return
+    frame_drawn(where + " after Escape")
+
+
+def changed_after_space(window, where, what, condition, seconds=30):
+    if not listening(seconds, condition):
+        failures.append("%s: %s" % (where, what))
+        return False
+    listening(1, lambda: False)
+    return True
+
+
+def settings_dialogs(main):
+    button, settings = open_dialog(main, "Settings", "Settings", "Settings")
+    page_check(settings, "Settings, " + tr("General"))
+    about = find(settings, tr("About"))
+    if about is None:
+        failures.append("Settings: no section button About")
+    else:
+        choose(about, settings, "Settings")
+        if changed_after_space(settings, "Settings", "Space does not show the About section",
+                               lambda: checked(about)):
+            page_check(settings, "Settings, " + tr("About"))
+        choose(wait_for("the General button", lambda: find(settings, tr("General"))), settings, "Settings")
+        changed_after_space(settings, "Settings", "Space does not show the General section again",
+                            lambda: find(settings, tr("Firmware upgrade check")))
+    update_opener, update = open_dialog(settings, "Firmware upgrade check", "Update Firmware", "update window")
+    page_check(update, "update window")
+    close_by_escape(update, update_opener, "update window")
+    close_by_escape(settings, button, "Settings")
+
+
+def macro_dialog(main):
+    button, editor = open_dialog(main, "Macro", "Macro Record", "macro editor")
+    page_check(editor, "macro editor")
+    press_by_tab(editor, tr("Create"), "macro editor")
+    menu_name = tr("Options of %1").replace("%1", "Macro1")
+    if changed_after_space(editor, "macro editor", "Space on Create makes no macro",
+                           lambda: find(editor, menu_name)):
+        page_check(editor, "macro editor with a macro")
+        macro_recording(editor)
+        macro_row_menu(editor, menu_name)
+    close_by_escape(editor, button, "macro editor")
+
+
+def macro_recording(editor):
+    """The recording area from the keyboard: Space on "Start record" records, the keys typed
+    become the macro's events, Space on "Stop record" ends; then the events and their fields."""
+    where = "macro editor, recording"
+    record = press_by_tab(editor, tr("Start record"), where)
+    if not changed_after_space(editor, where, "Space on %r does not start recording" % record.name,
+                               lambda: find(editor, tr("Stop record"))):
+        return
+    for keysym in (0x61, 0x62):  # a, b
+        key_now(keysym)
+        listening(1, lambda: False)
+    stop = find(editor, tr("Stop record"))
+    if stop is not None:
+        key_now(SPACE)
+        changed_after_space(editor, where, "Space on %r does not stop recording" % stop.name,
+                            lambda: find(editor, tr("Start record")))
+    page_check(editor, "macro editor with recorded events")
+
+
+def macro_row_menu(editor, menu_name):
+    """The macro row's menu opens by Space on its button with the focus on an entry, every
+    entry named, and Escape closes it with the focus back on the button."""
+    where = "macro row menu"
+    opener = press_by_tab(editor, menu_name, where)
+    if not changed_after_space(editor, where, "Space on the menu button puts the focus on no menu entry",
+                               lambda: focus_now() is not None and focus_now().getRole() == pyatspi.ROLE_MENU_ITEM, 15):
+        return
+    menu = focus_now()
+    while menu.parent is not None and menu.parent.getRole() != pyatspi.ROLE_APPLICATION:
+        menu = menu.parent
+    unnamed(menu, where)
+    frame_drawn(where)
+    key_now(ESCAPE)
+    if not listening(15, lambda: focus_now() == opener):
+        now = focus_now()
+        failures.append("%s: after Escape the focus is on %s" % (
+            where, "%s %r" % (describe(now), now.name) if now else "nothing"))
+    else:
+        frame_drawn(where + " after Escape")
+
+
+def record_count(editor):
+    """The count of records shown under their list ("3/40")."""
+    return next((n.name for n in walk_shown(editor) if n.getRole() == pyatspi.ROLE_LABEL
+                 and re.fullmatch(r"\d+/\d+", n.name) and shown(n)), None)
+
+
+def senior_keys_dialog(main):
+    button, editor = open_dialog(main, "Senior Keys", "Senior Keys", "advanced-key editor")
+    page_check(editor, "advanced-key editor")
+    for kind in ("DKS", "MT", "TGL"):
+        where = "advanced-key editor, " + kind
+        choice = find(editor, tr(kind), {pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON,
+                                         pyatspi.ROLE_PUSH_BUTTON})
+        if choice is None:
+            failures.append(where + ": no kind %s" % kind)
+            continue
+        choose(choice, editor, where)
+        changed_after_space(editor, where, "the kind is not chosen from the keyboard", lambda: checked(choice))
+        count = record_count(editor)
+        press_by_tab(editor, tr("Create"), where)
+        if changed_after_space(editor, where, "Space on Create makes no record (%s)" % count,
+                               lambda: record_count(editor) not in (None, count)):
+            page_check(editor, where + " record")
+    close_by_escape(editor, button, "advanced-key editor")
+
+
+def dialogs():
+    global SCREEN
+    SCREEN = Screen()
+    pyatspi.Registry.registerEventListener(took_focus, "object:state-changed:focused")
+    main = wait_for("the main window", lambda: (windows() or [None])[0])
+    wait_for("the keyboard picture", lambda: find(main, "Esc"), 90)
+    for check in (settings_dialogs, macro_dialog, senior_keys_dialog):
+        started = time.monotonic()
+        check(main)
+        print("%s: %.1f s" % (check.__name__, time.monotonic() - started), file=sys.stderr)
+    return report("%s: every window opened and closed from the keyboard, every control named, set from the "
+                  "keyboard, reached by Tab and framed" % LANGUAGE)
+
+
+if PART == "dialogs":
+    sys.exit(dialogs())
 
 main = wait_for("the main window", lambda: (windows() or [None])[0])
 wait_for("the keyboard picture", lambda: find(main, "Esc"), 90)
@@ -878,3 +1112,4 @@ if failures:
     print("\n".join(failures))
     sys.exit(1)
 print("no unnamed control; windows take the focus; Tab, the device list, toasts and the tray menu work")
+

@@ -6,7 +6,8 @@
 #   atspi-check.sh <bin dir> <language> <emulated keyboards> <part>
 # The part is "overview" (the device list, toasts, the tray menu and the windows of the
 # keyboards emulated) or "pages" (every page and window of the one keyboard emulated,
-# walked with Tab); see atspi-check.py.
+# walked with Tab) or "dialogs" (the windows the main window opens, opened, walked and closed
+# from the keyboard); see atspi-check.py.
 set -euo pipefail
 BIN=$1
 LANGUAGE=$2
