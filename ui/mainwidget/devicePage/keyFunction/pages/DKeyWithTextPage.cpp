@@ -16,6 +16,9 @@ DKeyWithTextPage::DKeyWithTextPage(QWidget *parent)
     , ui(new Ui::DKeyWithTextPage)
 {
     ui->setupUi(this);
+    // Tab goes on to OK, as everywhere else, and does not stay in the text as a character:
+    // a keyboard user would be caught in the editor.
+    ui->textEdit_keyText->setTabChangesFocus(true);
     ui->textEdit_keyText->installEventFilter(this);
     retranslatePage();
 }
