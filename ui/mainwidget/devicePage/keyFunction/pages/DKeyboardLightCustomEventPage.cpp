@@ -46,6 +46,9 @@ DKeyboardLightCustomEventPage::DKeyboardLightCustomEventPage(QWidget *parent)
     : RadioFormPage(KeyPageCode::KeyboardLight, table(), QT_TRANSLATE_NOOP("QObject", "Keyboard Light"), parent)
 {
     setUpChoices(ui->label_4);
+    // The choices inside are the Tab stops (a choice the keyboard reaches is scrolled into
+    // view): the scrolled box itself would be a stop with nothing to say.
+    ui->scrollArea->setFocusPolicy(Qt::NoFocus);
 }
 
 DKeyboardLightCustomEventPage::~DKeyboardLightCustomEventPage() = default;

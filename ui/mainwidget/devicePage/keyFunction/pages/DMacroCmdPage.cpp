@@ -13,6 +13,9 @@ DMacroCmdPage::DMacroCmdPage(QWidget *parent)
     , ui(new Ui::DMacroCmdPage)
 {
     ui->setupUi(this);
+    // The controls inside are the Tab stops: the scrolled box itself would be a stop with
+    // nothing to say.
+    ui->scrollArea->setFocusPolicy(Qt::NoFocus);
     // A count above the top is refused at the keystroke that would make it (the field keeps
     // what it stores), and a field left empty or at "0" shows the stored count again.
     m_pCountValidator = new KeptValueValidator(MacroKeyBinding::MinCount, MacroKeyBinding::MaxCount,
