@@ -57,6 +57,8 @@ void DSeniorKeysBindingPage::onComboxActivated(int index)
 void DSeniorKeysBindingPage::retranslatePage()
 {
     ui->label_2->setText(QObject::tr("Senior Keys"));
+    // Named as its label says, also while it holds no record to show.
+    ui->comboBox_SeniorKeys->setAccessibleName(ui->label_2->text());
 }
 
 void DSeniorKeysBindingPage::applyTheme()

@@ -256,6 +256,8 @@ void KeyCapturePage::retranslatePage()
     m_pField->setPlaceholderText(placeholderText());
     // Named by the page's title; its placeholder is its description.
     m_pField->setAccessibleName(titleText());
+    // The page takes the focus too (a stop of the Tab order): a screen reader reads its title.
+    setAccessibleName(titleText());
     m_pLightPress->setText(QObject::tr("Light Press"));
     m_pHeavyPress->setText(QObject::tr("Heavy Press"));
 }
