@@ -6,10 +6,13 @@
 #include "DMainWidget.h"
 #include "QtLinguist.h"
 #include "devicePage/DDevicePage.h"
+#include "DDataManager.h"
 #include "devicePage/deviceList/DDeviceListItem.h"
+#include "devicePage/keyboardView/keyboardButCustom.h"
 #include "widgets/CbNotice.h"
 #include "zeblinsdk/emulator/EmulatedKeyboard.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
@@ -87,6 +90,20 @@ struct WindowSession
         return QTest::qWaitForWindowActive(window.get());
     }
     void invoke(const char *slot) { QVERIFY(QMetaObject::invokeMethod(page, slot)); }
+    // The key of the picture with that character picked on the key page, as a click picks it:
+    // true once the page took it.
+    bool pickKey(const QString &character)
+    {
+        page->findChild<QAbstractButton *>("toolButton_CustomKey")->click();
+        keyboardButCustom *picked = nullptr;
+        for (keyboardButCustom *key : page->findChildren<keyboardButCustom *>())
+            if (!picked && key->isVisible() && key->isRemappable() && key->getKeyCharacter() == character)
+                picked = key;
+        if (!picked)
+            return false;
+        picked->click();
+        return QTest::qWaitFor([picked] { return DDataManager::getInstance()->getClickedKeyCode() == picked->getKeyDec(); });
+    }
     // The model of the keyboard chosen in the device list; empty with none chosen.
     QString currentModel() const
     {

@@ -174,14 +174,7 @@ private slots:
             check(QLatin1String(tab).mid(11), w);
         }
         // The key-type pages of Key Custom, for a picked key.
-        session.page->findChild<QAbstractButton *>("toolButton_CustomKey")->click();
-        keyboardButCustom *picked = nullptr;
-        for (keyboardButCustom *key : session.page->findChildren<keyboardButCustom *>())
-            if (!picked && key->isVisible() && key->isRemappable() && key->getKeyCharacter() == "A")
-                picked = key;
-        QVERIFY(picked);
-        picked->click();
-        QTRY_COMPARE(DDataManager::getInstance()->getClickedKeyCode(), picked->getKeyDec());
+        QVERIFY(session.pickKey("A"));
         QWidget *keyPage = session.page->findChild<QWidget *>("DCustomKeysPage");
         QVERIFY(keyPage);
         for (QAbstractButton *type : keyPage->findChildren<QAbstractButton *>()) {

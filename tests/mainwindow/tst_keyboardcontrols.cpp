@@ -227,6 +227,61 @@ private slots:
             window->findChild<QPushButton *>("pushButton_Close")->click();
         }
     }
+
+    // On every key-function page of a picked key, Tab goes from control to control and out of
+    // the page again: no editor keeps it as a character, and every stop has a name (a scrolled
+    // box around the page's choices is none).
+    void tabGoesThroughEveryKeyFunctionPage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << int(QtLinguist::English);
+        QTest::newRow("Arabic") << int(QtLinguist::Arabic);
+    }
+    void tabGoesThroughEveryKeyFunctionPage()
+    {
+        QFETCH(int, language);
+        ZeblinTest::WindowSession session("ZM68HE", ZeblinTest::serialOfTest(QTest::currentDataTag()));
+        QVERIFY(session.waitLinked());
+        QtLinguist linguist;
+        QVERIFY(session.showInLanguage(linguist, language));
+        QVERIFY(session.showActive());
+        const auto english = qScopeGuard([&linguist] { linguist.loadLanguage(QtLinguist::English); });
+        QVERIFY(session.pickKey("A"));
+        QWidget *keyPage = session.page->findChild<QWidget *>("DCustomKeysPage");
+        QWidget *pages = keyPage->findChild<QWidget *>("stackedWidget_Customize");
+        QVERIFY(pages);
+        QStringList faults;
+        int walked = 0;
+        for (QAbstractButton *type : keyPage->findChildren<QAbstractButton *>()) {
+            if (!type->objectName().startsWith("toolButton_") || !type->isVisible() || !type->isCheckable())
+                continue;
+            type->click();
+            QTRY_VERIFY(type->isChecked());
+            QCoreApplication::processEvents();
+            const QString where = type->objectName().mid(11);
+            // Round the window from the page's button back to it.
+            type->setFocus(Qt::TabFocusReason);
+            bool round = false;
+            for (int i = 0; i < 400 && !round; ++i) {
+                QWidget *before = QApplication::focusWidget();
+                QTest::keyClick(before, Qt::Key_Tab);
+                QWidget *now = QApplication::focusWidget();
+                if (now == before) {
+                    faults << QString("%1: Tab stays on %2 %3").arg(where, now->metaObject()->className(), now->objectName());
+                    break;
+                }
+                round = now == type;
+                QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(now);
+                if (pages->isAncestorOf(now) && (!iface || iface->text(QAccessible::Name).trimmed().isEmpty()))
+                    faults << QString("%1: unnamed stop %2 %3").arg(where, now->metaObject()->className(), now->objectName());
+            }
+            if (!round && faults.isEmpty())
+                faults << where + ": Tab never comes back to the page's button";
+            ++walked;
+        }
+        QVERIFY(walked >= 10);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+    }
 };
 
 ZEBLIN_TEST_MAIN(TestKeyboardControls)
