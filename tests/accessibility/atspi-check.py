@@ -17,7 +17,9 @@
 # advanced-key editor): no shown control without a name; every slider, wheel, grid, swatch and
 # direction choice takes the focus and changes from the keyboard; Tab from the first control
 # goes through every control that takes the focus and comes back to it, never stuck; after
-# every key the focus frame is drawn around the control that has the focus.
+# every key the focus frame is drawn around the control that has the focus. Each light mode
+# and each key-function page is chosen from the keyboard and checked in the part of the page
+# it changes, where it shows other controls than the modes and pages before it.
 #
 # Part "dialogs", with the Hall-effect keyboard: each window the main window opens (the
 # settings in both sections, the update window they open, the macro editor with a macro, its
@@ -466,6 +468,11 @@ def reached_otherwise(node, seen):
     if any(s in seen and s.getRole() == node.getRole() and checked(s)
            for box in group if box is not None for s in walk(box)):
         return True
+    # Of radio buttons none of which is chosen Tab reaches one, the arrows the others.
+    if node.getRole() == pyatspi.ROLE_RADIO_BUTTON and node.parent is not None:
+        radios = [s for s in walk(node.parent) if s.getRole() == pyatspi.ROLE_RADIO_BUTTON]
+        if not any(checked(s) for s in radios) and any(s in seen for s in radios):
+            return True
     # Or each in a box with its caption under it: then the chosen one is one of the same
     # size beside it (a check box next to them is no member of their group).
     above = group[-1].parent if group and group[-1] is not None else None
@@ -501,10 +508,7 @@ def tab_round(window, where):
     # The frame shows after a key: the first Tab goes from the first control to the next.
     seen = [first]
     for _ in range(3 * len(stops) + 10):
-        before = focus_now()
-        key_now(TAB)
-        if not listening(10, lambda: focus_now() != before):
-            failures.append("%s: Tab stays on %s %r" % (where, describe(before), before.name))
+        if not tab_once(where):
             return
         node = frame_drawn(where)
         if node == first:
@@ -524,6 +528,16 @@ def tab_round(window, where):
     print("%s: %d Tab stops in %.1f s" % (where, len(seen), time.monotonic() - started), file=sys.stderr)
 
 
+def tab_once(where):
+    """One Tab: false, with the fault, when the focus stays where it was."""
+    before = focus_now()
+    key_now(TAB)
+    if not listening(10, lambda: focus_now() != before):
+        failures.append("%s: Tab stays on %s %r" % (where, describe(before), before.name))
+        return False
+    return True
+
+
 def key_now(keysym):
     pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
 
@@ -540,9 +554,11 @@ def value_of(node):
         return None
 
 
-def keyboard_changes(window, where):
+def keyboard_changes(window, where, done=None):
     """Every slider, wheel, bar and grid takes the focus, shows a value and changes it by a key;
-    every direction choice and swatch takes the focus and is chosen by Space."""
+    every direction choice and swatch takes the focus and is chosen by Space. Where done is
+    given, a control it holds (by page, role and name) was checked before and is left out;
+    each one checked is added."""
     directions = {tr(d) for d in DIRECTIONS}
     swatches = re.compile("^" + re.escape(tr("Color %1")).replace("%1", r"\d+") + "$")
     for node in walk_shown(window):
@@ -559,6 +575,10 @@ def keyboard_changes(window, where):
                 node.name in directions and states.contains(pyatspi.STATE_CHECKABLE) or swatches.match(node.name))
             if not (valued or chosen):
                 continue
+            if done is not None:
+                if control_key(node) in done:
+                    continue
+                done.add(control_key(node))
         except Exception:
             continue
         label = "%s: %s %r" % (where, describe(node), node.name)
@@ -630,6 +650,9 @@ def press_key(node, where, window):
 KNOWN_FAULTS = [
     (r"Light Setting: no focus frame drawn on check box .*'%s'" % re.escape(tr("Full color")),
      "the full-colour box's frame is not seen around it"),
+    (r"Key Custom, %s: no focus frame drawn on check box .*'%s'" % ((re.escape(tr("Macro")),) * 2),
+     "seen over the accessibility bus only: after the macro box Tab reports the macro page's button, "
+     "while in the window itself the focus and its frame go on to the layer buttons"),
 ]
 
 
@@ -651,6 +674,238 @@ def page_check(window, where):
     tab_round(window, where)
 
 
+# --- Part "pages": each light mode and each key-function page ------------------------------
+
+def control_key(node):
+    return node.getRoleName(), node.name
+
+
+def move_focus(keysym):
+    before = focus_now()
+    key_now(keysym)
+    return listening(10, lambda: focus_now() != before)
+
+
+def tab_to(wanted, window, where, what):
+    """Tab until the focus is on one of wanted (its group's chosen button, or a control)."""
+    activate_window(window)
+    for _ in range(400):
+        if focus_now() in wanted:
+            return True
+        if not move_focus(TAB):
+            break
+    failures.append("%s: Tab never reaches %s" % (where, what))
+    return False
+
+
+def arrow_to(node, group, where):
+    """From a button of its group that has the focus, the arrows to that button as the buttons
+    stand on the screen: up or down to its row, then along it (in either reading direction)."""
+    for _ in range(2 * len(group) + 4):
+        current = focus_now()
+        if current == node:
+            return True
+        if current not in group:
+            break
+        try:
+            a = current.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            b = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        except Exception:  # told of a moment ago, gone since: the next focus event follows
+            listening(1, lambda: focus_now() != current)
+            continue
+        dy = (b.y + b.height / 2) - (a.y + a.height / 2)
+        dx = (b.x + b.width / 2) - (a.x + a.width / 2)
+        keysym = (DOWN if dy > 0 else UP) if abs(dy) > a.height / 2 else (RIGHT if dx > 0 else LEFT)
+        if not move_focus(keysym):
+            break
+        # The arrow chose it, and its page took the focus (the text page gives its editor the
+        # focus): a user goes on from there.
+        if focus_now() not in group and checked(node):
+            return True
+    current = focus_now()
+    failures.append("%s: the arrows never reach %s %r (stuck at %s %r)" % (
+        where, describe(node), node.name, describe(current) if current else None, current.name if current else None))
+    return False
+
+
+def choose(node, group, window, where):
+    """Chooses a button of a group from the keyboard, as a user does: Tab into the group, the
+    arrows to the button, Space."""
+    if focus_now() not in group and not tab_to(group, window, where, "the group of %r" % node.name):
+        return False
+    if not arrow_to(node, group, where):
+        return False
+    if focus_now() == node:
+        key_now(SPACE)
+    if not listening(15, lambda: checked(node)):
+        failures.append("%s: %s %r is not chosen by Space" % (where, describe(node), node.name))
+        return False
+    return True
+
+
+def group_of(node, roles):
+    """The shown buttons of the box a button stands in (the buttons of one group)."""
+    return [n for n in walk_shown(node.parent) if n.getRole() in roles and shown(n)
+            and n.getState().contains(pyatspi.STATE_ENABLED)]
+
+
+def area_of(node, picture):
+    """The largest box holding node and not the keyboard picture: the part of the page a mode or
+    a key-function page changes (the picture and the window around stay as they were)."""
+    def holds(outer, inner):
+        o = outer.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        i = inner.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return o.x <= i.x and o.y <= i.y and i.x + i.width <= o.x + o.width and i.y + i.height <= o.y + o.height
+    area = node
+    while area.parent is not None and not holds(area.parent, picture):
+        area = area.parent
+    return area
+
+
+def shown_controls(area):
+    """What a choice shows in the area: each shown control by role and name, and whether Tab stops there."""
+    found = []
+    for node in walk_shown(area):
+        try:
+            states = node.getState()
+            if node.getRole() in TAB_STOPS and shown(node) and states.contains(pyatspi.STATE_ENABLED):
+                found.append(control_key(node) + (states.contains(pyatspi.STATE_FOCUSABLE),))
+        except Exception:
+            pass
+    return tuple(found)
+
+
+def area_round(area, window, where, framed):
+    """Tab through the controls of the area: from its first control on until the focus leaves
+    the area, again from the first one not reached yet (the page's controls may stand apart in
+    the Tab order), until each was reached: none stays the focus, the frame is drawn after every
+    key (on a control not framed on an earlier choice: framed holds those), each has a name.
+    The rest of the Tab round stays as the page's round found it."""
+    started = time.monotonic()
+    stops = tab_stops(area)
+    inside = set(stops)
+    seen = []
+
+    def reached(node):
+        return node in seen or reached_otherwise(node, seen)
+    activate_window(window)
+    for _ in range(len(stops)):
+        first = next((n for n in stops if not reached(n)), None)
+        if first is None:
+            break
+        first.queryComponent().grabFocus()
+        if not listening(15, lambda: focus_now() == first):
+            failures.append("%s: %s %r takes no focus" % (where, describe(first), first.name))
+            return
+        seen.append(first)
+        for _ in range(3 * len(stops) + 10):
+            if not tab_once(where):
+                return
+            # (A group hands the focus on from a button not chosen to its chosen one: wait for
+            # that before judging.)
+            node = focus_now()
+            if node.getRole() in (pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_TOGGLE_BUTTON) \
+                    and not checked(node):
+                listening(0.3, lambda: focus_now() != node)
+                node = focus_now()
+            if node not in inside and not (node.getRole() in ITEMS and node.parent in inside) \
+                    and not reached_otherwise(node, seen):
+                break
+            if control_key(node) not in framed:
+                node = frame_drawn(where)
+                framed.add(control_key(node))
+                # (Any stop, whatever its role: a screen reader says nothing on one without a name.)
+                if not node.name.strip():
+                    failures.append("%s: Tab stops on an unnamed %s" % (where, describe(node)))
+            if node == first:
+                failures.append("%s: Tab goes round inside the page from %s %r" % (where, describe(node), node.name))
+                return
+            if node in seen:
+                break
+            seen.append(node)
+        else:
+            failures.append("%s: Tab never leaves the page from %r" % (where, first.name))
+    for node in stops:
+        if not reached(node):
+            failures.append("%s: Tab never reaches %s %r" % (where, describe(node), node.name))
+    print("%s: %d Tab stops in %.1f s" % (where, len(seen), time.monotonic() - started), file=sys.stderr)
+
+
+def each_choice(window, where, buttons, picture, memory):
+    """Chooses each of the buttons in turn from the keyboard and checks what then shows in the
+    part of the page it changes, where that differs from every earlier choice's: no unnamed
+    control, the controls not set on an earlier choice set from the keyboard, Tab through it.
+    memory holds what earlier choices checked: the controls set, the controls framed and what
+    each choice showed."""
+    done, framed, rounds = memory
+    for button in buttons:
+        group = buttons
+        # (The choice the page shows first had the page's own round.)
+        chosen_before = checked(button)
+        if not chosen_before and not choose(button, group, window, where):
+            continue
+        # (What a choice shows comes after its press.)
+        listening(1, lambda: False)
+        area = area_of(button, picture)
+        shows = shown_controls(area)
+        if shows in rounds or chosen_before:
+            rounds.add(shows)
+            continue
+        rounds.add(shows)
+        label = "%s, %s" % (where, button.name)
+        unnamed(area, label)
+        keyboard_changes(area, label, done)
+        area_round(area, window, label, framed)
+
+
+def light_modes(main, where):
+    """Each light mode of the light page, and each side-light mode where the keyboard has side
+    lights (reached by the button that switches the view)."""
+    picture = find(main, "Esc")
+    memory = set(), set(), set()
+    mode_names = {tr(m) for m in LIGHT_MODES}
+
+    def modes():
+        # (The window's own Close button is no side-light mode: the modes are the group of Static.)
+        static = find(main, tr("Static"), BUTTONS)
+        return [n for n in group_of(static, BUTTONS) if n.name in mode_names] if static else []
+    each_choice(main, where, modes(), picture, memory)
+    switch = find(main, tr("Keyboard/Ambient"))
+    if switch is None:
+        return
+    first = modes()
+    tab_to([switch], main, where, "the light switch")
+    key_now(SPACE)
+    if listening(15, lambda: modes() != first):
+        each_choice(main, where + ", side light", modes(), picture, memory)
+    # Back to the keyboard's own modes.
+    tab_to([switch], main, where, "the light switch")
+    key_now(SPACE)
+    listening(15, lambda: modes() == first)
+
+
+BUTTONS = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_CHECK_BOX}
+LIGHT_MODES = ("Static", "Breath", "Wave", "Neon", "Radar", "Snake", "Reactive", "Aurora", "Ripple", "Twinkle",
+               "Custom", "Cross", "Speed Respond", "DPI", "Auto Ripple", "Striation", "Fireworks", "Musical Rhythm",
+               "Collision", "Close")
+KEY_PAGES = ("Default", "Macro", "Remap Key", "Mouse", "Text", "Disable", "Multimedia", "Key Combination",
+             "Launch Application", "Shortcuts", "Switch Profile", "Keyboard Light", "Atmosphere Light", "Key Config",
+             "Senior Keys")
+
+
+def key_pages(main, where):
+    """Each key-function page of the key page, for a key of the picture chosen from the keyboard."""
+    escape = find(main, "Esc")
+    if escape is None or not tab_to([escape], main, where, "the key Esc"):
+        return
+    key_now(SPACE)
+    names = {tr(p) for p in KEY_PAGES}
+    # (The title bar's Macro button opens the macro editor: the pages are the group of Default.)
+    default = wait_for("the key-function buttons", lambda: find(main, tr("Default"), BUTTONS), 30)
+    each_choice(main, where, [n for n in group_of(default, BUTTONS) if n.name in names], escape,
+                (set(), set(), set()))
+
+
 def pages():
     global SCREEN
     SCREEN = Screen()
@@ -669,6 +924,10 @@ def pages():
             press_key(button, model, main)
             wait_for(name + " to be shown", lambda: checked(button) and [n.name for n in tab_stops(main)] != before, 30)
         page_check(main, "%s, %s" % (model, name))
+        if name == "Key Custom":
+            key_pages(main, "%s, %s" % (model, name))
+        elif name == "Light Setting":
+            light_modes(main, "%s, %s" % (model, name))
     return report("%s, %s: every control named, set from the keyboard, reached by Tab and framed" % (model, LANGUAGE))
 
 
