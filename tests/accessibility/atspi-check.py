@@ -648,11 +648,9 @@ def press_key(node, where, window):
 # Faults this walk finds that are not mended yet: each is printed, with why it stays, and
 # fails nothing; a new fault fails.
 KNOWN_FAULTS = [
-    (r"Light Setting: no focus frame drawn on check box .*'%s'" % re.escape(tr("Full color")),
-     "the full-colour box's frame is not seen around it"),
     (r"Key Custom, %s: no focus frame drawn on check box .*'%s'" % ((re.escape(tr("Macro")),) * 2),
-     "seen over the accessibility bus only: after the macro box Tab reports the macro page's button, "
-     "while in the window itself the focus and its frame go on to the layer buttons"),
+     "Tab from the macro box back to the macro page's button: in the window itself the frame is drawn "
+     "around that button (as the in-process tests see it), the pixels here do not show it; not found why yet"),
 ]
 
 
