@@ -792,9 +792,11 @@ def area_round(area, window, where, framed):
         if first is None:
             break
         first.queryComponent().grabFocus()
-        if not listening(15, lambda: focus_now() == first):
-            failures.append("%s: %s %r takes no focus" % (where, describe(first), first.name))
-            return
+        # (A box with a list does not take the focus from a screen reader: Tab goes to it.)
+        if not listening(5, lambda: focus_now() == first):
+            if not tab_to([n for n in stops if not reached(n)], window, where, "%s %r" % (describe(first), first.name)):
+                return
+            first = focus_now()
         seen.append(first)
         for _ in range(3 * len(stops) + 10):
             if not tab_once(where):
