@@ -729,6 +729,15 @@ def arrow_to(node, group, where):
 def choose(node, group, window, where):
     """Chooses a button of a group from the keyboard, as a user does: Tab into the group, the
     arrows to the button, Space."""
+    if focus_now() not in group:
+        # Tab into the group was walked in the page's round: the focus goes back to its chosen
+        # button as a screen reader sends it (Tab round the whole window again for each choice
+        # would cost minutes).
+        chosen = next((n for n in group if checked(n)), None)
+        if chosen is not None:
+            activate_window(window)
+            chosen.queryComponent().grabFocus()
+            listening(5, lambda: focus_now() == chosen)
     if focus_now() not in group and not tab_to(group, window, where, "the group of %r" % node.name):
         return False
     if not arrow_to(node, group, where):
@@ -845,7 +854,7 @@ def each_choice(window, where, buttons, picture, memory):
         if not chosen_before and not choose(button, group, window, where):
             continue
         # (What a choice shows comes after its press.)
-        listening(1, lambda: False)
+        listening(0.4, lambda: False)
         area = area_of(button, picture)
         shows = shown_controls(area)
         if shows in rounds or chosen_before:
