@@ -684,7 +684,7 @@ def move_focus(keysym):
     return listening(10, lambda: focus_now() != before)
 
 
-def tab_to(wanted, window, where, what):
+def tab_to_any(wanted, window, where, what):
     """Tab until the focus is on one of wanted (its group's chosen button, or a control)."""
     activate_window(window)
     for _ in range(400):
@@ -726,7 +726,7 @@ def arrow_to(node, group, where):
     return False
 
 
-def choose(node, group, window, where):
+def choose_in_group(node, group, window, where):
     """Chooses a button of a group from the keyboard, as a user does: Tab into the group, the
     arrows to the button, Space."""
     if focus_now() not in group:
@@ -738,7 +738,7 @@ def choose(node, group, window, where):
             activate_window(window)
             chosen.queryComponent().grabFocus()
             listening(5, lambda: focus_now() == chosen)
-    if focus_now() not in group and not tab_to(group, window, where, "the group of %r" % node.name):
+    if focus_now() not in group and not tab_to_any(group, window, where, "the group of %r" % node.name):
         return False
     if not arrow_to(node, group, where):
         return False
@@ -803,7 +803,7 @@ def area_round(area, window, where, framed):
         first.queryComponent().grabFocus()
         # (A box with a list does not take the focus from a screen reader: Tab goes to it.)
         if not listening(5, lambda: focus_now() == first):
-            if not tab_to([n for n in stops if not reached(n)], window, where, "%s %r" % (describe(first), first.name)):
+            if not tab_to_any([n for n in stops if not reached(n)], window, where, "%s %r" % (describe(first), first.name)):
                 return
             first = focus_now()
         seen.append(first)
@@ -851,7 +851,7 @@ def each_choice(window, where, buttons, picture, memory):
         group = buttons
         # (The choice the page shows first had the page's own round.)
         chosen_before = checked(button)
-        if not chosen_before and not choose(button, group, window, where):
+        if not chosen_before and not choose_in_group(button, group, window, where):
             continue
         # (What a choice shows comes after its press.)
         listening(0.4, lambda: False)
@@ -883,12 +883,12 @@ def light_modes(main, where):
     if switch is None:
         return
     first = modes()
-    tab_to([switch], main, where, "the light switch")
+    tab_to_any([switch], main, where, "the light switch")
     key_now(SPACE)
     if listening(15, lambda: modes() != first):
         each_choice(main, where + ", side light", modes(), picture, memory)
     # Back to the keyboard's own modes.
-    tab_to([switch], main, where, "the light switch")
+    tab_to_any([switch], main, where, "the light switch")
     key_now(SPACE)
     listening(15, lambda: modes() == first)
 
@@ -905,7 +905,7 @@ KEY_PAGES = ("Default", "Macro", "Remap Key", "Mouse", "Text", "Disable", "Multi
 def key_pages(main, where):
     """Each key-function page of the key page, for a key of the picture chosen from the keyboard."""
     escape = find(main, "Esc")
-    if escape is None or not tab_to([escape], main, where, "the key Esc"):
+    if escape is None or not tab_to_any([escape], main, where, "the key Esc"):
         return
     key_now(SPACE)
     names = {tr(p) for p in KEY_PAGES}
