@@ -516,6 +516,10 @@
         <translation>كل الألوان</translation>
     </message>
     <message>
+        <source>Full color sample</source>
+        <translation>عينة كل الألوان</translation>
+    </message>
+    <message>
         <source>Top color</source>
         <translation>اللون العلوي</translation>
     </message>

@@ -516,6 +516,10 @@
         <translation>Všechny barvy</translation>
     </message>
     <message>
+        <source>Full color sample</source>
+        <translation>Ukázka všech barev</translation>
+    </message>
+    <message>
         <source>Top color</source>
         <translation>Horní barva</translation>
     </message>

@@ -516,6 +516,10 @@
         <translation>Full color</translation>
     </message>
     <message>
+        <source>Full color sample</source>
+        <translation>Full color sample</translation>
+    </message>
+    <message>
         <source>Top color</source>
         <translation>Top color</translation>
     </message>

@@ -516,6 +516,10 @@
         <translation>Toutes les couleurs</translation>
     </message>
     <message>
+        <source>Full color sample</source>
+        <translation>Aperçu de toutes les couleurs</translation>
+    </message>
+    <message>
         <source>Top color</source>
         <translation>Couleur du haut</translation>
     </message>

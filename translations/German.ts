@@ -516,6 +516,10 @@
         <translation>Alle Farben</translation>
     </message>
     <message>
+        <source>Full color sample</source>
+        <translation>Muster aller Farben</translation>
+    </message>
+    <message>
         <source>Top color</source>
         <translation>Obere Farbe</translation>
     </message>

@@ -516,6 +516,10 @@
         <translation>Tutti i colori</translation>
     </message>
     <message>
+        <source>Full color sample</source>
+        <translation>Campione di tutti i colori</translation>
+    </message>
+    <message>
         <source>Top color</source>
         <translation>Colore superiore</translation>
     </message>

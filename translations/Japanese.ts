@@ -516,6 +516,10 @@
         <translation>フルカラー</translation>
     </message>
     <message>
+        <source>Full color sample</source>
+        <translation>フルカラーの見本</translation>
+    </message>
+    <message>
         <source>Top color</source>
         <translation>上の色</translation>
     </message>

@@ -516,6 +516,10 @@
         <translation>풀 컬러</translation>
     </message>
     <message>
+        <source>Full color sample</source>
+        <translation>풀 컬러 견본</translation>
+    </message>
+    <message>
         <source>Top color</source>
         <translation>위쪽 색</translation>
     </message>

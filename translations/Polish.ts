@@ -516,6 +516,10 @@
         <translation>Wszystkie kolory</translation>
     </message>
     <message>
+        <source>Full color sample</source>
+        <translation>Próbka wszystkich kolorów</translation>
+    </message>
+    <message>
         <source>Top color</source>
         <translation>Kolor górny</translation>
     </message>

@@ -516,6 +516,10 @@
         <translation>Todas as cores</translation>
     </message>
     <message>
+        <source>Full color sample</source>
+        <translation>Amostra de todas as cores</translation>
+    </message>
+    <message>
         <source>Top color</source>
         <translation>Cor superior</translation>
     </message>

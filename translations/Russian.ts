@@ -516,6 +516,10 @@
         <translation>Все цвета</translation>
     </message>
     <message>
+        <source>Full color sample</source>
+        <translation>Образец всех цветов</translation>
+    </message>
+    <message>
         <source>Top color</source>
         <translation>Верхний цвет</translation>
     </message>

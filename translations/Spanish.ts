@@ -516,6 +516,10 @@
         <translation>Todos los colores</translation>
     </message>
     <message>
+        <source>Full color sample</source>
+        <translation>Muestra de todos los colores</translation>
+    </message>
+    <message>
         <source>Top color</source>
         <translation>Color superior</translation>
     </message>

@@ -516,6 +516,10 @@
         <translation>Усі кольори</translation>
     </message>
     <message>
+        <source>Full color sample</source>
+        <translation>Зразок усіх кольорів</translation>
+    </message>
+    <message>
         <source>Top color</source>
         <translation>Верхній колір</translation>
     </message>

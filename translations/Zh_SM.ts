@@ -516,6 +516,10 @@
         <translation>全彩</translation>
     </message>
     <message>
+        <source>Full color sample</source>
+        <translation>全彩示例</translation>
+    </message>
+    <message>
         <source>Top color</source>
         <translation>上层颜色</translation>
     </message>

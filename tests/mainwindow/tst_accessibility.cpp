@@ -32,6 +32,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QApplication>
 #include <QMenu>
 #include <QPointer>
@@ -105,12 +106,19 @@ QStringList unnamedControls(QWidget *root)
     return unnamed;
 }
 
-// The names that two shown, enabled buttons of one window share.
+// The names that two shown, enabled buttons of one window share; a check box counts as a
+// button (the full-colour switch and the picture beside it once shared one).
+bool isButton(QAccessibleInterface *iface)
+{
+    return iface->role() == QAccessible::Button
+        || (iface->role() == QAccessible::CheckBox && qobject_cast<QCheckBox *>(iface->object()));
+}
+
 void collectButtonNames(QAccessibleInterface *iface, QMultiMap<QString, QString> &names, int depth = 0)
 {
     if (!iface || depth > 60 || iface->state().invisible)
         return;
-    if (iface->role() == QAccessible::Button && !iface->state().disabled && !iface->rect().isEmpty())
+    if (isButton(iface) && !iface->state().disabled && !iface->rect().isEmpty())
         names.insert(iface->text(QAccessible::Name), describe(iface));
     for (int i = 0; i < iface->childCount(); ++i)
         collectButtonNames(iface->child(i), names, depth + 1);

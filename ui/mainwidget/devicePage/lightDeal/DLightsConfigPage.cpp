@@ -192,7 +192,7 @@ void DLightsConfigPage::applyTexts()
         }
     }
     ui->checkBox_FullColorMode->setAccessibleName(tr("Full color"));
-    ui->pushButton->setAccessibleName(tr("Full color"));
+    ui->pushButton->setAccessibleName(tr("Full color sample"));
     const std::pair<QAbstractButton *, const char *> directionNames[] = {
         {ui->pushButton_Left, QT_TR_NOOP("Left")},         {ui->pushButton_Right, QT_TR_NOOP("Right")},
         {ui->pushButton_Up, QT_TR_NOOP("Up")},             {ui->pushButton_Down, QT_TR_NOOP("Down")},
