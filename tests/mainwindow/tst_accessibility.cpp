@@ -618,9 +618,20 @@ private slots:
     }
 
     // A key-type page built when first shown is reached with Tab right after the key-type
-    // buttons, where it is on screen, not after every other control of the window.
+    // buttons, where it is on screen, not after every other control of the window; the
+    // layer and Download buttons beside it on the right follow its controls.
+    void aPageBuiltWhenShownTakesItsPlaceInTheTabOrder_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("pageName");
+        QTest::newRow("Shortcuts") << "toolButton_Shortcuts" << "page_Shortcuts";
+        QTest::newRow("Default, shown at start") << "toolButton_Default" << "page_Default";
+        QTest::newRow("Mouse") << "toolButton_Mouse" << "page_Mouse";
+    }
     void aPageBuiltWhenShownTakesItsPlaceInTheTabOrder()
     {
+        QFETCH(QString, type);
+        QFETCH(QString, pageName);
         ZeblinTest::WindowSession session("ZK87", ZeblinTest::serialOfTest("ZK87"));
         QVERIFY(session.waitLinked());
         QVERIFY(session.showActive());
@@ -632,22 +643,41 @@ private slots:
             }
         }
         QWidget *keyPage = session.page->findChild<QWidget *>("DCustomKeysPage");
-        auto *shortcuts = keyPage->findChild<QAbstractButton *>("toolButton_Shortcuts");
-        QVERIFY(shortcuts && shortcuts->isVisible());
-        shortcuts->click();
-        QWidget *shortcutPage = keyPage->findChild<QWidget *>("page_Shortcuts");
-        QVERIFY(shortcutPage);
-        QTRY_VERIFY(shortcutPage->isVisible());
-        shortcuts->setFocus(Qt::TabFocusReason);
+        auto *typeButton = keyPage->findChild<QAbstractButton *>(type);
+        QVERIFY(typeButton && typeButton->isVisible());
+        typeButton->click();
+        QWidget *functionPage = keyPage->findChild<QWidget *>(pageName);
+        QVERIFY(functionPage);
+        QTRY_VERIFY(functionPage->isVisible());
+        typeButton->setFocus(Qt::TabFocusReason);
         QStringList passed;
-        for (int i = 0; i < 40 && !shortcutPage->isAncestorOf(QApplication::focusWidget()); ++i) {
+        for (int i = 0; i < 40 && !functionPage->isAncestorOf(QApplication::focusWidget()); ++i) {
             passed << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QVERIFY2(shortcutPage->isAncestorOf(QApplication::focusWidget()), qPrintable(passed.join(" ")));
+        QVERIFY2(functionPage->isAncestorOf(QApplication::focusWidget()), qPrintable(passed.join(" ")));
         for (QWidget *control : session.page->findChildren<keyboardButCustom *>())
             QVERIFY2(!passed.contains(control->objectName()) || control->objectName().isEmpty(), qPrintable(passed.join(" ")));
         QVERIFY2(passed.size() <= 12, qPrintable(passed.join(" ")));
+        // The page sits between the key-type buttons and the layer and Download buttons:
+        // the layer buttons (one stop, the chosen one) and Download come after its controls.
+        auto *defaultLayer = keyPage->findChild<QWidget *>("pushButton_DefaultLayer");
+        auto *fnLayer = keyPage->findChild<QWidget *>("pushButton_FnLayer");
+        auto *download = keyPage->findChild<QWidget *>("pushButton_Download");
+        QVERIFY(defaultLayer && fnLayer && download && download->isVisible());
+        for (QWidget *below : {defaultLayer, fnLayer, download})
+            QVERIFY2(!passed.contains(below->objectName()), qPrintable(passed.join(" ")));
+        for (int i = 0; i < 80 && functionPage->isAncestorOf(QApplication::focusWidget()); ++i) {
+            passed << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        if (defaultLayer->isVisible() || fnLayer->isVisible()) {
+            QWidget *layer = QApplication::focusWidget();
+            QVERIFY2(layer == defaultLayer || layer == fnLayer, qPrintable(passed.join(" ") + " | " + layer->objectName()));
+            QTest::keyClick(layer, Qt::Key_Tab);
+        }
+        QVERIFY2(QApplication::focusWidget() == download,
+                 qPrintable(passed.join(" ") + " | " + QApplication::focusWidget()->objectName()));
     }
 
     // The keys of the picture come in the Tab order where the picture is shown: right after
