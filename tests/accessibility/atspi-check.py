@@ -647,11 +647,7 @@ def press_key(node, where, window):
 
 # Faults this walk finds that are not mended yet: each is printed, with why it stays, and
 # fails nothing; a new fault fails.
-KNOWN_FAULTS = [
-    (r"Key Custom, %s: no focus frame drawn on check box .*'%s'" % ((re.escape(tr("Macro")),) * 2),
-     "Tab from the macro box back to the macro page's button: in the window itself the frame is drawn "
-     "around that button (as the in-process tests see it), the pixels here do not show it; not found why yet"),
-]
+KNOWN_FAULTS = []
 
 
 def report(success):
