@@ -2031,6 +2031,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>ماكرو</translation>
     </message>
     <message>
+        <source>Macro key function</source>
+        <translation>وظيفة مفتاح الماكرو</translation>
+    </message>
+    <message>
         <source>Key Combination</source>
         <translation>مجموعة مفاتيح</translation>
     </message>
@@ -2065,6 +2069,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>Senior Keys</source>
         <translation>مفاتيح متقدمة</translation>
+    </message>
+    <message>
+        <source>Senior Keys key function</source>
+        <translation>وظيفة مفتاح المفاتيح المتقدمة</translation>
     </message>
     <message>
         <source>Keyboard Light</source>

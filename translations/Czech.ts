@@ -2031,6 +2031,10 @@ při volbě „Kombinace kláves“ vyberte alespoň jednu modifikační a jednu
         <translation>Makro</translation>
     </message>
     <message>
+        <source>Macro key function</source>
+        <translation>Klávesová funkce Makro</translation>
+    </message>
+    <message>
         <source>Key Combination</source>
         <translation>Kombinace kláves</translation>
     </message>
@@ -2065,6 +2069,10 @@ při volbě „Kombinace kláves“ vyberte alespoň jednu modifikační a jednu
     <message>
         <source>Senior Keys</source>
         <translation>Pokročilé klávesy</translation>
+    </message>
+    <message>
+        <source>Senior Keys key function</source>
+        <translation>Klávesová funkce Pokročilé klávesy</translation>
     </message>
     <message>
         <source>Keyboard Light</source>

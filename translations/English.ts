@@ -2031,6 +2031,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Macro</translation>
     </message>
     <message>
+        <source>Macro key function</source>
+        <translation>Macro key function</translation>
+    </message>
+    <message>
         <source>Key Combination</source>
         <translation>Key Combination</translation>
     </message>
@@ -2065,6 +2069,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>Senior Keys</source>
         <translation>Senior Keys</translation>
+    </message>
+    <message>
+        <source>Senior Keys key function</source>
+        <translation>Senior Keys key function</translation>
     </message>
     <message>
         <source>Keyboard Light</source>

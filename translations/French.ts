@@ -2031,6 +2031,10 @@ avec «&#xa0;Combinaison de touches&#xa0;», choisissez au moins une touche de m
         <translation>Macro</translation>
     </message>
     <message>
+        <source>Macro key function</source>
+        <translation>Fonction de touche Macro</translation>
+    </message>
+    <message>
         <source>Key Combination</source>
         <translation>Combinaison de touches</translation>
     </message>
@@ -2065,6 +2069,10 @@ avec «&#xa0;Combinaison de touches&#xa0;», choisissez au moins une touche de m
     <message>
         <source>Senior Keys</source>
         <translation>Touches avancées</translation>
+    </message>
+    <message>
+        <source>Senior Keys key function</source>
+        <translation>Fonction de touche Touches avancées</translation>
     </message>
     <message>
         <source>Keyboard Light</source>

@@ -1699,6 +1699,10 @@ bei „Tastenkombination“ sind mindestens eine Zusatztaste und eine weitere Ta
         <translation>Makro</translation>
     </message>
     <message>
+        <source>Macro key function</source>
+        <translation>Tastenfunktion Makro</translation>
+    </message>
+    <message>
         <source>Key Combination</source>
         <translation>Tastenkombination</translation>
     </message>
@@ -2065,6 +2069,10 @@ bei „Tastenkombination“ sind mindestens eine Zusatztaste und eine weitere Ta
     <message>
         <source>Senior Keys</source>
         <translation>Erweiterte Tasten</translation>
+    </message>
+    <message>
+        <source>Senior Keys key function</source>
+        <translation>Tastenfunktion Erweiterte Tasten</translation>
     </message>
     <message>
         <source>Keyboard Light</source>

@@ -2031,6 +2031,10 @@ con «Combinazione di tasti» scegli almeno un tasto modificatore e un altro tas
         <translation>Macro</translation>
     </message>
     <message>
+        <source>Macro key function</source>
+        <translation>Funzione tasto Macro</translation>
+    </message>
+    <message>
         <source>Key Combination</source>
         <translation>Combinazione di tasti</translation>
     </message>
@@ -2065,6 +2069,10 @@ con «Combinazione di tasti» scegli almeno un tasto modificatore e un altro tas
     <message>
         <source>Senior Keys</source>
         <translation>Tasti avanzati</translation>
+    </message>
+    <message>
+        <source>Senior Keys key function</source>
+        <translation>Funzione tasto Tasti avanzati</translation>
     </message>
     <message>
         <source>Keyboard Light</source>

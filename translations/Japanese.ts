@@ -2031,6 +2031,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>マクロ</translation>
     </message>
     <message>
+        <source>Macro key function</source>
+        <translation>マクロのキー機能</translation>
+    </message>
+    <message>
         <source>Key Combination</source>
         <translation>キーの組み合わせ</translation>
     </message>
@@ -2065,6 +2069,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>Senior Keys</source>
         <translation>アドバンストキー</translation>
+    </message>
+    <message>
+        <source>Senior Keys key function</source>
+        <translation>アドバンストキーのキー機能</translation>
     </message>
     <message>
         <source>Keyboard Light</source>

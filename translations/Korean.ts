@@ -2031,6 +2031,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>매크로</translation>
     </message>
     <message>
+        <source>Macro key function</source>
+        <translation>매크로 키 기능</translation>
+    </message>
+    <message>
         <source>Key Combination</source>
         <translation>키 조합</translation>
     </message>
@@ -2065,6 +2069,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>Senior Keys</source>
         <translation>고급 키</translation>
+    </message>
+    <message>
+        <source>Senior Keys key function</source>
+        <translation>고급 키 키 기능</translation>
     </message>
     <message>
         <source>Keyboard Light</source>

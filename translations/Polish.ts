@@ -2031,6 +2031,10 @@ przy „Kombinacja klawiszy” wybierz co najmniej jeden modyfikator i jeden inn
         <translation>Makro</translation>
     </message>
     <message>
+        <source>Macro key function</source>
+        <translation>Funkcja klawisza Makro</translation>
+    </message>
+    <message>
         <source>Key Combination</source>
         <translation>Kombinacja klawiszy</translation>
     </message>
@@ -2065,6 +2069,10 @@ przy „Kombinacja klawiszy” wybierz co najmniej jeden modyfikator i jeden inn
     <message>
         <source>Senior Keys</source>
         <translation>Klawisze zaawansowane</translation>
+    </message>
+    <message>
+        <source>Senior Keys key function</source>
+        <translation>Funkcja klawisza Klawisze zaawansowane</translation>
     </message>
     <message>
         <source>Keyboard Light</source>

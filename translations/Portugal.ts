@@ -2031,6 +2031,10 @@ com “Combinação de teclas”, escolha pelo menos uma tecla modificadora e ou
         <translation>Macro</translation>
     </message>
     <message>
+        <source>Macro key function</source>
+        <translation>Função de tecla Macro</translation>
+    </message>
+    <message>
         <source>Key Combination</source>
         <translation>Combinação de teclas</translation>
     </message>
@@ -2065,6 +2069,10 @@ com “Combinação de teclas”, escolha pelo menos uma tecla modificadora e ou
     <message>
         <source>Senior Keys</source>
         <translation>Teclas avançadas</translation>
+    </message>
+    <message>
+        <source>Senior Keys key function</source>
+        <translation>Função de tecla Teclas avançadas</translation>
     </message>
     <message>
         <source>Keyboard Light</source>

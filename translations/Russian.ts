@@ -2031,6 +2031,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>Макрос</translation>
     </message>
     <message>
+        <source>Macro key function</source>
+        <translation>Функция клавиши: макрос</translation>
+    </message>
+    <message>
         <source>Key Combination</source>
         <translation>Сочетание клавиш</translation>
     </message>
@@ -2065,6 +2069,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>Senior Keys</source>
         <translation>Расширенные клавиши</translation>
+    </message>
+    <message>
+        <source>Senior Keys key function</source>
+        <translation>Функция клавиши: расширенные клавиши</translation>
     </message>
     <message>
         <source>Keyboard Light</source>

@@ -2031,6 +2031,10 @@ con «Combinación de teclas», elija al menos una tecla modificadora y otra tec
         <translation>Macro</translation>
     </message>
     <message>
+        <source>Macro key function</source>
+        <translation>Función de tecla Macro</translation>
+    </message>
+    <message>
         <source>Key Combination</source>
         <translation>Combinación de teclas</translation>
     </message>
@@ -2065,6 +2069,10 @@ con «Combinación de teclas», elija al menos una tecla modificadora y otra tec
     <message>
         <source>Senior Keys</source>
         <translation>Teclas avanzadas</translation>
+    </message>
+    <message>
+        <source>Senior Keys key function</source>
+        <translation>Función de tecla Teclas avanzadas</translation>
     </message>
     <message>
         <source>Keyboard Light</source>

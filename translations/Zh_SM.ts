@@ -2031,6 +2031,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>宏</translation>
     </message>
     <message>
+        <source>Macro key function</source>
+        <translation>宏按键功能</translation>
+    </message>
+    <message>
         <source>Key Combination</source>
         <translation>组合键</translation>
     </message>
@@ -2065,6 +2069,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>Senior Keys</source>
         <translation>高级按键</translation>
+    </message>
+    <message>
+        <source>Senior Keys key function</source>
+        <translation>高级按键功能</translation>
     </message>
     <message>
         <source>Keyboard Light</source>

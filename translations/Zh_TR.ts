@@ -2031,6 +2031,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
         <translation>巨集</translation>
     </message>
     <message>
+        <source>Macro key function</source>
+        <translation>巨集按鍵功能</translation>
+    </message>
+    <message>
         <source>Key Combination</source>
         <translation>組合鍵</translation>
     </message>
@@ -2065,6 +2069,10 @@ When &quot;Key Combination&quot; is selected, at least one combination key and o
     <message>
         <source>Senior Keys</source>
         <translation>進階按鍵</translation>
+    </message>
+    <message>
+        <source>Senior Keys key function</source>
+        <translation>進階按鍵功能</translation>
     </message>
     <message>
         <source>Keyboard Light</source>

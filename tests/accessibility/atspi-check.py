@@ -893,9 +893,9 @@ BUTTONS = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_RA
 LIGHT_MODES = ("Static", "Breath", "Wave", "Neon", "Radar", "Snake", "Reactive", "Aurora", "Ripple", "Twinkle",
                "Custom", "Cross", "Speed Respond", "DPI", "Auto Ripple", "Striation", "Fireworks", "Musical Rhythm",
                "Collision", "Close")
-KEY_PAGES = ("Default", "Macro", "Remap Key", "Mouse", "Text", "Disable", "Multimedia", "Key Combination",
+KEY_PAGES = ("Default", "Macro key function", "Remap Key", "Mouse", "Text", "Disable", "Multimedia", "Key Combination",
              "Launch Application", "Shortcuts", "Switch Profile", "Keyboard Light", "Atmosphere Light", "Key Config",
-             "Senior Keys")
+             "Senior Keys key function")
 
 
 def key_pages(main, where):

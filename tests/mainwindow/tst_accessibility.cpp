@@ -33,6 +33,7 @@
 #include <QAccessible>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QToolButton>
 #include <QApplication>
 #include <QMenu>
 #include <QPointer>
@@ -107,11 +108,13 @@ QStringList unnamedControls(QWidget *root)
 }
 
 // The names that two shown, enabled buttons of one window share; a check box counts as a
-// button (the full-colour switch and the picture beside it once shared one).
+// button (the full-colour switch and the picture beside it once shared one), and so does a
+// tool button, checkable or not (the Macro key type and the Macro page button once did).
 bool isButton(QAccessibleInterface *iface)
 {
     return iface->role() == QAccessible::Button
-        || (iface->role() == QAccessible::CheckBox && qobject_cast<QCheckBox *>(iface->object()));
+        || (iface->role() == QAccessible::CheckBox && qobject_cast<QCheckBox *>(iface->object()))
+        || qobject_cast<QToolButton *>(iface->object());
 }
 
 void collectButtonNames(QAccessibleInterface *iface, QMultiMap<QString, QString> &names, int depth = 0)

@@ -131,11 +131,12 @@ void DCustomKeysPage::setCodeTexts()
     ui->label->setText(QObject::tr("Type:"));
     ui->label_2->setText(QObject::tr("Function:"));
     ui->label_3->setText(QObject::tr("Key"));
-    // The key-type buttons show a picture: their tip is their name.
+    // The key-type buttons show a picture: their tip is their name, unless a page button of
+    // the window already carries it (Macro and Senior Keys open their editors).
     for (int i = 0; i < KeyFunctionPages::Count; ++i) {
         const KeyFunctionPageRow &row = KeyFunctionPages::rows()[i];
         if (auto *button = findChild<QToolButton *>(QLatin1String(row.button)))
-            button->setAccessibleName(QObject::tr(row.tip));
+            button->setAccessibleName(QObject::tr(row.name ? row.name : row.tip));
     }
 }
 

@@ -28,7 +28,8 @@ namespace {
 
 const KeyFunctionPageRow kRows[Count] = {
     {"toolButton_Default", "page_Default", KeyPageCode::Default, KeyFunctionType::None, QT_TRANSLATE_NOOP("QObject", "Default"), "default"},
-    {"toolButton_Macro", "page_Macro", KeyPageCode::Macro, KeyFunctionType::Macro, QT_TRANSLATE_NOOP("QObject", "Macro"), "macro"},
+    {"toolButton_Macro", "page_Macro", KeyPageCode::Macro, KeyFunctionType::Macro, QT_TRANSLATE_NOOP("QObject", "Macro"), "macro",
+     QT_TRANSLATE_NOOP("QObject", "Macro key function")},
     {"toolButton_RemapKey", "page_RemapKey", KeyPageCode::Remap, KeyFunctionType::Remap, QT_TRANSLATE_NOOP("QObject", "Remap Key"), "RemapKey"},
     {"toolButton_Mouse", "page_Mouse", KeyPageCode::Mouse, KeyFunctionType::Mouse, QT_TRANSLATE_NOOP("QObject", "Mouse"), "mouse"},
     {"toolButton_Text", "page_Text", KeyPageCode::Text, KeyFunctionType::Text, QT_TRANSLATE_NOOP("QObject", "Text"), "text"},
@@ -50,7 +51,7 @@ const KeyFunctionPageRow kRows[Count] = {
     {"toolButton_KeyConfigFunction", "page_KeyConfigFunctionAbout", KeyPageCode::KeyConfig, KeyFunctionType::KeyConfig,
      QT_TRANSLATE_NOOP("QObject", "Key Config"), "onboardLight/keyConfig"},
     {"toolButton_SeniorKeys", "page_SeniorKeysBind", KeyPageCode::SeniorKeys, KeyFunctionType::SeniorKey,
-     QT_TRANSLATE_NOOP("QObject", "Senior Keys"), "bindSeniorKeys"},
+     QT_TRANSLATE_NOOP("QObject", "Senior Keys"), "bindSeniorKeys", QT_TRANSLATE_NOOP("QObject", "Senior Keys key function")},
 };
 
 } // namespace

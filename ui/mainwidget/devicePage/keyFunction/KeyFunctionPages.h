@@ -20,6 +20,8 @@ struct KeyFunctionPageRow
                            // type; None for the Default page)
     const char *tip;       // the button's tip (translation context "QObject")
     const char *picture;   // ":/images/device/" + picture + "Def.png" / "Sel.png"
+    const char *name = nullptr; // the button's accessible name where its tip alone would repeat
+                                // the name of a page button (translation context "QObject")
 };
 
 namespace KeyFunctionPages {
