@@ -167,6 +167,11 @@ private slots:
         DMainWidget *w = session.window.get();
         QtLinguist linguist;
         QVERIFY(session.showInLanguage(linguist, language));
+        // The picture buttons are named in the language shown, also after it changed.
+        QCOMPARE(session.page->findChild<QAbstractButton *>("toolButton_MacroDialog")->accessibleName(),
+                 QObject::tr("Macro"));
+        QCOMPARE(session.page->findChild<QAbstractButton *>("pushButton_MoreBig")->accessibleName(),
+                 QObject::tr("Zoom in"));
         QStringList found;
         const auto check = [&found](const QString &where, QWidget *root) {
             for (const QString &control : unnamedControls(root))

@@ -949,6 +949,7 @@ void DDevicePage::retranslatePage()
     m_pUdevHint->setText(udevHintText());
     ui->pushButton_Reset->setText(QObject::tr("Reset"));
     ui->widget_MoveTip->setText(QObject::tr("All keys calibration in progress ..."));
+    nameControls();
     if (currentHidItem) {
         m_pCustomKeysPage->retranslatePage();
         m_pLightsConfigPage->retranslatePage();
