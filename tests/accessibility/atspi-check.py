@@ -911,12 +911,18 @@ def key_pages(main, where):
                 (set(), set(), set()))
 
 
-def pages():
+def start_walk():
+    """Reads the screen and hears the focus from here on; the main window once its keyboard is drawn."""
     global SCREEN
     SCREEN = Screen()
     pyatspi.Registry.registerEventListener(took_focus, "object:state-changed:focused")
     main = wait_for("the main window", lambda: (windows() or [None])[0])
     wait_for("the keyboard picture", lambda: find(main, "Esc"), 90)
+    return main
+
+
+def pages():
+    main = start_walk()
     model = wait_for("a keyboard in the title", lambda: next(
         (n.name for n in walk_shown(main) if n.getRole() == pyatspi.ROLE_LABEL and n.name.startswith("Zeblin ")
          and shown(n)), None))
@@ -1148,11 +1154,7 @@ def senior_keys_dialog(main):
 
 
 def dialogs():
-    global SCREEN
-    SCREEN = Screen()
-    pyatspi.Registry.registerEventListener(took_focus, "object:state-changed:focused")
-    main = wait_for("the main window", lambda: (windows() or [None])[0])
-    wait_for("the keyboard picture", lambda: find(main, "Esc"), 90)
+    main = start_walk()
     for check in (settings_dialogs, macro_dialog, senior_keys_dialog):
         started = time.monotonic()
         check(main)
