@@ -6,9 +6,19 @@ set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/install-deps.sh
 
+# A full disk shows up as a failed link far into the build; say so at the start.
+FREE_KB=$(df -Pk . | awk 'NR==2 {print $4}')
+if [ "${FREE_KB:-0}" -lt 3000000 ]; then
+  echo "test.sh: only $((${FREE_KB:-0} / 1024)) MB free here; the builds and their tests need about 3 GB" >&2
+fi
+
 BUILD=${ZEBLIN_BUILD_DIR:-build}
 JOBS=${ZEBLIN_JOBS:-$(nproc)}
-cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEBLIN_SANITIZE=OFF
+# Line tables only: enough for a backtrace, and the build takes about 1 GB where full
+# debug information in every test program took over 5 GB.
+LINES_ONLY="-O2 -g1 -DNDEBUG"
+cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEBLIN_SANITIZE=OFF \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$LINES_ONLY" -DCMAKE_C_FLAGS_RELWITHDEBINFO="$LINES_ONLY"
 cmake --build "$BUILD" -j"$JOBS"
 
 # A private sound server with a silent output whose monitor the music-mode tests read.

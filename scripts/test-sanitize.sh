@@ -7,7 +7,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${ZEBLIN_ASAN_BUILD_DIR:-build-asan}
 JOBS=${ZEBLIN_JOBS:-$(nproc)}
-cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEBLIN_SANITIZE=ON -DZEBLIN_BUILD_BENCH=OFF
+# Line tables only: the sanitizers' reports still name file and line.
+LINES_ONLY="-O2 -g1 -DNDEBUG"
+cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEBLIN_SANITIZE=ON -DZEBLIN_BUILD_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$LINES_ONLY" -DCMAKE_C_FLAGS_RELWITHDEBINFO="$LINES_ONLY"
 TARGETS=$(sed -n 's/^zeblin_add_test(\([A-Za-z0-9_]*\).*/\1/p' tests/device/CMakeLists.txt)
 # Tests of other areas that carry the label "device" too.
 TARGETS="$TARGETS $(sed -n 's/^zeblin_add_test(\([A-Za-z0-9_]*\) .*LABELS[^)]*device.*/\1/p' tests/*/CMakeLists.txt | grep -v -x -F "$TARGETS" || true)"
