@@ -122,9 +122,10 @@ QSize CbNotice::sizeFor(const QString &text) const
     return QSize(fontMetrics().horizontalAdvance(text) + 36, m_height);
 }
 
-QPoint CbNotice::freeCentre(const QWidget *area, const QSize &size, const QPoint &preferred)
+QPoint CbNotice::freeCentre(const QWidget *area, const QSize &size, const QPoint &preferred,
+                            const QVector<QRect> &alsoAvoid)
 {
-    QVector<QRect> controls;
+    QVector<QRect> controls = alsoAvoid;
     const QList<QWidget *> children = area->findChildren<QWidget *>();
     for (const QWidget *child : children) {
         const bool control = qobject_cast<const QAbstractButton *>(child) || qobject_cast<const QComboBox *>(child)

@@ -8,7 +8,9 @@
 #include <QColor>
 #include <QFont>
 #include <QPoint>
+#include <QRect>
 #include <QString>
+#include <QVector>
 #include <QWidget>
 
 class QGraphicsOpacityEffect;
@@ -38,8 +40,10 @@ public:
     // A centre, in the area's own coordinates, for a toast of the given size that covers
     // none of the area's visible controls (buttons, lists, fields, sliders): the preferred
     // centre when that is free, else the nearest free one straight above or below it
-    // inside the area; the preferred centre when there is no free one.
-    static QPoint freeCentre(const QWidget *area, const QSize &size, const QPoint &preferred);
+    // inside the area; the preferred centre when there is no free one. Rectangles in
+    // alsoAvoid (area coordinates: texts the toast must not hide) count as controls.
+    static QPoint freeCentre(const QWidget *area, const QSize &size, const QPoint &preferred,
+                             const QVector<QRect> &alsoAvoid = {});
 
 public slots:
     void showNoticeAgain() override;

@@ -538,6 +538,47 @@ private slots:
             WidgetShots::save(page.get(), QStringLiteral("macro-dialog-empty"));
     }
 
+    // A toast shown while "Record is empty" stands in the middle of the dialog leaves that
+    // text readable: it sits above or below it, over no control, inside the dialog.
+    void noticeLeavesTheEmptyRecordReadable_data()
+    {
+        QTest::addColumn<bool>("withMacro");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("no macro") << false << "Please select a macro first";
+        QTest::newRow("record cleared") << true << "Clear record macro successful";
+    }
+    void noticeLeavesTheEmptyRecordReadable()
+    {
+        QFETCH(bool, withMacro);
+        QFETCH(QString, notice);
+        MacroFile file;
+        if (withMacro)
+            file.add("1", "One", kPressA);
+        auto page = openDialog(file);
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QVERIFY(loaded(page, withMacro ? 1 : 0));
+        QTRY_COMPARE(page->findChild<QStackedWidget *>("stackedWidget_2")->currentWidget()->objectName(),
+                     QString(withMacro ? "page_catchList" : "page_isEmpty"));
+        page->findChild<QPushButton *>("pushButton_ClearMacroLst")->click();
+        QCOMPARE(noticeText(page.get()), notice);
+        auto *toast = page->findChild<CbNotice *>();
+        auto *empty = page->findChild<QLabel *>("label_14");
+        QVERIFY(toast->isVisible() && empty->isVisible());
+        const QRect label(empty->mapTo(page.get(), QPoint(0, 0)), empty->size());
+        QVERIFY2(!toast->geometry().intersects(label),
+                 qPrintable(QStringLiteral("toast %1,%2 %3x%4 over the label at %5,%6 %7x%8")
+                                .arg(toast->x()).arg(toast->y()).arg(toast->width()).arg(toast->height())
+                                .arg(label.x()).arg(label.y()).arg(label.width()).arg(label.height())));
+        QVERIFY(page->rect().contains(toast->geometry()));
+        for (QPushButton *button : page->findChildren<QPushButton *>()) {
+            if (button->isVisible())
+                QVERIFY2(!toast->geometry().intersects(QRect(button->mapTo(page.get(), QPoint(0, 0)), button->size())),
+                         qPrintable(button->objectName()));
+        }
+        if (WidgetShots::enabled())
+            WidgetShots::save(page.get(), QStringLiteral("macro-dialog-empty-notice-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
+    }
+
     void escapeClosesAndReleasesTheHook()
     {
         MacroFile file;

@@ -455,7 +455,18 @@ QString DMacroPage::renewUnreadableFile()
 
 void DMacroPage::showNotice(const QString &text)
 {
-    m_pNotice->showNotice(text, rect().center());
+    // In the middle of the dialog, unless "Record is empty" stands there: then just above
+    // or below it, where the toast hides neither that text nor a control.
+    QPoint centre = rect().center();
+    QLabel *empty = ui->label_14;
+    if (empty->isVisibleTo(this)) {
+        const QSize size = m_pNotice->sizeFor(text);
+        const QRect toast(centre - QPoint(size.width() / 2, size.height() / 2), size);
+        const QRect label(empty->mapTo(this, QPoint(0, 0)), empty->size());
+        if (toast.intersects(label))
+            centre = CbNotice::freeCentre(this, size, centre, {label});
+    }
+    m_pNotice->showNotice(text, centre);
 }
 
 void DMacroPage::applyTheme()
