@@ -864,6 +864,46 @@
         <translation>يرجى إدخال التأخير</translation>
     </message>
     <message>
+        <source>Insert keyboard event</source>
+        <translation>إدراج حدث لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Insert mouse event</source>
+        <translation>إدراج حدث الفأرة</translation>
+    </message>
+    <message>
+        <source>Insert left click</source>
+        <translation>إدراج نقرة يسرى</translation>
+    </message>
+    <message>
+        <source>Insert center click</source>
+        <translation>إدراج نقرة وسطى</translation>
+    </message>
+    <message>
+        <source>Insert right click</source>
+        <translation>إدراج نقرة يمنى</translation>
+    </message>
+    <message>
+        <source>Property: keyboard event</source>
+        <translation>الخاصية: حدث لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Property: mouse event</source>
+        <translation>الخاصية: حدث الفأرة</translation>
+    </message>
+    <message>
+        <source>Property: left click</source>
+        <translation>الخاصية: نقرة يسرى</translation>
+    </message>
+    <message>
+        <source>Property: center click</source>
+        <translation>الخاصية: نقرة وسطى</translation>
+    </message>
+    <message>
+        <source>Property: right click</source>
+        <translation>الخاصية: نقرة يمنى</translation>
+    </message>
+    <message>
         <source>Insert</source>
         <translation>إدراج</translation>
     </message>

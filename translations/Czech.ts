@@ -864,6 +864,46 @@
         <translation>Zadejte prodlevu</translation>
     </message>
     <message>
+        <source>Insert keyboard event</source>
+        <translation>Vložit událost klávesnice</translation>
+    </message>
+    <message>
+        <source>Insert mouse event</source>
+        <translation>Vložit událost myši</translation>
+    </message>
+    <message>
+        <source>Insert left click</source>
+        <translation>Vložit levé kliknutí</translation>
+    </message>
+    <message>
+        <source>Insert center click</source>
+        <translation>Vložit prostřední kliknutí</translation>
+    </message>
+    <message>
+        <source>Insert right click</source>
+        <translation>Vložit pravé kliknutí</translation>
+    </message>
+    <message>
+        <source>Property: keyboard event</source>
+        <translation>Vlastnost: událost klávesnice</translation>
+    </message>
+    <message>
+        <source>Property: mouse event</source>
+        <translation>Vlastnost: událost myši</translation>
+    </message>
+    <message>
+        <source>Property: left click</source>
+        <translation>Vlastnost: levé kliknutí</translation>
+    </message>
+    <message>
+        <source>Property: center click</source>
+        <translation>Vlastnost: prostřední kliknutí</translation>
+    </message>
+    <message>
+        <source>Property: right click</source>
+        <translation>Vlastnost: pravé kliknutí</translation>
+    </message>
+    <message>
         <source>Insert</source>
         <translation>Vložit</translation>
     </message>

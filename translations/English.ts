@@ -864,6 +864,46 @@
         <translation>Please enter delay number</translation>
     </message>
     <message>
+        <source>Insert keyboard event</source>
+        <translation>Insert keyboard event</translation>
+    </message>
+    <message>
+        <source>Insert mouse event</source>
+        <translation>Insert mouse event</translation>
+    </message>
+    <message>
+        <source>Insert left click</source>
+        <translation>Insert left click</translation>
+    </message>
+    <message>
+        <source>Insert center click</source>
+        <translation>Insert center click</translation>
+    </message>
+    <message>
+        <source>Insert right click</source>
+        <translation>Insert right click</translation>
+    </message>
+    <message>
+        <source>Property: keyboard event</source>
+        <translation>Property: keyboard event</translation>
+    </message>
+    <message>
+        <source>Property: mouse event</source>
+        <translation>Property: mouse event</translation>
+    </message>
+    <message>
+        <source>Property: left click</source>
+        <translation>Property: left click</translation>
+    </message>
+    <message>
+        <source>Property: center click</source>
+        <translation>Property: center click</translation>
+    </message>
+    <message>
+        <source>Property: right click</source>
+        <translation>Property: right click</translation>
+    </message>
+    <message>
         <source>Insert</source>
         <translation>Insert</translation>
     </message>

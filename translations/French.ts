@@ -864,6 +864,46 @@
         <translation>Saisissez le délai</translation>
     </message>
     <message>
+        <source>Insert keyboard event</source>
+        <translation>Insérer un événement clavier</translation>
+    </message>
+    <message>
+        <source>Insert mouse event</source>
+        <translation>Insérer un événement souris</translation>
+    </message>
+    <message>
+        <source>Insert left click</source>
+        <translation>Insérer un clic gauche</translation>
+    </message>
+    <message>
+        <source>Insert center click</source>
+        <translation>Insérer un clic central</translation>
+    </message>
+    <message>
+        <source>Insert right click</source>
+        <translation>Insérer un clic droit</translation>
+    </message>
+    <message>
+        <source>Property: keyboard event</source>
+        <translation>Propriété&#xa0;: événement clavier</translation>
+    </message>
+    <message>
+        <source>Property: mouse event</source>
+        <translation>Propriété&#xa0;: événement souris</translation>
+    </message>
+    <message>
+        <source>Property: left click</source>
+        <translation>Propriété&#xa0;: clic gauche</translation>
+    </message>
+    <message>
+        <source>Property: center click</source>
+        <translation>Propriété&#xa0;: clic central</translation>
+    </message>
+    <message>
+        <source>Property: right click</source>
+        <translation>Propriété&#xa0;: clic droit</translation>
+    </message>
+    <message>
         <source>Insert</source>
         <translation>Insérer</translation>
     </message>

@@ -864,6 +864,46 @@
         <translation>Bitte die Verzögerung eingeben</translation>
     </message>
     <message>
+        <source>Insert keyboard event</source>
+        <translation>Tastaturereignis einfügen</translation>
+    </message>
+    <message>
+        <source>Insert mouse event</source>
+        <translation>Mausereignis einfügen</translation>
+    </message>
+    <message>
+        <source>Insert left click</source>
+        <translation>Linksklick einfügen</translation>
+    </message>
+    <message>
+        <source>Insert center click</source>
+        <translation>Mittelklick einfügen</translation>
+    </message>
+    <message>
+        <source>Insert right click</source>
+        <translation>Rechtsklick einfügen</translation>
+    </message>
+    <message>
+        <source>Property: keyboard event</source>
+        <translation>Eigenschaft: Tastaturereignis</translation>
+    </message>
+    <message>
+        <source>Property: mouse event</source>
+        <translation>Eigenschaft: Mausereignis</translation>
+    </message>
+    <message>
+        <source>Property: left click</source>
+        <translation>Eigenschaft: Linksklick</translation>
+    </message>
+    <message>
+        <source>Property: center click</source>
+        <translation>Eigenschaft: Mittelklick</translation>
+    </message>
+    <message>
+        <source>Property: right click</source>
+        <translation>Eigenschaft: Rechtsklick</translation>
+    </message>
+    <message>
         <source>Insert</source>
         <translation>Einfügen</translation>
     </message>

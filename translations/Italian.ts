@@ -864,6 +864,46 @@
         <translation>Inserisci il ritardo</translation>
     </message>
     <message>
+        <source>Insert keyboard event</source>
+        <translation>Inserisci evento tastiera</translation>
+    </message>
+    <message>
+        <source>Insert mouse event</source>
+        <translation>Inserisci evento mouse</translation>
+    </message>
+    <message>
+        <source>Insert left click</source>
+        <translation>Inserisci clic sinistro</translation>
+    </message>
+    <message>
+        <source>Insert center click</source>
+        <translation>Inserisci clic centrale</translation>
+    </message>
+    <message>
+        <source>Insert right click</source>
+        <translation>Inserisci clic destro</translation>
+    </message>
+    <message>
+        <source>Property: keyboard event</source>
+        <translation>Proprietà: evento tastiera</translation>
+    </message>
+    <message>
+        <source>Property: mouse event</source>
+        <translation>Proprietà: evento mouse</translation>
+    </message>
+    <message>
+        <source>Property: left click</source>
+        <translation>Proprietà: clic sinistro</translation>
+    </message>
+    <message>
+        <source>Property: center click</source>
+        <translation>Proprietà: clic centrale</translation>
+    </message>
+    <message>
+        <source>Property: right click</source>
+        <translation>Proprietà: clic destro</translation>
+    </message>
+    <message>
         <source>Insert</source>
         <translation>Inserisci</translation>
     </message>

@@ -864,6 +864,46 @@
         <translation>遅延を入力してください</translation>
     </message>
     <message>
+        <source>Insert keyboard event</source>
+        <translation>キーボードイベントを挿入</translation>
+    </message>
+    <message>
+        <source>Insert mouse event</source>
+        <translation>マウスイベントを挿入</translation>
+    </message>
+    <message>
+        <source>Insert left click</source>
+        <translation>左クリックを挿入</translation>
+    </message>
+    <message>
+        <source>Insert center click</source>
+        <translation>中クリックを挿入</translation>
+    </message>
+    <message>
+        <source>Insert right click</source>
+        <translation>右クリックを挿入</translation>
+    </message>
+    <message>
+        <source>Property: keyboard event</source>
+        <translation>プロパティ: キーボードイベント</translation>
+    </message>
+    <message>
+        <source>Property: mouse event</source>
+        <translation>プロパティ: マウスイベント</translation>
+    </message>
+    <message>
+        <source>Property: left click</source>
+        <translation>プロパティ: 左クリック</translation>
+    </message>
+    <message>
+        <source>Property: center click</source>
+        <translation>プロパティ: 中クリック</translation>
+    </message>
+    <message>
+        <source>Property: right click</source>
+        <translation>プロパティ: 右クリック</translation>
+    </message>
+    <message>
         <source>Insert</source>
         <translation>挿入</translation>
     </message>

@@ -864,6 +864,46 @@
         <translation>지연 시간을 입력하세요</translation>
     </message>
     <message>
+        <source>Insert keyboard event</source>
+        <translation>키보드 이벤트 삽입</translation>
+    </message>
+    <message>
+        <source>Insert mouse event</source>
+        <translation>마우스 이벤트 삽입</translation>
+    </message>
+    <message>
+        <source>Insert left click</source>
+        <translation>왼쪽 클릭 삽입</translation>
+    </message>
+    <message>
+        <source>Insert center click</source>
+        <translation>가운데 클릭 삽입</translation>
+    </message>
+    <message>
+        <source>Insert right click</source>
+        <translation>오른쪽 클릭 삽입</translation>
+    </message>
+    <message>
+        <source>Property: keyboard event</source>
+        <translation>속성: 키보드 이벤트</translation>
+    </message>
+    <message>
+        <source>Property: mouse event</source>
+        <translation>속성: 마우스 이벤트</translation>
+    </message>
+    <message>
+        <source>Property: left click</source>
+        <translation>속성: 왼쪽 클릭</translation>
+    </message>
+    <message>
+        <source>Property: center click</source>
+        <translation>속성: 가운데 클릭</translation>
+    </message>
+    <message>
+        <source>Property: right click</source>
+        <translation>속성: 오른쪽 클릭</translation>
+    </message>
+    <message>
         <source>Insert</source>
         <translation>삽입</translation>
     </message>

@@ -864,6 +864,46 @@
         <translation>Wpisz opóźnienie</translation>
     </message>
     <message>
+        <source>Insert keyboard event</source>
+        <translation>Wstaw zdarzenie klawiatury</translation>
+    </message>
+    <message>
+        <source>Insert mouse event</source>
+        <translation>Wstaw zdarzenie myszy</translation>
+    </message>
+    <message>
+        <source>Insert left click</source>
+        <translation>Wstaw lewy klik</translation>
+    </message>
+    <message>
+        <source>Insert center click</source>
+        <translation>Wstaw środkowy klik</translation>
+    </message>
+    <message>
+        <source>Insert right click</source>
+        <translation>Wstaw prawy klik</translation>
+    </message>
+    <message>
+        <source>Property: keyboard event</source>
+        <translation>Właściwość: zdarzenie klawiatury</translation>
+    </message>
+    <message>
+        <source>Property: mouse event</source>
+        <translation>Właściwość: zdarzenie myszy</translation>
+    </message>
+    <message>
+        <source>Property: left click</source>
+        <translation>Właściwość: lewy klik</translation>
+    </message>
+    <message>
+        <source>Property: center click</source>
+        <translation>Właściwość: środkowy klik</translation>
+    </message>
+    <message>
+        <source>Property: right click</source>
+        <translation>Właściwość: prawy klik</translation>
+    </message>
+    <message>
         <source>Insert</source>
         <translation>Wstaw</translation>
     </message>

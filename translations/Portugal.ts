@@ -864,6 +864,46 @@
         <translation>Escreva o atraso</translation>
     </message>
     <message>
+        <source>Insert keyboard event</source>
+        <translation>Inserir evento de teclado</translation>
+    </message>
+    <message>
+        <source>Insert mouse event</source>
+        <translation>Inserir evento de rato</translation>
+    </message>
+    <message>
+        <source>Insert left click</source>
+        <translation>Inserir clique esquerdo</translation>
+    </message>
+    <message>
+        <source>Insert center click</source>
+        <translation>Inserir clique central</translation>
+    </message>
+    <message>
+        <source>Insert right click</source>
+        <translation>Inserir clique direito</translation>
+    </message>
+    <message>
+        <source>Property: keyboard event</source>
+        <translation>Propriedade: evento de teclado</translation>
+    </message>
+    <message>
+        <source>Property: mouse event</source>
+        <translation>Propriedade: evento de rato</translation>
+    </message>
+    <message>
+        <source>Property: left click</source>
+        <translation>Propriedade: clique esquerdo</translation>
+    </message>
+    <message>
+        <source>Property: center click</source>
+        <translation>Propriedade: clique central</translation>
+    </message>
+    <message>
+        <source>Property: right click</source>
+        <translation>Propriedade: clique direito</translation>
+    </message>
+    <message>
         <source>Insert</source>
         <translation>Inserir</translation>
     </message>

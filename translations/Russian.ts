@@ -864,6 +864,46 @@
         <translation>Введите задержку</translation>
     </message>
     <message>
+        <source>Insert keyboard event</source>
+        <translation>Вставить событие клавиатуры</translation>
+    </message>
+    <message>
+        <source>Insert mouse event</source>
+        <translation>Вставить событие мыши</translation>
+    </message>
+    <message>
+        <source>Insert left click</source>
+        <translation>Вставить левый щелчок</translation>
+    </message>
+    <message>
+        <source>Insert center click</source>
+        <translation>Вставить средний щелчок</translation>
+    </message>
+    <message>
+        <source>Insert right click</source>
+        <translation>Вставить правый щелчок</translation>
+    </message>
+    <message>
+        <source>Property: keyboard event</source>
+        <translation>Свойство: событие клавиатуры</translation>
+    </message>
+    <message>
+        <source>Property: mouse event</source>
+        <translation>Свойство: событие мыши</translation>
+    </message>
+    <message>
+        <source>Property: left click</source>
+        <translation>Свойство: левый щелчок</translation>
+    </message>
+    <message>
+        <source>Property: center click</source>
+        <translation>Свойство: средний щелчок</translation>
+    </message>
+    <message>
+        <source>Property: right click</source>
+        <translation>Свойство: правый щелчок</translation>
+    </message>
+    <message>
         <source>Insert</source>
         <translation>Вставить</translation>
     </message>

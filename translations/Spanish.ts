@@ -864,6 +864,46 @@
         <translation>Escriba el retardo</translation>
     </message>
     <message>
+        <source>Insert keyboard event</source>
+        <translation>Insertar evento de teclado</translation>
+    </message>
+    <message>
+        <source>Insert mouse event</source>
+        <translation>Insertar evento de ratón</translation>
+    </message>
+    <message>
+        <source>Insert left click</source>
+        <translation>Insertar clic izquierdo</translation>
+    </message>
+    <message>
+        <source>Insert center click</source>
+        <translation>Insertar clic central</translation>
+    </message>
+    <message>
+        <source>Insert right click</source>
+        <translation>Insertar clic derecho</translation>
+    </message>
+    <message>
+        <source>Property: keyboard event</source>
+        <translation>Propiedad: evento de teclado</translation>
+    </message>
+    <message>
+        <source>Property: mouse event</source>
+        <translation>Propiedad: evento de ratón</translation>
+    </message>
+    <message>
+        <source>Property: left click</source>
+        <translation>Propiedad: clic izquierdo</translation>
+    </message>
+    <message>
+        <source>Property: center click</source>
+        <translation>Propiedad: clic central</translation>
+    </message>
+    <message>
+        <source>Property: right click</source>
+        <translation>Propiedad: clic derecho</translation>
+    </message>
+    <message>
         <source>Insert</source>
         <translation>Insertar</translation>
     </message>

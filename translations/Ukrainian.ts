@@ -864,6 +864,46 @@
         <translation>Введіть затримку</translation>
     </message>
     <message>
+        <source>Insert keyboard event</source>
+        <translation>Вставити подію клавіатури</translation>
+    </message>
+    <message>
+        <source>Insert mouse event</source>
+        <translation>Вставити подію миші</translation>
+    </message>
+    <message>
+        <source>Insert left click</source>
+        <translation>Вставити лівий клік</translation>
+    </message>
+    <message>
+        <source>Insert center click</source>
+        <translation>Вставити середній клік</translation>
+    </message>
+    <message>
+        <source>Insert right click</source>
+        <translation>Вставити правий клік</translation>
+    </message>
+    <message>
+        <source>Property: keyboard event</source>
+        <translation>Властивість: подія клавіатури</translation>
+    </message>
+    <message>
+        <source>Property: mouse event</source>
+        <translation>Властивість: подія миші</translation>
+    </message>
+    <message>
+        <source>Property: left click</source>
+        <translation>Властивість: лівий клік</translation>
+    </message>
+    <message>
+        <source>Property: center click</source>
+        <translation>Властивість: середній клік</translation>
+    </message>
+    <message>
+        <source>Property: right click</source>
+        <translation>Властивість: правий клік</translation>
+    </message>
+    <message>
         <source>Insert</source>
         <translation>Вставити</translation>
     </message>

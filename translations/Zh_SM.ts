@@ -864,6 +864,46 @@
         <translation>请输入延时</translation>
     </message>
     <message>
+        <source>Insert keyboard event</source>
+        <translation>插入键盘事件</translation>
+    </message>
+    <message>
+        <source>Insert mouse event</source>
+        <translation>插入鼠标事件</translation>
+    </message>
+    <message>
+        <source>Insert left click</source>
+        <translation>插入左键单击</translation>
+    </message>
+    <message>
+        <source>Insert center click</source>
+        <translation>插入中键单击</translation>
+    </message>
+    <message>
+        <source>Insert right click</source>
+        <translation>插入右键单击</translation>
+    </message>
+    <message>
+        <source>Property: keyboard event</source>
+        <translation>属性：键盘事件</translation>
+    </message>
+    <message>
+        <source>Property: mouse event</source>
+        <translation>属性：鼠标事件</translation>
+    </message>
+    <message>
+        <source>Property: left click</source>
+        <translation>属性：左键单击</translation>
+    </message>
+    <message>
+        <source>Property: center click</source>
+        <translation>属性：中键单击</translation>
+    </message>
+    <message>
+        <source>Property: right click</source>
+        <translation>属性：右键单击</translation>
+    </message>
+    <message>
         <source>Insert</source>
         <translation>插入</translation>
     </message>

@@ -864,6 +864,46 @@
         <translation>請輸入延遲</translation>
     </message>
     <message>
+        <source>Insert keyboard event</source>
+        <translation>插入鍵盤事件</translation>
+    </message>
+    <message>
+        <source>Insert mouse event</source>
+        <translation>插入滑鼠事件</translation>
+    </message>
+    <message>
+        <source>Insert left click</source>
+        <translation>插入左鍵按一下</translation>
+    </message>
+    <message>
+        <source>Insert center click</source>
+        <translation>插入中鍵按一下</translation>
+    </message>
+    <message>
+        <source>Insert right click</source>
+        <translation>插入右鍵按一下</translation>
+    </message>
+    <message>
+        <source>Property: keyboard event</source>
+        <translation>屬性：鍵盤事件</translation>
+    </message>
+    <message>
+        <source>Property: mouse event</source>
+        <translation>屬性：滑鼠事件</translation>
+    </message>
+    <message>
+        <source>Property: left click</source>
+        <translation>屬性：左鍵按一下</translation>
+    </message>
+    <message>
+        <source>Property: center click</source>
+        <translation>屬性：中鍵按一下</translation>
+    </message>
+    <message>
+        <source>Property: right click</source>
+        <translation>屬性：右鍵按一下</translation>
+    </message>
+    <message>
         <source>Insert</source>
         <translation>插入</translation>
     </message>

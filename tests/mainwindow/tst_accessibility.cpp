@@ -109,10 +109,11 @@ QStringList unnamedControls(QWidget *root)
 
 // The names that two shown, enabled buttons of one window share; a check box counts as a
 // button (the full-colour switch and the picture beside it once shared one), and so does a
-// tool button, checkable or not (the Macro key type and the Macro page button once did).
+// tool button, checkable or not (the Macro key type and the Macro page button once did), and
+// a radio button (the macro editor's insert and property panels once had the same ones).
 bool isButton(QAccessibleInterface *iface)
 {
-    return iface->role() == QAccessible::Button
+    return iface->role() == QAccessible::Button || iface->role() == QAccessible::RadioButton
         || (iface->role() == QAccessible::CheckBox && qobject_cast<QCheckBox *>(iface->object()))
         || qobject_cast<QToolButton *>(iface->object());
 }
@@ -219,14 +220,15 @@ private slots:
         QVERIFY2(found.isEmpty(), qPrintable(found.join("\n")));
 
         // The dialogs.
-        const auto dialogCheck = [&](const QString &where, QWidget *dialog, const char *first = nullptr) {
+        const auto dialogCheck = [&](const QString &where, QWidget *dialog, const QStringList &then = {}) {
             QVERIFY2(dialog, qPrintable(where));
             QTRY_VERIFY(dialog->isVisible());
             check(where, dialog);
-            if (first) { // and again after that button
-                dialog->findChild<QAbstractButton *>(first)->click();
+            if (!then.isEmpty()) { // and again after those buttons
+                for (const QString &button : then)
+                    dialog->findChild<QAbstractButton *>(button)->click();
                 QCoreApplication::processEvents();
-                check(where + " after " + first, dialog);
+                check(where + " after " + then.join(", "), dialog);
             }
             QPointer<QWidget> guard(dialog);
             dialog->findChild<QPushButton *>("pushButton_Close")->click();
@@ -235,9 +237,10 @@ private slots:
         w->findChild<QPushButton *>("pushButton_Setting")->click();
         dialogCheck("settings", w->findChild<DSettingsDia *>());
         emit session.page->sigShowMacroPage();
-        dialogCheck("macro editor", w->findChild<DMacroPage *>());
+        // With the mouse choices of both panels shown too.
+        dialogCheck("macro editor", w->findChild<DMacroPage *>(), {"radioButton_Mouse", "radioButton_MouseEvent"});
         emit session.page->sigShowSeniorKeysPage();
-        dialogCheck("advanced-key editor", w->findChild<DSeniorKeysPage *>(), "pushButton_NewCreate");
+        dialogCheck("advanced-key editor", w->findChild<DSeniorKeysPage *>(), {"pushButton_NewCreate"});
         // The update window after a manual check (the store holds a newer image for the
         // ZK87), the window named too, and the firmware information.
         w->findChild<QPushButton *>("pushButton_Setting")->click();

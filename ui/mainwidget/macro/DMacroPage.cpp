@@ -86,6 +86,18 @@ DMacroPage::DMacroPage(QWidget *parent)
     ui->lineEdit_DelayNum->setAccessibleName(tr("Delay"));
     ui->lineEdit_DefaultDelayNum->setAccessibleName(tr("Default delay"));
     ui->lineEdit_EnterDelayNum->setAccessibleName(tr("Please enter delay number"));
+    // The insert and property panels show the same choices: their names say which panel
+    // a radio button is in.
+    ui->radioButton_Key->setAccessibleName(tr("Insert keyboard event"));
+    ui->radioButton_Mouse->setAccessibleName(tr("Insert mouse event"));
+    ui->radioButton_MouseLeft->setAccessibleName(tr("Insert left click"));
+    ui->radioButton_MouseCenter->setAccessibleName(tr("Insert center click"));
+    ui->radioButton_MouseRight->setAccessibleName(tr("Insert right click"));
+    ui->radioButton_KeyboardEvent->setAccessibleName(tr("Property: keyboard event"));
+    ui->radioButton_MouseEvent->setAccessibleName(tr("Property: mouse event"));
+    ui->radioButton_1left->setAccessibleName(tr("Property: left click"));
+    ui->radioButton_2center->setAccessibleName(tr("Property: center click"));
+    ui->radioButton_3right->setAccessibleName(tr("Property: right click"));
 
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_DeleteOnClose);
