@@ -554,10 +554,14 @@ private slots:
         for (DCatchKeyAndMouseItem *r : e.page->eventRows())
             rows << r << r->deleteButton();
         QCOMPARE(walked, rows);
-        // Shift+Tab walks the rows upwards (a delete button shows only once its row has the
-        // focus), and Tab from a row goes to its delete button again.
+        // Shift+Tab comes back over the last delete button and its row (leaving the row hides
+        // the button), and Tab from a row goes to its delete button again.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), e.row(3)->deleteButton());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), e.row(3));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), e.row(2)->deleteButton());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), e.row(2));
         QVERIFY(!e.row(3)->deleteButton()->isVisible());
@@ -566,6 +570,38 @@ private slots:
         QCOMPARE(FocusFrame::framedWidget(), e.row(2)->deleteButton());
         if (WidgetShots::enabled())
             WidgetShots::save(e.page.get(), QStringLiteral("macro-event-delete-focus"));
+    }
+
+    // Shift+Tab mirrors Tab over the event rows: from the control after the list it reaches,
+    // upwards, each row's delete button (shown and framed) and then the row; the button of
+    // the row left behind hides again; past the first row it leaves the list, and Tab comes back.
+    void eventRowsBackwardsFromTheKeyboard()
+    {
+        FocusFrame::install(); // as the program does
+        Editor e(keyPresses(2));
+        QVERIFY(e.ready());
+        e.page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(e.page.get()));
+        QTRY_VERIFY(e.row(3)->isVisible()); // the first rows are shown from the event loop
+        QList<QWidget *> stops;
+        for (DCatchKeyAndMouseItem *r : e.page->eventRows())
+            stops << r << r->deleteButton();
+        e.row(3)->focusDeleteButton(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(!stops.contains(QApplication::focusWidget()));
+        for (int i = stops.size() - 1; i >= 0; --i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), stops.at(i));
+            QVERIFY(stops.at(i)->isVisible());
+            QTRY_COMPARE(FocusFrame::framedWidget(), stops.at(i));
+            if (i % 2 && i + 2 < stops.size())
+                QVERIFY(!stops.at(i + 2)->isVisible()); // the delete button of the row below
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(!stops.contains(QApplication::focusWidget()));
+        QVERIFY(!stops.at(1)->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), stops.at(0));
     }
 
     // The file became unreadable behind the dialog: nothing claims success, nothing is

@@ -27,6 +27,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 QString css(const QString &colour)
@@ -357,6 +358,30 @@ DCatchKeyAndMouseItem *DMacroPage::insertEventRow(const QString &mark, int delay
     }
     m_listEventItem.insert(at, item);
     return item;
+}
+
+bool DMacroPage::focusNextPrevChild(bool next)
+{
+    // A row's delete button shows only while the focus is in its row, so going backwards
+    // (from the row below, or into the list from the control after it) the focus would pass
+    // over the hidden button. Tab stops on it after its row: Shift+Tab stops on it before.
+    QWidget *from = focusWidget();
+    for (QWidget *w = from && !next ? from->previousInFocusChain() : nullptr; w && w != from;
+         w = w->previousInFocusChain()) {
+        const auto row = std::find_if(m_listEventItem.cbegin(), m_listEventItem.cend(),
+                                      [w](const DCatchKeyAndMouseItem *r) { return r->deleteButton() == w; });
+        if (row != m_listEventItem.cend()) {
+            if ((*row)->isVisibleTo(this) && w->isEnabled()) {
+                (*row)->focusDeleteButton(Qt::BacktabFocusReason);
+                ui->scrollArea_3->ensureWidgetVisible(*row);
+                return true;
+            }
+        } else if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisibleTo(this)
+                   && w->isEnabled() && isAncestorOf(w)) {
+            break; // a stop the focus reaches anyway
+        }
+    }
+    return QDialog::focusNextPrevChild(next);
 }
 
 void DMacroPage::emitMacroChanged()

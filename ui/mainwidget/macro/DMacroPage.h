@@ -101,6 +101,8 @@ protected:
     void disarmKeyField();
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Shift+Tab stops on the event rows' delete buttons as Tab does.
+    bool focusNextPrevChild(bool next) override;
     // Escape: the close button's slot.
     void reject() override;
 
