@@ -148,9 +148,17 @@ void DDataManager::loadTheme(int themeIndex)
         *record.field(i) = themeColourFilter(colour.trimmed());
     }
     record.TextFont = ZeblinSettings::readString(theme, QStringLiteral("ThemeColor/TextFont"), QString());
-    QString label = ZeblinSettings::readString(theme, QStringLiteral("ThemeColor/TextCheckedLabelColor"), QString());
-    label.replace(QLatin1Char('.'), QLatin1Char(','));
-    record.TextCheckedLabelColor = label.trimmed().isEmpty() ? record.TextCheckedColor : themeColourFilter(label.trimmed());
+    const auto optional = [&](const char *key) {
+        QString colour = ZeblinSettings::readString(theme, QStringLiteral("ThemeColor/") + QLatin1String(key), QString());
+        colour.replace(QLatin1Char('.'), QLatin1Char(','));
+        return colour.trimmed().isEmpty() ? QString() : themeColourFilter(colour.trimmed());
+    };
+    record.TextCheckedLabelColor = optional("TextCheckedLabelColor");
+    if (record.TextCheckedLabelColor.isEmpty())
+        record.TextCheckedLabelColor = record.TextCheckedColor;
+    record.IconColor = optional("IconColor");
+    record.IconCheckedColor = optional("IconCheckedColor");
+    record.SliderTrackColor = optional("SliderTrackColor");
     m_themeColors = record;
 
     m_fontBold = QFont(m_themeColors.TextFont, 10, 75, false);

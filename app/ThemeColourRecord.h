@@ -37,6 +37,18 @@ struct ThemeColourRecord
     // a darker shade of it under the optional key of this name. Without the key it is
     // TextCheckedColor. Not one of the positional fields.
     QString TextCheckedLabelColor;
+    // The colours of the one-colour pictures of buttons (title bar, page and key-type buttons,
+    // the macro rows' buttons): IconColor for the normal form ("...Def.png"), IconCheckedColor
+    // for the form shown on hover and when chosen ("...Sel.png"). The pictures are drawn in one
+    // grey and one orange for every theme, which read on the dark grounds only; a theme may
+    // give them its own colours under these optional keys. Without a key (empty) the pictures
+    // keep their own colour. Not positional fields.
+    QString IconColor;
+    QString IconCheckedColor;
+    // The colour of the sliders' tracks under the optional key of this name; without it (empty)
+    // each slider keeps the colour it had (see sliderTrack).
+    QString SliderTrackColor;
+    QString sliderTrack(const QString &own) const { return SliderTrackColor.isEmpty() ? own : SliderTrackColor; }
 
     // Number of colour fields (keys 1 to 40); TextFont is the 41st field.
     static constexpr int colourCount = 40;

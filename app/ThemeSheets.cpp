@@ -1,8 +1,68 @@
 #include "app/ThemeSheets.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdlib>
+
 namespace ThemeSheets {
 
 namespace {
+
+// Whether every clearly drawn pixel of the picture has nearly the colour of its most opaque
+// one (the soft edges of a drawing may stray a little).
+bool oneColour(const QImage &picture)
+{
+    QRgb first = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) > qAlpha(first))
+                first = picture.pixel(x, y);
+    if (qAlpha(first) == 0)
+        return false;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            if (qAlpha(p) >= 128
+                && std::max({std::abs(qRed(p) - qRed(first)), std::abs(qGreen(p) - qGreen(first)),
+                             std::abs(qBlue(p) - qBlue(first))}) > 32)
+                return false;
+        }
+    }
+    return true;
+}
+
+// The picture in `colour` ("r,g,b"): the path of a copy made once per run in a folder of its
+// own that goes when the program ends, or the picture itself where it cannot be made.
+QString tinted(const QString &picture, const QString &colour)
+{
+    const QColor tint = ThemeColourRecord::colour(colour);
+    const QString name = tint.name().mid(1) + picture.mid(1);
+    static QHash<QString, QString> made;
+    if (const auto found = made.constFind(name); found != made.constEnd())
+        return *found;
+    QString result = picture;
+    QImage image = QImage(picture).convertToFormat(QImage::Format_ARGB32);
+    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/zeblin-pictures-XXXXXX"));
+    if (!image.isNull() && oneColour(image) && folder.isValid()) {
+        for (int y = 0; y < image.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                line[x] = qRgba(tint.red(), tint.green(), tint.blue(), qAlpha(line[x]));
+        }
+        const QString path = folder.filePath(name);
+        if (QDir().mkpath(QFileInfo(path).path()) && image.save(path, "PNG"))
+            result = path;
+    }
+    made.insert(name, result);
+    return result;
+}
 
 QString css(const QString &colour)
 {
@@ -67,6 +127,34 @@ QString comboBoxes(const ThemeColourRecord &c, const QString &background, const 
                           "QComboBox::drop-down{width: 20px; padding-right: 3px; background: transparent; border: none;}")
         .arg(css(background), css(border), c.TextFont, css(c.TextDefaultColor), css(c.TextCheckedLabelColor), css(selection))
         .arg(css(c.TextCheckedColor));
+}
+
+QString themedPictures(const ThemeColourRecord &c, const QString &sheet)
+{
+    if (c.IconColor.isEmpty() && c.IconCheckedColor.isEmpty())
+        return sheet;
+    static const QRegularExpression picture(QStringLiteral("url\\((:/images/[^)]*(Def|Sel)\\.png)\\)"));
+    QString result;
+    int from = 0;
+    for (auto it = picture.globalMatch(sheet); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString &colour = m.captured(2) == QLatin1String("Def") ? c.IconColor : c.IconCheckedColor;
+        result += sheet.mid(from, m.capturedStart() - from);
+        result += colour.isEmpty() ? m.captured() : QStringLiteral("url(\"%1\")").arg(tinted(m.captured(1), colour));
+        from = m.capturedEnd();
+    }
+    return result + sheet.mid(from);
+}
+
+void themePictures(QWidget *widget, const ThemeColourRecord &c)
+{
+    static const char *const own = "zeblinOwnSheet";
+    if (!widget->property(own).isValid()) {
+        if (!widget->styleSheet().contains(QLatin1String("url(:/images/")))
+            return;
+        widget->setProperty(own, widget->styleSheet());
+    }
+    widget->setStyleSheet(themedPictures(c, widget->property(own).toString()));
 }
 
 } // namespace ThemeSheets

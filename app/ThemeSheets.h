@@ -7,6 +7,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace ThemeSheets {
 
 enum ScrollBars { Vertical = 1, Horizontal = 2, BothScrollBars = Vertical | Horizontal };
@@ -26,5 +28,15 @@ QString checkBoxes(const ThemeColourRecord &c);
 // rules of the rows need a QStyledItemDelegate in the popup.
 QString comboBoxes(const ThemeColourRecord &c, const QString &background, const QString &border,
                    const QString &selection);
+
+// The sheet with its one-colour button pictures (the resource pictures named ...Def and ...Sel) in the
+// theme's IconColor and IconCheckedColor: each is replaced by a copy in that colour, of the same
+// shape and transparency. A picture of more than one colour, and every picture where the theme
+// gives no such colour, stays as it is.
+QString themedPictures(const ThemeColourRecord &c, const QString &sheet);
+// Puts the widget's own sheet (the one it had at the first call) back with its pictures in the
+// theme's colours; for widgets whose sheet is set once, as in a form. A widget whose sheet had
+// no picture at the first call is left alone.
+void themePictures(QWidget *widget, const ThemeColourRecord &c);
 
 } // namespace ThemeSheets

@@ -191,6 +191,29 @@ private slots:
         QCOMPARE(dm->getThemeColors().TextCheckedLabelColor, label);
     }
 
+    // The colours of the buttons' pictures and of the sliders' tracks, in the themes that give
+    // them; the others (the dark ones for the pictures, a user's own file) keep them as drawn.
+    void pictureAndTrackColours_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<QStringList>("colours"); // picture, chosen picture, slider track
+        QTest::newRow("black: pictures as drawn") << 0 << QStringList{"", "", "110,110,150"};
+        QTest::newRow("light") << 1 << QStringList{"95,95,95", "120,65,10", "120,120,120"};
+        QTest::newRow("blue") << 2 << QStringList{"0,0,30", "0,40,140", "30,50,120"};
+        QTest::newRow("pink") << 3 << QStringList{"60,0,60", "120,0,120", "110,20,110"};
+        QTest::newRow("other: pictures as drawn") << 4 << QStringList{"", "", "110,110,150"};
+    }
+
+    void pictureAndTrackColours()
+    {
+        QFETCH(int, theme);
+        QFETCH(QStringList, colours);
+        dm->loadTheme(theme);
+        const ThemeColourRecord rec = dm->getThemeColors();
+        QCOMPARE((QStringList{rec.IconColor, rec.IconCheckedColor, rec.SliderTrackColor}), colours);
+        QCOMPARE(rec.sliderTrack("1,2,3"), colours.at(2).isEmpty() ? QString("1,2,3") : colours.at(2));
+    }
+
     void everyThemeFillsEveryField()
     {
         for (int theme = 0; theme < 4; ++theme) {

@@ -7,6 +7,7 @@
 #include "FocusFrame.h"
 #include "HookObjectRegistry.h"
 #include "ProgramLocation.h"
+#include "app/ThemeSheets.h"
 
 #include <QDirIterator>
 #include <QIcon>
@@ -143,11 +144,52 @@ private slots:
         for (const char *theme : {"Black", "Light", "Blue", "Pink", "Other"}) {
             QSettings t(QString(":/images/StyleQss/%1ThemeConfig.ini").arg(theme), QSettings::IniFormat);
             t.beginGroup("ThemeColor");
-            // The record's 41 keys, and in the light themes the shade of the checked colour for text.
+            // The record's 41 keys, the colour of the slider tracks, and in the light themes the shade
+            // of the checked colour for text and the colours of the pictures.
             const bool shade = t.contains("TextCheckedLabelColor");
             QCOMPARE(shade, !QByteArray(theme).contains("Black") && !QByteArray(theme).contains("Other"));
-            QCOMPARE(t.childKeys().size(), 41 + int(shade));
+            for (const char *key : {"IconColor", "IconCheckedColor"})
+                QVERIFY2(t.contains(key) == shade, key);
+            QVERIFY(t.contains("SliderTrackColor"));
+            QCOMPARE(t.childKeys().size(), 42 + 3 * int(shade));
         }
+    }
+
+    // A button's picture in the theme's colours: the same shape and transparency in the one
+    // colour; the chosen form and other pictures stay where the theme gives them no colour, and
+    // a theme with no colours leaves the sheet as it is.
+    void picturesInThemeColours()
+    {
+        const QString sheet = "A{border-image: url(:/images/mainpage/minWindowDef.png);}"
+                              "A:hover{border-image: url(:/images/mainpage/minWindowSel.png);}"
+                              "B{border-image: url(:/images/zeblinLogo.png);}";
+        ThemeColourRecord c;
+        QCOMPARE(ThemeSheets::themedPictures(c, sheet), sheet);
+        c.IconColor = "10,20,30";
+        const QString themed = ThemeSheets::themedPictures(c, sheet);
+        QStringList paths;
+        for (auto it = QRegularExpression("url\\(\"?([^)\"]*)\"?\\)").globalMatch(themed); it.hasNext();)
+            paths << it.next().captured(1);
+        QCOMPARE(paths.size(), 3);
+        QCOMPARE(paths.mid(1), (QStringList{":/images/mainpage/minWindowSel.png", ":/images/zeblinLogo.png"}));
+        const QImage own = QImage(":/images/mainpage/minWindowDef.png").convertToFormat(QImage::Format_ARGB32);
+        const QImage tinted = QImage(paths.at(0)).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(!paths.at(0).startsWith(":") && !tinted.isNull(), qPrintable(paths.at(0)));
+        QCOMPARE(tinted.size(), own.size());
+        int drawn = 0;
+        for (int y = 0; y < own.height(); ++y) {
+            for (int x = 0; x < own.width(); ++x) {
+                QCOMPARE(qAlpha(tinted.pixel(x, y)), qAlpha(own.pixel(x, y)));
+                if (qAlpha(own.pixel(x, y)) > 0) {
+                    ++drawn;
+                    QCOMPARE(tinted.pixel(x, y) & 0xffffff, 0x0a141eu);
+                }
+            }
+        }
+        QVERIFY(drawn > 0);
+        QCOMPARE(ThemeSheets::themedPictures(c, sheet), themed); // the copy is made once
+        c.IconCheckedColor = "1,2,3";
+        QVERIFY(!ThemeSheets::themedPictures(c, sheet).contains(":/images/mainpage/minWindowSel.png"));
     }
 
     // The dark themes: every text colour reads at 4.5:1 or more on every background it is

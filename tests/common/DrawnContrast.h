@@ -1,7 +1,8 @@
 #pragma once
 // The contrast of a text as drawn in a picture of it: its strongest pixels against the
 // picture's most frequent colour (the background), taking enough of them to be strokes and
-// not the odd edge pixel of a hairline face.
+// not the odd edge pixel of a hairline face (the 20th strongest; `pixels` for a small drawing,
+// such as a button's picture, with fewer).
 
 #include "app/widgets/FocusFrame.h"
 
@@ -13,7 +14,7 @@
 #include <algorithm>
 #include <functional>
 
-inline double drawnContrast(const QImage &picture, QRgb *background)
+inline double drawnContrast(const QImage &picture, QRgb *background, int pixels = 20)
 {
     QHash<QRgb, int> counts;
     for (int y = 0; y < picture.height(); ++y)
@@ -28,5 +29,5 @@ inline double drawnContrast(const QImage &picture, QRgb *background)
         for (int i = 0; i < it.value() && it.key() != *background; ++i)
             strengths << FocusFrame::contrast(QColor(it.key()), QColor(*background));
     std::sort(strengths.begin(), strengths.end(), std::greater<double>());
-    return strengths.value(19);
+    return strengths.value(pixels - 1);
 }

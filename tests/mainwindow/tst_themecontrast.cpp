@@ -1,7 +1,8 @@
-// Every text the window draws reads at 4.5:1 in every theme: the window is started with a
-// keyboard, the theme is chosen in the settings dialog, and each text is measured from a grab
-// of the window that shows it, against the ground it is drawn on. With ZEBLIN_SHOT_DIR the
-// grabs of the windows are saved, and the measured table is printed in any case.
+// Every text the window draws reads at 4.5:1 in every theme, and the buttons' pictures and the
+// sliders' tracks stand out at 3:1: the window is started with a keyboard, the theme is chosen
+// in the settings dialog, and each is measured from a grab of the window that shows it, against
+// the ground it is drawn on. With ZEBLIN_SHOT_DIR the grabs of the windows are saved, and the
+// measured table is printed in any case.
 #include "ZeblinTestMain.h"
 
 #include "CbNotice.h"
@@ -13,6 +14,7 @@
 #include "devicePage/keyboardView/keyboardButCustom.h"
 #include "macro/DMacroListItem.h"
 #include "macro/DMacroPage.h"
+#include "app/widgets/sliderCustomWidget.h"
 #include "seniorKeys/DSeniorKeysPage.h"
 #include "settings/DSettingsDia.h"
 #include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
@@ -42,8 +44,10 @@ class ThemeContrastTest : public QObject
     QStringList m_table;
     QString m_theme;
 
-    // The text of `w` as its window draws it, against the ground around it.
-    void measure(const QString &place, QWidget *w, QRect area = QRect())
+    // The text of `w` as its window draws it, against the ground around it; a graphic (a
+    // picture, a track) needs 3:1 and is measured by fewer pixels: it has fewer than a text.
+    enum Kind { Text, Graphic };
+    void measure(const QString &place, QWidget *w, QRect area = QRect(), Kind kind = Text)
     {
         if (!w || !w->isVisible()) {
             m_weak << QStringLiteral("%1 | %2 | not shown").arg(m_theme, place);
@@ -54,11 +58,26 @@ class ThemeContrastTest : public QObject
             area = w->rect();
         const QImage picture = top->grab().toImage().copy(QRect(w->mapTo(top, area.topLeft()), area.size()));
         QRgb ground = 0;
-        const double drawn = drawnContrast(picture, &ground);
+        const double drawn = drawnContrast(picture, &ground, kind == Text ? 20 : 6);
         const QString row = QStringLiteral("%1 | %2 | %3 on %4").arg(m_theme, place).arg(drawn, 0, 'f', 2).arg(QColor(ground).name());
         m_table << row;
-        if (drawn < 4.5)
+        if (drawn < (kind == Text ? 4.5 : 3.0))
             m_weak << row;
+    }
+    void measurePicture(const QString &place, QWidget *button)
+    {
+        auto *checkable = qobject_cast<QAbstractButton *>(button);
+        const bool chosen = checkable && checkable->isChecked();
+        measure(QStringLiteral("%1 picture%2").arg(place, chosen ? " (chosen)" : ""), button, QRect(), Graphic);
+    }
+    // A slider's track: the longer stretch beside the knob, with the ground above and below it.
+    void measureTrack(const QString &place, sliderCustomWidget *slider)
+    {
+        const int knob = slider->knobX(), y = slider->lineY();
+        const QRect stretch = knob - 8 - 3 > slider->lineEndX() - knob - 8
+                                  ? QRect(QPoint(3, y - 6), QPoint(knob - 8, y + 6))
+                                  : QRect(QPoint(knob + 8, y - 6), QPoint(slider->lineEndX() - 3, y + 6));
+        measure(QStringLiteral("%1 track").arg(place), slider, stretch, Graphic);
     }
     void shoot(QWidget *top, const QString &name)
     {
@@ -130,6 +149,12 @@ private slots:
             if (name->isVisible() && !name->text().isEmpty())
                 measure(QStringLiteral("product name in %1").arg(name->parentWidget()->objectName()), name);
 
+        // The title bar's buttons, the page buttons, the zoom buttons and the profile's button.
+        for (const char *name : {"pushButton_Setting", "pushButton_Min", "pushButton_Max", "pushButton_Close",
+                                 "toolButton_CustomKey", "toolButton_LightConfig", "pushButton_MoreBig",
+                                 "pushButton_ProfileOperate"})
+            measurePicture(QString::fromLatin1(name), child<QWidget>(w, name));
+
         // The profile list's pop-up and its chosen profile.
         auto *profiles = child<QComboBox>(w, "comboBox_profileList");
         QVERIFY(profiles);
@@ -154,6 +179,8 @@ private slots:
         auto *fnLayer = child<QPushButton>(keysPage, "pushButton_FnLayer");
         measure(QStringLiteral("layer %1").arg(defaultLayer->isChecked() ? "chosen" : "not chosen"), defaultLayer);
         measure(QStringLiteral("layer %1").arg(fnLayer->isChecked() ? "chosen" : "not chosen"), fnLayer);
+        for (const char *name : {"toolButton_Default", "toolButton_Macro", "toolButton_Disable"})
+            measurePicture(QString::fromLatin1(name), child<QWidget>(keysPage, name));
         shoot(w, "keys");
         // The Disable page, which is built before its theme.
         child<QToolButton>(keysPage, "toolButton_Disable")->click();
@@ -180,10 +207,24 @@ private slots:
             child<QToolButton>(w, "toolButton_CustomKey")->click();
         }
 
-        // The lighting tab.
+        // The travel settings' sliders.
+        if (auto *trigger = child<QToolButton>(w, "toolButton_TriggerSetting"); trigger && trigger->isVisible()) {
+            trigger->click();
+            QCoreApplication::processEvents();
+            measurePicture("toolButton_TriggerSetting", trigger);
+            for (sliderCustomWidget *slider : w->findChildren<sliderCustomWidget *>())
+                if (slider->isVisible())
+                    measureTrack(QStringLiteral("travel page slider"), slider);
+        }
+
+        // The lighting tab, its sliders.
         child<QToolButton>(w, "toolButton_LightConfig")->click();
         QCoreApplication::processEvents();
         measure("light effect", child<QLabel>(w, "label_LightMode"));
+        measurePicture("toolButton_LightConfig", child<QWidget>(w, "toolButton_LightConfig"));
+        for (sliderCustomWidget *slider : w->findChildren<sliderCustomWidget *>())
+            if (slider->isVisible())
+                measureTrack(QStringLiteral("lights page slider"), slider);
         shoot(w, "lights");
 
         // A toast of the page.
@@ -208,6 +249,9 @@ private slots:
         if (!rowName || !rowName->isVisible())
             rowName = row->findChild<QLineEdit *>(QStringLiteral("lineEdit_MacroName"));
         measure(QStringLiteral("macro row %1").arg(rowName ? rowName->objectName() : QString()), rowName);
+        for (QPushButton *button : row->findChildren<QPushButton *>())
+            if (button->isVisible() && button->objectName().contains(QRegularExpression("^pushButton_(MacroOperate|Save|Cancel)$")))
+                measurePicture(QStringLiteral("macro row %1").arg(button->objectName()), button);
         CbNotice *added = macro->findChild<CbNotice *>();
         QTRY_VERIFY(added && added->isVisible());
         measure("macro toast", added);

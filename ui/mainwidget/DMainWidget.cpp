@@ -17,6 +17,7 @@
 #include "sdk/ZeblinSdkCore.h"
 #include "sdk/ZeblinSdkHid.h"
 #include "sdk/ZeblinSdkXml.h"
+#include "app/ThemeSheets.h"
 #include "app/widgets/FocusFrame.h"
 #include "app/widgets/ThemedDialogs.h"
 #include "platform/ZeblinLog.h"
@@ -48,13 +49,22 @@ DMainWidget::ExitFunction &exitFunction()
     return fn;
 }
 
-// Normal picture and the one shown on hover and while pressed.
+// Normal picture and the one shown on hover and while pressed, in the theme's colours.
 QString borderImageStyle(const QString &normal, const QString &selected)
 {
-    return QStringLiteral("QPushButton{border-image: url(%1);}"
-                          "QPushButton:hover{border-image: url(%2);}"
-                          "QPushButton:pressed{border-image: url(%2);}")
-        .arg(normal, selected);
+    return ThemeSheets::themedPictures(DDataManager::getInstance()->getThemeColors(),
+                                       QStringLiteral("QPushButton{border-image: url(%1);}"
+                                                      "QPushButton:hover{border-image: url(%2);}"
+                                                      "QPushButton:pressed{border-image: url(%2);}")
+                                           .arg(normal, selected));
+}
+
+// The maximise button: "maximise" for a normal window, "restore" for a maximised one.
+QString maxButtonStyle(bool maximised)
+{
+    const QString picture = maximised ? QStringLiteral(":/images/mainpage/intoMaxWindow%1.png")
+                                      : QStringLiteral(":/images/mainpage/maxWindow%1.png");
+    return borderImageStyle(picture.arg(QLatin1String("Def")), picture.arg(QLatin1String("Sel")));
 }
 
 QString themeName(int themeIndex)
@@ -316,14 +326,11 @@ void DMainWidget::on_pushButton_Close_clicked()
 void DMainWidget::on_pushButton_Max_clicked()
 {
     if (isMaximized() || isFullScreen()) {
-        ui->pushButton_Max->setStyleSheet(borderImageStyle(QStringLiteral(":/images/mainpage/maxWindowDef.png"),
-                                                           QStringLiteral(":/images/mainpage/maxWindowSel.png")));
+        ui->pushButton_Max->setStyleSheet(maxButtonStyle(false));
         showNormal();
         setCursor(Qt::ArrowCursor);
     } else {
-        ui->pushButton_Max->setStyleSheet(
-            borderImageStyle(QStringLiteral(":/images/mainpage/intoMaxWindowDef.png"),
-                             QStringLiteral(":/images/mainpage/intoMaxWindowSel.png")));
+        ui->pushButton_Max->setStyleSheet(maxButtonStyle(true));
         showMaximized();
     }
 }
@@ -839,6 +846,13 @@ void DMainWidget::onChangAppTheme(int themeIndex)
     bold.setPointSize(16);
     ui->label_AppName->setFont(bold);
     ui->label_AppName->setStyleSheet(QStringLiteral("QLabel#label_AppName{color: %1;}").arg(css(theme.TextCheckedLabelColor)));
+
+    // the title bar's buttons and the device list's tab
+    for (QWidget *button : {ui->pushButton_Setting, ui->pushButton_Min, ui->pushButton_Close})
+        ThemeSheets::themePictures(button, theme);
+    ui->pushButton_Max->setStyleSheet(maxButtonStyle(isMaximized() || isFullScreen()));
+    if (m_pListCtrlButton)
+        showHidListButtonArrow();
 
     const QString name = themeName(themeIndex);
     ui->pushButton->setStyleSheet(

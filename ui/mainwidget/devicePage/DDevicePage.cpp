@@ -919,6 +919,14 @@ void DDevicePage::applyTheme()
             .arg(css(c.DeviceBorderColor), css(c.DeviceRightBgColor), css(c.TextDefaultColor), css(c.TextCheckedColor)));
     ui->pushButton_Reset->setFont(sized(normal, 11));
 
+    // the pictures of the page and zoom buttons and of the profile's buttons
+    for (QWidget *button : std::initializer_list<QWidget *>{
+             ui->toolButton_CustomKey, ui->toolButton_TriggerSetting, ui->toolButton_SeniorKey,
+             ui->toolButton_LightConfig, ui->toolButton_Performance, ui->toolButton_MacroDialog,
+             ui->pushButton_MoreSmall, ui->pushButton_MoreBig, ui->pushButton_ProfileOperate, ui->pushButton_Save,
+             ui->pushButton_Cancel})
+        ThemeSheets::themePictures(button, c);
+
     // 10-12
     QTimer::singleShot(200, this, &DDevicePage::onScrollSheetSet);
     m_pPerformancePage->applyTheme();

@@ -4,6 +4,7 @@
 
 #include "UpdateFirmwareInfoItem.h"
 #include "app/DDataManager.h"
+#include "app/ThemeSheets.h"
 #include "app/widgets/CbNotice.h"
 #include "app/widgets/LayoutRows.h"
 #include "app/widgets/ThemedDialogs.h"
@@ -69,6 +70,7 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
     ui->frame_Bg->setStyleSheet(
         QStringLiteral("#frame_Bg{background-color:rgb(%1); border:1px solid rgb(%2); border-radius:12px;}")
             .arg(theme.UpgradeBgColor, theme.TextCheckedColor));
+    ThemeSheets::themePictures(ui->pushButton_Close, theme);
     ui->frame_Title->setStyleSheet(
         QStringLiteral("#frame_Title{background-color:rgb(%1); border:none; border-bottom:2px solid rgb(%2);"
                        " border-top-left-radius:12px; border-top-right-radius:12px;}"

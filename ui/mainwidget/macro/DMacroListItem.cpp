@@ -3,6 +3,7 @@
 #include "ui_DMacroListItemRename.h"
 
 #include "DDataManager.h"
+#include "app/ThemeSheets.h"
 #include "macroMenuToolWidget.h"
 #include "sdk/ZeblinSdkXml.h"
 #include "widgets/ArrowWidget.h"
@@ -78,7 +79,7 @@ QString DMacroListItem::listStyleSheet()
     // An unselected row's frame; a selected one carries its own background (setSelected),
     // which wins over these rules, hover included.
     const ThemeColourRecord colours = DDataManager::getInstance()->getThemeColors();
-    return QStringLiteral("#frame_5{border: none; border-bottom: 1px solid %1; background-color: transparent;}"
+    return ThemeSheets::themedPictures(colours, QStringLiteral("#frame_5{border: none; border-bottom: 1px solid %1; background-color: transparent;}"
                           "#frame_5:hover{background-color: %7;}"
                           "QLabel#label_MacroName{color: %2; font: 10pt \"%3\";}"
                           "QLineEdit#lineEdit_MacroName{color: %4; font: 12pt \"%3\"; background-color: %5;"
@@ -95,7 +96,7 @@ QString DMacroListItem::listStyleSheet()
                           "{border-image: url(:/images/macro/cancelSel.png);}")
         .arg(css(colours.MacroBorderColor), css(colours.MacroListItemTextColor), colours.TextFont,
              css(colours.TextDefaultColor), ThemeColourRecord::styleColour(colours.MacroListItemSelectedColor, 0),
-             css(colours.TextCheckedColor), css(colours.MacroListItemHoverColor));
+             css(colours.TextCheckedColor), css(colours.MacroListItemHoverColor)));
 }
 
 DMacroListItem::~DMacroListItem()

@@ -512,6 +512,10 @@ void DMacroPage::applyTheme()
     const QString font = c.TextFont;
     // Frames draw only what their own sheets give them.
     setStyleSheet(QStringLiteral("QFrame{border: none;}"));
+    for (QWidget *button : std::initializer_list<QWidget *>{ui->pushButton_Close, ui->pushButton_Import, ui->pushButton_Add,
+                                                            ui->pushButton_ClearMacroLst, ui->pushButton_MoveUp,
+                                                            ui->pushButton_MoveDown, ui->pushButton_2})
+        ThemeSheets::themePictures(button, c);
 
     // Opaque: no text beneath the toast shows through its own.
     m_pNotice->setBackgroundColor(ThemeColourRecord::colour(c.AllBgColor, 255));

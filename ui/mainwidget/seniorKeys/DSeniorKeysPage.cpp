@@ -749,7 +749,7 @@ void DSeniorKeysPage::applySeniorKeysStyle()
                        "QSlider::handle:horizontal{width: 16px; height: 16px; margin: -5px 0px -5px 0px;"
                        " border-image: url(:/images/DKS/slider.png);}"
                        "QSlider::sub-page:horizontal{border-radius: 3px; background: %1;}")
-            .arg(css(c.TextCheckedColor), css(c.DeviceBorderColor)));
+            .arg(css(c.TextCheckedColor), css(c.sliderTrack(c.DeviceBorderColor))));
 
     const QString slotSheet =
         QStringLiteral("QToolButton{color: %1; font: 8pt \"%2\"; border: 1px solid %1; border-radius: 6px;}"
@@ -761,6 +761,7 @@ void DSeniorKeysPage::applySeniorKeysStyle()
 
     m_ui->frame_Bg->setStyleSheet(QStringLiteral("#frame_Bg{border: 1px solid %1; background-color: %2; border-radius: 12px;}")
                                       .arg(css(c.TextCheckedColor), css(c.SettingsTitleColorStart)));
+    ThemeSheets::themePictures(m_ui->pushButton_Close, c);
     m_ui->frame_Title->setStyleSheet(
         QStringLiteral("#frame_Title{background-color: %1; border: none; border-bottom: 3px solid %2;"
                        " border-top-left-radius: 12px; border-top-right-radius: 12px;}"

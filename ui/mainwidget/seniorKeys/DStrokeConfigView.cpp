@@ -2,6 +2,7 @@
 #include "ui_DStrokeConfigView.h"
 
 #include "app/DDataManager.h"
+#include "app/ThemeSheets.h"
 #include "app/widgets/ThemedDialogs.h"
 #include "platform/TranslucentWindows.h"
 #include "platform/ZeblinLog.h"
@@ -104,13 +105,13 @@ void DStrokeConfigView::applyTheme()
     DDataManager *data = DDataManager::getInstance();
     const ThemeColourRecord colours = data->getThemeColors();
     setStyleSheet(QStringLiteral("QFrame{border: none;} QLabel{color: %1;}").arg(css(colours.TextDefaultColor)));
-    ui->frame_Title->setStyleSheet(
-        QStringLiteral("#frame_Title{background-color: %1; border: none; border-bottom: 3px solid %2;"
-                       " border-top-left-radius: 12px; border-top-right-radius: 12px;}"
-                       "#pushButton_Close{border-image: url(:/images/mainpage/closeWindowDef.png);}"
-                       "#pushButton_Close:hover, #pushButton_Close:pressed"
-                       "{border-image: url(:/images/mainpage/closeWindowSel.png);}")
-            .arg(css(colours.SettingsTitleColorStart), css(colours.MacroBorderColor)));
+    ui->frame_Title->setStyleSheet(ThemeSheets::themedPictures(
+        colours, QStringLiteral("#frame_Title{background-color: %1; border: none; border-bottom: 3px solid %2;"
+                                " border-top-left-radius: 12px; border-top-right-radius: 12px;}"
+                                "#pushButton_Close{border-image: url(:/images/mainpage/closeWindowDef.png);}"
+                                "#pushButton_Close:hover, #pushButton_Close:pressed"
+                                "{border-image: url(:/images/mainpage/closeWindowSel.png);}")
+                     .arg(css(colours.SettingsTitleColorStart), css(colours.MacroBorderColor))));
     ui->frame_Bg666->setStyleSheet(
         QStringLiteral("#frame_Bg666{border: 1px solid %1; background-color: %2; border-radius: 12px;}")
             .arg(css(colours.TextCheckedColor), css(colours.SettingsTitleColorStart)));
@@ -119,7 +120,7 @@ void DStrokeConfigView::applyTheme()
                        "QSlider::handle:horizontal{width: 16px; height: 16px; margin: -5px 0px;"
                        " border-image: url(:/images/DKS/slider.png);}"
                        "QSlider::sub-page:horizontal{border-radius: 3px; background: %2;}")
-            .arg(css(colours.DeviceBorderColor), css(colours.TextCheckedColor)));
+            .arg(css(colours.sliderTrack(colours.DeviceBorderColor)), css(colours.TextCheckedColor)));
     QFont font = data->getThemeFont(1);
     font.setPointSize(12);
     ui->label->setFont(font);

@@ -378,6 +378,7 @@ void DSettingsDia::applyTheme()
     const ThemeColourRecord c = data->getThemeColors();
     const QFont boldFont = data->getThemeFont(0);
     const auto css = [](const QString &colour) { return ThemeColourRecord::styleColour(colour); };
+    ThemeSheets::themePictures(ui->pushButton_Close, c);
 
     // Opaque: no text beneath the toast shows through its own.
     m_pNotice->setBackgroundColor(ThemeColourRecord::colour(c.AllBgColor, 255));

@@ -4,6 +4,7 @@
 #include "ui_DCustomKeysPage.h"
 
 #include "app/DDataManager.h"
+#include "app/ThemeSheets.h"
 #include "app/keys/KeyTables.h"
 #include "app/widgets/ArrowWidget.h"
 #include "app/widgets/DToolTipExplain.h"
@@ -483,6 +484,8 @@ void DCustomKeysPage::applyTheme()
             .arg(css(colours.DeviceBorderColor), css(colours.DeviceRightBgColor), css(colours.TextDefaultColor),
                  css(colours.TextCheckedColor)));
     ui->pushButton_Download->setFont(font12);
+    for (QAbstractButton *button : m_pKeyButtons->buttons())
+        ThemeSheets::themePictures(button, colours);
     m_bThemed = true;
     for (int i = 0; i < KeyFunctionPages::Count; ++i) {
         if (m_pages[i] && KeyFunctionPages::rows()[i].pageCode != KeyPageCode::SwitchProfile)

@@ -96,8 +96,8 @@ DLightsConfigPage::DLightsConfigPage(QWidget *parent)
         slider->setSteps(SliderSteps);
         slider->setCurrentPosition(position);
         slider->setKnobColor(ThemeColourRecord::colour(theme.DeviceSliderEllipseColor));
-        slider->setLineColor(ThemeColourRecord::colour(theme.DeviceSliderHorizontalVerticalColor));
-        slider->setTickColor(ThemeColourRecord::colour(theme.DeviceSliderHorizontalVerticalColor));
+        slider->setLineColor(ThemeColourRecord::colour(theme.sliderTrack(theme.DeviceSliderHorizontalVerticalColor)));
+        slider->setTickColor(ThemeColourRecord::colour(theme.sliderTrack(theme.DeviceSliderHorizontalVerticalColor)));
         return slider;
     };
     m_pBrightnessSlider = makeSlider(ui->frame_SliderBrightness, 2);
@@ -257,6 +257,12 @@ void DLightsConfigPage::applyTheme()
         QStringLiteral("QLabel#label_LightMode{color: %1; border: 3px solid %2; border-radius: 8px;}")
             .arg(css(c.TextCheckedLabelColor), css(c.DeviceBorderColor)));
     ui->label_LightMode->setFont(font12);
+    // the pictures of the light effects and of the directions
+    for (QFrame *frame : {ui->frame_Top, ui->frame_Bottom}) {
+        ThemeSheets::themePictures(frame, c);
+        for (QAbstractButton *button : frame->findChildren<QAbstractButton *>())
+            ThemeSheets::themePictures(button, c);
+    }
 
     const QString editSheet =
         QStringLiteral("QLineEdit{color: %2; font: 8pt \"%4\"; background-color: %1;"
@@ -277,8 +283,8 @@ void DLightsConfigPage::applyTheme()
 
     for (sliderCustomWidget *slider : {m_pBrightnessSlider, m_pSpeedSlider}) {
         slider->setKnobColor(ThemeColourRecord::colour(c.DeviceSliderEllipseColor));
-        slider->setLineColor(ThemeColourRecord::colour(c.DeviceSliderHorizontalVerticalColor));
-        slider->setTickColor(ThemeColourRecord::colour(c.DeviceSliderHorizontalVerticalColor));
+        slider->setLineColor(ThemeColourRecord::colour(c.sliderTrack(c.DeviceSliderHorizontalVerticalColor)));
+        slider->setTickColor(ThemeColourRecord::colour(c.sliderTrack(c.DeviceSliderHorizontalVerticalColor)));
     }
     // The colour buttons take the new border and accent colours.
     setColourButton(ui->pushButton_TopColor, m_pendingColours[0], m_pendingColours[1], m_pendingColours[2]);

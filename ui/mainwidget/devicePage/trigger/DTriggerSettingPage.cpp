@@ -223,8 +223,8 @@ void DTriggerSettingPage::applyBarColours()
                                             opaque(c.DeviceRightBgColor));
     for (sliderCustomWidget *slider : {m_pAntiShakeSlider, m_pRateSlider}) {
         slider->setKnobColor(opaque(c.DeviceSliderEllipseColor));
-        slider->setLineColor(opaque(c.DeviceSliderHorizontalVerticalColor));
-        slider->setTickColor(opaque(c.DeviceSliderHorizontalVerticalColor));
+        slider->setLineColor(opaque(c.sliderTrack(c.DeviceSliderHorizontalVerticalColor)));
+        slider->setTickColor(opaque(c.sliderTrack(c.DeviceSliderHorizontalVerticalColor)));
     }
 }
 
@@ -652,7 +652,7 @@ void DTriggerSettingPage::applyTheme()
                        "QSlider::sub-page:horizontal{background: rgb(165,165,175); border-radius: 3px;}"
                        "QSlider::handle:horizontal{width: 16px; height: 16px; margin: -5px 0px -5px 0px;"
                        " border-image: url(:/images/DKS/slider.png);}")
-            .arg(css(c.DeviceBorderColor));
+            .arg(css(c.sliderTrack(c.DeviceBorderColor)));
     for (MySlider *s :
          {ui->horizontalSlider_PressReleaseJourney, ui->horizontalSlider_PressJourney, ui->horizontalSlider_ReleaseJourney})
         s->setStyleSheet(sliderSheet);
