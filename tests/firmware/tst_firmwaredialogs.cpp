@@ -14,8 +14,10 @@
 #include "widgets/CbNotice.h"
 #include "QtLinguist.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QLabel>
+#include <QMetaEnum>
 #include <QScrollArea>
 #include <QProgressBar>
 #include <QPushButton>
@@ -166,6 +168,74 @@ private slots:
         QCOMPARE(row.findChild<QProgressBar *>()->value(), 100);
     }
 
+    // A name wider than its room breaks at the last blank that leaves both lines whole and the
+    // row grows by a line; a name that two lines cannot hold is elided on one; widened, the
+    // row shows a name it had broken on one line again, at its own height.
+    void nameOnOneOrTwoLines_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fits") << "fits";
+        QTest::newRow("two lines") << "two lines";
+        QTest::newRow("no blank to break at") << "unbreakable";
+        QTest::newRow("second line too long") << "long second";
+    }
+    void nameOnOneOrTwoLines()
+    {
+        QFETCH(QString, kind);
+        UpdateFirmwareInfoItem row;
+        row.resize(730, 70);
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        auto *name = row.findChild<QLabel *>("label_HidLikeName");
+        const QFontMetrics metrics = name->fontMetrics();
+        const int width = name->width();
+        // Words of "W" about half, three quarters and one and a half times the room wide.
+        auto word = [&](double share) {
+            QString w;
+            while (metrics.horizontalAdvance(w + QLatin1Char('W')) <= share * width)
+                w += QLatin1Char('W');
+            return w;
+        };
+        QString product = QStringLiteral("Zeblin");
+        QString device = QStringLiteral("ZK87");
+        if (kind == "two lines") {
+            product = word(0.5);
+            device = word(0.75);
+        } else if (kind == "unbreakable") {
+            product = word(1.5);
+        } else if (kind == "long second") {
+            device = word(1.5);
+        }
+        hidStructInfoAll info = record("ZK87");
+        const QByteArray p = product.toUtf8(), d = device.toUtf8();
+        hidRecordSetText(info.productName, p.constData(), std::size_t(p.size()));
+        hidRecordSetText(info.likeName, d.constData(), std::size_t(d.size()));
+        row.setInfo(info, nullptr, "sn");
+        QTRY_COMPARE(name->width(), width);
+        const QString whole = product + QLatin1Char(' ') + device;
+        QCOMPARE(row.deviceName(), whole);
+        QCOMPARE(name->toolTip(), whole);
+        const int lineSpacing = metrics.lineSpacing();
+        if (kind == "fits") {
+            QCOMPARE(name->text(), whole);
+            QTRY_COMPARE(row.height(), 70);
+        } else if (kind == "two lines") {
+            QCOMPARE(name->text(), product + QLatin1Char('\n') + device);
+            QTRY_COMPARE(row.height(), 70 + lineSpacing);
+            QVERIFY(name->height() >= name->sizeHint().height());
+            // Wide enough again, the name goes back onto one line and the row to its height.
+            row.resize(row.width() + metrics.horizontalAdvance(whole), row.height());
+            QTRY_COMPARE(name->text(), whole);
+            QCOMPARE(row.findChild<QWidget *>("frame_Bg110")->maximumHeight(), 70);
+            QTRY_COMPARE(row.findChild<QWidget *>("frame_Bg110")->height(), 70);
+        } else {
+            QVERIFY2(name->text().endsWith(QChar(0x2026)) && !name->text().contains(QLatin1Char('\n')),
+                     qPrintable(name->text()));
+            QVERIFY(metrics.horizontalAdvance(name->text()) <= width);
+            QTRY_COMPARE(row.height(), 70);
+        }
+    }
+
     // Three rows: Update on the second locks the others, one bootloader-entry report for two
     // quick presses; success frees all rows, failure keeps the others locked.
     void rowsAndLock()
@@ -313,19 +383,26 @@ private slots:
         }
     }
 
-    // Long device names in a long and a right-to-left language: each row shows "product
-    // name, blank, device name" on one line (elided, with the whole name as its tip) and
-    // keeps every value beside its caption; nothing of the name runs under the progress.
+    // Long device names in every language (German long, Arabic right to left): each row shows "product
+    // name, blank, device name" whole, on one line or broken at a blank onto two (the row
+    // grows by the second line; elided only where two are not enough, with the whole name
+    // as its tip), and keeps every value beside its caption; nothing of the name runs under
+    // the progress or the version below it.
     void longNamesStayBesideTheirCaptions_data()
     {
         QTest::addColumn<int>("language");
-        QTest::newRow("English") << int(QtLinguist::English);
-        QTest::newRow("German") << int(QtLinguist::German);
-        QTest::newRow("Arabic") << int(QtLinguist::Arabic);
+        QTest::addColumn<bool>("allWhole");
+        // Where the captions are longest, the room left cannot take the longer names
+        // ("Zeblin ZK75W ZK75W Wireless") on two lines: they are elided there.
+        const QList<int> narrow = {QtLinguist::Russian, QtLinguist::Spanish, QtLinguist::French, QtLinguist::Ukrainian};
+        const QMetaEnum languages = QMetaEnum::fromType<QtLinguist::Language>();
+        for (int i = 0; i < languages.keyCount(); ++i)
+            QTest::newRow(languages.key(i)) << languages.value(i) << !narrow.contains(languages.value(i));
     }
     void longNamesStayBesideTheirCaptions()
     {
         QFETCH(int, language);
+        QFETCH(bool, allWhole);
         QtLinguist linguist;
         QVERIFY(linguist.loadLanguage(language));
         hub().plug("ZK87");
@@ -350,10 +427,24 @@ private slots:
             const QString whole = row->deviceName();
             QVERIFY2(whole.contains(QLatin1Char(' ')) && !whole.contains(QLatin1Char('\n')), qPrintable(whole));
             QCOMPARE(name->toolTip(), whole);
-            const QString shown = name->text();
+            QCOMPARE(QAccessible::queryAccessibleInterface(name)->text(QAccessible::Name), whole);
+            const QString shown = QString(name->text()).replace(QLatin1Char('\n'), QLatin1Char(' '));
             QVERIFY2(shown == whole || (shown.endsWith(QChar(0x2026)) && whole.startsWith(shown.chopped(1))),
                      qPrintable(shown + " / " + whole));
+            if (allWhole)
+                QCOMPARE(shown, whole);
+            QVERIFY(name->text().count(QLatin1Char('\n')) <= 1);
             QVERIFY2(name->width() >= name->sizeHint().width(), qPrintable(shown));
+            QVERIFY2(name->height() >= name->sizeHint().height(), qPrintable(shown));
+            const bool twoLines = name->text().contains(QLatin1Char('\n'));
+            QCOMPARE(row->height(), twoLines ? 70 + name->fontMetrics().lineSpacing() : 70);
+            auto *version = row->findChild<QLabel *>("label_OldVer");
+            QVERIFY(!name->geometry().intersects(version->geometry()));
+            // The top line's caption, name and progress start at one height.
+            if (twoLines) {
+                for (const char *top : {"label", "label_3", "progressBar"})
+                    QCOMPARE(row->findChild<QWidget *>(top)->mapTo(row, QPoint(0, 0)).y(), name->mapTo(row, QPoint(0, 0)).y());
+            }
             QCOMPARE(centreY(row, "label_HidLikeName"), centreY(row, "label"));
             QCOMPARE(centreY(row, "label_OldVer"), centreY(row, "label_2"));
             QCOMPARE(centreY(row, "label_NewVer"), centreY(row, "label_5"));

@@ -26,7 +26,7 @@ UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent)
     ui->label_SuccessfulTip->setText(QObject::tr("Complete"));
 
     // The name takes the room the captions, the progress and the button leave; its text
-    // never widens the row (it is elided instead).
+    // never widens the row (it takes a second line or is elided instead).
     ui->label_HidLikeName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     // Its form's 165 px floor made the row wider than the list, which cut the Update button.
     ui->label_HidLikeName->setMinimumWidth(80);
@@ -37,7 +37,8 @@ UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent)
     ui->verticalLayout_3->setContentsMargins(ui->verticalLayout_2->contentsMargins());
     ui->verticalLayout_5->setContentsMargins(ui->verticalLayout_4->contentsMargins());
     ui->frame_Center->setMinimumWidth(0);
-    ui->progressBar->setMinimumWidth(90);
+    // The bar keeps to 90 px, so that the room it would take beyond goes to the name.
+    ui->progressBar->setFixedWidth(90);
     ui->horizontalLayout_2->setSpacing(8);
     ui->horizontalLayout_2->setStretchFactor(ui->frame_Left, 1);
     ui->horizontalLayout_3->setStretchFactor(ui->frame_2, 1);
@@ -74,10 +75,13 @@ void UpdateFirmwareInfoItem::setInfo(hidStructInfoAll info, MainHidInterFace *hi
     m_strModel = hidRecordText(info.modelName);
     m_nUsbOrDongle = info.is24G;
     m_strNewVersion = hidRecordText(info.newFirmwareVersion);
-    // Product name, a blank, device name, on one line beside its caption: elided to the
-    // width the row gives it, the whole name as its tip.
+    // Product name, a blank, device name, beside its caption: on one line, or broken at a
+    // blank onto two where the row is too narrow, elided only when two lines are not enough;
+    // the whole name is its tip.
     m_strName = hidRecordText(info.productName) + QLatin1Char(' ') + hidRecordText(info.likeName);
     ui->label_HidLikeName->setToolTip(m_strName);
+    // A screen reader reads it whole and on one line, however it is broken or elided.
+    ui->label_HidLikeName->setAccessibleName(m_strName);
     fitName();
     // Each row's button and progress say which keyboard they are of.
     QString keyboard = hidRecordText(info.likeName);
@@ -92,7 +96,56 @@ void UpdateFirmwareInfoItem::setInfo(hidStructInfoAll info, MainHidInterFace *hi
 void UpdateFirmwareInfoItem::fitName()
 {
     QLabel *label = ui->label_HidLikeName;
-    label->setText(label->fontMetrics().elidedText(m_strName, Qt::ElideRight, label->width()));
+    const QFontMetrics metrics = label->fontMetrics();
+    const int width = label->width();
+    // A name too long for one line takes two when it breaks at a blank into that width
+    // (at the last blank that leaves the first line whole); only a longer one is elided.
+    // Measured as the label measures its text, which may be a pixel wider than its advance.
+    auto fits = [&](const QString &line) {
+        return metrics.horizontalAdvance(line) <= width
+            && metrics.boundingRect(QRect(), Qt::AlignLeft, line).width() <= width;
+    };
+    QString shown = m_strName;
+    if (!fits(m_strName)) {
+        shown.clear();
+        for (int blank = m_strName.lastIndexOf(QLatin1Char(' ')); blank > 0;
+             blank = m_strName.lastIndexOf(QLatin1Char(' '), blank - 1)) {
+            const QString first = m_strName.left(blank);
+            const QString second = m_strName.mid(blank + 1);
+            if (!fits(first) || second.isEmpty())
+                continue;
+            if (fits(second))
+                shown = first + QLatin1Char('\n') + second;
+            break;
+        }
+        if (shown.isEmpty())
+            shown = metrics.elidedText(m_strName, Qt::ElideRight, width);
+    }
+    label->setText(shown);
+    setNameLines(shown.contains(QLatin1Char('\n')) ? 2 : 1);
+}
+
+void UpdateFirmwareInfoItem::setNameLines(int lines)
+{
+    if (lines == m_nameLines)
+        return;
+    m_nameLines = lines;
+    // The row grows by the name's second line. The captions and values of the top line
+    // ("Product name:", "Update progress:") stand as high as the two lines and start at
+    // their top, so the versions stay beside their captions below.
+    const int lineSpacing = ui->label_HidLikeName->fontMetrics().lineSpacing();
+    ui->frame_Bg110->setFixedHeight(70 + (lines - 1) * lineSpacing);
+    const int topLine = lines > 1 ? ui->label_HidLikeName->sizeHint().height() : 0;
+    const Qt::Alignment vertical = lines > 1 ? Qt::AlignTop : Qt::AlignVCenter;
+    for (QLabel *caption : {ui->label, ui->label_3}) {
+        caption->setMinimumHeight(topLine);
+        caption->setAlignment(Qt::AlignRight | Qt::AlignTrailing | vertical);
+    }
+    ui->label_HidLikeName->setMinimumHeight(topLine);
+    ui->label_HidLikeName->setAlignment(Qt::AlignLeading | vertical);
+    ui->frame_5->setMinimumHeight(topLine);
+    for (QWidget *progress : {static_cast<QWidget *>(ui->progressBar), static_cast<QWidget *>(ui->label_ProgressNum)})
+        ui->horizontalLayout_4->setAlignment(progress, lines > 1 ? Qt::AlignTop : Qt::Alignment());
 }
 
 void UpdateFirmwareInfoItem::resizeEvent(QResizeEvent *event)

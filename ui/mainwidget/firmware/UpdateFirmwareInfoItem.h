@@ -51,6 +51,7 @@ protected:
 
 private:
     void fitName();
+    void setNameLines(int lines);
 
     Ui::UpdateFirmwareInfoItem *ui;
     // The device link owns the interface; the guard tells when it is gone.
@@ -61,5 +62,6 @@ private:
     int m_nUsbOrDongle = 0;
     QString m_strNewVersion;
     QString m_strName;
+    int m_nameLines = 1;
     bool m_bUpdateStarted = false;
 };
