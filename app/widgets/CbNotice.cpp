@@ -1,5 +1,6 @@
 #include "CbNotice.h"
 
+#include "app/ThemeColourRecord.h"
 #include "app/widgets/ThemedDialogs.h"
 #include "platform/TranslucentWindows.h"
 
@@ -105,6 +106,15 @@ void CbNotice::setTextColor(QColor colour)
 void CbNotice::setTextFont(QFont font)
 {
     setFont(font);
+}
+
+void CbNotice::applyTheme(const ThemeColourRecord &theme)
+{
+    setBackgroundColor(ThemeColourRecord::colour(theme.AllBgColor, 255));
+    setTextColor(ThemeColourRecord::colour(theme.TextCheckedLabelColor, 255));
+    QFont font(theme.TextFont);
+    font.setPixelSize(14);
+    setTextFont(font);
 }
 
 int CbNotice::textWidth() const

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 class QGraphicsOpacityEffect;
+struct ThemeColourRecord;
 class QPropertyAnimation;
 
 class CbNotice : public QWidget, public CbNoticeInterface
@@ -29,6 +30,9 @@ public:
     void setBackgroundColor(QColor colour);
     void setTextColor(QColor colour);
     void setTextFont(QFont font);
+    // The theme's look: opaque in its background colour (no text beneath shows through the
+    // toast's own), its label colour, its font at 14 px.
+    void applyTheme(const ThemeColourRecord &theme);
 
     QString text() const { return m_text; }
     QPoint defaultCentre() const { return m_defaultCentre; }

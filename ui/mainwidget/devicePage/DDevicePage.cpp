@@ -859,12 +859,7 @@ void DDevicePage::applyTheme()
 
     // link, toast, rubber band, marquee
     rebuildLinkLabel(c.TextCheckedLabelColor);
-    // Opaque: no text beneath the toast shows through its own.
-    m_pNotice->setBackgroundColor(ThemeColourRecord::colour(c.AllBgColor, 255));
-    m_pNotice->setTextColor(ThemeColourRecord::colour(c.TextCheckedLabelColor));
-    QFont noticeFont(c.TextFont);
-    noticeFont.setPixelSize(14);
-    m_pNotice->setTextFont(noticeFont);
+    m_pNotice->applyTheme(c);
     if (m_pDragShowArea) {
         const QColor band = ThemeColourRecord::colour(c.TextCheckedColor);
         m_pDragShowArea->setRectColor(band.red(), band.green(), band.blue());

@@ -59,13 +59,7 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
     ui->widget_Tip->setText(QObject::tr("If the firmware is being updated, do not unplug the device!"));
 
     m_pNotice = new CbNotice(this);
-    m_pNotice->setFontPixelSize(16);
-    // Opaque: no text beneath the toast shows through its own.
-    m_pNotice->setBackgroundColor(ThemeColourRecord::colour(theme.AllBgColor));
-    m_pNotice->setTextColor(ThemeColourRecord::colour(theme.TextCheckedLabelColor));
-    QFont noticeFont(theme.TextFont);
-    noticeFont.setPixelSize(14);
-    m_pNotice->setTextFont(noticeFont);
+    m_pNotice->applyTheme(theme);
 
     ui->frame_Bg->setStyleSheet(
         QStringLiteral("#frame_Bg{background-color:rgb(%1); border:1px solid rgb(%2); border-radius:12px;}")

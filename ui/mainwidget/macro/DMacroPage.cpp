@@ -517,12 +517,7 @@ void DMacroPage::applyTheme()
                                                             ui->pushButton_MoveDown, ui->pushButton_2})
         ThemeSheets::themePictures(button, c);
 
-    // Opaque: no text beneath the toast shows through its own.
-    m_pNotice->setBackgroundColor(ThemeColourRecord::colour(c.AllBgColor, 255));
-    m_pNotice->setTextColor(ThemeColourRecord::colour(c.TextCheckedLabelColor, 255));
-    QFont noticeFont(font);
-    noticeFont.setPixelSize(14);
-    m_pNotice->setTextFont(noticeFont);
+    m_pNotice->applyTheme(c);
 
     ui->frame_Bg->setStyleSheet(QStringLiteral("#frame_Bg{border: 1px solid %1; background-color: %2; border-radius: 12px;}")
                                     .arg(css(c.TextCheckedColor), css(c.SettingsTitleColorStart)));

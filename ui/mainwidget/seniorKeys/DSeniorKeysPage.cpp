@@ -737,12 +737,7 @@ void DSeniorKeysPage::applySeniorKeysStyle()
     setStyleSheet(QStringLiteral("QFrame{border: none;}"
                                  "#toolButton_ExplainInfo, #toolButton_ExplainInfo02{color: transparent;}"));
 
-    // Opaque: no text beneath the toast shows through its own.
-    m_notice->setBackgroundColor(ThemeColourRecord::colour(c.AllBgColor, 255));
-    m_notice->setTextColor(ThemeColourRecord::colour(c.TextCheckedLabelColor, 255));
-    QFont noticeFont(font);
-    noticeFont.setPixelSize(14);
-    m_notice->setTextFont(noticeFont);
+    m_notice->applyTheme(c);
 
     m_ui->horizontalSlider_HoldDuration->setStyleSheet(
         QStringLiteral("QSlider::groove:horizontal{height: 6px; border: none; border-radius: 3px; background: %2;}"

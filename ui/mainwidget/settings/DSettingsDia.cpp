@@ -380,12 +380,7 @@ void DSettingsDia::applyTheme()
     const auto css = [](const QString &colour) { return ThemeColourRecord::styleColour(colour); };
     ThemeSheets::themePictures(ui->pushButton_Close, c);
 
-    // Opaque: no text beneath the toast shows through its own.
-    m_pNotice->setBackgroundColor(ThemeColourRecord::colour(c.AllBgColor, 255));
-    m_pNotice->setTextColor(ThemeColourRecord::colour(c.TextCheckedLabelColor, 255));
-    QFont noticeFont(c.TextFont);
-    noticeFont.setPixelSize(14);
-    m_pNotice->setTextFont(noticeFont);
+    m_pNotice->applyTheme(c);
 
     // "font: <size>pt '<family>';" for the rules below.
     auto font = [&c](int points) { return QStringLiteral("font: %1pt '%2';").arg(points).arg(c.TextFont); };
