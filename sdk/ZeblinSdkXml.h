@@ -136,8 +136,14 @@ static_assert(sizeof(SeniorKeyInfo) == 416, "SeniorKeyInfo is 416 bytes");
 // Creates an empty store file. An existing store file is left as it is (1); an existing
 // file that is not a store file is left untouched and gives 0.
 ZEBLIN_API ZeblinBool CZeblinXML_CreateXMLFile(const char *path);
-// Adds profile `index` named `name` at its place in index order; 0 when it exists already.
-// `flag` is kept as given.
+// The profile indexes the store gives new profiles: 1 to ZeblinMaxProfileIndex.
+constexpr int ZeblinMaxProfileIndex = 9999;
+// The index a new profile takes beside the listed profiles: the largest listed index plus 1
+// while that is at most ZeblinMaxProfileIndex, else the smallest index from 1 that no listed
+// profile has; 0 when every one is taken. An index that is no number takes none.
+ZEBLIN_API int CZeblinXML_NewProFileIndex(const std::vector<IndexNamePair> &profiles);
+// Adds profile `index` (1 to ZeblinMaxProfileIndex) named `name` at its place in index order;
+// 0 when it exists already. `flag` is kept as given.
 ZEBLIN_API ZeblinBool CZeblinXML_CreateProFileXmlParentNode(const char *path, const char *index,
                                                             const char *name, int flag);
 ZEBLIN_API ZeblinBool CZeblinXML_DeleteProFileSelectedNode(const char *path, const char *index);
@@ -153,9 +159,10 @@ ZEBLIN_API ZeblinBool CZeblinXML_ModifyProfileNodeInfo(const char *path, const c
 // Writes profile `index` of `path` into the store file `file` (created when missing),
 // replacing a profile of the same index there and keeping the others.
 ZEBLIN_API ZeblinBool CZeblinXML_ProFileExport(const char *path, const char *file, const char *index, int flag);
-// Adds profile `index` of the outside file `file` to `path` as a new profile (the largest
-// index of `path` plus 1, its name kept). The file is validated first; anything invalid,
-// or 10 profiles in `path` already, gives 0 and changes nothing.
+// Adds profile `index` of the outside file `file` to `path` as a new profile (the index
+// CZeblinXML_NewProFileIndex gives beside the profiles of `path`, its name kept). The file is
+// validated first; anything invalid, or 10 profiles in `path` already, gives 0 and changes
+// nothing.
 ZEBLIN_API ZeblinBool CZeblinXML_ProFileImport(const char *path, const char *file, const char *index);
 
 // ---------------------------------------------------------------------------------------

@@ -37,6 +37,9 @@ private slots:
 
     void exportMergesIntoAStoreFileOnly();
     void importAddsTheProfileUnderTheNextIndex();
+    void newProfileIndexIsTheNextOrTheSmallestFree_data();
+    void newProfileIndexIsTheNextOrTheSmallestFree();
+    void importBesideIndex9999TakesTheSmallestFree();
     void everythingStoredExportsAndImports();
     void hostileImportIsRefusedAndChangesNothing_data();
     void hostileImportIsRefusedAndChangesNothing();
@@ -422,6 +425,62 @@ void TestStoreProfiles::importAddsTheProfileUnderTheNextIndex()
     const QByteArray before = fileBytes(dst);
     QVERIFY(!CZeblinXML_ProFileImport(dst.constData(), src.constData(), "1"));
     QCOMPARE(fileBytes(dst), before);
+}
+
+// Hand-made files hold any index texts; a new profile gets one the store itself creates.
+void TestStoreProfiles::newProfileIndexIsTheNextOrTheSmallestFree_data()
+{
+    QTest::addColumn<QStringList>("indexes");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("none") << QStringList {} << 1;
+    QTest::newRow("gaps, out of order") << QStringList {"5", "1", "2"} << 6;
+    QTest::newRow("0 and below") << QStringList {"-1", "1", "0"} << 2;
+    QTest::newRow("only below 1") << QStringList {"-7", "-3"} << 1;
+    QTest::newRow("no numbers") << QStringList {"abc", "", "1e3"} << 1;
+    QTest::newRow("no number beside numbers") << QStringList {"abc", "3"} << 4;
+    QTest::newRow("leading zeros take their number") << QStringList {"007", "1"} << 8;
+    QTest::newRow("9998") << QStringList {"1", "9998"} << 9999;
+    QTest::newRow("9999") << QStringList {"1", "2", "9999"} << 3;
+    QTest::newRow("beyond 9999") << QStringList {"12000", "2"} << 1;
+    QTest::newRow("beyond int") << QStringList {"1", "99999999999"} << 2;
+    QStringList all;
+    for (int i = 1; i <= ZeblinMaxProfileIndex; ++i)
+        all << QString::number(i);
+    QStringList allButOne = all;
+    allButOne[4710] = "-4711";
+    QTest::newRow("1 to 9999 but 4711") << allButOne << 4711;
+    QTest::newRow("1 to 9999") << all << 0;
+}
+
+void TestStoreProfiles::newProfileIndexIsTheNextOrTheSmallestFree()
+{
+    QFETCH(QStringList, indexes);
+    QFETCH(int, expected);
+    std::vector<IndexNamePair> list;
+    for (const QString &index : indexes)
+        list.push_back({index.toStdString(), "P"});
+    QCOMPARE(CZeblinXML_NewProFileIndex(list), expected);
+}
+
+void TestStoreProfiles::importBesideIndex9999TakesTheSmallestFree()
+{
+    const QByteArray src = newProfileFile(m_dir, "import9999-src.xml");
+    QVERIFY(CZeblinXML_ModifyProfileNodeInfo(src.constData(), "1", "Shared"));
+    const QByteArray dst = pathIn(m_dir, "import9999-dst.xml");
+    writeBytes(dst, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<zeblinStore version=\"1\" currentProfile=\"9999\">\n"
+                    "  <profile index=\"1\" name=\"One\" flag=\"0\"/>\n"
+                    "  <profile index=\"9999\" name=\"Last\" flag=\"0\"/>\n</zeblinStore>\n");
+    QVERIFY(CZeblinXML_ProFileImport(dst.constData(), src.constData(), "1"));
+    std::vector<IndexNamePair> list;
+    QVERIFY(CZeblinXML_SelectProFileAllNodes(dst.constData(), &list));
+    QCOMPARE(int(list.size()), 3);
+    QCOMPARE(list[2].index, std::string("2"));
+    QCOMPARE(list[2].name, std::string("Shared"));
+    QCOMPARE(CZeblinXML_GetCreateXMLFileProfileIndex(dst.constData()), 9999);
+    // What was imported exports and imports again.
+    const QByteArray out = pathIn(m_dir, "import9999-out.xml");
+    QVERIFY(CZeblinXML_ProFileExport(dst.constData(), out.constData(), "2", 0));
+    QVERIFY(CZeblinXML_ProFileImport(src.constData(), out.constData(), "2"));
 }
 
 void TestStoreProfiles::everythingStoredExportsAndImports()

@@ -76,10 +76,13 @@ ZeblinBool CZeblinXML_ProFileImport(const char *path, const char *file, const ch
     return editStore(path, [&](StoreDoc &doc) {
         if (doc.profiles.size() >= kMaxProfiles)
             return Edit::Failed;
-        int largest = 0;
+        std::vector<QString> indexes;
         for (const Profile &p : doc.profiles)
-            largest = std::max(largest, p.index.toInt());
-        copy.index = QString::number(largest + 1);
+            indexes.push_back(p.index);
+        const int index = newProfileIndex(indexes);
+        if (index == 0)
+            return Edit::Failed;
+        copy.index = QString::number(index);
         copy.xml.clear();
         doc.profiles.push_back(std::move(copy));
         return Edit::Changed;

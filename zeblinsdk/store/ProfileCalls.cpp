@@ -23,11 +23,20 @@ ZeblinBool CZeblinXML_CreateXMLFile(const char *path)
     return createDocument(path, Document::Store);
 }
 
+int CZeblinXML_NewProFileIndex(const std::vector<IndexNamePair> &profiles)
+{
+    std::vector<QString> indexes;
+    indexes.reserve(profiles.size());
+    for (const IndexNamePair &p : profiles)
+        indexes.push_back(QString::fromStdString(p.index));
+    return newProfileIndex(indexes);
+}
+
 ZeblinBool CZeblinXML_CreateProFileXmlParentNode(const char *path, const char *index, const char *name, int flag)
 {
     const QString key = fromLatin1Arg(index);
     int number = 0;
-    if (!isCanonicalInt(key, &number) || number < 1 || number > 9999)
+    if (!isCanonicalInt(key, &number) || number < 1 || number > ZeblinMaxProfileIndex)
         return 0;
     const QString text = fromUtf8Arg(name, width::profileName);
     return editStore(path, [&](StoreDoc &doc) {

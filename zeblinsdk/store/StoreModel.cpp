@@ -1,5 +1,7 @@
 #include "StoreModel.h"
 
+#include <algorithm>
+
 namespace zeblin::store {
 
 KeyRecord *Profile::findKey(const QString &code)
@@ -40,6 +42,31 @@ const Profile *StoreDoc::findProfile(const QString &index) const
 MacroNode *StoreDoc::findMacro(const QString &index)
 {
     return findIn(macros, [&](const MacroNode &m) { return m.index == index; });
+}
+
+int newProfileIndex(const std::vector<QString> &indexes)
+{
+    std::vector<bool> taken(ZeblinMaxProfileIndex + 1, false);
+    bool numbered = false;
+    int largest = 0;
+    for (const QString &text : indexes) {
+        bool ok = false;
+        const int n = text.toInt(&ok, 10);
+        if (!ok)
+            continue;
+        largest = numbered ? std::max(largest, n) : n;
+        numbered = true;
+        if (n >= 1 && n <= ZeblinMaxProfileIndex)
+            taken[n] = true;
+    }
+    // Hand-made files may hold indexes of 0 or less, or beyond what the store creates.
+    if (numbered && largest >= 0 && largest < ZeblinMaxProfileIndex)
+        return largest + 1;
+    for (int n = 1; n <= ZeblinMaxProfileIndex; ++n) {
+        if (!taken[n])
+            return n;
+    }
+    return 0;
 }
 
 } // namespace zeblin::store

@@ -110,6 +110,9 @@ struct StoreDoc
     MacroNode *findMacro(const QString &index);
 };
 
+// The index a new profile takes beside profiles of these indexes (CZeblinXML_NewProFileIndex).
+int newProfileIndex(const std::vector<QString> &indexes);
+
 // The advanced-key file.
 struct SeniorDoc
 {

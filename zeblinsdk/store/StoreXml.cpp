@@ -201,7 +201,7 @@ void readCustomItem(Reader &r, CustomItem &item)
 
 void readProfile(Reader &r, Profile &p)
 {
-    p.index = r.number("index", 1, 9999, width::profileIndex);
+    p.index = r.number("index", 1, ZeblinMaxProfileIndex, width::profileIndex);
     p.name = r.text("name", width::profileName);
     p.flag = r.integer("flag");
     QSet<QString> keyCodes, boundIndexes, customIndexes;
@@ -314,7 +314,7 @@ void readStore(Reader &r, StoreDoc &doc)
     r.require(attrs.value(QLatin1String("version")) == kFormatVersion);
     if (attrs.hasAttribute(QLatin1String("currentProfile"))) {
         doc.hasCurrent = true;
-        doc.currentProfile = r.integer("currentProfile", 1, 9999);
+        doc.currentProfile = r.integer("currentProfile", 1, ZeblinMaxProfileIndex);
     }
     QSet<QString> profileIndexes, macroIndexes;
     while (r.nextChild()) {
