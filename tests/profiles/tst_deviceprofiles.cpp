@@ -6,6 +6,7 @@
 #include "DDataManager.h"
 #include "app/CurrentProfile.h"
 #include "DDeviceKeyboardLink.h"
+#include "device/DeviceRegistry.h"
 #include "devicePage/keyboardView/keyboardButCustom.h"
 #include "devicePage/lightDeal/DLightsConfigPage.h"
 #include "profiles/DKeyboardProfiles.h"
@@ -48,6 +49,33 @@ QStringList comboTexts(QComboBox *combo)
 QString modelFolder(const QString &model)
 {
     return DDataManager::getInstance()->getUserConfigPath() + QLatin1Char('/') + model;
+}
+
+// A Default layer file written by hand: profiles as "index=name" in file order, and the
+// currentProfile attribute (none when empty).
+bool writeHandMadeFile(const QString &folder, const QStringList &profiles, const QString &current)
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<zeblinStore version=\"1\"";
+    if (!current.isEmpty())
+        xml += " currentProfile=\"" + current.toLatin1() + "\"";
+    xml += ">\n";
+    for (const QString &profile : profiles) {
+        const QStringList parts = profile.split(QLatin1Char('='));
+        xml += "  <profile index=\"" + parts.value(0).toUtf8() + "\" name=\"" + parts.value(1).toUtf8() + "\" flag=\"0\"/>\n";
+    }
+    xml += "</zeblinStore>\n";
+    QFile f(folder + "/appProfile_Default.xml");
+    return QDir().mkpath(folder) && f.open(QIODevice::WriteOnly) && f.write(xml) == xml.size();
+}
+
+QStringList fileIndexes(const QByteArray &path)
+{
+    std::vector<IndexNamePair> list;
+    CZeblinXML_SelectProFileAllNodes(path.constData(), &list);
+    QStringList out;
+    for (const IndexNamePair &p : list)
+        out << QString::fromStdString(p.index);
+    return out;
 }
 
 // The main window with one emulated keyboard plugged before it starts, answering after
@@ -460,6 +488,122 @@ private slots:
         QVERIFY(CZeblinXML_IsExistenceSelectProfileNode(s.path().constData(), "3"));
     }
 
+    // Profile files made by hand or by another program, started with as a user starts the
+    // program: the list, the choice, the toasts and the file after each profile action.
+    void handMadeProfileFiles_data()
+    {
+        QTest::addColumn<QStringList>("profiles"); // "index=name" in file order
+        QTest::addColumn<QString>("current");      // the file's currentProfile; empty: none
+        QTest::addColumn<QString>("shownAtStart");
+        QTest::addColumn<int>("fileCurrentAtStart");
+        QTest::addColumn<QStringList>("actions");  // create, rename, delete
+        QTest::addColumn<QStringList>("toasts");   // one per action
+        QTest::addColumn<QStringList>("listAfter");
+        QTest::addColumn<QString>("shownAfter");
+        QTest::addColumn<int>("fileCurrentAfter"); // also the page's profile
+        QTest::addColumn<QStringList>("fileIndexesAfter");
+        const QString deleted = "Delete profile successful";
+        const QString renamed = "Modify profile info successful";
+        const QString created = "Create profile successful";
+        QTest::newRow("delete leaves index 0 first")
+            << QStringList {"0=Zero", "2=Two"} << "2" << "Two" << 2 << QStringList {"delete"} << QStringList {deleted}
+            << QStringList {"Zero"} << "Zero" << 0 << QStringList {"0"};
+        QTest::newRow("delete leaves a negative index first")
+            << QStringList {"-3=Minus", "2=Two"} << "2" << "Two" << 2 << QStringList {"delete", "rename"}
+            << QStringList {deleted, renamed} << QStringList {"Renamed"} << "Renamed" << -3 << QStringList {"-3"};
+        QTest::newRow("delete leaves an index without number first")
+            << QStringList {"abc=Letters", "2=Two", "5=Five"} << "5" << "Five" << 5 << QStringList {"delete"}
+            << QStringList {deleted} << QStringList {"Letters", "Two"} << "Two" << 2 << QStringList {"abc", "2"};
+        QTest::newRow("delete would leave no numbered profile")
+            << QStringList {"=Nothing", "2=Two"} << "2" << "Two" << 2 << QStringList {"delete"}
+            << QStringList {"Need keep at least one profile"} << QStringList {"Nothing", "Two"} << "Two" << 2
+            << QStringList {"", "2"};
+        QTest::newRow("current profile not in the file")
+            << QStringList {"1=One", "2=Two", "3=Three"} << "7" << "One" << 1 << QStringList {"rename", "delete"}
+            << QStringList {renamed, deleted} << QStringList {"Two", "Three"} << "Two" << 2 << QStringList {"2", "3"};
+        QTest::newRow("no current profile")
+            << QStringList {"3=Three", "4=Four"} << "" << "Three" << 3 << QStringList {"rename"} << QStringList {renamed}
+            << QStringList {"Renamed", "Four"} << "Renamed" << 3 << QStringList {"3", "4"};
+        QTest::newRow("index 9999")
+            << QStringList {"1=One", "9999=Last"} << "9999" << "Last" << 9999 << QStringList {"create", "create"}
+            << QStringList {created, created} << QStringList {"One", "Profile2", "Profile3", "Last"} << "Last" << 9999
+            << QStringList {"1", "2", "3", "9999"};
+        QTest::newRow("index beyond 9999")
+            << QStringList {"12000=Far"} << "12000" << "Far" << 12000 << QStringList {"create"} << QStringList {created}
+            << QStringList {"Profile1", "Far"} << "Far" << 12000 << QStringList {"1", "12000"};
+        QTest::newRow("no profile at all")
+            << QStringList {} << "1" << "" << 1 << QStringList {"create"} << QStringList {created}
+            << QStringList {"Profile1"} << "Profile1" << 1 << QStringList {"1"};
+    }
+    void handMadeProfileFiles()
+    {
+        QFETCH(QStringList, profiles);
+        QFETCH(QString, current);
+        QFETCH(QString, shownAtStart);
+        QFETCH(int, fileCurrentAtStart);
+        QFETCH(QStringList, actions);
+        QFETCH(QStringList, toasts);
+        QFETCH(QStringList, listAfter);
+        QFETCH(QString, shownAfter);
+        QFETCH(int, fileCurrentAfter);
+        QFETCH(QStringList, fileIndexesAfter);
+        const QByteArray serial = ZeblinTest::serialOfTest(QTest::currentDataTag());
+        QVERIFY(writeHandMadeFile(modelFolder("ZK87") + QLatin1Char('/') + QString::fromLatin1(serial), profiles, current));
+        Session s("ZK87", serial);
+        QVERIFY(s.waitProfiles());
+        QCOMPARE(s.combo()->currentText(), shownAtStart);
+        QCOMPARE(DKeyboardProfiles::currentProfile(s.path()), fileCurrentAtStart);
+        QCOMPARE(s.page->getProfileIndex(), fileCurrentAtStart);
+        auto *edit = s.page->findChild<QLineEdit *>(QStringLiteral("lineEdit_profileName"));
+        auto *save = s.page->findChild<QPushButton *>(QStringLiteral("pushButton_Save"));
+        QVERIFY(edit && save);
+        for (int i = 0; i < actions.size(); ++i) {
+            s.page->pageNotice()->showNoticeText(QString());
+            if (actions[i] == QLatin1String("rename")) {
+                s.invoke("onProfileModifyName");
+                QCOMPARE(edit->text(), s.combo()->currentText());
+                edit->setText("Renamed");
+                save->click();
+            } else {
+                s.invoke(actions[i] == QLatin1String("create") ? "onProfileCreate" : "onProfileDelete");
+            }
+            QCOMPARE(s.toast(), toasts[i]);
+        }
+        QCOMPARE(comboTexts(s.combo()), listAfter);
+        QCOMPARE(s.combo()->currentText(), shownAfter);
+        QCOMPARE(s.page->getProfileIndex(), fileCurrentAfter);
+        QCOMPARE(CurrentProfile::index(), fileCurrentAfter);
+        QCOMPARE(DKeyboardProfiles::currentProfile(s.path()), fileCurrentAfter);
+        QCOMPARE(fileIndexes(s.path()), fileIndexesAfter);
+        const QString shots = qEnvironmentVariable("ZEBLIN_SHOT_DIR");
+        if (!shots.isEmpty()) {
+            s.window->resize(1280, 720);
+            s.window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+            s.page->pageNotice()->showNoticeText(toasts.last());
+            QTest::qWait(200); // the toast is drawn
+            const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+            QVERIFY(s.window->grab().save(shots + "/profiles_handmade_" + tag + ".png"));
+        }
+    }
+
+    // A file holding every index from 1 to 9999: no new profile, and the toast says why.
+    void fileWithEveryIndexTaken()
+    {
+        const QByteArray serial = "every000000000000000000000every0";
+        QStringList profiles;
+        for (int i = 1; i <= ZeblinMaxProfileIndex; ++i)
+            profiles << QStringLiteral("%1=P%1").arg(i);
+        QVERIFY(writeHandMadeFile(modelFolder("ZK87") + QLatin1Char('/') + QString::fromLatin1(serial), profiles, "1"));
+        Session s("ZK87", serial);
+        QVERIFY(s.waitProfiles());
+        QCOMPARE(s.combo()->count(), ZeblinMaxProfileIndex);
+        s.invoke("onProfileCreate");
+        QCOMPARE(s.toast(), QString("The number of profile has reached the maximum"));
+        QCOMPARE(fileIndexes(s.path()).size(), ZeblinMaxProfileIndex);
+        QCOMPARE(s.page->getProfileIndex(), 1);
+    }
+
     // What is no regular file, chosen for Import: refused at once with the import's failure,
     // the profiles untouched. No one ever writes to the FIFO.
     void importOfWhatIsNoRegularFileFails()
@@ -614,6 +758,111 @@ private slots:
         QCOMPARE(s.kb->serial(), serial);
         s.invoke("onProfileCreate");
         QCOMPARE(s.toast(), QString("Create profile successful"));
+    }
+
+    // Every profile action chosen while the page still waits for the keyboard's first answers
+    // (before it asks for the serial number) says that the keyboard is not ready: on a first
+    // start, and with the profiles of the keyboard chosen before still shown, which stay as
+    // they were. No dialog or question is opened meanwhile.
+    void profileActionsBeforeTheKeyboardAnswered_data()
+    {
+        QTest::addColumn<bool>("afterAnother");
+        QTest::newRow("first keyboard") << false;
+        QTest::newRow("after another keyboard") << true;
+    }
+    void profileActionsBeforeTheKeyboardAnswered()
+    {
+        QFETCH(bool, afterAnother);
+        const QByteArray slowSerial = ZeblinTest::serialOfTest(QByteArray(QTest::currentDataTag()) + "/slow");
+        // The slow keyboard never lists its side lights, so the page waits its whole time for it.
+        const auto slowly = [](ZeblinEmu::EmulatedKeyboard &kb) {
+            kb.setReplyFilter([](ZeblinEmu::Report &r) { return r[1] != 0x02; });
+        };
+        ZeblinEmu::DevicePtr slow;
+        std::unique_ptr<Session> s;
+        if (afterAnother) {
+            s = std::make_unique<Session>("ZK87", ZeblinTest::serialOfTest("other"));
+            QVERIFY(s->waitLinked());
+            slow = ZeblinEmu::EmulatorHub::instance().plug("ZK75W", slowSerial);
+            QVERIFY(slow);
+            slowly(*slow);
+            QTRY_VERIFY_WITH_TIMEOUT(s->page->getHidItemMap().value(slow->path()) && s->page->getHidLinkMap().value(slow->path()), 15000);
+            QCOMPARE(s->page->getCurrentHidLink(), s->page->getHidLinkMap().value(s->kb->path()));
+            s->invoke("onProfileCreate");
+            QCOMPARE(s->toast(), QString("Create profile successful"));
+        } else {
+            s = std::make_unique<Session>("ZK75W", slowSerial, 0, slowly);
+        }
+        Session &page = *s;
+        const QByteArray before = afterAnother ? page.path() : QByteArray();
+        bool asked = false;
+        DFileChooser::setFolderChooser([&](QWidget *, const QString &, const QString &) {
+            asked = true;
+            return m_exports.path();
+        });
+        DFileChooser::setFileChooser([&](QWidget *, const QString &, const QString &, const QString &) {
+            asked = true;
+            return QString();
+        });
+        page.page->setResetQuestion([&](QWidget *) { return asked = true; });
+        page.page->findChild<QLineEdit *>(QStringLiteral("lineEdit_profileName"))->setText("Renamed");
+
+        QStringList toasts;
+        bool tried = false;
+        QTimer during;
+        during.setInterval(10);
+        connect(&during, &QTimer::timeout, [&] {
+            DDeviceKeyboardLink *link = page.page->getCurrentHidLink();
+            if (tried || !link || link != page.page->getHidLinkMap().value(afterAnother ? slow->path() : page.kb->path())
+                || !page.page->deviceRegistry()->isSelecting())
+                return;
+            tried = true;
+            for (const char *slot : {"onProfileCreate", "onProfileModifyName", "on_pushButton_Save_clicked",
+                                     "onProfileDelete", "onProfileExport", "onProfileImport",
+                                     "on_pushButton_Reset_clicked", "onResetoreCurrentProfile"}) {
+                page.page->pageNotice()->showNoticeText(QString());
+                QMetaObject::invokeMethod(page.page, slot);
+                toasts << QString::fromLatin1(slot) + ": " + page.toast();
+            }
+            if (afterAnother) {
+                page.page->pageNotice()->showNoticeText(QString());
+                page.combo()->setCurrentIndex(1); // the other keyboard's list is still shown
+                toasts << "choice: " + page.toast() + " " + page.combo()->currentText();
+            }
+        });
+        during.start();
+        if (afterAnother) {
+            DDeviceListItem *entry = page.page->getHidItemMap().value(slow->path());
+            emit entry->sigHidItemMouseClicked(entry->getHidInfo());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(tried, 15000);
+        during.stop();
+        const QString notReady = "The keyboard is not ready yet, please try again in a moment";
+        QStringList expected;
+        for (const QString &toast : toasts)
+            expected << toast.section(QLatin1Char(':'), 0, 0) + ": " + notReady;
+        if (afterAnother)
+            expected.last() += " Profile1";
+        QCOMPARE(toasts, expected);
+        QCOMPARE(toasts.size(), afterAnother ? 9 : 8);
+        QVERIFY(!asked);
+
+        // The slow keyboard's profiles come after the wait; those of the other are untouched.
+        QTRY_COMPARE_WITH_TIMEOUT(page.page->getProfileFolder(),
+                                  modelFolder("ZK75W") + QLatin1Char('/') + QString::fromLatin1(slowSerial), 15000);
+        QCOMPARE(comboTexts(page.combo()), QStringList { "Profile1" });
+        if (afterAnother) {
+            QCOMPARE(fileIndexes(before), (QStringList { "1", "2" }));
+            QCOMPARE(DKeyboardProfiles::currentProfile(before), 1);
+            ProfileNodeInfo node {};
+            QVERIFY(CZeblinXML_SelectProfileNodeInfo(before.constData(), "1", &node));
+            QCOMPARE(QByteArray(node.name), QByteArray("Profile1"));
+        }
+        page.invoke("onProfileCreate");
+        QCOMPARE(page.toast(), QString("Create profile successful"));
+        s.reset();
+        if (slow)
+            ZeblinEmu::EmulatorHub::instance().unplug(slow);
     }
 
     // A serial with control bytes or a zero byte inside is the keyboard's own: it gets its

@@ -370,12 +370,14 @@ private:
     // No profile: the pages, the link and the data manager get an empty path.
     void closeProfileFolder();
     void onSerialNumberWaitTick();
-    // True, with the page saying that the keyboard is not ready yet, while the profiles
-    // wait for its serial number.
+    // True, with the page saying that the keyboard is not ready yet, while the profiles of
+    // the keyboard chosen wait for it: for its first answers, then for its serial number.
     bool profilesNotReady();
     QString customLightResource() const;
     // Polls the current link for its serial number while the profiles wait for it.
     QTimer *m_pSerialWaitTimer = nullptr;
+    // From the choice of a keyboard until its profile folder is opened (or it has none).
+    bool m_awaitingProfiles = false;
     // ---- end of profile members ----
 
     // ---- download members ----

@@ -94,7 +94,7 @@ bool DDevicePage::readCurrentProfileName(QByteArray *name) const
 
 void DDevicePage::on_pushButton_Reset_clicked()
 {
-    if (!askResetQuestion())
+    if (profilesNotReady() || !askResetQuestion())
         return;
     QByteArray name;
     if (!readCurrentProfileName(&name)) {
@@ -113,6 +113,8 @@ void DDevicePage::onResetoreCurrentProfile()
 {
     // The profile is rebuilt with the name read here; a node that cannot be read is left
     // as it is (deleting it would lose the profile).
+    if (profilesNotReady())
+        return;
     QByteArray name;
     if (!readCurrentProfileName(&name)) {
         qCDebug(zeblinLog) << "---------- *** [Reset] the current profile cannot be read, nothing reset *** ----------";
@@ -175,7 +177,7 @@ void DDevicePage::onLockWinKeyAbout(int feature1, int feature2, int feature3, in
 
 void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
 {
-    if (!currentLink())
+    if (!currentLink() || profilesNotReady())
         return;
     // The keyboard's number is applied only when the profile file has that profile.
     const QByteArray index = QByteArray::number(changeProfileIndex);

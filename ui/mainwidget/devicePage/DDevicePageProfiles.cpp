@@ -54,6 +54,8 @@ void DDevicePage::loadDeviceProfiles(const hidStructInfoAll &record)
 {
     const hidStructInfoAll device = record; // the caller's record may change while we wait
     QPointer<DDeviceKeyboardLink> link = currentLink();
+    // Until its folder is open, the profile the pages hold is not this keyboard's.
+    m_awaitingProfiles = true;
     if (link && !link->isReady())
         BoundedWait::until(busyWaitTimer, ProfileLoadWaitMs, [&] { return !link || link->isReady(); });
     if (link != currentLink()) // another keyboard became current during the wait
@@ -69,8 +71,10 @@ void DDevicePage::loadDeviceProfiles(const hidStructInfoAll &record)
         if (link)
             m_pLightDealMain->setLightTypeSupport(link->getKeyboardLightTypeSupport(), link->getSideLightTypeSupport());
     }
-    if (qstrcmp(device.deviceKind, "keyboard") != 0)
+    if (qstrcmp(device.deviceKind, "keyboard") != 0) {
+        m_awaitingProfiles = false;
         return;
+    }
 
     if (currentSN.isEmpty()) {
         // Without its serial number the keyboard would share one folder with every
@@ -94,6 +98,7 @@ void DDevicePage::onSerialNumberWaitTick()
     DDeviceKeyboardLink *link = currentLink();
     if (!link || !link->hidInfo().hidPath[0] || qstrcmp(link->hidInfo().hidPath, currentDevice.hidPath) != 0) {
         m_pSerialWaitTimer->stop(); // the keyboard is gone or another one is current
+        m_awaitingProfiles = false;
         return;
     }
     if (link->getSerialNumber().isEmpty())
@@ -105,6 +110,7 @@ void DDevicePage::onSerialNumberWaitTick()
 
 void DDevicePage::openProfileFolder()
 {
+    m_awaitingProfiles = false;
     DDataManager *data = DDataManager::getInstance();
     const bool heavyPress = m_pKeyboard->isHeavyPressSupported();
     profileFolder = DKeyboardProfiles::profileFolder(data->getUserConfigPath(), hidRecordText(currentDevice.modelName),
@@ -126,7 +132,8 @@ void DDevicePage::openProfileFolder()
         closeProfileFolder();
         return;
     }
-    applyProfileToPages(path, m_pKeyboard->profileIndex());
+    // The profile the file names current; the one shown before was another keyboard's.
+    applyProfileToPages(path, DKeyboardProfiles::shownProfile(path));
 
     if (!link)
         return;
@@ -201,9 +208,9 @@ void DDevicePage::applyProfileToPages(const QByteArray &path, int index)
     if (m_pHidDeviceJoinFrame)
         m_pHidDeviceJoinFrame->clearSelectionView();
 
-    const int stored = DKeyboardProfiles::currentProfile(path);
-    if (stored > 0)
-        index = stored;
+    // The file's own current profile, whatever its number; one the file does not hold is
+    // replaced there by the profile shown.
+    index = DKeyboardProfiles::shownProfile(path, index);
 
     // The tabs, the link and the data manager read the profile from the current keyboard.
     // No tab is shown while it is handed over: the key-assignment tab shown next reads it
@@ -282,6 +289,12 @@ void DDevicePage::on_comboBox_profileList_currentIndexChanged(QString arg1)
 {
     Q_UNUSED(arg1)
     const QVariant chosen = ui->comboBox_profileList->currentData();
+    if (profilesNotReady()) {
+        // The list still shows the keyboard chosen before: its choice stays.
+        QSignalBlocker blocker(ui->comboBox_profileList);
+        ui->comboBox_profileList->setCurrentIndex(ui->comboBox_profileList->findData(m_pKeyboard->profileIndex()));
+        return;
+    }
     if (!m_pKeyboard->hasProfile() || !chosen.isValid())
         return;
     const int index = chosen.toInt();
@@ -343,7 +356,8 @@ void DDevicePage::saveCustomLightFromKeys()
 
 bool DDevicePage::profilesNotReady()
 {
-    if (!m_pSerialWaitTimer || !m_pSerialWaitTimer->isActive())
+    const bool waiting = (m_awaitingProfiles && currentLink()) || (m_pSerialWaitTimer && m_pSerialWaitTimer->isActive());
+    if (!waiting)
         return false;
     showPageNotice(DKeyboardProfiles::outcomeText(DKeyboardProfiles::Outcome::NotReady));
     return true;
@@ -353,10 +367,18 @@ void DDevicePage::onProfileCreate()
 {
     if (profilesNotReady())
         return;
+    const QByteArray path = m_pKeyboard->profilePath();
+    // A hand-made file may hold no profile at all: then the new one becomes current.
+    const bool hadProfiles = !DKeyboardProfiles::listProfiles(path).empty();
+    int created = 0;
     const DKeyboardProfiles::Outcome outcome = DKeyboardProfiles::createProfile(
-        m_pKeyboard->profilePath(), customLightResource(), DDataManager::getInstance()->isLightSynchronize());
-    if (outcome == DKeyboardProfiles::Outcome::Created)
-        refreshProfileList();
+        path, customLightResource(), DDataManager::getInstance()->isLightSynchronize(), &created);
+    if (outcome == DKeyboardProfiles::Outcome::Created) {
+        if (hadProfiles)
+            refreshProfileList();
+        else
+            applyProfileToPages(path, created);
+    }
     showPageNotice(DKeyboardProfiles::outcomeText(outcome));
 }
 
@@ -364,12 +386,12 @@ void DDevicePage::onProfileDelete()
 {
     if (profilesNotReady())
         return;
-    int first = -1;
+    int first = m_pKeyboard->profileIndex();
     const DKeyboardProfiles::Outcome outcome =
         DKeyboardProfiles::deleteProfile(m_pKeyboard->profilePath(), m_pKeyboard->profileIndex(), &first);
-    if (outcome == DKeyboardProfiles::Outcome::Deleted && first > 0) {
+    // The page shows what the file names current now, whatever its number.
+    if (outcome == DKeyboardProfiles::Outcome::Deleted)
         applyProfileToPages(m_pKeyboard->profilePath(), first);
-    }
     showPageNotice(DKeyboardProfiles::outcomeText(outcome));
 }
 

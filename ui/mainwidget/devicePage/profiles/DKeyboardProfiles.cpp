@@ -17,25 +17,13 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <limits>
+#include <optional>
 
 namespace {
 
 QByteArray indexText(int index)
 {
     return QByteArray::number(index);
-}
-
-// The largest index of the listed profiles ("1" when the list is empty); an index that is
-// no number counts as 0. The file's order need not be the order of the indexes.
-int largestIndex(const std::vector<IndexNamePair> &list)
-{
-    if (list.empty())
-        return 1;
-    int largest = std::numeric_limits<int>::min();
-    for (const IndexNamePair &pair : list)
-        largest = std::max(largest, QByteArray::fromStdString(pair.index).toInt());
-    return largest;
 }
 
 // Builds one new layer file with profile 1 as its current profile.
@@ -314,6 +302,52 @@ int DKeyboardProfiles::currentProfile(const QByteArray &path)
     return path.isEmpty() ? -1 : CZeblinXML_GetCreateXMLFileProfileIndex(path.constData());
 }
 
+bool DKeyboardProfiles::isNumbered(const IndexNamePair &profile, int *index)
+{
+    const QByteArray text = QByteArray::fromStdString(profile.index);
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    if (!ok || QByteArray::number(number) != text)
+        return false;
+    if (index)
+        *index = number;
+    return true;
+}
+
+int DKeyboardProfiles::shownProfile(const QByteArray &path, int wanted)
+{
+    return shownProfileOf(path, wanted);
+}
+
+int DKeyboardProfiles::shownProfile(const QByteArray &path)
+{
+    return shownProfileOf(path, std::nullopt);
+}
+
+int DKeyboardProfiles::shownProfileOf(const QByteArray &path, std::optional<int> wanted)
+{
+    const std::vector<IndexNamePair> list = listProfiles(path);
+    const auto holds = [&list](int index) {
+        return std::any_of(list.cbegin(), list.cend(), [index](const IndexNamePair &p) {
+            int number = 0;
+            return isNumbered(p, &number) && number == index;
+        });
+    };
+    const int stored = currentProfile(path);
+    if (holds(stored))
+        return stored;
+    int shown = wanted.value_or(1);
+    if (!wanted || !holds(shown)) {
+        const auto first = std::find_if(list.cbegin(), list.cend(), [](const IndexNamePair &p) { return isNumbered(p); });
+        if (first == list.cend())
+            return shown;
+        isNumbered(*first, &shown);
+    }
+    // The file named a profile it does not hold (or none): it names the one shown from now on.
+    CZeblinXML_ModifyXMLFileProfileIndex(path.constData(), shown);
+    return shown;
+}
+
 DKeyboardProfiles::Outcome DKeyboardProfiles::createProfile(const QByteArray &path, const QString &customLightResource,
                                                             bool lightSynchronize, int *newIndex)
 {
@@ -322,10 +356,9 @@ DKeyboardProfiles::Outcome DKeyboardProfiles::createProfile(const QByteArray &pa
     const std::vector<IndexNamePair> list = listProfiles(path);
     if (list.size() >= MaxProfiles)
         return Outcome::Maximum;
-    const int largest = largestIndex(list);
-    if (largest == std::numeric_limits<int>::max())
-        return Outcome::IndexExists;
-    const int index = largest + 1;
+    const int index = CZeblinXML_NewProFileIndex(list);
+    if (index == 0) // every index the store gives is taken
+        return Outcome::Maximum;
     const QByteArray idx = indexText(index);
     if (CZeblinXML_IsExistenceSelectProfileNode(path.constData(), idx.constData()))
         return Outcome::IndexExists;
@@ -343,17 +376,24 @@ DKeyboardProfiles::Outcome DKeyboardProfiles::deleteProfile(const QByteArray &pa
 {
     if (path.isEmpty())
         return Outcome::StoreFailed;
-    if (listProfiles(path).size() < 2)
-        return Outcome::KeepOne;
-    if (!CZeblinXML_DeleteProFileSelectedNode(path.constData(), indexText(index).constData()))
-        return Outcome::StoreFailed;
-    const std::vector<IndexNamePair> rest = listProfiles(path);
-    if (!rest.empty()) {
-        const int first = QByteArray::fromStdString(rest.front().index).toInt();
-        CZeblinXML_ModifyXMLFileProfileIndex(path.constData(), first);
-        if (newCurrent)
-            *newCurrent = first;
+    // The profile that becomes current: the first one left that the page can name.
+    const QByteArray deleted = indexText(index);
+    int first = 0;
+    bool left = false;
+    const std::vector<IndexNamePair> list = listProfiles(path);
+    for (const IndexNamePair &p : list) {
+        if (p.index != deleted.constData() && isNumbered(p, &first)) {
+            left = true;
+            break;
+        }
     }
+    if (list.size() < 2 || !left)
+        return Outcome::KeepOne;
+    if (!CZeblinXML_DeleteProFileSelectedNode(path.constData(), deleted.constData()))
+        return Outcome::StoreFailed;
+    CZeblinXML_ModifyXMLFileProfileIndex(path.constData(), first);
+    if (newCurrent)
+        *newCurrent = first;
     return Outcome::Deleted;
 }
 

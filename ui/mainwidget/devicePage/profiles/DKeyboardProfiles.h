@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 #include <vector>
 
@@ -97,11 +98,24 @@ public:
     // Profiles in file order; empty when the file cannot be read.
     static std::vector<IndexNamePair> listProfiles(const QByteArray &path);
     static int currentProfile(const QByteArray &path);
+    // Whether the page can name a listed profile: its index is the decimal text of a
+    // number (a hand-made file may hold "abc", "007" or nothing). `index` gets that number.
+    static bool isNumbered(const IndexNamePair &profile, int *index = nullptr);
+    // The profile of `path` the pages show: the file's current profile while the file holds
+    // it, else `wanted` while the file holds it, else the file's first numbered profile; the
+    // file is made to name it current when it named one it does not hold, or none. `wanted`
+    // when the file cannot be read or holds no numbered profile.
+    static int shownProfile(const QByteArray &path, int wanted);
+    // The same without a wish: the file's current profile, else its first numbered one
+    // (1 when it holds none).
+    static int shownProfile(const QByteArray &path);
 
     // The operations of the profile menu. `newIndex` / `newCurrent` receive the profile
-    // that was made or became current.
+    // that was made or became current. A new profile takes the index the store gives
+    // (CZeblinXML_NewProFileIndex); with none free the answer is Maximum.
     static Outcome createProfile(const QByteArray &path, const QString &customLightResource,
                                  bool lightSynchronize, int *newIndex = nullptr);
+    // The first numbered profile left becomes current; the last numbered one is kept.
     static Outcome deleteProfile(const QByteArray &path, int index, int *newCurrent = nullptr);
     // Writes profile `index` into <folder>/<safe name>.xml; `file` receives that path.
     static Outcome exportProfile(const QByteArray &path, int index, const QString &folder,
@@ -135,4 +149,7 @@ public:
     // control character replaced by "_", leading dots and surrounding blanks removed and
     // cut to fit a file name with ".xml"; "Profile<index>" when nothing is left.
     static QString exportFileBaseName(const QString &profileName, int index);
+
+private:
+    static int shownProfileOf(const QByteArray &path, std::optional<int> wanted);
 };
