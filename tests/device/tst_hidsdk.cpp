@@ -337,6 +337,25 @@ void TestHidSdk::faultInjection()
     QCOMPARE(garbled[1], uint8_t(0x0A));
     QVERIFY(garbled != reply);
 
+    // Cut on the line, only answers of the command named: the read says how many bytes
+    // came, the caller's buffer keeps the rest, and the wire log shows what crossed.
+    const unsigned char handshake[64] = {0x00, 0x00, 0x00, 0x00, 0x00, 0x01};
+    kb->cutNextReplies(1, 11, 0x01);
+    QCOMPARE(CZeblinHid_HidWriteBuff(h, modes, nullptr), 64);
+    QCOMPARE(readWithin(h, reply, 5000), 64); // not a status answer: whole
+    QCOMPARE(reply[6 + 17], uint8_t(0xA5));
+    for (const int expected : {11, 64}) {
+        QCOMPARE(CZeblinHid_HidWriteBuff(h, handshake, nullptr), 64);
+        Report cut;
+        cut.fill(0xEE);
+        QCOMPARE(readWithin(h, cut, 5000), expected);
+        QCOMPARE(cut[1], uint8_t(0x01));
+        QCOMPARE(cut[5], uint8_t(0x01));
+        QCOMPARE(cut[10], uint8_t(100)); // the last byte that came
+        QCOMPARE(cut[11], uint8_t(expected == 11 ? 0xEE : 0x00));
+        QCOMPARE(kb->wireLog().last().length, expected);
+    }
+
     // Delayed: not before its time.
     kb->setReplyDelayMs(80);
     QElapsedTimer t;

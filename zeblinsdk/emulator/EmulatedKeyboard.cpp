@@ -1,5 +1,6 @@
 #include "EmulatedKeyboard.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace ZeblinEmu {
@@ -92,6 +93,14 @@ void EmulatedKeyboard::garbleNextReplies(int count)
     m_garbleNext = qMax(0, count);
 }
 
+void EmulatedKeyboard::cutNextReplies(int count, int keptBytes, int command)
+{
+    auto l = lock();
+    m_cutNext = qMax(0, count);
+    m_cutBytes = qBound(1, keptBytes, int(Report().size()));
+    m_cutCommand = command;
+}
+
 void EmulatedKeyboard::failNextWrites(int count)
 {
     auto l = lock();
@@ -115,10 +124,10 @@ std::unique_lock<std::recursive_mutex> EmulatedKeyboard::lock() const
     return std::unique_lock<std::recursive_mutex>(m_mutex);
 }
 
-void EmulatedKeyboard::queueReply(const Report &report, qint64 delayNs)
+void EmulatedKeyboard::queueReply(const Report &report, qint64 delayNs, int length)
 {
     const qint64 due = EmulatorHub::instance().nowNs() + delayNs;
-    m_replies.append(Pending{due, report});
+    m_replies.append(Pending{due, report, length});
     m_readable.notify_all();
 }
 
@@ -211,7 +220,13 @@ void EmulatedKeyboard::reply(const Report &report)
     }
     if (m_filter && !m_filter(r))
         return;
-    queueReply(r, qint64(m_delayMs) * 1000000);
+    int length = int(r.size());
+    if (m_cutNext > 0 && (m_cutCommand < 0 || r[1] == m_cutCommand)) {
+        --m_cutNext;
+        length = m_cutBytes;
+        std::fill(r.begin() + length, r.end(), uint8_t(0)); // what did not cross the line
+    }
+    queueReply(r, qint64(m_delayMs) * 1000000, length);
 }
 
 template <typename Visit> void EmulatedKeyboard::forEachLogged(Visit visit) const
@@ -228,6 +243,7 @@ WireEntry EmulatedKeyboard::entryOf(const WireRecord &record) const
     e.path = m_path;
     e.direction = record.direction;
     e.bytes = record.bytes;
+    e.length = record.length;
     return e;
 }
 
@@ -266,10 +282,10 @@ int EmulatedKeyboard::pendingReplies() const
     return m_replies.size() + m_scheduled.size() + (streamDue ? 1 : 0);
 }
 
-void EmulatedKeyboard::logEntry(Direction d, const Report &r, qint64 dueNs)
+void EmulatedKeyboard::logEntry(Direction d, const Report &r, qint64 dueNs, int length)
 {
     EmulatorHub &hub = EmulatorHub::instance();
-    const WireRecord record{hub.nowNs(), dueNs, d, r};
+    const WireRecord record{hub.nowNs(), dueNs, d, r, length};
     if (m_logCount < kMaxLogEntries) {
         if (m_logCount == m_logChunks.size() * WireChunk)
             m_logChunks.emplace_back(new WireRecord[WireChunk]);
@@ -296,16 +312,19 @@ void EmulatedKeyboard::receive(const Report &report)
         (*handler)(*this, report);
 }
 
-bool EmulatedKeyboard::takeReply(Report &out)
+int EmulatedKeyboard::takeReply(Report &out)
 {
     auto l = lock();
     if (m_replies.isEmpty() && m_scheduled.isEmpty() && !m_stream)
-        return false; // nothing can be due
+        return 0; // nothing can be due
     const qint64 now = EmulatorHub::instance().nowNs();
     qint64 due = now;
+    int length = int(out.size());
     if (!m_replies.isEmpty() && m_replies.first().dueNs <= now) {
         due = m_replies.first().dueNs;
-        out = m_replies.takeFirst().report;
+        const Pending taken = m_replies.takeFirst();
+        out = taken.report;
+        length = taken.length;
     } else if (!m_scheduled.isEmpty() && m_scheduled.first().dueNs <= now) {
         due = m_scheduled.first().dueNs;
         out = m_scheduled.takeFirst().report;
@@ -319,13 +338,13 @@ bool EmulatedKeyboard::takeReply(Report &out)
         m_streamDueNs += m_streamPeriodNs;
         out = Report{};
         if (!m_stream(out))
-            return false; // nothing to send this period
+            return 0; // nothing to send this period
         ++m_streamed;
     } else {
-        return false;
+        return 0;
     }
-    logEntry(Direction::Sent, out, due);
-    return true;
+    logEntry(Direction::Sent, out, due, length);
+    return length;
 }
 
 Report EmulatedKeyboard::statusReport() const

@@ -9,14 +9,15 @@
 // Every report the program writes is recorded in the wire log with a time stamp and is
 // answered by the handler registered for its command byte (byte 1); answers queue up and
 // are handed out by CZeblinHid_HidReadBuff once their delay has passed. Tests can plug
-// and unplug devices, delay, drop or garble answers, fail writes and inject unasked
+// and unplug devices, delay, drop, garble or cut answers, fail writes and inject unasked
 // reports.
 //
 // Environment:
 //   ZEBLIN_EMULATE=<model>[@receiver][:<serial>][,...]   devices plugged at start
 //   ZEBLIN_EMULATE_LOG=<file>   appends one line per report: time in ms, device path,
 //                               "recv" (program to device), "send" (device to program)
-//                               or "fail" (refused write), and the 64 bytes in hex.
+//                               or "fail" (refused write), and the 64 bytes in hex (of
+//                               an answer cut on the line, the bytes that crossed it).
 
 #include "sdk/ZeblinModelCatalog.h"
 
@@ -54,6 +55,7 @@ struct ZEBLINSDK_CXX WireEntry
     QString path;
     Direction direction = Direction::Received;
     Report bytes{};
+    int length = 64; // sent: the bytes the read handed out (fewer when cut); the rest are 0
     double ms() const { return double(timeNs) / 1e6; }
     int command() const { return bytes[1]; }
 };
@@ -98,6 +100,10 @@ public:
     void dropNextReplies(int count);
     void setDropAllReplies(bool on);
     void garbleNextReplies(int count); // bytes 2..63 replaced, byte 1 kept
+    // The line cuts the next count answers whose byte 1 is command (any answer when -1):
+    // the read hands out only their first keptBytes bytes and says so by its count. A new
+    // call replaces the one before; a count of 0 ends the cutting.
+    void cutNextReplies(int count, int keptBytes, int command = -1);
     void failNextWrites(int count);
     // Sees every answer before it is queued; may change it; false drops it.
     void setReplyFilter(std::function<bool(Report &)> filter);
@@ -193,9 +199,9 @@ public:
 private:
     friend class EmulatorHub;
     void receive(const Report &report);         // a write from the program
-    bool takeReply(Report &out);                // a read by the program
-    void logEntry(Direction d, const Report &r, qint64 dueNs = 0); // under m_mutex
-    void queueReply(const Report &report, qint64 delayNs);
+    int takeReply(Report &out);                 // a read by the program: the bytes handed out
+    void logEntry(Direction d, const Report &r, qint64 dueNs = 0, int length = 64); // under m_mutex
+    void queueReply(const Report &report, qint64 delayNs, int length = 64);
     qint64 nextDueNs() const; // earliest report coming due; under m_mutex
 
     ModelEntry m_model;
@@ -215,10 +221,13 @@ private:
     bool m_dropAll = false;
     int m_garbleNext = 0;
     uint32_t m_garbleSeed = 0x2545F491u;
+    int m_cutNext = 0;
+    int m_cutBytes = 64;
+    int m_cutCommand = -1;
     int m_failNext = 0;
     std::function<bool(Report &)> m_filter;
     std::function<void(const Report &)> m_observer;
-    struct Pending { qint64 dueNs; Report report; };
+    struct Pending { qint64 dueNs; Report report; int length = 64; };
     QList<Pending> m_replies;
     QList<Pending> m_scheduled; // by due time
     std::function<bool(Report &)> m_stream;
@@ -236,6 +245,7 @@ private:
         qint64 dueNs;
         Direction direction;
         Report bytes;
+        int length;
     };
     static constexpr size_t WireChunk = 4096;
     std::vector<std::unique_ptr<WireRecord[]>> m_logChunks;

@@ -346,7 +346,7 @@ int EmulatorHub::read(const DevicePtr &device, int generation, Report &out)
     auto dl = device->lock();
     if (!device->m_plugged || device->m_generation != generation)
         return -1;
-    return device->takeReply(out) ? int(out.size()) : 0;
+    return device->takeReply(out);
 }
 
 int EmulatorHub::readWaiting(const DevicePtr &device, int generation, Report &out, int timeoutMs)
@@ -356,8 +356,8 @@ int EmulatorHub::readWaiting(const DevicePtr &device, int generation, Report &ou
     for (;;) {
         if (!device->m_plugged || device->m_generation != generation)
             return -1;
-        if (device->takeReply(out))
-            return int(out.size());
+        if (const int length = device->takeReply(out))
+            return length;
         if (device->m_wakeReader) {
             device->m_wakeReader = false;
             return 0;
@@ -386,7 +386,7 @@ void EmulatorHub::appendLogLine(const WireEntry &entry)
     if (!m_logFile)
         return;
     const QByteArray line = QByteArray::number(entry.ms(), 'f', 3) + ' ' + entry.path.toUtf8() + ' '
-                            + directionText(entry.direction) + ' ' + toHex(entry.bytes) + '\n';
+                            + directionText(entry.direction) + ' ' + toHex(entry.bytes).left(2 * entry.length) + '\n';
     std::lock_guard<std::mutex> l(m_logFile->mutex);
     m_logFile->file.write(line);
     m_logFile->file.flush();

@@ -245,8 +245,8 @@ int CZeblinHid_HidReadBuff(int handle, unsigned char *buffer)
     if (device->emulated) {
         ZeblinEmu::Report r;
         const int n = ZeblinEmu::EmulatorHub::instance().read(device->emulated, device->generation, r);
-        if (n > 0)
-            std::memcpy(buffer, r.data(), r.size());
+        if (n > 0) // a report cut on the line leaves the rest of the buffer as it was
+            std::memcpy(buffer, r.data(), size_t(n));
         return n;
     }
     if (!device->real)
@@ -267,8 +267,8 @@ int CZeblinHid_HidReadBuffTimeout(int handle, unsigned char *buffer, int millise
     if (emulated) { // waits on the device's own lock, so writes from other threads go on
         ZeblinEmu::Report r;
         const int n = ZeblinEmu::EmulatorHub::instance().readWaiting(emulated, device->generation, r, milliseconds);
-        if (n > 0)
-            std::memcpy(buffer, r.data(), r.size());
+        if (n > 0) // a report cut on the line leaves the rest of the buffer as it was
+            std::memcpy(buffer, r.data(), size_t(n));
         return n;
     }
     return readRealWaiting(*device, buffer, milliseconds);
