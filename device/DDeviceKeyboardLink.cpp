@@ -242,8 +242,11 @@ void DDeviceKeyboardLink::onHidSNDataArrived(QByteArray data, QString strHidName
         return;
     }
     const DReportParser::SerialReply reply = DReportParser::parseSerialReply(r.data());
-    if (reply.kind == DReportParser::SerialReply::Malformed) {
-        logDropped("malformed serial number", FromKeyboard::SerialNumber);
+    // A reply the read brought short was cut on the line: not the keyboard's serial, and
+    // no count towards "the keyboard has none" however often the line cuts it.
+    const bool cut = data.size() < kReportSize;
+    if (cut || reply.kind == DReportParser::SerialReply::Malformed) {
+        logDropped(cut ? "serial number cut short" : "malformed serial number", FromKeyboard::SerialNumber);
         // At once while few were asked; later the growing pause paces a keyboard that
         // keeps answering garbage.
         if (m_nSerialRequests < SerialRequestTries)
@@ -292,18 +295,17 @@ void DDeviceKeyboardLink::onHidSNDataArrived(QByteArray data, QString strHidName
 
 void DDeviceKeyboardLink::onHidDataArrived(QByteArray data, int length, int threadIndex)
 {
-    Q_UNUSED(length)
     Q_UNUSED(threadIndex)
     const Report r = toReport(data);
-    handleReport(r.data());
+    handleReport(r.data(), qMin(length, int(data.size())));
 }
 
-void DDeviceKeyboardLink::handleReport(const unsigned char *r)
+void DDeviceKeyboardLink::handleReport(const unsigned char *r, int length)
 {
     switch (r[1]) {
     case FromKeyboard::Status:
         if (r[5] != 0)
-            onStatusReport(r);
+            onStatusReport(r, length);
         break;
     case FromKeyboard::SettingsAnswer:
         if (r[2] == 0)
@@ -361,20 +363,31 @@ void DDeviceKeyboardLink::handleReport(const unsigned char *r)
     }
 }
 
-void DDeviceKeyboardLink::onStatusReport(const unsigned char *r)
+void DDeviceKeyboardLink::onStatusReport(const unsigned char *r, int length)
 {
-    m_bKeyFilterOn = r[6] == 1;
-    emit sigSendChargingStatusAndElectricity(r[9], r[10], r[11], r[12], m_strCurrentSN);
-    if (m_bDongleTracking) {
-        if (r[11] == 1 && r[12] != m_nLast24GValid)
-            emit sigDongleStatus(r[12], hidPath(), m_strHidName);
-        m_nLast24GValid = r[12];
+    const DReportParser::StatusReport status = DReportParser::parseStatusReport(r, length, isReceiver());
+    if (!status.whole) {
+        // Cut on the line or garbled: what the keyboard (or the one behind the receiver)
+        // is comes with the next whole answer, a second later. Answers come every second,
+        // so a bad line is told in the debug output only.
+        qCDebug(zeblinLog).noquote() << QStringLiteral("---------- *** [Hid 0x01] status %1 (%2 bytes), dropped *** ----------")
+                                            .arg(QLatin1String(length < kReportSize ? "cut short" : "garbled"))
+                                            .arg(length);
+        return;
     }
-    if (r[13] != 0)
-        emit sigRuningOnboardDownloadStatus(r[13]);
-    if (reportsKeyboardMode(m_strHidName) && (m_nLastKeyboardMode == -1 || m_nLastKeyboardMode != r[14])) {
-        m_nLastKeyboardMode = r[14];
-        emit sigTheKeyboardModeChanged(r[14]);
+    m_bKeyFilterOn = status.keyFilter;
+    emit sigSendChargingStatusAndElectricity(status.chargingStatus, status.battery, status.connection,
+                                             status.receiverKeyboard, m_strCurrentSN);
+    // Only an answer through the receiver tells of the keyboard behind it.
+    if (m_bDongleTracking && status.throughReceiver() && status.receiverKeyboard != m_nLast24GValid) {
+        m_nLast24GValid = status.receiverKeyboard;
+        emit sigDongleStatus(status.receiverKeyboard, hidPath(), m_strHidName);
+    }
+    if (status.downloadStatus != 0)
+        emit sigRuningOnboardDownloadStatus(status.downloadStatus);
+    if (reportsKeyboardMode(m_strHidName) && m_nLastKeyboardMode != status.keyboardMode) {
+        m_nLastKeyboardMode = status.keyboardMode;
+        emit sigTheKeyboardModeChanged(status.keyboardMode);
     }
 }
 

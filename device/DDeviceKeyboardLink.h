@@ -53,7 +53,19 @@ public:
     void queryTravelRange();
     void setLightAndKeyboardSleepTime(int lightSeconds, int keyboardSeconds, int prohibit);
     int setLockWinKeyAbout(int win, int shiftTab, int altTab, int altF4);
+    // While tracking, the link follows the keyboard behind its receiver from the status
+    // answers it reads whole (DReportParser::parseStatusReport): a cut or garbled answer
+    // changes nothing it keeps, and the first whole answer that speaks of the 2.4 GHz
+    // keyboard is always reported (sigDongleStatus), then every change.
     void setDongleTracking(int on) { m_bDongleTracking = on != 0; }
+    static constexpr int ReceiverKeyboardThere = DReportParser::StatusReport::KeyboardThere;
+    static constexpr int ReceiverKeyboardAway = DReportParser::StatusReport::KeyboardAway;
+    // What the link last reported of the keyboard behind the receiver; away until it did.
+    int receiverKeyboardStatus() const
+    {
+        return m_nLast24GValid == ReceiverKeyboardThere ? ReceiverKeyboardThere : ReceiverKeyboardAway;
+    }
+    bool isReceiver() const { return m_hidInfo.is24G == 1; }
     void inquireLightInfo();
     void saveLightConfigToProfile(int target);
     // A light setting the keyboard reports is saved at once; the ones it reports within
@@ -144,11 +156,11 @@ signals:
     void sigAllKeysCalibrationStatus(int keyCalibrationStatus);
 
 private:
-    void handleReport(const unsigned char *report);
+    void handleReport(const unsigned char *report, int length);
     // Asks again for the serial number; false when the tries are used up.
     bool askSerialAgain();
     void onSerialRetryTimeout();
-    void onStatusReport(const unsigned char *report);
+    void onStatusReport(const unsigned char *report, int length);
     void onKeyReport(const unsigned char *report);
     void storeKeyLightTypeList(const LightTypeSupport &support);
     void storeSideLightTypeList(const LightTypeSupport &support);
@@ -201,7 +213,7 @@ private:
     bool m_bLightSyncArmed = false;
     QTimer *m_pLightSaveTimer = nullptr;
     bool m_bLightSavePending[2] = {false, false}; // key, side: saved when the timer ends
-    int m_nLast24GValid = -1;
+    int m_nLast24GValid = -1; // the keyboard status last reported (sigDongleStatus); -1 none yet
     bool m_bDongleTracking = false;
     int m_nLastKeyboardMode = -1;
     bool m_bLightConfigSaved = false;

@@ -76,6 +76,21 @@ SleepTimes parseSleepTimes(const unsigned char *report)
     return t;
 }
 
+StatusReport parseStatusReport(const unsigned char *report, int length, bool receiver)
+{
+    StatusReport status;
+    status.keyFilter = report[6] == 1;
+    status.chargingStatus = report[9];
+    status.battery = report[10];
+    status.connection = report[11];
+    status.receiverKeyboard = report[12] == StatusReport::KeyboardAway ? StatusReport::KeyboardAway
+                                                                        : StatusReport::KeyboardThere;
+    status.downloadStatus = report[13];
+    status.keyboardMode = report[14];
+    status.whole = length >= kReportSize && (!receiver || status.throughReceiver());
+    return status;
+}
+
 SerialReply parseSerialReply(const unsigned char *report)
 {
     constexpr int kSerialBytes = 32;

@@ -38,6 +38,30 @@ struct SleepTimes
 };
 SleepTimes parseSleepTimes(const unsigned char *report);
 
+// Status report (0x01), read with length bytes (the read's count) from a keyboard or,
+// receiver set, from a 2.4 GHz receiver. Whole: it came with all its 64 bytes and, from a
+// receiver, speaks of the keyboard behind it (byte 11, the connection, is 1: a receiver
+// reaches its keyboard in no other way). An answer cut on the line, or garbled where a
+// receiver's answer has its fixed value, is not whole: nothing of it may be taken for the
+// keyboard's state.
+struct StatusReport
+{
+    static constexpr int ThroughReceiver = 1;
+    static constexpr int KeyboardThere = 0;
+    static constexpr int KeyboardAway = 1;
+
+    bool whole = false;
+    bool keyFilter = false;   // byte 6 is 1
+    int chargingStatus = 0;   // byte 9
+    int battery = 0;          // byte 10
+    int connection = 0;       // byte 11: 0 a cable, 1 through a receiver, others another way
+    int receiverKeyboard = 0; // byte 12, read as KeyboardAway (1) or KeyboardThere (any other)
+    int downloadStatus = 0;   // byte 13, 0 none
+    int keyboardMode = 0;     // byte 14, of the model that reports it
+    bool throughReceiver() const { return connection == ThroughReceiver; }
+};
+StatusReport parseStatusReport(const unsigned char *report, int length, bool receiver);
+
 // Serial-number reply (0x15): byte 5 is its length field (32), bytes 6..37 the serial
 // as Latin-1 text up to its last non-zero byte, whatever the bytes before (control bytes
 // and zero bytes are kept). Well formed: that length field. Short: well formed with fewer

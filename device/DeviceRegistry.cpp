@@ -115,6 +115,18 @@ void DeviceRegistry::createLink(const hidStructInfoAll &record)
         guard->setDongleTracking(true);
 }
 
+QMap<QString, int> DeviceRegistry::dongleStatus() const
+{
+    QMap<QString, int> status;
+    for (auto it = m_online.cbegin(); it != m_online.cend(); ++it) {
+        if (it->is24G != 1)
+            continue;
+        const DDeviceKeyboardLink *link = m_links.value(it.key());
+        status.insert(it.key(), link ? link->receiverKeyboardStatus() : DDeviceKeyboardLink::ReceiverKeyboardAway);
+    }
+    return status;
+}
+
 void DeviceRegistry::tearDownLink(DDeviceKeyboardLink *link)
 {
     if (!link)
@@ -151,9 +163,8 @@ void DeviceRegistry::enumerate()
         const QString key = keyOf(record);
         if (record.is24G == 1) {
             record.isConnected = 0;
+            // Without keyboard until its link reads a status answer that says otherwise.
             receiverRecords.append(record);
-            // Every receiver counts as without keyboard until its status says otherwise.
-            m_dongleStatus.insert(key, 1);
         } else {
             usbRecords.append(record);
         }
@@ -264,10 +275,8 @@ bool DeviceRegistry::handleArrival(const QMap<QString, hidStructInfoAll> &fresh)
         return false;
 
     hidStructInfoAll record = fresh.value(key);
-    if (record.is24G == 1) {
+    if (record.is24G == 1)
         record.isConnected = 0;
-        m_dongleStatus.insert(key, 1);
-    }
     m_online.insert(key, record);
     emit deviceArriving(key, record);
     createLink(record);

@@ -1,7 +1,8 @@
 #pragma once
 // The keyboards that are there: enumeration at start and on hot-plug, one link per present
-// device keyed by its path, the receivers' keyboard status, and the rescan of a change that
-// came while another one ran. Widget-free; the device page shows what it tells.
+// device keyed by its path, the receivers' keyboard status (as their links follow it), and
+// the rescan of a change that came while another one ran. Widget-free; the device page
+// shows what it tells.
 //
 // Everything runs on the GUI thread. Link creation waits with the event loop running, so
 // device changes, list clicks and the links' reports are handled inside it; a device change
@@ -61,9 +62,10 @@ public:
     void setOnlineDevices(const QMap<QString, hidStructInfoAll> &devices) { m_online = devices; }
     const QMap<QString, DDeviceKeyboardLink *> &links() const { return m_links; }
     DDeviceKeyboardLink *link(const QString &key) const { return m_links.value(key); }
-    // A receiver's keyboard status by path key: 0 its keyboard is there, 1 it is not.
-    const QMap<QString, int> &dongleStatus() const { return m_dongleStatus; }
-    void setDongleStatus(const QString &key, int status) { m_dongleStatus.insert(key, status); }
+    // Every present receiver's keyboard status by path key: 0 its keyboard is there, 1 it is
+    // not (or no whole status answer said yet). The receiver's link keeps it; no copy is kept
+    // here, so it is always what the link last read whole.
+    QMap<QString, int> dongleStatus() const;
     int linkCount() const { return m_linkCount; }
     bool isRescanPending() const { return m_rescanPending; }
 
@@ -103,7 +105,6 @@ private:
     bool isStale(const QString &key, const DDeviceKeyboardLink *link) const;
 
     QMap<QString, hidStructInfoAll> m_online;
-    QMap<QString, int> m_dongleStatus;
     QMap<QString, DDeviceKeyboardLink *> m_links;
     // Failed opens in a row, by path key.
     QMap<QString, int> m_failedOpens;

@@ -162,7 +162,7 @@ void MainHidInterFace::deliverRead(int count, const unsigned char *buffer)
     if (count > 0) {
         const QByteArray copy(reinterpret_cast<const char *>(buffer), 64);
         if (buffer[1] == FromKeyboard::SerialNumber)
-            emit sigHidSnGetOver(copy, m_strHidName);
+            emit sigHidSnGetOver(copy.left(count), m_strHidName); // a reply cut on the line is shorter
         else
             emit sigHidDataArrived(copy, count, m_nThreadIndex);
     }

@@ -57,7 +57,9 @@ public slots:
 
 signals:
     void sigOpenHidSuccessful();
+    // data: the 64 bytes of the read (zero past length, the bytes the read brought).
     void sigHidDataArrived(QByteArray data, int length, int threadIndex);
+    // data: the bytes the read brought, 64 unless the reply was cut on the line.
     void sigHidSnGetOver(QByteArray data, QString strHidName);
     // Emitted once, from the I/O thread, when the handle is first refused.
     void sigDeviceLost();

@@ -126,12 +126,57 @@ private slots:
         link.setDongleTracking(1);
         status(1, 0); // first report while tracking: emitted whatever byte 12 holds
         status(1, 0);
-        status(0, 1); // cable: remembered, not emitted
+        status(0, 1); // cable: says nothing of a keyboard behind a receiver
+        status(1, 0);
         status(1, 1);
         status(1, 0);
-        QCOMPARE(spy.count(), 2);
+        QCOMPARE(spy.count(), 3);
         QCOMPARE(spy.at(0), (QList<QVariant>{0, "emulated:ZK75W:1", "ZK75W"}));
-        QCOMPARE(spy.at(1).at(0).toInt(), 0);
+        QCOMPARE(spy.at(1).at(0).toInt(), 1);
+        QCOMPARE(spy.at(2).at(0).toInt(), 0);
+    }
+
+    // A receiver's status answer cut on the line or garbled tells nothing: no battery, no
+    // keyboard status, nothing remembered. The first whole answer reports the keyboard
+    // behind the receiver, once.
+    void receiverStatusReadWhole_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("length");
+        const QByteArray whole = report({{1, 0x01}, {5, 1}, {10, 90}, {11, 1}, {12, 0}});
+        QTest::newRow("read cut after 11 bytes") << whole.left(11) << 11;
+        QTest::newRow("read cut after 12 bytes") << whole.left(12) << 12;
+        QTest::newRow("read cut after 63 bytes") << whole.left(63) << 63;
+        QTest::newRow("zero from byte 11 on") << report({{1, 0x01}, {5, 1}, {10, 90}}) << 64;
+        QTest::newRow("byte 11 garbled") << report({{1, 0x01}, {5, 1}, {10, 90}, {11, 0x81}}) << 64;
+        QByteArray noise(64, '\0');
+        for (int i = 0; i < noise.size(); ++i)
+            noise[i] = char((i * 151 + 17) & 0xFF);
+        noise[1] = 0x01;
+        QTest::newRow("garbled") << noise << 64;
+    }
+    void receiverStatusReadWhole()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, length);
+        DDeviceKeyboardLink link;
+        hidStructInfoAll receiver = deviceRecord("ZK75W", "emulated:ZK75W@receiver:1");
+        receiver.is24G = 1;
+        link.openHid(0, receiver);
+        link.setDongleTracking(1);
+        AllSignals spies(&link);
+        link.onHidDataArrived(bytes, length, 0);
+        QCOMPARE(spies.fired(), QStringList());
+        QCOMPARE(link.receiverKeyboardStatus(), int(DDeviceKeyboardLink::ReceiverKeyboardAway));
+
+        const QByteArray whole = report({{1, 0x01}, {5, 1}, {10, 90}, {11, 1}, {12, 0}});
+        link.onHidDataArrived(whole, 64, 0);
+        link.onHidDataArrived(whole, 64, 0);
+        QCOMPARE(spies.fired(), (QStringList{"sigSendChargingStatusAndElectricity(0,90,1,0,)",
+                                             "sigSendChargingStatusAndElectricity(0,90,1,0,)",
+                                             "sigDongleStatus(0,emulated:ZK75W@receiver:1,ZK75W)",
+                                             "sigTheKeyboardModeChanged(0)"}));
+        QCOMPARE(link.receiverKeyboardStatus(), int(DDeviceKeyboardLink::ReceiverKeyboardThere));
     }
 
     void sideListSetsReadyMark_data()

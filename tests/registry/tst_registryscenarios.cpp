@@ -4,12 +4,14 @@
 
 #include "FakeHidrawTree.h"
 #include "RegistryFixture.h"
+#include "WindowSession.h"
 #include "ZeblinTestMain.h"
 
 #include "device/DeviceRegistry.h"
 #include "keyFunction/DCustomKeysPage.h"
 #include "widgets/CbNotice.h"
 
+#include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -17,6 +19,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
+#include <limits>
 #include <thread>
 
 using namespace RegistryTest;
@@ -36,6 +40,48 @@ void setKeyboardAbsentSilently(const DevicePtr &receiver)
     auto guard = receiver->lock();
     receiver->keyboardPresent = false;
 }
+
+// The status answers the device sent, and how many of them the line cut.
+struct StatusAnswers
+{
+    int sent = 0;
+    int cut = 0;
+};
+StatusAnswers statusAnswers(const DevicePtr &device)
+{
+    StatusAnswers answers;
+    for (const ZeblinEmu::WireEntry &e : device->wireLog()) {
+        if (e.direction == ZeblinEmu::Direction::Sent && e.command() == 0x01) {
+            ++answers.sent;
+            answers.cut += e.length < 64 ? 1 : 0;
+        }
+    }
+    return answers;
+}
+
+// A session with the keyboard behind its receiver, there from the start.
+struct ReceiverSession : ZeblinTest::WindowSession
+{
+    explicit ReceiverSession(const std::function<void(ZeblinEmu::EmulatedKeyboard &)> &prepare)
+        : WindowSession(QStringLiteral("ZK75W"), ZeblinTest::serialOfTest(QTest::currentDataTag()), prepare, true)
+    {
+    }
+    QComboBox *profiles() const { return page->findChild<QComboBox *>(QStringLiteral("comboBox_profileList")); }
+    // The keyboard behind the receiver is chosen and its profiles are listed.
+    bool served() const
+    {
+        DDeviceListItem *current = page->getCurrentHidItem();
+        return current && page->getCurrentHidLink() && hidRecordText(current->getHidInfo().hidPath) == kb->path()
+               && !page->getProfileXmlPath().isEmpty() && profiles()->count() > 0;
+    }
+    // A new profile can be made: the keyboard is served, not only shown.
+    QString createProfile()
+    {
+        page->pageNotice()->showNoticeText(QString());
+        invoke("onProfileCreate");
+        return toast();
+    }
+};
 
 } // namespace
 
@@ -454,6 +500,69 @@ private slots:
         // The receiver's path sorts before the other keyboard's; the fallback must pass it.
         QTRY_COMPARE_WITH_TIMEOUT(w.currentPath(), pathOf(other), SettleMs);
         REGISTRY_VERIFY_INVARIANTS(w);
+    }
+
+    // The line cuts or garbles a receiver's first status answers (its keyboard is there
+    // all along); the answers after them come whole. The keyboard behind the receiver is
+    // served at the first whole answer: chosen, its profiles listed, a profile made.
+    void receiverServedAfterSpoiltStatusAnswers_data()
+    {
+        QTest::addColumn<QString>("spoil"); // cut: the read brings keptBytes; zero: bytes from keptBytes on read 0
+        QTest::addColumn<int>("keptBytes");
+        QTest::addColumn<int>("answers");
+        QTest::newRow("first read cut after 11 bytes") << "cut" << 11 << 1;
+        QTest::newRow("first zero from byte 11 on") << "zero" << 11 << 1;
+        QTest::newRow("first garbled") << "garble" << 2 << 1;
+        QTest::newRow("first three read cut after 11 bytes") << "cut" << 11 << 3;
+    }
+    void receiverServedAfterSpoiltStatusAnswers()
+    {
+        QFETCH(QString, spoil);
+        QFETCH(int, keptBytes);
+        QFETCH(int, answers);
+        std::atomic<int> spoilt{0};
+        ReceiverSession s([&](ZeblinEmu::EmulatedKeyboard &kb) {
+            if (spoil == QLatin1String("cut")) {
+                kb.cutNextReplies(answers, keptBytes, 0x01);
+                return;
+            }
+            const bool garble = spoil == QLatin1String("garble");
+            kb.setReplyFilter([&spoilt, answers, keptBytes, garble](Report &r) {
+                if (r[1] != 0x01 || spoilt.load() >= answers)
+                    return true;
+                ++spoilt;
+                for (int i = keptBytes; i < 64; ++i)
+                    r[size_t(i)] = garble ? uint8_t(i * 151 + 17) : 0;
+                return true;
+            });
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(s.served(), SettleMs);
+        const StatusAnswers seen = statusAnswers(s.kb);
+        QCOMPARE(spoil == QLatin1String("cut") ? seen.cut : spoilt.load(), answers);
+        QVERIFY(seen.sent > answers);
+        QCOMPARE(s.profiles()->itemText(0), QStringLiteral("Profile1"));
+        QCOMPARE(s.createProfile(), QStringLiteral("Create profile successful"));
+        QCOMPARE(s.profiles()->count(), 2);
+        QCOMPARE(s.kb->serial(), ZeblinTest::serialOfTest(QTest::currentDataTag()));
+    }
+
+    // A receiver whose line cuts every answer for a while (serial replies, status answers,
+    // all of them after 11 bytes) and then brings them whole: its keyboard is served then,
+    // under the serial it has.
+    void receiverServedAfterItsLineCutEveryAnswer()
+    {
+        ReceiverSession s([](ZeblinEmu::EmulatedKeyboard &kb) {
+            kb.cutNextReplies(std::numeric_limits<int>::max(), 11);
+        });
+        // Cut status answers while the link follows the receiver.
+        QTRY_VERIFY_WITH_TIMEOUT(statusAnswers(s.kb).cut >= 2, SettleMs);
+        QVERIFY(!s.served());
+        s.kb->cutNextReplies(0, 64);
+        QTRY_VERIFY_WITH_TIMEOUT(s.served(), 3 * SettleMs);
+        QCOMPARE(s.createProfile(), QStringLiteral("Create profile successful"));
+        QCOMPARE(s.kb->serial(), ZeblinTest::serialOfTest(QByteArray()));
+        for (const Report &r : s.kb->receivedReports())
+            QVERIFY2(!(r[0] == 0x01 && r[1] == 0x15), "a serial number was written");
     }
 
     // Reports of a keyboard that is not current do not act on the current one.

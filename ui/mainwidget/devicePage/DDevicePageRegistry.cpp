@@ -347,8 +347,9 @@ void DDevicePage::arrangeForDeviceType(int deviceType)
 bool DDevicePage::selectFallbackHid()
 {
     const QMap<QString, hidStructInfoAll> online = m_pRegistry->onlineDevices();
+    const QMap<QString, int> dongleStatus = m_pRegistry->dongleStatus();
     for (auto it = online.cbegin(); it != online.cend(); ++it) {
-        if (it->is24G != 1 || m_pRegistry->dongleStatus().value(it.key(), 0) == 0) {
+        if (it->is24G != 1 || dongleStatus.value(it.key(), 0) == 0) {
             onHidItemMouseClicked(*it);
             return true;
         }
@@ -502,7 +503,7 @@ void DDevicePage::onUpdateDeviceListShow()
 void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName)
 {
     Q_UNUSED(strCurrentHidName)
-    m_pRegistry->setDongleStatus(strCurrentHidPath, is24GValid);
+    // The receiver's link has taken the value already: the registry reads it from there.
     DDeviceListItem *entry = hidItemMap.value(strCurrentHidPath);
     if (entry) {
         hidStructInfoAll record = m_pRegistry->onlineDevices().value(strCurrentHidPath, entry->getHidInfo());
