@@ -33,6 +33,7 @@
 #include <memory>
 #include <thread>
 #include <tuple>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -102,8 +103,8 @@ void armTestInput(QObject *parent)
     });
 }
 
-// The platform the toolkit will start: -platform on the command line, else
-// QT_QPA_PLATFORM, else the default (xcb).
+// The platform the user chose: -platform on the command line, else QT_QPA_PLATFORM; empty
+// when neither names one.
 QByteArray requestedPlatform(int argc, char **argv)
 {
     for (int i = 1; i + 1 < argc; ++i) {
@@ -111,6 +112,26 @@ QByteArray requestedPlatform(int argc, char **argv)
             return QByteArray(argv[i + 1]);
     }
     return qgetenv("QT_QPA_PLATFORM");
+}
+
+// Under a Wayland session the toolkit would start as a native Wayland client (where its
+// Wayland plugin is installed), and none of the X facilities the program relies on exists
+// there: the hooks, XTest keys, moving its own windows. So with an X display at hand
+// (Xwayland) and no platform chosen by the user, the program asks for xcb. It asks through
+// its own arguments ("-platform xcb" after the program's name, which the toolkit takes out
+// again), so that no program it starts inherits the choice.
+void preferXcb(int &argc, char **&argv)
+{
+    if (!requestedPlatform(argc, argv).isEmpty() || qEnvironmentVariableIsEmpty("DISPLAY"))
+        return;
+    static char platformSwitch[] = "-platform";
+    static char xcb[] = "xcb";
+    static std::vector<char *> arguments;
+    arguments.assign(argv, argv + argc);
+    arguments.insert(arguments.begin() + 1, {platformSwitch, xcb});
+    arguments.push_back(nullptr);
+    argc += 2;
+    argv = arguments.data();
 }
 
 bool needsDisplay(const QByteArray &platform)
@@ -215,6 +236,7 @@ int zeblinMain(int argc, char **argv)
         std::fputs(kNoDisplayLine, stderr);
         return 1;
     }
+    preferXcb(argc, argv);
 
     // The message after a crash comes from a fresh process that bypasses the guard.
     if (const int notice = argumentIndex(argc, argv, CrashHandler::noticeSwitch())) {
