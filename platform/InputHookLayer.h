@@ -69,11 +69,11 @@ public:
     typedef int (*KeyboardProc)(int nCode, quintptr message, const LowLevelKeyEvent *event);
     typedef int (*MouseProc)(int nCode, quintptr message, const LowLevelMouseEvent *event);
 
-    // Why a hook could not be installed (one number per reason; 0 is success).
+    // Why a hook could not be installed (one number per reason; 0 is success). Number 2 is
+    // no longer given (a Wayland session was refused; the hooks now run on its Xwayland).
     enum Error : long {
         NoError = 0,
         NotX11 = 1,             // the program does not run on the X11 (xcb) platform
-        WaylandSession = 2,     // a Wayland session: only X clients' input could be seen
         DisplayUnavailable = 3, // the X display could not be opened
         NoRecordExtension = 4,  // the X server has no RECORD extension
         RecordNotEnabled = 5,   // the recording context could not be created or enabled
@@ -97,6 +97,7 @@ public:
     virtual bool mouseHooked() const = 0;
     virtual bool swallowing() const = 0;
 
-    // The layer of this desktop session (X11); created on first use, kept until exit.
+    // The layer of this desktop session (X11, or Xwayland under a Wayland session); created
+    // on first use, kept until exit.
     static InputHookLayer *system();
 };

@@ -2,7 +2,8 @@
 // hooks, the capturing modes keep keys from the focused window without taking its focus,
 // the interactive-light mode passes them on, removal takes effect at once (also from
 // inside an event), the mouse is reported and never held, keys translate as the layouts
-// number them, and the refusals give their numbers.
+// number them, and the refusals give their numbers. It runs on Xvfb and on Xwayland in a
+// Wayland session.
 
 #include "DDataManager.h"
 #include "HookSpies.h"
@@ -260,17 +261,24 @@ private slots:
         m_hook->removeHooks();
         m_in.ungrabKeyboard();
 
-        // A Wayland session: the X server would show X clients' input only.
-        qputenv("WAYLAND_DISPLAY", "wayland-0");
-        QTest::ignoreMessage(QtDebugMsg, "Set keyboard Hook error, error code=2");
-        QVERIFY(!m_hook->setHookMode(RemapCapture));
-        qunsetenv("WAYLAND_DISPLAY");
+        // A Wayland session, whose X server is Xwayland: hooked as on X11 (the test also runs
+        // in one, where these are the session's own).
+        const QByteArray wayland = qgetenv("WAYLAND_DISPLAY"), session = qgetenv("XDG_SESSION_TYPE");
+        if (wayland.isEmpty())
+            qputenv("WAYLAND_DISPLAY", "wayland-0");
         qputenv("XDG_SESSION_TYPE", "wayland");
-        QTest::ignoreMessage(QtDebugMsg, "Set keyboard Hook error, error code=2");
-        QVERIFY(!m_hook->setHookMode(MacroRecord));
-        qunsetenv("XDG_SESSION_TYPE");
-        QVERIFY(!WindowsHookInterface::keyboardHookInstalled());
-        QVERIFY(m_hook->setHookMode(RemapCapture));
+        QSignalSpy recorded(DDataManager::getInstance(), &DDataManager::sigRecviveStreamEX_MacroKeyboard);
+        QVERIFY(m_hook->setHookMode(MacroRecord));
+        QVERIFY(WindowsHookInterface::mouseHookInstalled() && WindowsHookInterface::inputLayer()->swallowing());
+        m_in.tap(kA);
+        QTRY_COMPARE(recorded.count(), 2);
+        m_hook->removeHooks();
+        if (wayland.isEmpty())
+            qunsetenv("WAYLAND_DISPLAY");
+        if (session.isEmpty())
+            qunsetenv("XDG_SESSION_TYPE");
+        else
+            qputenv("XDG_SESSION_TYPE", session);
     }
 
 private:
