@@ -1035,6 +1035,10 @@
         <source>Import macro successful</source>
         <translation>تم استيراد الماكرو</translation>
     </message>
+    <message>
+        <source>Cannot record: %1. The virtual keyboard still works.</source>
+        <translation>تعذّر التسجيل: %1. لوحة المفاتيح الافتراضية لا تزال تعمل.</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -2813,6 +2817,42 @@ Keep these keys? If not, they keep their default function.</source>
     <message>
         <source>Delete %1</source>
         <translation>حذف %1</translation>
+    </message>
+    <message>
+        <source>the program runs without X11</source>
+        <translation>البرنامج لا يعمل على X11</translation>
+    </message>
+    <message>
+        <source>the X display cannot be opened</source>
+        <translation>تعذّر فتح شاشة X</translation>
+    </message>
+    <message>
+        <source>the X server has no RECORD extension</source>
+        <translation>خادم X لا يحتوي على الامتداد RECORD</translation>
+    </message>
+    <message>
+        <source>the X server refused to record</source>
+        <translation>رفض خادم X التسجيل</translation>
+    </message>
+    <message>
+        <source>another program holds the keyboard</source>
+        <translation>برنامج آخر يستحوذ على لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>the X server does not record clicks</source>
+        <translation>خادم X لا يسجّل النقرات</translation>
+    </message>
+    <message>
+        <source>the connection to the X server broke</source>
+        <translation>انقطع الاتصال بخادم X</translation>
+    </message>
+    <message>
+        <source>Typed keys cannot be captured: %1. The virtual keyboard still works.</source>
+        <translation>لا يمكن التقاط المفاتيح المكتوبة: %1. لوحة المفاتيح الافتراضية لا تزال تعمل.</translation>
+    </message>
+    <message>
+        <source>The light effect cannot follow typed keys: %1.</source>
+        <translation>لا يمكن لتأثير الإضاءة أن يتبع المفاتيح المكتوبة: %1.</translation>
     </message>
 </context>
 <context>

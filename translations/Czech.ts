@@ -1035,6 +1035,10 @@
         <source>Import macro successful</source>
         <translation>Makro importováno</translation>
     </message>
+    <message>
+        <source>Cannot record: %1. The virtual keyboard still works.</source>
+        <translation>Nelze nahrávat: %1. Klávesnice na obrazovce funguje dál.</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -2813,6 +2817,42 @@ Ponechat tyto klávesy? Pokud ne, zůstane jim výchozí funkce.</translation>
     <message>
         <source>Delete %1</source>
         <translation>Smazat %1</translation>
+    </message>
+    <message>
+        <source>the program runs without X11</source>
+        <translation>program neběží na X11</translation>
+    </message>
+    <message>
+        <source>the X display cannot be opened</source>
+        <translation>displej X nelze otevřít</translation>
+    </message>
+    <message>
+        <source>the X server has no RECORD extension</source>
+        <translation>server X nemá rozšíření RECORD</translation>
+    </message>
+    <message>
+        <source>the X server refused to record</source>
+        <translation>server X odmítl nahrávat</translation>
+    </message>
+    <message>
+        <source>another program holds the keyboard</source>
+        <translation>klávesnici drží jiný program</translation>
+    </message>
+    <message>
+        <source>the X server does not record clicks</source>
+        <translation>server X nezaznamenává kliknutí</translation>
+    </message>
+    <message>
+        <source>the connection to the X server broke</source>
+        <translation>spojení se serverem X se přerušilo</translation>
+    </message>
+    <message>
+        <source>Typed keys cannot be captured: %1. The virtual keyboard still works.</source>
+        <translation>Napsané klávesy nelze zachytit: %1. Klávesnice na obrazovce funguje dál.</translation>
+    </message>
+    <message>
+        <source>The light effect cannot follow typed keys: %1.</source>
+        <translation>Světelný efekt nemůže sledovat napsané klávesy: %1.</translation>
     </message>
 </context>
 <context>

@@ -1035,6 +1035,10 @@
         <source>Import macro successful</source>
         <translation>Import macro successful</translation>
     </message>
+    <message>
+        <source>Cannot record: %1. The virtual keyboard still works.</source>
+        <translation>Cannot record: %1. The virtual keyboard still works.</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -2813,6 +2817,42 @@ Keep these keys? If not, they keep their default function.</translation>
     <message>
         <source>Delete %1</source>
         <translation>Delete %1</translation>
+    </message>
+    <message>
+        <source>the program runs without X11</source>
+        <translation>the program runs without X11</translation>
+    </message>
+    <message>
+        <source>the X display cannot be opened</source>
+        <translation>the X display cannot be opened</translation>
+    </message>
+    <message>
+        <source>the X server has no RECORD extension</source>
+        <translation>the X server has no RECORD extension</translation>
+    </message>
+    <message>
+        <source>the X server refused to record</source>
+        <translation>the X server refused to record</translation>
+    </message>
+    <message>
+        <source>another program holds the keyboard</source>
+        <translation>another program holds the keyboard</translation>
+    </message>
+    <message>
+        <source>the X server does not record clicks</source>
+        <translation>the X server does not record clicks</translation>
+    </message>
+    <message>
+        <source>the connection to the X server broke</source>
+        <translation>the connection to the X server broke</translation>
+    </message>
+    <message>
+        <source>Typed keys cannot be captured: %1. The virtual keyboard still works.</source>
+        <translation>Typed keys cannot be captured: %1. The virtual keyboard still works.</translation>
+    </message>
+    <message>
+        <source>The light effect cannot follow typed keys: %1.</source>
+        <translation>The light effect cannot follow typed keys: %1.</translation>
     </message>
 </context>
 <context>

@@ -1035,6 +1035,10 @@
         <source>Import macro successful</source>
         <translation>Macro importée</translation>
     </message>
+    <message>
+        <source>Cannot record: %1. The virtual keyboard still works.</source>
+        <translation>Enregistrement impossible : %1. Le clavier virtuel fonctionne toujours.</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -2813,6 +2817,42 @@ Conserver ces touches ? Sinon, elles gardent leur fonction par défaut.</transla
     <message>
         <source>Delete %1</source>
         <translation>Supprimer %1</translation>
+    </message>
+    <message>
+        <source>the program runs without X11</source>
+        <translation>le programme ne s&apos;exécute pas sous X11</translation>
+    </message>
+    <message>
+        <source>the X display cannot be opened</source>
+        <translation>l&apos;affichage X ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>the X server has no RECORD extension</source>
+        <translation>le serveur X n&apos;a pas l&apos;extension RECORD</translation>
+    </message>
+    <message>
+        <source>the X server refused to record</source>
+        <translation>le serveur X a refusé l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>another program holds the keyboard</source>
+        <translation>un autre programme a pris le clavier</translation>
+    </message>
+    <message>
+        <source>the X server does not record clicks</source>
+        <translation>le serveur X n&apos;enregistre pas les clics</translation>
+    </message>
+    <message>
+        <source>the connection to the X server broke</source>
+        <translation>la connexion au serveur X a été interrompue</translation>
+    </message>
+    <message>
+        <source>Typed keys cannot be captured: %1. The virtual keyboard still works.</source>
+        <translation>Impossible de capturer les touches tapées : %1. Le clavier virtuel fonctionne toujours.</translation>
+    </message>
+    <message>
+        <source>The light effect cannot follow typed keys: %1.</source>
+        <translation>L&apos;effet lumineux ne peut pas suivre les touches tapées : %1.</translation>
     </message>
 </context>
 <context>

@@ -1035,6 +1035,10 @@
         <source>Import macro successful</source>
         <translation>Makro importiert</translation>
     </message>
+    <message>
+        <source>Cannot record: %1. The virtual keyboard still works.</source>
+        <translation>Aufnahme nicht möglich: %1. Die Bildschirmtastatur funktioniert weiter.</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -2813,6 +2817,42 @@ Diese Tasten behalten? Wenn nicht, behalten sie ihre Standardfunktion.</translat
     <message>
         <source>Delete %1</source>
         <translation>%1 löschen</translation>
+    </message>
+    <message>
+        <source>the program runs without X11</source>
+        <translation>das Programm läuft nicht unter X11</translation>
+    </message>
+    <message>
+        <source>the X display cannot be opened</source>
+        <translation>das X-Display lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>the X server has no RECORD extension</source>
+        <translation>dem X-Server fehlt die Erweiterung RECORD</translation>
+    </message>
+    <message>
+        <source>the X server refused to record</source>
+        <translation>der X-Server verweigert die Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>another program holds the keyboard</source>
+        <translation>ein anderes Programm hält die Tastatur</translation>
+    </message>
+    <message>
+        <source>the X server does not record clicks</source>
+        <translation>der X-Server zeichnet keine Klicks auf</translation>
+    </message>
+    <message>
+        <source>the connection to the X server broke</source>
+        <translation>die Verbindung zum X-Server brach ab</translation>
+    </message>
+    <message>
+        <source>Typed keys cannot be captured: %1. The virtual keyboard still works.</source>
+        <translation>Tasteneingaben können nicht erfasst werden: %1. Die Bildschirmtastatur funktioniert weiter.</translation>
+    </message>
+    <message>
+        <source>The light effect cannot follow typed keys: %1.</source>
+        <translation>Der Lichteffekt kann getippten Tasten nicht folgen: %1.</translation>
     </message>
 </context>
 <context>

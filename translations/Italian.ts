@@ -1035,6 +1035,10 @@
         <source>Import macro successful</source>
         <translation>Macro importata</translation>
     </message>
+    <message>
+        <source>Cannot record: %1. The virtual keyboard still works.</source>
+        <translation>Impossibile registrare: %1. La tastiera virtuale funziona ancora.</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -2813,6 +2817,42 @@ Mantenere questi tasti? In caso contrario, mantengono la funzione predefinita.</
     <message>
         <source>Delete %1</source>
         <translation>Elimina %1</translation>
+    </message>
+    <message>
+        <source>the program runs without X11</source>
+        <translation>il programma non è in esecuzione su X11</translation>
+    </message>
+    <message>
+        <source>the X display cannot be opened</source>
+        <translation>impossibile aprire il display X</translation>
+    </message>
+    <message>
+        <source>the X server has no RECORD extension</source>
+        <translation>il server X non ha l&apos;estensione RECORD</translation>
+    </message>
+    <message>
+        <source>the X server refused to record</source>
+        <translation>il server X ha rifiutato la registrazione</translation>
+    </message>
+    <message>
+        <source>another program holds the keyboard</source>
+        <translation>un altro programma tiene la tastiera</translation>
+    </message>
+    <message>
+        <source>the X server does not record clicks</source>
+        <translation>il server X non registra i clic</translation>
+    </message>
+    <message>
+        <source>the connection to the X server broke</source>
+        <translation>la connessione al server X si è interrotta</translation>
+    </message>
+    <message>
+        <source>Typed keys cannot be captured: %1. The virtual keyboard still works.</source>
+        <translation>Impossibile catturare i tasti digitati: %1. La tastiera virtuale funziona ancora.</translation>
+    </message>
+    <message>
+        <source>The light effect cannot follow typed keys: %1.</source>
+        <translation>L&apos;effetto luminoso non può seguire i tasti digitati: %1.</translation>
     </message>
 </context>
 <context>

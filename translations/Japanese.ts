@@ -1035,6 +1035,10 @@
         <source>Import macro successful</source>
         <translation>マクロをインポートしました</translation>
     </message>
+    <message>
+        <source>Cannot record: %1. The virtual keyboard still works.</source>
+        <translation>記録できません: %1。仮想キーボードは引き続き使えます。</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -2813,6 +2817,42 @@ Keep these keys? If not, they keep their default function.</source>
     <message>
         <source>Delete %1</source>
         <translation>%1 を削除</translation>
+    </message>
+    <message>
+        <source>the program runs without X11</source>
+        <translation>プログラムが X11 上で動作していません</translation>
+    </message>
+    <message>
+        <source>the X display cannot be opened</source>
+        <translation>X ディスプレイを開けません</translation>
+    </message>
+    <message>
+        <source>the X server has no RECORD extension</source>
+        <translation>X サーバーに RECORD 拡張がありません</translation>
+    </message>
+    <message>
+        <source>the X server refused to record</source>
+        <translation>X サーバーが記録を拒否しました</translation>
+    </message>
+    <message>
+        <source>another program holds the keyboard</source>
+        <translation>別のプログラムがキーボードを占有しています</translation>
+    </message>
+    <message>
+        <source>the X server does not record clicks</source>
+        <translation>X サーバーがクリックを記録しません</translation>
+    </message>
+    <message>
+        <source>the connection to the X server broke</source>
+        <translation>X サーバーとの接続が切れました</translation>
+    </message>
+    <message>
+        <source>Typed keys cannot be captured: %1. The virtual keyboard still works.</source>
+        <translation>入力したキーを取得できません: %1。仮想キーボードは引き続き使えます。</translation>
+    </message>
+    <message>
+        <source>The light effect cannot follow typed keys: %1.</source>
+        <translation>ライト効果は入力したキーに追従できません: %1。</translation>
     </message>
 </context>
 <context>

@@ -1035,6 +1035,10 @@
         <source>Import macro successful</source>
         <translation>매크로를 가져왔습니다</translation>
     </message>
+    <message>
+        <source>Cannot record: %1. The virtual keyboard still works.</source>
+        <translation>기록할 수 없습니다: %1. 가상 키보드는 계속 사용할 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -2813,6 +2817,42 @@ Keep these keys? If not, they keep their default function.</source>
     <message>
         <source>Delete %1</source>
         <translation>%1 삭제</translation>
+    </message>
+    <message>
+        <source>the program runs without X11</source>
+        <translation>프로그램이 X11에서 실행되고 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>the X display cannot be opened</source>
+        <translation>X 디스플레이를 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the X server has no RECORD extension</source>
+        <translation>X 서버에 RECORD 확장이 없습니다</translation>
+    </message>
+    <message>
+        <source>the X server refused to record</source>
+        <translation>X 서버가 기록을 거부했습니다</translation>
+    </message>
+    <message>
+        <source>another program holds the keyboard</source>
+        <translation>다른 프로그램이 키보드를 점유하고 있습니다</translation>
+    </message>
+    <message>
+        <source>the X server does not record clicks</source>
+        <translation>X 서버가 클릭을 기록하지 않습니다</translation>
+    </message>
+    <message>
+        <source>the connection to the X server broke</source>
+        <translation>X 서버와의 연결이 끊어졌습니다</translation>
+    </message>
+    <message>
+        <source>Typed keys cannot be captured: %1. The virtual keyboard still works.</source>
+        <translation>입력한 키를 캡처할 수 없습니다: %1. 가상 키보드는 계속 사용할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The light effect cannot follow typed keys: %1.</source>
+        <translation>조명 효과가 입력한 키를 따라갈 수 없습니다: %1.</translation>
     </message>
 </context>
 <context>

@@ -1035,6 +1035,10 @@
         <source>Import macro successful</source>
         <translation>Zaimportowano makro</translation>
     </message>
+    <message>
+        <source>Cannot record: %1. The virtual keyboard still works.</source>
+        <translation>Nie można nagrywać: %1. Klawiatura ekranowa nadal działa.</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -2813,6 +2817,42 @@ Zachować te klawisze? Jeśli nie, zachowają swoją domyślną funkcję.</trans
     <message>
         <source>Delete %1</source>
         <translation>Usuń %1</translation>
+    </message>
+    <message>
+        <source>the program runs without X11</source>
+        <translation>program nie działa w X11</translation>
+    </message>
+    <message>
+        <source>the X display cannot be opened</source>
+        <translation>nie można otworzyć ekranu X</translation>
+    </message>
+    <message>
+        <source>the X server has no RECORD extension</source>
+        <translation>serwer X nie ma rozszerzenia RECORD</translation>
+    </message>
+    <message>
+        <source>the X server refused to record</source>
+        <translation>serwer X odmówił nagrywania</translation>
+    </message>
+    <message>
+        <source>another program holds the keyboard</source>
+        <translation>inny program przejął klawiaturę</translation>
+    </message>
+    <message>
+        <source>the X server does not record clicks</source>
+        <translation>serwer X nie rejestruje kliknięć</translation>
+    </message>
+    <message>
+        <source>the connection to the X server broke</source>
+        <translation>połączenie z serwerem X zostało zerwane</translation>
+    </message>
+    <message>
+        <source>Typed keys cannot be captured: %1. The virtual keyboard still works.</source>
+        <translation>Nie można przechwycić wpisanych klawiszy: %1. Klawiatura ekranowa nadal działa.</translation>
+    </message>
+    <message>
+        <source>The light effect cannot follow typed keys: %1.</source>
+        <translation>Efekt świetlny nie może podążać za wpisanymi klawiszami: %1.</translation>
     </message>
 </context>
 <context>

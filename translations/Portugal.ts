@@ -1035,6 +1035,10 @@
         <source>Import macro successful</source>
         <translation>Macro importada</translation>
     </message>
+    <message>
+        <source>Cannot record: %1. The virtual keyboard still works.</source>
+        <translation>Não é possível gravar: %1. O teclado virtual continua a funcionar.</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -2813,6 +2817,42 @@ Manter estas teclas? Se não, ficam com a função predefinida.</translation>
     <message>
         <source>Delete %1</source>
         <translation>Eliminar %1</translation>
+    </message>
+    <message>
+        <source>the program runs without X11</source>
+        <translation>o programa não está a correr em X11</translation>
+    </message>
+    <message>
+        <source>the X display cannot be opened</source>
+        <translation>não é possível abrir o ecrã X</translation>
+    </message>
+    <message>
+        <source>the X server has no RECORD extension</source>
+        <translation>o servidor X não tem a extensão RECORD</translation>
+    </message>
+    <message>
+        <source>the X server refused to record</source>
+        <translation>o servidor X recusou a gravação</translation>
+    </message>
+    <message>
+        <source>another program holds the keyboard</source>
+        <translation>outro programa ocupa o teclado</translation>
+    </message>
+    <message>
+        <source>the X server does not record clicks</source>
+        <translation>o servidor X não grava cliques</translation>
+    </message>
+    <message>
+        <source>the connection to the X server broke</source>
+        <translation>a ligação ao servidor X foi interrompida</translation>
+    </message>
+    <message>
+        <source>Typed keys cannot be captured: %1. The virtual keyboard still works.</source>
+        <translation>Não é possível capturar as teclas premidas: %1. O teclado virtual continua a funcionar.</translation>
+    </message>
+    <message>
+        <source>The light effect cannot follow typed keys: %1.</source>
+        <translation>O efeito de luz não pode seguir as teclas premidas: %1.</translation>
     </message>
 </context>
 <context>

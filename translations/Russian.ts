@@ -1035,6 +1035,10 @@
         <source>Import macro successful</source>
         <translation>Макрос импортирован</translation>
     </message>
+    <message>
+        <source>Cannot record: %1. The virtual keyboard still works.</source>
+        <translation>Запись невозможна: %1. Экранная клавиатура доступна.</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -2813,6 +2817,42 @@ Keep these keys? If not, they keep their default function.</source>
     <message>
         <source>Delete %1</source>
         <translation>Удалить %1</translation>
+    </message>
+    <message>
+        <source>the program runs without X11</source>
+        <translation>программа запущена не в X11</translation>
+    </message>
+    <message>
+        <source>the X display cannot be opened</source>
+        <translation>не удаётся открыть дисплей X</translation>
+    </message>
+    <message>
+        <source>the X server has no RECORD extension</source>
+        <translation>у X-сервера нет расширения RECORD</translation>
+    </message>
+    <message>
+        <source>the X server refused to record</source>
+        <translation>X-сервер отказал в записи</translation>
+    </message>
+    <message>
+        <source>another program holds the keyboard</source>
+        <translation>клавиатуру захватила другая программа</translation>
+    </message>
+    <message>
+        <source>the X server does not record clicks</source>
+        <translation>X-сервер не записывает щелчки</translation>
+    </message>
+    <message>
+        <source>the connection to the X server broke</source>
+        <translation>соединение с X-сервером прервалось</translation>
+    </message>
+    <message>
+        <source>Typed keys cannot be captured: %1. The virtual keyboard still works.</source>
+        <translation>Нажатые клавиши нельзя перехватить: %1. Экранная клавиатура доступна.</translation>
+    </message>
+    <message>
+        <source>The light effect cannot follow typed keys: %1.</source>
+        <translation>Световой эффект не может следовать за нажатыми клавишами: %1.</translation>
     </message>
 </context>
 <context>

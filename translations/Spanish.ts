@@ -1035,6 +1035,10 @@
         <source>Import macro successful</source>
         <translation>Macro importada</translation>
     </message>
+    <message>
+        <source>Cannot record: %1. The virtual keyboard still works.</source>
+        <translation>No se puede grabar: %1. El teclado virtual sigue funcionando.</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -2813,6 +2817,42 @@ Keep these keys? If not, they keep their default function.</source>
     <message>
         <source>Delete %1</source>
         <translation>Eliminar %1</translation>
+    </message>
+    <message>
+        <source>the program runs without X11</source>
+        <translation>el programa no se ejecuta en X11</translation>
+    </message>
+    <message>
+        <source>the X display cannot be opened</source>
+        <translation>no se puede abrir la pantalla X</translation>
+    </message>
+    <message>
+        <source>the X server has no RECORD extension</source>
+        <translation>el servidor X no tiene la extensión RECORD</translation>
+    </message>
+    <message>
+        <source>the X server refused to record</source>
+        <translation>el servidor X rechazó la grabación</translation>
+    </message>
+    <message>
+        <source>another program holds the keyboard</source>
+        <translation>otro programa retiene el teclado</translation>
+    </message>
+    <message>
+        <source>the X server does not record clicks</source>
+        <translation>el servidor X no registra los clics</translation>
+    </message>
+    <message>
+        <source>the connection to the X server broke</source>
+        <translation>se interrumpió la conexión con el servidor X</translation>
+    </message>
+    <message>
+        <source>Typed keys cannot be captured: %1. The virtual keyboard still works.</source>
+        <translation>No se pueden capturar las teclas pulsadas: %1. El teclado virtual sigue funcionando.</translation>
+    </message>
+    <message>
+        <source>The light effect cannot follow typed keys: %1.</source>
+        <translation>El efecto de luz no puede seguir las teclas pulsadas: %1.</translation>
     </message>
 </context>
 <context>

@@ -1035,6 +1035,10 @@
         <source>Import macro successful</source>
         <translation>Макрос імпортовано</translation>
     </message>
+    <message>
+        <source>Cannot record: %1. The virtual keyboard still works.</source>
+        <translation>Запис неможливий: %1. Екранна клавіатура й далі працює.</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -2813,6 +2817,42 @@ Keep these keys? If not, they keep their default function.</source>
     <message>
         <source>Delete %1</source>
         <translation>Видалити %1</translation>
+    </message>
+    <message>
+        <source>the program runs without X11</source>
+        <translation>програма запущена не в X11</translation>
+    </message>
+    <message>
+        <source>the X display cannot be opened</source>
+        <translation>не вдається відкрити дисплей X</translation>
+    </message>
+    <message>
+        <source>the X server has no RECORD extension</source>
+        <translation>X-сервер не має розширення RECORD</translation>
+    </message>
+    <message>
+        <source>the X server refused to record</source>
+        <translation>X-сервер відмовив у записі</translation>
+    </message>
+    <message>
+        <source>another program holds the keyboard</source>
+        <translation>клавіатуру захопила інша програма</translation>
+    </message>
+    <message>
+        <source>the X server does not record clicks</source>
+        <translation>X-сервер не записує клацання</translation>
+    </message>
+    <message>
+        <source>the connection to the X server broke</source>
+        <translation>з&apos;єднання з X-сервером перервалося</translation>
+    </message>
+    <message>
+        <source>Typed keys cannot be captured: %1. The virtual keyboard still works.</source>
+        <translation>Натиснуті клавіші неможливо перехопити: %1. Екранна клавіатура й далі працює.</translation>
+    </message>
+    <message>
+        <source>The light effect cannot follow typed keys: %1.</source>
+        <translation>Світловий ефект не може стежити за натиснутими клавішами: %1.</translation>
     </message>
 </context>
 <context>

@@ -1035,6 +1035,10 @@
         <source>Import macro successful</source>
         <translation>宏导入成功</translation>
     </message>
+    <message>
+        <source>Cannot record: %1. The virtual keyboard still works.</source>
+        <translation>无法录制：%1。虚拟键盘仍可使用。</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -2813,6 +2817,42 @@ Keep these keys? If not, they keep their default function.</source>
     <message>
         <source>Delete %1</source>
         <translation>删除 %1</translation>
+    </message>
+    <message>
+        <source>the program runs without X11</source>
+        <translation>程序未在 X11 上运行</translation>
+    </message>
+    <message>
+        <source>the X display cannot be opened</source>
+        <translation>无法打开 X 显示</translation>
+    </message>
+    <message>
+        <source>the X server has no RECORD extension</source>
+        <translation>X 服务器没有 RECORD 扩展</translation>
+    </message>
+    <message>
+        <source>the X server refused to record</source>
+        <translation>X 服务器拒绝了记录</translation>
+    </message>
+    <message>
+        <source>another program holds the keyboard</source>
+        <translation>另一个程序占用了键盘</translation>
+    </message>
+    <message>
+        <source>the X server does not record clicks</source>
+        <translation>X 服务器不记录点击</translation>
+    </message>
+    <message>
+        <source>the connection to the X server broke</source>
+        <translation>与 X 服务器的连接已断开</translation>
+    </message>
+    <message>
+        <source>Typed keys cannot be captured: %1. The virtual keyboard still works.</source>
+        <translation>无法捕获键入的按键：%1。虚拟键盘仍可使用。</translation>
+    </message>
+    <message>
+        <source>The light effect cannot follow typed keys: %1.</source>
+        <translation>灯光效果无法跟随键入的按键：%1。</translation>
     </message>
 </context>
 <context>

@@ -1035,6 +1035,10 @@
         <source>Import macro successful</source>
         <translation>巨集匯入成功</translation>
     </message>
+    <message>
+        <source>Cannot record: %1. The virtual keyboard still works.</source>
+        <translation>無法錄製：%1。虛擬鍵盤仍可使用。</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -2813,6 +2817,42 @@ Keep these keys? If not, they keep their default function.</source>
     <message>
         <source>Delete %1</source>
         <translation>刪除 %1</translation>
+    </message>
+    <message>
+        <source>the program runs without X11</source>
+        <translation>程式未在 X11 上執行</translation>
+    </message>
+    <message>
+        <source>the X display cannot be opened</source>
+        <translation>無法開啟 X 顯示</translation>
+    </message>
+    <message>
+        <source>the X server has no RECORD extension</source>
+        <translation>X 伺服器沒有 RECORD 擴充功能</translation>
+    </message>
+    <message>
+        <source>the X server refused to record</source>
+        <translation>X 伺服器拒絕了記錄</translation>
+    </message>
+    <message>
+        <source>another program holds the keyboard</source>
+        <translation>另一個程式佔用了鍵盤</translation>
+    </message>
+    <message>
+        <source>the X server does not record clicks</source>
+        <translation>X 伺服器不記錄點擊</translation>
+    </message>
+    <message>
+        <source>the connection to the X server broke</source>
+        <translation>與 X 伺服器的連線已中斷</translation>
+    </message>
+    <message>
+        <source>Typed keys cannot be captured: %1. The virtual keyboard still works.</source>
+        <translation>無法擷取輸入的按鍵：%1。虛擬鍵盤仍可使用。</translation>
+    </message>
+    <message>
+        <source>The light effect cannot follow typed keys: %1.</source>
+        <translation>燈光效果無法跟隨輸入的按鍵：%1。</translation>
     </message>
 </context>
 <context>

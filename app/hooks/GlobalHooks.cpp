@@ -80,7 +80,43 @@ bool GlobalHooks::install(int mode)
     // A hook object made elsewhere (a test's) may have taken the events meanwhile.
     HookObjectRegistry::enter(HookObjectRegistry::hookKey(), &m_hook);
     m_mode = mode;
-    return m_hook.setHookMode(mode);
+    if (m_hook.setHookMode(mode)) {
+        m_refusal = InputHookLayer::NoError;
+        return true;
+    }
+    // Nothing stays half-installed (a keyboard grab without its mouse hook would swallow
+    // every key while nobody listens).
+    m_refusal = m_hook.lastError();
+    m_hook.removeHooks();
+    return false;
+}
+
+QString GlobalHooks::reasonText(long error)
+{
+    switch (error) {
+    case InputHookLayer::NoError:
+        return QString();
+    case InputHookLayer::NotX11:
+        return QObject::tr("the program runs without X11");
+    case InputHookLayer::DisplayUnavailable:
+        return QObject::tr("the X display cannot be opened");
+    case InputHookLayer::NoRecordExtension:
+        return QObject::tr("the X server has no RECORD extension");
+    case InputHookLayer::RecordNotEnabled:
+        return QObject::tr("the X server refused to record");
+    case InputHookLayer::GrabRefused:
+        return QObject::tr("another program holds the keyboard");
+    case InputHookLayer::MouseNotRecorded:
+        return QObject::tr("the X server does not record clicks");
+    case InputHookLayer::ConnectionLost:
+    default:
+        return QObject::tr("the connection to the X server broke");
+    }
+}
+
+QString GlobalHooks::refusalReason() const
+{
+    return reasonText(m_refusal);
 }
 
 bool GlobalHooks::setMacroRecording(bool on)
@@ -93,6 +129,7 @@ bool GlobalHooks::setMacroRecording(bool on)
     } else {
         done = m_hook.removeHooks();
         m_macroRecording = false;
+        m_refusal = InputHookLayer::NoError;
     }
     if (!m_macroRecording && m_interactLightsPending) {
         m_interactLightsPending = false;
@@ -102,27 +139,40 @@ bool GlobalHooks::setMacroRecording(bool on)
     return done;
 }
 
-void GlobalHooks::setInteractLights(bool on)
+bool GlobalHooks::setInteractLights(bool on)
 {
     m_interactLights = on;
     if (m_macroRecording) {
         m_interactLightsPending = true;
-        return;
+        return true;
     }
     m_hook.removeHooks();
-    if (on)
-        install(InteractLights);
+    if (!on) {
+        m_refusal = InputHookLayer::NoError;
+        m_lightsRefused = false;
+        return true;
+    }
+    if (install(InteractLights)) {
+        m_lightsRefused = false;
+        return true;
+    }
+    if (!m_lightsRefused) {
+        m_lightsRefused = true;
+        emit interactLightsRefused(refusalReason());
+    }
+    return false;
 }
 
-void GlobalHooks::startCapture(int mode)
+bool GlobalHooks::startCapture(int mode)
 {
     m_hook.removeHooks();
-    install(mode);
+    return install(mode);
 }
 
 void GlobalHooks::stopCapture()
 {
     m_hook.removeHooks();
+    m_refusal = InputHookLayer::NoError;
 }
 
 void GlobalHooks::reset()
@@ -130,6 +180,8 @@ void GlobalHooks::reset()
     if (HookObjectRegistry::lookup(HookObjectRegistry::hookKey()) == &m_hook)
         m_hook.removeHooks();
     m_mode = NoHook;
+    m_refusal = InputHookLayer::NoError;
+    m_lightsRefused = false;
     m_macroRecording = false;
     m_interactLights = false;
     m_interactLightsPending = false;

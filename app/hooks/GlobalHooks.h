@@ -8,6 +8,10 @@
 // interactive-light request made meanwhile is kept, and the last one is applied when the
 // recording stops. Keys seen outside macro recording arrive through keyEvent.
 //
+// A request whose hooks cannot be installed leaves none installed, and says why
+// (refusal, refusalReason): the input layer's reason, in words a notice can show, so the
+// pages tell the user without knowing the desktop underneath.
+//
 // The keys the hooks hear also arrive translated (hookKey, and macroKey in macro
 // recording): the key as the key tables number it, with its key code and name in the
 // current keyboard's tables (KeyTables::current), so that every listener hears one key.
@@ -48,15 +52,24 @@ public:
     bool isMacroRecording() const { return m_macroRecording; }
 
     // Removes the hooks and, with on, installs them in the interactive-light mode; while
-    // macro recording holds the hooks, the last such request waits for its end.
-    void setInteractLights(bool on);
+    // macro recording holds the hooks, the last such request waits for its end. False when
+    // the hooks could not be installed; interactLightsRefused says so too.
+    bool setInteractLights(bool on);
     // Whether interactive lights were asked for last.
     bool isInteractLightsOn() const { return m_interactLights; }
 
     // Removes the hooks and installs them in a capture mode (RemapCapture,
-    // CombinationCapture); stopCapture removes them.
-    void startCapture(int mode);
+    // CombinationCapture); false when they could not be installed. stopCapture removes them.
+    bool startCapture(int mode);
     void stopCapture();
+
+    // Why the last request could not install its hooks (InputHookLayer::Error); NoError when
+    // it installed them or asked for none.
+    long refusal() const { return m_refusal; }
+    // The same as a user reads it, to go into a notice ("the X server has no RECORD
+    // extension"); empty without a refusal.
+    QString refusalReason() const;
+    static QString reasonText(long error);
 
     // The mode last installed (NoHook before the first); removing the hooks keeps it.
     int mode() const { return m_mode; }
@@ -78,6 +91,10 @@ signals:
     void macroKey(const HookKey &key);
     // Every macro recording request (start or stop), after it was carried out.
     void macroRecordingRequested(bool on);
+    // Interactive lights were asked for and the hooks could not be installed (also when the
+    // request waited for a recording's end): the effect cannot follow typed keys. Said once
+    // until a request succeeds or turns them off.
+    void interactLightsRefused(const QString &reason);
 
 private:
     GlobalHooks();
@@ -88,6 +105,8 @@ private:
 
     WindowsHookInterface m_hook;
     int m_mode = NoHook;
+    long m_refusal = 0;
+    bool m_lightsRefused = false;
     bool m_macroRecording = false;
     bool m_interactLights = false;
     bool m_interactLightsPending = false;

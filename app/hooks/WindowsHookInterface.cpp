@@ -71,6 +71,7 @@ bool WindowsHookInterface::setHookMode(int mode)
         if (error) {
             qCDebug(zeblinLog, "Set keyboard Hook error, error code=%ld", error);
             removeHooks();
+            m_lastError = error;
             return false;
         }
     }
@@ -79,12 +80,14 @@ bool WindowsHookInterface::setHookMode(int mode)
 
 bool WindowsHookInterface::installHooks()
 {
+    m_lastError = InputHookLayer::NoError;
     if (keyboardHookInstalled() || mouseHookInstalled())
         return true;
     InputHookLayer *layer = inputLayer();
     long error = layer->hookKeyboard(&WindowsHookInterface::keyboardHookProc, m_mode != InteractLights);
     if (error) {
         qCDebug(zeblinLog, "Set keyboard Hook error, error code=%ld", error);
+        m_lastError = error;
         return false;
     }
     if (m_mode != MacroRecord)
@@ -92,6 +95,7 @@ bool WindowsHookInterface::installHooks()
     error = layer->hookMouse(&WindowsHookInterface::mouseHookProc);
     if (error) {
         qCDebug(zeblinLog, "Set mouse Hook error, error code=%ld", error);
+        m_lastError = error;
         return false;
     }
     return true;

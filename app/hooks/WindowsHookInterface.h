@@ -39,7 +39,7 @@ public:
     // Stores the mode (unless it is KeepPressedKeys, the table of held keys is emptied)
     // and installs the hooks it needs; while hooks are installed, a mode change takes
     // effect at the next event (and takes or gives up swallowing). False when the hooks
-    // could not be installed (a debug line names the reason).
+    // could not be installed (a debug line names the reason; lastError keeps it).
     bool setHookMode(int mode);
     // True when the hooks the mode needs are in place; changes nothing when any hook is
     // installed already.
@@ -48,6 +48,9 @@ public:
     // forwarded, also when it is called from inside a forwarded event.
     bool removeHooks();
     int hookMode() const { return m_mode; }
+    // Why the last setHookMode or installHooks failed (InputHookLayer::Error); NoError after
+    // one that succeeded.
+    long lastError() const { return m_lastError; }
 
     // The routing of one event: macro recording goes to the data manager, every other
     // mode to this object's own key signal; mouse events only in macro recording.
@@ -80,4 +83,5 @@ private:
     static void clearPressedKeys();
 
     int m_mode = NoHook;
+    long m_lastError = InputHookLayer::NoError;
 };

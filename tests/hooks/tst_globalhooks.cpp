@@ -1,7 +1,7 @@
 // The one owner of the hooks: what each user's request installs, the answer it gets back
-// at once, macro recording keeping the hooks from an interactive-light request until it
-// stops, the key events outside recording, and the owner taking the events back from a
-// hook object made after it.
+// at once (and why, when it was refused), macro recording keeping the hooks from an
+// interactive-light request until it stops, the key events outside recording, and the owner
+// taking the events back from a hook object made after it.
 
 #include "DDataManager.h"
 #include "DrivenLayer.h"
@@ -123,6 +123,49 @@ private slots:
         };
         QCOMPARE(text(keys), QStringList({"999 40 Enter down", "103 95 7 down", "7 -1  down"}));
         QCOMPARE(text(macroKeys), QStringList({"65 4 A down", "65 4 A up"}));
+    }
+
+    // A request whose hooks cannot be installed leaves none behind and says why; interactive
+    // lights say it once until they are turned off, also for a request that waited for a
+    // recording's end.
+    void refusalsSayWhy()
+    {
+        GlobalHooks *hooks = GlobalHooks::instance();
+        QSignalSpy lights(hooks, &GlobalHooks::interactLightsRefused);
+        m_layer.mouseError = InputHookLayer::MouseNotRecorded;
+        QVERIFY(!hooks->setMacroRecording(true));
+        QVERIFY(!m_layer.keyboard && !hooks->isMacroRecording());
+        QCOMPARE(hooks->refusal(), long(InputHookLayer::MouseNotRecorded));
+        QCOMPARE(hooks->refusalReason(), QStringLiteral("the X server does not record clicks"));
+
+        m_layer.keyboardError = InputHookLayer::NoRecordExtension;
+        QVERIFY(!hooks->startCapture(RemapCapture));
+        QCOMPARE(hooks->refusalReason(), QStringLiteral("the X server has no RECORD extension"));
+        hooks->stopCapture();
+        QCOMPARE(hooks->refusal(), long(InputHookLayer::NoError));
+        QVERIFY(hooks->refusalReason().isEmpty());
+
+        QVERIFY(!hooks->setInteractLights(true));
+        QVERIFY(!hooks->setInteractLights(true)); // another mode that follows keys
+        QVERIFY(hooks->isInteractLightsOn());
+        QCOMPARE(lights.count(), 1);
+        QCOMPARE(lights.at(0).at(0).toString(), QStringLiteral("the X server has no RECORD extension"));
+        QVERIFY(hooks->setInteractLights(false));
+
+        m_layer.keyboardError = m_layer.mouseError = 0;
+        QVERIFY(hooks->setMacroRecording(true));
+        QVERIFY(hooks->setInteractLights(true));
+        m_layer.keyboardError = InputHookLayer::GrabRefused;
+        QVERIFY(hooks->setMacroRecording(false));
+        QCOMPARE(lights.count(), 2);
+        QCOMPARE(lights.at(1).at(0).toString(), QStringLiteral("another program holds the keyboard"));
+        QVERIFY(!m_layer.keyboard);
+
+        // Installed: the refusal is gone.
+        m_layer.keyboardError = 0;
+        QVERIFY(hooks->setInteractLights(true));
+        QCOMPARE(hooks->refusal(), long(InputHookLayer::NoError));
+        QCOMPARE(lights.count(), 2);
     }
 
     void resetLeavesNothing()

@@ -369,16 +369,32 @@ private slots:
         QVERIFY(!m_layer.keyboard);
     }
 
+    // Hooks that cannot be installed: the button stays idle and a notice says why; a keyboard
+    // hooked without its mouse is not left grabbing keys nobody records.
+    void noHooksNoRecording_data()
+    {
+        QTest::addColumn<long>("keyboardError");
+        QTest::addColumn<long>("mouseError");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no X11") << long(InputHookLayer::NotX11) << 0L << "the program runs without X11";
+        QTest::newRow("grab refused") << long(InputHookLayer::GrabRefused) << 0L << "another program holds the keyboard";
+        QTest::newRow("no mouse") << 0L << long(InputHookLayer::MouseNotRecorded) << "the X server does not record clicks";
+    }
     void noHooksNoRecording()
     {
+        QFETCH(long, keyboardError);
+        QFETCH(long, mouseError);
+        QFETCH(QString, reason);
         Recorder r;
         QVERIFY(r.ready());
-        m_layer.keyboardError = InputHookLayer::NotX11;
+        m_layer.keyboardError = keyboardError;
+        m_layer.mouseError = mouseError;
         r.clickRecord();
         QVERIFY(!r.page->isRecording());
         QCOMPARE(r.label(), QStringLiteral("Start record"));
-        QCOMPARE(noticeText(r.page.get()), QString());
+        QCOMPARE(noticeText(r.page.get()), QStringLiteral("Cannot record: %1. The virtual keyboard still works.").arg(reason));
         QVERIFY(r.page->findChild<QWidget *>("frame_Center")->isEnabled());
+        QVERIFY(!m_layer.keyboard && !m_layer.mouse);
     }
 
     void closingDropsTheRecording()

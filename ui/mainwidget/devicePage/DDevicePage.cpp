@@ -176,6 +176,10 @@ void DDevicePage::createTabs()
             &DDevicePage::onEveryPageBackTip);
     connect(m_pLightsConfigPage, &DLightsConfigPage::sigSelectCurrentLightTypeIndex_KB, this,
             &DDevicePage::onSelectCurrentLightTypeIndex_KB);
+    // A mode that follows typed keys, chosen here or on the keyboard, where no key can be heard.
+    connect(GlobalHooks::instance(), &GlobalHooks::interactLightsRefused, this, [this](const QString &reason) {
+        showPageNotice(QObject::tr("The light effect cannot follow typed keys: %1.").arg(reason));
+    });
     connect(m_pLightsConfigPage, &DLightsConfigPage::sigSelectCurrentLightTypeIndex_Side, this,
             &DDevicePage::onSelectCurrentLightTypeIndex_Side);
     connect(m_pLightsConfigPage, &DLightsConfigPage::sigLightConfigHaveChanged, this,

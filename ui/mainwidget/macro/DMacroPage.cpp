@@ -434,8 +434,13 @@ void DMacroPage::armKeyField(QLineEdit *field)
         return;
     disarmKeyField();
     m_bMouseBlocked = true;
-    if (!GlobalHooks::instance()->setMacroRecording(true))
+    GlobalHooks *hooks = GlobalHooks::instance();
+    if (!hooks->setMacroRecording(true)) {
+        // Not shown armed: no key would come.
+        showNotice(QObject::tr("Typed keys cannot be captured: %1. The virtual keyboard still works.")
+                       .arg(hooks->refusalReason()));
         return;
+    }
     m_pArmedKeyField = field;
     m_bArmedKeyTaken = false;
     CaptureArming::setArmedLook(field, true);

@@ -68,8 +68,14 @@ void DMacroPage::toggleRecording()
     m_bStopKeyDown = false;
     if (!m_bRecording) {
         disarmKeyField();
-        if (!m_pCurrentMacroItem || !hooks->setMacroRecording(true))
+        if (!m_pCurrentMacroItem)
             return;
+        if (!hooks->setMacroRecording(true)) {
+            // The button stays "Start record": nothing records.
+            showNotice(tr("Cannot record: %1. The virtual keyboard still works.")
+                           .arg(hooks->refusalReason()));
+            return;
+        }
         ui->stackedWidget_2->setCurrentWidget(ui->page_catchList);
         m_bRecording = true;
         m_nMarkCounter = nextMark();

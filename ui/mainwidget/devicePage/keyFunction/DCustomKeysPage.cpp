@@ -372,14 +372,19 @@ void DCustomKeysPage::showButtonTip(int pageCode)
 void DCustomKeysPage::onMesgStartOrStopHook(bool isStartHook)
 {
     GlobalHooks *hooks = GlobalHooks::instance();
-    if (!isStartHook)
+    const int mode = !isStartHook                              ? NoHook
+                     : m_nPageCode == KeyPageCode::Remap       ? RemapCapture
+                     : m_nPageCode == KeyPageCode::Combination ? CombinationCapture
+                                                               : NoHook;
+    if (mode == NoHook) {
         hooks->stopCapture();
-    else if (m_nPageCode == KeyPageCode::Remap)
-        hooks->startCapture(RemapCapture);
-    else if (m_nPageCode == KeyPageCode::Combination)
-        hooks->startCapture(CombinationCapture);
-    else
-        hooks->stopCapture();
+    } else if (!hooks->startCapture(mode)) {
+        if (auto *capture = qobject_cast<KeyCapturePage *>(sender()))
+            capture->captureRefused();
+        emit sigSomeMessageTip_CustomKeysPage(
+            QObject::tr("Typed keys cannot be captured: %1. The virtual keyboard still works.")
+                .arg(hooks->refusalReason()));
+    }
 }
 
 void DCustomKeysPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag)

@@ -192,8 +192,18 @@ void KeyCapturePage::arm(Qt::FocusReason reason)
         openPopup(reason);
     m_bArmed = true;
     m_bTaken = false;
-    CaptureArming::setArmedLook(m_pField, true);
     emit sigMesgStartOrStopHook(true);
+    // Unless the host could not start the capture (captureRefused): then the on-screen
+    // keyboard stays open for a pick.
+    if (m_bArmed)
+        CaptureArming::setArmedLook(m_pField, true);
+}
+
+void KeyCapturePage::captureRefused()
+{
+    m_bArmed = false;
+    m_bTaken = false;
+    CaptureArming::setArmedLook(m_pField, false);
 }
 
 void KeyCapturePage::disarm()

@@ -51,6 +51,9 @@ public:
     // pop-up stays.
     void arm(Qt::FocusReason reason = Qt::MouseFocusReason);
     void disarm();
+    // The host could not start the capture that arming asked for (typed keys cannot be heard;
+    // it says why): the field is not shown armed.
+    void captureRefused();
     bool isArmed() const { return m_bArmed; }
     // Whether a key the host captured is still wanted: armed and the key not taken yet.
     bool wantsCapturedKey() const { return m_bArmed && !m_bTaken; }
