@@ -18,6 +18,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QPushButton>
@@ -117,8 +118,9 @@ QByteArray requestedPlatform(int argc, char **argv)
 // Under a Wayland session the toolkit would start as a native Wayland client (where its
 // Wayland plugin is installed), and none of the X facilities the program relies on exists
 // there: the hooks, XTest keys, moving its own windows. So with an X display at hand
-// (Xwayland) and no platform chosen by the user, the program asks for xcb. It asks through
-// its own arguments ("-platform xcb" after the program's name, which the toolkit takes out
+// (Xwayland) and no platform chosen by the user, the program asks for xcb; in a Wayland
+// session Wayland comes next, for an X display that cannot be reached. It asks through its
+// own arguments ("-platform xcb" after the program's name, which the toolkit takes out
 // again), so that no program it starts inherits the choice.
 void preferXcb(int &argc, char **&argv)
 {
@@ -126,9 +128,11 @@ void preferXcb(int &argc, char **&argv)
         return;
     static char platformSwitch[] = "-platform";
     static char xcb[] = "xcb";
+    static char xcbThenWayland[] = "xcb;wayland";
     static std::vector<char *> arguments;
     arguments.assign(argv, argv + argc);
-    arguments.insert(arguments.begin() + 1, {platformSwitch, xcb});
+    arguments.insert(arguments.begin() + 1,
+                     {platformSwitch, qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? xcb : xcbThenWayland});
     arguments.push_back(nullptr);
     argc += 2;
     argv = arguments.data();
@@ -275,6 +279,7 @@ int zeblinMain(int argc, char **argv)
         auto displayGuard = std::make_unique<DisplayStartGuard>();
         DAppllication app(InstanceGuard::baseKey(), argc, argv, alreadyRunning, &instanceKey);
         displayGuard.reset();
+        qCDebug(zeblinLog).noquote() << "Platform:" << QGuiApplication::platformName();
         // Handed over to the running copy, which comes to the front: done.
         if (app.isRunning())
             return 0;

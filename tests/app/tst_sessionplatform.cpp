@@ -1,8 +1,8 @@
 // The started program in a Wayland session (tests/common/own-wayland.sh) where the toolkit's
 // Wayland plugin is installed: with an X display at hand and no platform chosen it runs on
 // xcb, through Xwayland, also where the session names a desktop the toolkit would start a
-// native Wayland client for; a platform the user chose is kept, and without an X display it
-// starts on Wayland.
+// native Wayland client for; a platform the user chose is kept, and without an X display, or
+// with one that cannot be reached, it starts on Wayland.
 #include "ProgramSandbox.h"
 #include "ZeblinTestMain.h"
 
@@ -24,21 +24,21 @@ private slots:
     {
         QTest::addColumn<QString>("env");       // QT_QPA_PLATFORM; empty: unset
         QTest::addColumn<QStringList>("args");
-        QTest::addColumn<bool>("display");      // DISPLAY kept
-        QTest::addColumn<QByteArray>("plugin"); // the platform plugin the program loads
-        QTest::newRow("none chosen") << QString() << QStringList() << true << QByteArray("libqxcb.so");
-        QTest::newRow("chosen in QT_QPA_PLATFORM") << "wayland" << QStringList() << true
-                                                   << QByteArray("libqwayland-generic.so");
-        QTest::newRow("chosen by -platform") << QString() << QStringList({"-platform", "wayland"}) << true
-                                             << QByteArray("libqwayland-generic.so");
-        QTest::newRow("no X display") << QString() << QStringList() << false << QByteArray("libqwayland-generic.so");
+        QTest::addColumn<QString>("display");   // DISPLAY: empty the session's, "-" unset
+        QTest::addColumn<QByteArray>("platform"); // the platform the program runs on
+        const QByteArray xcb("xcb"), wayland("wayland");
+        QTest::newRow("none chosen") << QString() << QStringList() << QString() << xcb;
+        QTest::newRow("chosen in QT_QPA_PLATFORM") << "wayland" << QStringList() << QString() << wayland;
+        QTest::newRow("chosen by -platform") << QString() << QStringList({"-platform", "wayland"}) << QString() << wayland;
+        QTest::newRow("no X display") << QString() << QStringList() << "-" << wayland;
+        QTest::newRow("an X display that is not there") << QString() << QStringList() << ":999" << wayland;
     }
     void platformOfTheSession()
     {
         QFETCH(QString, env);
         QFETCH(QStringList, args);
-        QFETCH(bool, display);
-        QFETCH(QByteArray, plugin);
+        QFETCH(QString, display);
+        QFETCH(QByteArray, platform);
         UserSandbox user;
         // A desktop for which the toolkit picks Wayland on its own.
         user.setEnv("XDG_SESSION_TYPE", "wayland");
@@ -48,16 +48,20 @@ private slots:
             user.unsetEnv("QT_QPA_PLATFORM");
         else
             user.setEnv("QT_QPA_PLATFORM", env);
-        if (!display)
+        if (display == QLatin1String("-"))
             user.unsetEnv("DISPLAY");
+        else if (!display.isEmpty())
+            user.setEnv("DISPLAY", display);
         QProcess *p = user.start(args);
         QByteArray log;
-        QVERIFY2(waitForOutput(p, log, "Main window shown"), log.constData());
+        // Said once the application object is built, after the main window was shown.
+        QVERIFY2(waitForOutput(p, log, "Platform: " + platform + '\n'), log.constData());
+        QVERIFY2(log.contains("Main window shown"), log.constData());
+        // The toolkit's own plugin for it is the one it runs on.
         QFile maps(QStringLiteral("/proc/%1/maps").arg(p->processId()));
         QVERIFY(maps.open(QIODevice::ReadOnly));
-        const QByteArray loaded = maps.readAll();
-        for (const QByteArray &name : {QByteArray("libqxcb.so"), QByteArray("libqwayland-generic.so")})
-            QVERIFY2(loaded.contains("/platforms/" + name) == (name == plugin), name.constData());
+        const QByteArray plugin = platform == "xcb" ? "/platforms/libqxcb.so" : "/platforms/libqwayland-generic.so";
+        QVERIFY(maps.readAll().contains(plugin));
     }
 };
 
