@@ -144,8 +144,10 @@ void DDeviceKeyboardLink::resetKeyboard()
 
 void DDeviceKeyboardLink::inquireSleepTime()
 {
-    if (m_pCmdSend)
-        m_pCmdSend->checkSleepTime();
+    if (!m_pCmdSend)
+        return;
+    m_sleepTimesFor = AskedProfile {true, m_profileXmlPath, m_nProfileIndex};
+    m_pCmdSend->checkSleepTime();
 }
 
 void DDeviceKeyboardLink::queryTravelRange()
@@ -519,7 +521,12 @@ void DDeviceKeyboardLink::onSleepTimeReport(const unsigned char *r)
 {
     const DReportParser::SleepTimes t = DReportParser::parseSleepTimes(r);
     m_nProhibitSleepStatus = t.prohibit;
-    CZeblinXML_SetProFileIntoSleepTimeInfo(m_profileXmlPath.constData(), profileIndexText().constData(),
+    // An answer to our question belongs to the profile it was asked for: one chosen since
+    // has had its own times sent to the keyboard.
+    const AskedProfile target = m_sleepTimesFor.asked ? m_sleepTimesFor
+                                                      : AskedProfile {false, m_profileXmlPath, m_nProfileIndex};
+    m_sleepTimesFor = AskedProfile();
+    CZeblinXML_SetProFileIntoSleepTimeInfo(target.path.constData(), QByteArray::number(target.index).constData(),
                                            t.lightSeconds, t.keyboardSeconds / 60);
 }
 

@@ -48,6 +48,8 @@ public:
     int profileIndex() const { return m_nProfileIndex; }
 
     void resetKeyboard();
+    // Asks the keyboard for its sleep times; its answer is stored in the profile current
+    // now, even when another one has become current by the time it comes.
     void inquireSleepTime();
     // Asks the keyboard for its travel range again (a Hall-effect model that has not told it).
     void queryTravelRange();
@@ -189,6 +191,14 @@ private:
     DDeviceHidCmdSend *m_pCmdSend = nullptr;
     QByteArray m_profileXmlPath; // the current profile XML file, never cut
     int m_nProfileIndex = 1;
+    // The profile the sleep times last asked for go to (asked false: none outstanding).
+    struct AskedProfile
+    {
+        bool asked = false;
+        QByteArray path;
+        int index = 1;
+    };
+    AskedProfile m_sleepTimesFor;
     bool m_bReady = false;
     QString m_strCurrentSN;
     bool m_bSerialAsked = false; // a serial-number request is outstanding

@@ -640,6 +640,37 @@ private slots:
         QCOMPARE(k.kb->altF4Lock, 0);
     }
 
+    // The keyboard's sleep times answer the profile that was current when they were asked
+    // for: another profile made current before the answer keeps its own.
+    void sleepTimesGoToTheProfileAsked()
+    {
+        LinkedKeyboard k("ZK87", kGoodSerial);
+        QVERIFY(k.waitReady());
+        QTemporaryDir dir;
+        const QByteArray profile = profileWithOneNode(dir);
+        CZeblinXML_CreateProFileXmlParentNode(profile.constData(), "2", "Profile 2", 0);
+        QVERIFY(CZeblinXML_SetProFileIntoSleepTimeInfo(profile.constData(), "2", 300, 20) & 0xFF);
+        {
+            auto l = k.kb->lock();
+            k.kb->lightSleepSeconds = 120;
+            k.kb->keyboardSleepSeconds = 600;
+            k.kb->prohibitSleep = 1;
+        }
+        k.link->setProfilePath(profile.constData());
+        k.link->setProfileIndex(1);
+        k.kb->setReplyDelayMs(200);
+        k.link->inquireSleepTime();
+        k.link->setProfileIndex(2);
+        QVERIFY(QTest::qWaitFor([&] { return k.link->prohibitSleepStatus() == 1; }, 15000));
+        int times[2] = {0, 0};
+        QVERIFY(CZeblinXML_GetProFileIntoSleepTimeInfo(profile.constData(), "1", times) & 0xFF);
+        QCOMPARE(times[0], 120);
+        QCOMPARE(times[1], 10);
+        QVERIFY(CZeblinXML_GetProFileIntoSleepTimeInfo(profile.constData(), "2", times) & 0xFF);
+        QCOMPARE(times[0], 300);
+        QCOMPARE(times[1], 20);
+    }
+
     void profileFolderNames_data()
     {
         QTest::addColumn<QString>("serial");
