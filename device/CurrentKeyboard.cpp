@@ -63,6 +63,8 @@ void CurrentKeyboard::forgetKeyboardState()
     m_deviceType = 1;
     m_heavyPressEnabled = true;
     m_specialEnterKey = false;
+    m_unlinkedKeySupport = LightTypeSupport();
+    m_unlinkedSideSupport = LightTypeSupport();
 }
 
 void CurrentKeyboard::setDeviceType(int type)
@@ -142,12 +144,21 @@ bool CurrentKeyboard::reportsKeyboardMode() const
 
 LightTypeSupport CurrentKeyboard::keyLightSupport() const
 {
-    return m_link ? m_link->getKeyboardLightTypeSupport() : LightTypeSupport();
+    return m_link ? m_link->getKeyboardLightTypeSupport() : m_unlinkedKeySupport;
 }
 
 LightTypeSupport CurrentKeyboard::sideLightSupport() const
 {
-    return m_link ? m_link->getSideLightTypeSupport() : LightTypeSupport();
+    return m_link ? m_link->getSideLightTypeSupport() : m_unlinkedSideSupport;
+}
+
+void CurrentKeyboard::setLightSupport(const LightTypeSupport &keys, const LightTypeSupport &side)
+{
+    if (m_link)
+        return;
+    m_unlinkedKeySupport = keys;
+    m_unlinkedSideSupport = side;
+    emit lightSupportChanged();
 }
 
 HallEffectValues CurrentKeyboard::hallEffectValues() const

@@ -44,6 +44,8 @@ public:
     MainHidInterFace *hidInterface() const;
     hidStructInfoAll record() const;
     QString modelName() const;
+    // The keyboard is reached through its 2.4 GHz receiver (false: over USB, or none).
+    bool isThroughReceiver() const { return isPresent() && record().is24G == 1; }
     // The model's catalogue entry; null without a keyboard or for a model the catalogue
     // does not know.
     const ModelEntry *model() const;
@@ -76,9 +78,14 @@ public:
     // current tables (KeyTables::setCurrent) whenever they change with the model.
     KeyTables keyTables() const;
 
-    // What the keyboard reported (empty records without a link).
+    // What the keyboard reported: its link's records, the one place they are kept. A
+    // keyboard without a link (a test's, a benchmark's) offers what setLightSupport gave;
+    // nothing before.
     LightTypeSupport keyLightSupport() const;
     LightTypeSupport sideLightSupport() const;
+    // What a keyboard reached without a link offers; lightSupportChanged. A keyboard with a
+    // link tells its own, and this changes nothing.
+    void setLightSupport(const LightTypeSupport &keys, const LightTypeSupport &side);
     // The keyboard reported side-light modes (it has side lights).
     bool hasSideLights() const { return !sideLightSupport().lightTypeList.isEmpty(); }
     // Its travel range (trigger level count), debounce and report rate as it told them or
@@ -135,6 +142,8 @@ private:
     int m_deviceType = 1;
     bool m_heavyPressEnabled = true;
     bool m_specialEnterKey = false;
+    LightTypeSupport m_unlinkedKeySupport;
+    LightTypeSupport m_unlinkedSideSupport;
     QMetaObject::Connection m_lightSupportConnection;
     QMetaObject::Connection m_hallEffectConnection;
     mutable KeyTables m_keyTables;

@@ -6,6 +6,7 @@
 #include "sdk/ZeblinSdkCore.h"
 #include "sdk/ZeblinSdkLight.h"
 #include "ui/mainwidget/devicePage/lightDeal/LightTickers.h"
+#include "device/CurrentKeyboard.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 
 #include <QApplication>
@@ -129,12 +130,14 @@ int main(int argc, char **argv)
 
     std::printf("-- PC-side lighting, key tick with its frame callback\n");
     {
+        CurrentKeyboard keyboard;
         lightDealMain engine;
+        engine.setCurrentKeyboard(&keyboard);
         LightTypeSupport s;
         s.lightTypeList = {0, 1, 2};
         s.speedMax = 4;
         s.brightnessMax = 4;
-        engine.setLightTypeSupport(s, s);
+        keyboard.setLightSupport(s, s);
         for (int mode : {2, 8, 16}) {
             engine.selectKeyboardLightMode(settings(0, mode, 1));
             const double ms = meanMs(2000, [&](int i) {

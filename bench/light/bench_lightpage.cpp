@@ -54,9 +54,9 @@ struct Session
         keys.lightTypeList = {0, 1, 2, 10};
         keys.speedMax = keys.brightnessMax = 4;
         current.select(&io, hidStructInfoAll {});
+        current.setLightSupport(keys, LightTypeSupport());
         current.setProfile(path, 1);
         page.setCurrentKeyboard(&current);
-        page.setLightTypeSupport(keys, LightTypeSupport());
     }
     ~Session()
     {

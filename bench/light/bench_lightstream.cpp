@@ -106,16 +106,15 @@ struct Rig
         info.layoutNumber = entry->layoutNumber;
         info.is24G = receiver ? 1 : 0;
         const bool side = !entry->sideLightModes.isEmpty();
-        engine->setHidStructInfo(info);
-        engine->setLightTypeSupport(support(true), support(side));
+        current.select(io.get(), info);
+        current.setLightSupport(support(true), support(side));
         for (int i = 0; side && i < entry->sideLightCount; ++i) {
             auto *zone = new sideLightButtonCustom(&holder);
             zone->setZoneInfo(i, 1);
             engine->sideLightButtons << zone;
         }
-        engine->loadProfileLightConfig();
-        current.select(io.get(), info);
         engine->setCurrentKeyboard(&current);
+        engine->loadProfileLightConfig();
         engine->selectKeyboardLightMode(settings(0, 2, 1));
         engine->selectSideLightMode(settings(1, 2, 1));
     }
@@ -227,8 +226,10 @@ bool receiverStream(int seconds)
 bool previewFigures()
 {
     bool ok = true;
+    CurrentKeyboard keyboard;
     lightDealMain engine;
-    engine.setLightTypeSupport(support(true), support(true));
+    engine.setCurrentKeyboard(&keyboard);
+    keyboard.setLightSupport(support(true), support(true));
     std::vector<LightFrameRecord> frame(ZeblinLightKeyRecords);
     for (int i = 0; i < ZeblinLightKeyRecords; ++i)
         frame[size_t(i)] = LightFrameRecord{i, 255 - i, 90, 0, 0, 0, (i * 7) % 256, 0, i % 11, i % 6, 0};

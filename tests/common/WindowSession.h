@@ -48,11 +48,18 @@ struct WindowSession
         window = std::make_unique<DMainWidget>();
         page = window->devicePage();
     }
+    // The program started again with a keyboard that stayed plugged: it keeps what it was
+    // sent, and stays plugged when this session ends.
+    explicit WindowSession(const ZeblinEmu::DevicePtr &plugged) : kb(plugged), m_unplug(false)
+    {
+        window = std::make_unique<DMainWidget>();
+        page = window->devicePage();
+    }
     ~WindowSession()
     {
         window.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (kb)
+        if (kb && m_unplug)
             ZeblinEmu::EmulatorHub::instance().unplug(kb);
     }
     WindowSession(const WindowSession &) = delete;
@@ -118,6 +125,9 @@ struct WindowSession
             shown += item->isVisible() ? 1 : 0;
         return shown;
     }
+
+private:
+    bool m_unplug = true;
 };
 
 } // namespace ZeblinTest

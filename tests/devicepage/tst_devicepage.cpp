@@ -661,9 +661,9 @@ void DevicePageTest::spaceOnAKeyDoesWhatAClickDoes()
 
 // Two profiles that differ in their key light mode and Win lock, the second chosen from the
 // profile list while a key is picked: the key-assignment tab, shown, forgets the key at once
-// with no tab switch; the lighting and keyboard settings tabs, not shown, show the profile
-// chosen when they are shown next (and the keyboard gets its light mode), and shown again
-// with nothing changed they read and send nothing.
+// with no tab switch; the keyboard gets the profile's light mode at once; the lighting and
+// keyboard settings tabs, not shown, show the profile chosen when they are shown next, and
+// shown again with nothing changed they read and send nothing.
 void DevicePageTest::tabsFollowTheChosenProfile()
 {
     DevicePtr kb;
@@ -722,12 +722,15 @@ void DevicePageTest::tabsFollowTheChosenProfile()
     QCOMPARE(keyText->text(), QStringLiteral("NULL"));
     QCOMPARE(DDataManager::getInstance()->getClickedKeyCode(), -1);
     QCOMPARE(page->customKeysPage()->pageCode(), int(KeyPageCode::Default));
+    QTRY_COMPARE(modesSent().size(), sentBefore + 1);
+    QCOMPARE(modesSent().last(), firstMode);
 
-    // Shown next, the lighting and keyboard settings tabs show profile 1.
+    // Shown next, the lighting and keyboard settings tabs show profile 1 (the lighting tab
+    // sends its mode as every entry after a profile change does).
     tabButton("toolButton_LightConfig")->click();
     QVERIFY(!lightButton("toolButton_Aurora")->isChecked());
     QCOMPARE(page->getKeyboardLightMode(), firstMode);
-    QTRY_COMPARE(modesSent().size(), sentBefore + 1);
+    QTRY_COMPARE(modesSent().size(), sentBefore + 2);
     QCOMPARE(modesSent().last(), firstMode);
     tabButton("toolButton_Performance")->click();
     QVERIFY(!winLock->isChecked());
@@ -742,7 +745,7 @@ void DevicePageTest::tabsFollowTheChosenProfile()
     lightButton("toolButton_Static")->click();
     const int staticMode = CZeblinXML_SelectProFileMouseLightTypeUsingIndex(path.constData(), "1", 0);
     QVERIFY(staticMode != firstMode);
-    QTRY_COMPARE(modesSent().size(), sentBefore + 2);
+    QTRY_COMPARE(modesSent().size(), sentBefore + 3);
     QCOMPARE(modesSent().last(), staticMode);
     tabButton("toolButton_Performance")->click();
     QVERIFY(!winLock->isChecked());

@@ -82,9 +82,9 @@ struct LightsSession
     LightsSession(QList<int> keyModes = AllKeyModes, QList<int> sideModes = AllSideModes)
     {
         current.select(keyboard.io.get(), hidStructInfoAll {});
+        current.setLightSupport(support(keyModes), support(sideModes));
         current.setProfile(store.path, 1);
         page.setCurrentKeyboard(&current);
-        page.setLightTypeSupport(support(keyModes), support(sideModes));
     }
     const char *path() const { return store.path.constData(); }
     QList<Report> lightReports(int command) const { return receivedWithCommand(keyboard.kb, command); }
@@ -418,9 +418,11 @@ void LightsPageTest::modesOfferedPerKeyboard()
     QFETCH(QStringList, keyButtons);
     QFETCH(QStringList, sideButtons);
     ProfileStore store;
+    CurrentKeyboard keyboard;
     DLightsConfigPage page;
-    page.setLightTypeSupport(support(QList<int>(AllKeyModes)), support(QList<int>(AllSideModes)));
-    page.setLightTypeSupport(support(keyModes), support(sideModes));
+    page.setCurrentKeyboard(&keyboard);
+    keyboard.setLightSupport(support(QList<int>(AllKeyModes)), support(QList<int>(AllSideModes)));
+    keyboard.setLightSupport(support(keyModes), support(sideModes));
     QStringList keys, sides;
     for (QAbstractButton *b : page.findChild<QWidget *>("page_KeyboardLightMode")->findChildren<QAbstractButton *>()) {
         if (!b->isHidden())
@@ -808,8 +810,10 @@ void LightsPageTest::customLightRow()
     ProfileStore store;
     CZeblinXML_AddProFileCustomLightNode(store.path.constData(), "1", "2", "Custom 2", "UnUsing", -1);
     DDataManager *data = DDataManager::getInstance();
+    CurrentKeyboard keyboard;
+    keyboard.setProfile(store.path, 1);
     DCustomLightListItem row;
-    row.setProfile(store.path, 1);
+    row.setCurrentKeyboard(&keyboard);
     auto *box = row.findChild<QCheckBox *>("checkBox");
     auto *label = row.findChild<QLabel *>("label_CustomItemName");
     auto *edit = row.findChild<QLineEdit *>("lineEdit_CustomItemName");

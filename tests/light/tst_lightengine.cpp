@@ -79,10 +79,12 @@ void LightEngineTest::speedPicksTheTable()
         {4, 9, 0, 28, 28},   {4, 9, 99, 8, 8},    {9, 4, -7, 28, 28},
     };
     for (const auto &c : cases) {
+        CurrentKeyboard current;
         lightDealMain engine;
+        engine.setCurrentKeyboard(&current);
         QCOMPARE(engine.keyTickerInterval(), 12);
         QCOMPARE(engine.sideTickerInterval(), 15);
-        engine.setLightTypeSupport(support(c[0], 4), support(c[1], 4));
+        current.setLightSupport(support(c[0], 4), support(c[1], 4));
         engine.selectKeyboardLightMode(record(0, 2, c[2]));
         engine.selectSideLightMode(record(1, 2, c[2]));
         const QByteArray what = QStringLiteral("counts %1/%2 speed %3").arg(c[0]).arg(c[1]).arg(c[2]).toLatin1();
@@ -108,8 +110,10 @@ void LightEngineTest::brightnessSteps()
         {3, 53, {{0, 259}, {-4, 259}, {9, 100}}},
     };
     for (const Case &c : cases) {
+        CurrentKeyboard current;
         lightDealMain engine;
-        engine.setLightTypeSupport(support(4, c.brightnessMax), support(4, c.brightnessMax));
+        engine.setCurrentKeyboard(&current);
+        current.setLightSupport(support(4, c.brightnessMax), support(4, c.brightnessMax));
         for (int target : {0, 1}) {
             QCOMPARE(engine.darkerStep(target), c.step);
             for (const auto &f : c.factors)
@@ -120,8 +124,10 @@ void LightEngineTest::brightnessSteps()
 
 void LightEngineTest::sideWithoutSideLights()
 {
+    CurrentKeyboard current;
     lightDealMain engine;
-    engine.setLightTypeSupport(support(4, 4), support(4, 4, {}));
+    engine.setCurrentKeyboard(&current);
+    current.setLightSupport(support(4, 4), support(4, 4, {}));
     QVERIFY(!engine.hasSide());
     const colorInfoData side = record(1, 3, 5, 2);
     engine.selectSideLightMode(side);
@@ -129,8 +135,10 @@ void LightEngineTest::sideWithoutSideLights()
     QCOMPARE(engine.appliedSide().mode, 0);
     QCOMPARE(engine.appliedSide().brightness, 0);
     QCOMPARE(engine.sideTickerInterval(), 15);
-    // With side lights the same record is applied.
-    engine.setLightTypeSupport(support(4, 4), support(4, 4, {0, 3}));
+    // Side lights the keyboard tells of later: the side setting chosen before is applied.
+    current.setLightSupport(support(4, 4), support(4, 4, {0, 3}));
+    QCOMPARE(engine.appliedSide().mode, 3);
+    QCOMPARE(engine.sideTickerInterval(), 8);
     engine.selectSideLightMode(side);
     QCOMPARE(engine.appliedSide().mode, 3);
     QCOMPARE(engine.sideTickerInterval(), 8);
@@ -153,7 +161,7 @@ void LightEngineTest::profileLoadAppliesAndPushes()
 
     lightDealMain engine;
     engine.setCurrentKeyboard(&current);
-    engine.setLightTypeSupport(support(4, 4), support(4, 4, {0}));
+    current.setLightSupport(support(4, 4), support(4, 4, {0}));
     engine.loadProfileLightConfig();
     QVERIFY(sameRecord(engine.keyboardSettings(), keys));
     QVERIFY(sameRecord(engine.sideSettings(), side));
@@ -183,8 +191,10 @@ void LightEngineTest::profileLoadAppliesAndPushes()
 
 void LightEngineTest::staticRedReachesTheFrame()
 {
+    CurrentKeyboard current;
     lightDealMain engine;
-    engine.setLightTypeSupport(support(4, 4), support(4, 4));
+    engine.setCurrentKeyboard(&current);
+    current.setLightSupport(support(4, 4), support(4, 4));
     engine.setFrameThreadsRunning(true);
     QVERIFY(engine.isKeyFrameThreadRunning());
     QVERIFY(engine.isSideFrameThreadRunning());
@@ -218,8 +228,10 @@ qint64 frameClock() { return g_frameClock.load(); }
 // of the preview, or of the stream when the preview does not run.
 void LightEngineTest::framesComeWithThePreviewAndSendTicks()
 {
+    CurrentKeyboard current;
     lightDealMain engine;
-    engine.setLightTypeSupport(support(4, 4), support(4, 4));
+    engine.setCurrentKeyboard(&current);
+    current.setLightSupport(support(4, 4), support(4, 4));
     int keyTicks = 0;
     int sideTicks = 0;
     connect(engine.keyTicker(), &updateLightMainThread::sigDviceUpdateAllKeyColor, this, [&] { ++keyTicks; });
@@ -271,8 +283,10 @@ void LightEngineTest::syncSwitchesOnlyOnChange()
 
 void LightEngineTest::musicModeSwitchesTheCapture()
 {
+    CurrentKeyboard current;
     lightDealMain engine;
-    engine.setLightTypeSupport(support(4, 4), support(4, 4));
+    engine.setCurrentKeyboard(&current);
+    current.setLightSupport(support(4, 4), support(4, 4));
     DSoundCardAudioCapture *capture = engine.music().soundCapture();
     engine.selectKeyboardLightMode(record(0, 100));
     QVERIFY(engine.music().isOn());
@@ -309,9 +323,9 @@ void LightEngineTest::startStopRestartUnplugAndDestroy()
     io->start(QThread::InheritPriority);
 
     std::unique_ptr<lightDealMain> engine(new lightDealMain());
-    engine->setLightTypeSupport(support(4, 4), support(4, 4, {0}));
     CurrentKeyboard current;
     current.select(io.get(), hidStructInfoAll {});
+    current.setLightSupport(support(4, 4), support(4, 4, {0}));
     engine->setCurrentKeyboard(&current);
     engine->selectKeyboardLightMode(record(0, 2, 5));
     engine->selectSideLightMode(record(1, 2, 5));

@@ -128,17 +128,16 @@ struct Stream
         const ModelEntry *entry = ModelCatalog::instance().find(model);
         const bool side = entry && !entry->sideLightModes.isEmpty();
         const hidStructInfoAll record = deviceRecord(model, receiver);
-        engine->setHidStructInfo(record);
-        engine->setLightTypeSupport(support({0, 1, 2}), support(side ? AllSideModes : QList<int>()));
+        current.select(io.get(), record);
+        current.setLightSupport(support({0, 1, 2}), support(side ? AllSideModes : QList<int>()));
         for (int i = 0; side && i < entry->sideLightCount; ++i) {
             auto *zone = new sideLightButtonCustom(&holder);
             zone->setZoneInfo(i, 1);
             zones << zone;
         }
         engine->sideLightButtons = zones;
-        engine->loadProfileLightConfig();
-        current.select(io.get(), record);
         engine->setCurrentKeyboard(&current);
+        engine->loadProfileLightConfig();
     }
     ~Stream()
     {

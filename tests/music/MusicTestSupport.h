@@ -1,6 +1,7 @@
 #pragma once
 // Synthetic sound for the music tests: interleaved 16-bit stereo at 44100 Hz.
 
+#include "device/CurrentKeyboard.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 
 #include <QByteArray>
@@ -84,7 +85,10 @@ inline std::unique_ptr<lightDealMain> musicEngine()
     support.lightTypeList = {0, 1, 2};
     support.speedMax = 4;
     support.brightnessMax = 4;
-    engine->setLightTypeSupport(support, support);
+    // A keyboard without a link offering these, gone with the engine.
+    auto *keyboard = new CurrentKeyboard(engine.get());
+    keyboard->setLightSupport(support, support);
+    engine->setCurrentKeyboard(keyboard);
     engine->initMusicalRhythm(104, 11, 30.0, 930.0);
     return engine;
 }

@@ -9,12 +9,14 @@
 #include "device/DeviceRegistry.h"
 #include "devicePage/keyboardView/keyboardButCustom.h"
 #include "devicePage/lightDeal/DLightsConfigPage.h"
+#include "devicePage/lightDeal/lightDealMain.h"
 #include "profiles/DKeyboardProfiles.h"
 #include "DFileChooser.h"
 
 #include "NotAFile.h"
 #include "SmallFilesystem.h"
 #include "WindowSession.h"
+#include "zeblinsdk/emulator/LinkReports.h"
 #include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
 
 #include <QComboBox>
@@ -25,6 +27,7 @@
 #include <QScreen>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTimer>
@@ -33,6 +36,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -92,8 +96,39 @@ struct Session : ZeblinTest::WindowSession
         })
     {
     }
+    // The program started again on a keyboard that stayed plugged.
+    explicit Session(const ZeblinEmu::DevicePtr &plugged) : WindowSession(plugged) {}
     QComboBox *combo() const { return page->findChild<QComboBox *>(QStringLiteral("comboBox_profileList")); }
+    // A button of the page or of one of its tabs, clicked.
+    void click(const char *name) const
+    {
+        auto *button = page->findChild<QAbstractButton *>(QLatin1String(name));
+        QVERIFY2(button, name);
+        button->click();
+    }
 };
+
+// What the keyboard keeps of a profile and reports back at start: key light mode, side light
+// mode, light sleep in seconds, keyboard sleep in minutes, the Win key locked.
+QList<int> keptOnKeyboard(const ZeblinEmu::DevicePtr &kb)
+{
+    auto lock = kb->lock();
+    return {kb->keyLight.bytes[0], kb->sideLight.bytes[0], kb->lightSleepSeconds, kb->keyboardSleepSeconds / 60,
+            kb->winLock};
+}
+
+// The same of profile `index` as the file holds it (-1 for sleep times it holds none of).
+QList<int> keptInProfile(const QByteArray &path, int index)
+{
+    const QByteArray idx = QByteArray::number(index);
+    int times[2] = {-1, -1};
+    CZeblinXML_GetProFileIntoSleepTimeInfo(path.constData(), idx.constData(), times);
+    char flags[4][8] = {"0", "0", "0", "0"};
+    CZeblinXML_GetProFileFunctionInfo(path.constData(), idx.constData(), flags);
+    return {CZeblinXML_SelectProFileMouseLightTypeUsingIndex(path.constData(), idx.constData(), 0),
+            CZeblinXML_SelectProFileMouseLightTypeUsingIndex(path.constData(), idx.constData(), 1), times[0], times[1],
+            QByteArray(flags[3]).toInt()};
+}
 
 } // namespace
 
@@ -163,6 +198,141 @@ private slots:
         QCOMPARE(again.combo()->currentText(), QString("Profile2"));
         QCOMPARE(QFileInfo(folder + "/appProfile_FN.xml").lastModified(), written);
         QCOMPARE(QDir(modelFolder("ZK87")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+    }
+
+    // Profile 1 set on the tabs as a user does (Breath, side Neon, 120 s and 10 min, the Win
+    // key locked), profile 2 new (Wave, side Wave, no times: the tab's 600 s and 30 min, no
+    // lock); one made current in each way a user has, then the program quit and started
+    // again. The keyboard got the current profile at once, so the start-up exchange, which
+    // stores what the keyboard reports into the current profile, leaves both as they were.
+    void chosenProfileKeptOverARestart_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("current");
+        QTest::newRow("chosen in the list") << "list" << 2;
+        QTest::newRow("switched by a key of the keyboard") << "key" << 2;
+        QTest::newRow("the one shown deleted") << "delete" << 1;
+    }
+    void chosenProfileKeptOverARestart()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, current);
+        const QList<int> first {1, 4, 120, 10, 1};
+        const QList<int> second {2, 2, 600, 30, 0};
+        const ZeblinEmu::DevicePtr kb =
+            ZeblinEmu::EmulatorHub::instance().plug("ZK98S", ZeblinTest::serialOfTest(how.toLatin1()));
+        QVERIFY(kb);
+        const auto unplug = qScopeGuard([kb] { ZeblinEmu::EmulatorHub::instance().unplug(kb); });
+        QByteArray path;
+        {
+            Session s(kb);
+            QVERIFY(s.waitLinked());
+            QTRY_VERIFY(s.page->getCurrentHidLink()->isReady());
+            path = s.path();
+            s.click("toolButton_LightConfig");
+            s.click("toolButton_Breath");
+            s.click("toolButton_LightSelectTypeChanged");
+            s.click("toolButton_SideNeon");
+            s.click("toolButton_Performance");
+            s.click("checkBox_disableWindowsKey");
+            s.page->findChild<QLineEdit *>("lineEdit_LightSleep")->setText("120");
+            s.page->findChild<QLineEdit *>("lineEdit_KeyboardSleep")->setText("10");
+            s.click("pushButton_SubmitSleepTime");
+            QCOMPARE(s.toast(), QString("Sleep time has been set"));
+            s.click("toolButton_CustomKey");
+            s.invoke("onProfileCreate");
+            QCOMPARE(keptInProfile(path, 1), first);
+            QTRY_COMPARE(keptOnKeyboard(kb), first);
+
+            if (how == "key") {
+                // F2 of profile 1 switches to profile 2.
+                QVERIFY(CZeblinXML_AddProFileMacroWithKeyInfoItem(path.constData(), "1", "59", "F2", "7", "0", "0", "2")
+                        & 0xFF);
+                ZeblinEmu::pressPcFunctionKey(*kb, 59, true);
+                ZeblinEmu::pressPcFunctionKey(*kb, 59, false);
+            } else {
+                s.combo()->setCurrentIndex(1);
+            }
+            if (how == "delete") {
+                // Profile 2 shown on the lighting tab, then deleted: profile 1 is current again.
+                s.click("toolButton_LightConfig");
+                s.click("toolButton_CustomKey");
+                QTRY_COMPARE(keptOnKeyboard(kb).first(), second.first());
+                s.invoke("onProfileDelete");
+                QCOMPARE(s.toast(), QString("Delete profile successful"));
+            }
+            QTRY_COMPARE(s.page->getProfileIndex(), current);
+            QTRY_COMPARE(keptOnKeyboard(kb), current == 1 ? first : second);
+        }
+
+        Session again(kb);
+        QVERIFY(again.waitLinked());
+        QCOMPARE(again.path(), path);
+        QTRY_VERIFY(again.page->getCurrentHidLink()->isLightConfigSaved());
+        QCOMPARE(again.page->getProfileIndex(), current);
+        // The sleep times the keyboard answers with are stored once they come (profile 2 had none).
+        QTRY_COMPARE(keptInProfile(path, current), current == 1 ? first : second);
+        QCOMPARE(keptOnKeyboard(kb), current == 1 ? first : second);
+        if (current == 2)
+            QCOMPARE(keptInProfile(path, 1), first);
+    }
+
+    // A ZK98S whose light-mode lists come only after its profiles were loaded (the page waits
+    // 1500 ms for them and goes on): the lighting tab shown offers its key and side-light
+    // modes as soon as they come, and the lighting takes its side strip.
+    void lightSupportAfterTheProfilesLoaded()
+    {
+        struct Held
+        {
+            std::mutex mutex;
+            bool holding = true;
+            QList<ZeblinEmu::Report> lists;
+        };
+        const auto held = std::make_shared<Held>();
+        Session s("ZK98S", ZeblinTest::serialOfTest("late"), 0, [held](ZeblinEmu::EmulatedKeyboard &kb) {
+            kb.setReplyFilter([held](ZeblinEmu::Report &r) {
+                std::lock_guard<std::mutex> lock(held->mutex);
+                if (r[1] != 0x0A || !held->holding)
+                    return true;
+                held->lists << r;
+                return false;
+            });
+        });
+        QVERIFY(s.waitLinked());
+        DDeviceKeyboardLink *link = s.page->getCurrentHidLink();
+        QVERIFY(!link->isReady());
+        DLightsConfigPage *lights = s.page->lightsConfigPage();
+        const auto offered = [lights](const char *name) {
+            return lights->findChild<QWidget *>(QLatin1String(name))->isVisibleTo(lights);
+        };
+        s.click("toolButton_LightConfig");
+        QVERIFY(!offered("frame_B"));
+        QVERIFY(!offered("toolButton_Breath"));
+        QVERIFY(!s.page->lighting()->hasSide());
+
+        {
+            std::lock_guard<std::mutex> lock(held->mutex);
+            held->holding = false;
+            QVERIFY(!held->lists.isEmpty());
+            for (const ZeblinEmu::Report &r : held->lists)
+                s.kb->inject(r);
+        }
+        QTRY_VERIFY(link->isReady());
+        QTRY_VERIFY(offered("frame_B"));
+        QVERIFY(offered("toolButton_Breath") && offered("toolButton_Fireworks"));
+        QVERIFY(s.page->lighting()->hasSide());
+        s.click("toolButton_LightSelectTypeChanged");
+        QVERIFY(!lights->isKeyView());
+        for (const char *side : {"toolButton_SideStatic", "toolButton_SideNeon", "toolButton_SideBreath",
+                                 "toolButton_SideWave", "toolButton_SideCollision", "toolButton_SideClose"})
+            QVERIFY2(offered(side), side);
+        const QString shots = qEnvironmentVariable("ZEBLIN_SHOT_DIR");
+        if (!shots.isEmpty()) {
+            s.window->resize(1280, 720);
+            s.window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+            QVERIFY(s.window->grab().save(shots + "/lights_late_support_side.png"));
+        }
     }
 
     void heavyPressKeyboardGetsItsThirdFile()

@@ -197,6 +197,7 @@ void DDevicePage::createTabs()
     connect(m_pPerformancePage, &DPerformancePage::sigLightAndKeyboardSleepTime, this,
             &DDevicePage::onLightAndKeyboardSleepTime);
     connect(m_pPerformancePage, &DPerformancePage::sigLockWinKeyAbout, this, &DDevicePage::onLockWinKeyAbout);
+    connect(m_pPerformancePage, &DPerformancePage::sigProfileSleepTimes, this, &DDevicePage::onProfileSleepTimes);
     connect(m_pPerformancePage, &DPerformancePage::sigSomeMessageTip_PerformancePage, this,
             &DDevicePage::onEveryPageBackTip);
 
@@ -413,16 +414,21 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
     showTab(currentPage);
 }
 
+std::array<DeviceTab *, 4> DDevicePage::tabs() const
+{
+    return {m_pCustomKeysPage, m_pLightsConfigPage, m_pPerformancePage, m_pTriggerSettingPage};
+}
+
 void DDevicePage::showTab(int pageCode)
 {
-    DeviceTab *const tabs[] = {m_pCustomKeysPage, m_pLightsConfigPage, m_pPerformancePage, m_pTriggerSettingPage};
+    const std::array<DeviceTab *, 4> all = tabs();
     const int codes[] = {PageCustomKeys, PageLights, PagePerformance, PageTrigger};
     // Every entry is one: the tab shown before (the same one too) is left first.
-    for (DeviceTab *tab : tabs)
+    for (DeviceTab *tab : all)
         tab->setShown(false);
     for (int i = 0; i < 4; ++i) {
         if (codes[i] == pageCode)
-            tabs[i]->setShown(true);
+            all[i]->setShown(true);
     }
 }
 

@@ -31,6 +31,7 @@ class QKeyEvent;
 class QLabel;
 class QMessageBox;
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -48,6 +49,7 @@ class DCustomKeysPage;
 class DDeviceListItem;
 class DDeviceKeyboardLink;
 class DeviceRegistry;
+class DeviceTab;
 class DLightsConfigPage;
 class DPerformancePage;
 class DTriggerSettingPage;
@@ -149,6 +151,15 @@ public:
     // arguments, the current keyboard's file and profile again.
     void applyProfileToPages(const QByteArray &path, int index);
     void applyProfileToPages();
+    // A profile the user made current (chosen in the list, by a key of the keyboard, by
+    // deleting the one shown, by creating one in a file that held none): applied, and put on
+    // the keyboard at once (putProfileOnKeyboard).
+    void applyChosenProfile(const QByteArray &path, int index);
+    // What the keyboard keeps of the current profile and reports back at its next start
+    // (light modes, sleep times, Win lock) goes to it as the tabs send it when they show
+    // the profile, and the lighting shows the profile's lights; so a later start-up stores
+    // into the profile what the profile holds.
+    void putProfileOnKeyboard();
     void refreshProfileList();
     void writeDefaultLights(int profileIndex);
     void writeDefaultCustomLightNodes(int profileIndex);
@@ -226,6 +237,8 @@ private slots:
     void onResetoreCurrentProfile();
     void onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus);
     void onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4);
+    // A chosen profile's sleep times to the keyboard as Submit sends them, without waiting.
+    void onProfileSleepTimes(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus);
     void onCustomEventChangProfile(int changeProfileIndex);
     void onLightConfigHaveChanged_HidSend(int hidType, int ledType);
     void onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
@@ -279,6 +292,8 @@ private:
     void showPageButtonTip(int buttonIndex);
     // Tells every tab whether it is the one of this page code (-1: none) now.
     void showTab(int pageCode);
+    // The four tabs, in the order of their page codes.
+    std::array<DeviceTab *, 4> tabs() const;
     void rebuildLinkLabel(const QString &colour);
     static QString udevHintText();
     void setPictureScale(float scale);

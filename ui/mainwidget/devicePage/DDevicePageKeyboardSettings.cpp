@@ -173,6 +173,12 @@ void DDevicePage::onLockWinKeyAbout(int feature1, int feature2, int feature3, in
         link->setLockWinKeyAbout(feature1, feature2, feature3, feature4);
 }
 
+void DDevicePage::onProfileSleepTimes(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus)
+{
+    if (DDeviceKeyboardLink *link = currentLink())
+        link->setLightAndKeyboardSleepTime(lightSleepTime, keyboardSleepTime, prohibitSleepStatus);
+}
+
 // ---------------------------------------------------------------- keyboard announcements
 
 void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
@@ -186,7 +192,7 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
         return;
     }
     CZeblinXML_ModifyXMLFileProfileIndex(m_pKeyboard->profilePathData(), changeProfileIndex);
-    applyProfileToPages(m_pKeyboard->profilePath(), changeProfileIndex);
+    applyChosenProfile(m_pKeyboard->profilePath(), changeProfileIndex);
 }
 
 void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)

@@ -66,11 +66,6 @@ void DDevicePage::loadDeviceProfiles(const hidStructInfoAll &record)
     currentSN = link ? link->getSerialNumber() : QString();
     currentDevice = device;
     currentLayer = 0;
-    if (m_pLightDealMain) {
-        m_pLightDealMain->setHidStructInfo(device);
-        if (link)
-            m_pLightDealMain->setLightTypeSupport(link->getKeyboardLightTypeSupport(), link->getSideLightTypeSupport());
-    }
     if (qstrcmp(device.deviceKind, "keyboard") != 0) {
         m_awaitingProfiles = false;
         return;
@@ -217,8 +212,6 @@ void DDevicePage::applyProfileToPages(const QByteArray &path, int index)
     // once, the others when they are shown.
     showTab(-1);
     m_pKeyboard->setProfile(path, index);
-    if (m_pLightsConfigPage && currentLink())
-        m_pLightsConfigPage->setLightTypeSupport(m_pKeyboard->keyLightSupport(), m_pKeyboard->sideLightSupport());
     ui->toolButton_CustomKey->setChecked(true);
     onCurIndexChangedMainPage(PageCustomKeys);
     showTab(currentPage); // the page switch may have been refused (calibration)
@@ -242,6 +235,22 @@ void DDevicePage::applyProfileToPages(const QByteArray &path, int index)
         button->setAssignedMarkBorderColor(heavyColour);
         button->setAssignedMarkVisible(true);
     }
+}
+
+void DDevicePage::applyChosenProfile(const QByteArray &path, int index)
+{
+    applyProfileToPages(path, index);
+    putProfileOnKeyboard();
+}
+
+void DDevicePage::putProfileOnKeyboard()
+{
+    if (!m_pKeyboard->hasProfile())
+        return;
+    for (DeviceTab *tab : tabs())
+        tab->putProfileOnKeyboard();
+    // The light stream and the picture show the profile's lights too.
+    m_pLightDealMain->loadProfileLightConfig();
 }
 
 void DDevicePage::refreshProfileList()
@@ -299,7 +308,7 @@ void DDevicePage::on_comboBox_profileList_currentIndexChanged(QString arg1)
         return;
     const int index = chosen.toInt();
     CZeblinXML_ModifyXMLFileProfileIndex(m_pKeyboard->profilePathData(), index);
-    applyProfileToPages(m_pKeyboard->profilePath(), index);
+    applyChosenProfile(m_pKeyboard->profilePath(), index);
 }
 
 // ---- defaults of new profiles ----
@@ -377,7 +386,7 @@ void DDevicePage::onProfileCreate()
         if (hadProfiles)
             refreshProfileList();
         else
-            applyProfileToPages(path, created);
+            applyChosenProfile(path, created);
     }
     showPageNotice(DKeyboardProfiles::outcomeText(outcome));
 }
@@ -391,7 +400,7 @@ void DDevicePage::onProfileDelete()
         DKeyboardProfiles::deleteProfile(m_pKeyboard->profilePath(), m_pKeyboard->profileIndex(), &first);
     // The page shows what the file names current now, whatever its number.
     if (outcome == DKeyboardProfiles::Outcome::Deleted)
-        applyProfileToPages(m_pKeyboard->profilePath(), first);
+        applyChosenProfile(m_pKeyboard->profilePath(), first);
     showPageNotice(DKeyboardProfiles::outcomeText(outcome));
 }
 

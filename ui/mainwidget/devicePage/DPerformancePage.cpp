@@ -69,25 +69,44 @@ void DPerformancePage::setTexts()
     ui->lineEdit_KeyboardSleep->setAccessibleName(ui->label_5->text().remove(colon));
 }
 
-void DPerformancePage::loadPerformanceConfig()
+DPerformancePage::ProfileSettings DPerformancePage::readProfileSettings() const
 {
+    ProfileSettings settings;
     const QByteArray index = indexText().toLatin1();
-
     char flags[4][8];
     for (auto &slot : flags)
         std::strcpy(slot, "0");
     CZeblinXML_GetProFileFunctionInfo(profilePath(), index.constData(), flags);
     for (auto &slot : flags)
         slot[7] = '\0';
-    ui->checkBox_disableALT_TAB->setChecked(std::atoi(flags[0]) != 0);
-    ui->checkBox_disableALT_F4->setChecked(std::atoi(flags[1]) != 0);
-    ui->checkBox_disableSHIFT_TAB->setChecked(std::atoi(flags[2]) != 0);
-    ui->checkBox_disableWindowsKey->setChecked(std::atoi(flags[3]) != 0);
+    settings.altTab = std::atoi(flags[0]) != 0;
+    settings.altF4 = std::atoi(flags[1]) != 0;
+    settings.shiftTab = std::atoi(flags[2]) != 0;
+    settings.win = std::atoi(flags[3]) != 0;
 
-    int times[2] = {600, 30};
+    int times[2] = {settings.lightSeconds, settings.keyboardMinutes};
     CZeblinXML_GetProFileIntoSleepTimeInfo(profilePath(), index.constData(), times);
-    ui->lineEdit_LightSleep->setText(QString::number(times[0]));
-    ui->lineEdit_KeyboardSleep->setText(QString::number(times[1]));
+    settings.lightSeconds = times[0];
+    settings.keyboardMinutes = times[1];
+    return settings;
+}
+
+bool DPerformancePage::offersSleepTimes() const
+{
+    const CurrentKeyboard *keyboard = currentKeyboard();
+    const int deviceType = keyboard ? keyboard->deviceType() : 1;
+    return !(deviceType == CurrentKeyboard::HallEffectDeviceType || deviceType == 5);
+}
+
+void DPerformancePage::loadPerformanceConfig()
+{
+    const ProfileSettings settings = readProfileSettings();
+    ui->checkBox_disableALT_TAB->setChecked(settings.altTab);
+    ui->checkBox_disableALT_F4->setChecked(settings.altF4);
+    ui->checkBox_disableSHIFT_TAB->setChecked(settings.shiftTab);
+    ui->checkBox_disableWindowsKey->setChecked(settings.win);
+    ui->lineEdit_LightSleep->setText(QString::number(settings.lightSeconds));
+    ui->lineEdit_KeyboardSleep->setText(QString::number(settings.keyboardMinutes));
 
     const CurrentKeyboard *keyboard = currentKeyboard();
     const bool prohibit = keyboard && keyboard->prohibitSleepStatus() != 0;
@@ -101,8 +120,24 @@ void DPerformancePage::loadPerformanceConfig()
         ui->lineEdit_KeyboardSleep->setReadOnly(false);
     }
 
-    const int deviceType = keyboard ? keyboard->deviceType() : 1;
-    ui->frame_Center->setVisible(!(deviceType == CurrentKeyboard::HallEffectDeviceType || deviceType == 5));
+    ui->frame_Center->setVisible(offersSleepTimes());
+}
+
+void DPerformancePage::putProfileOnKeyboard()
+{
+    if (!hasKeyboard() || !hasProfile())
+        return;
+    const ProfileSettings settings = readProfileSettings();
+    emit sigLockWinKeyAbout(settings.win ? 1 : 0, settings.shiftTab ? 1 : 0, settings.altTab ? 1 : 0,
+                            settings.altF4 ? 1 : 0);
+    if (!offersSleepTimes())
+        return;
+    const int light = settings.lightSeconds;
+    const int minutes = settings.keyboardMinutes;
+    if (light < LightSleepMin || light > LightSleepMax || minutes < KeyboardSleepMin || minutes > KeyboardSleepMax
+        || light > minutes * 60)
+        return;
+    emit sigProfileSleepTimes(light, minutes * 60, currentKeyboard()->prohibitSleepStatus() != 0 ? 1 : 0);
 }
 
 void DPerformancePage::retranslatePage()

@@ -26,6 +26,10 @@ public:
 
     // Fills the tab from the profile and the data manager; sends and stores nothing.
     void loadPerformanceConfig();
+    // Sends the profile's Win lock as its boxes do and, where the tab offers them, its
+    // sleep times as Submit does (times Submit would refuse are not sent); changes nothing
+    // on the tab or in the profile.
+    void putProfileOnKeyboard() override;
     void retranslatePage();
     void applyTheme();
 
@@ -33,6 +37,9 @@ signals:
     void sigResetoreCurrentProfile();
     void sigLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4);
     void sigLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus);
+    // The sleep times of a profile chosen, to go to the keyboard as they are (seconds,
+    // seconds, 0 or 1): nothing is asked, waited for or stored.
+    void sigProfileSleepTimes(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus);
     // A message for the device page's toast.
     void sigSomeMessageTip_PerformancePage(QString strTip);
 
@@ -53,6 +60,17 @@ protected:
     void tabEntered() override { loadPerformanceConfig(); }
 
 private:
+    // What the profile holds of the tab: the four Win-lock flags (all off when it holds
+    // none) and the sleep times (600 s and 30 min when it holds none).
+    struct ProfileSettings
+    {
+        bool altTab = false, altF4 = false, shiftTab = false, win = false;
+        int lightSeconds = 600;
+        int keyboardMinutes = 30;
+    };
+    ProfileSettings readProfileSettings() const;
+    // The keyboard has sleep times the tab sets (not a Hall-effect board, not type 5).
+    bool offersSleepTimes() const;
     void setTexts();
     void saveWinLockFlags();
     QString indexText() const;

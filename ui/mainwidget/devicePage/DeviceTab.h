@@ -53,6 +53,11 @@ public:
         }
     }
     bool isShown() const { return m_shown; }
+    // The user chose another profile: what the keyboard keeps of it (and reports back at
+    // its next start) is sent at once, as the tab sends it when it shows the profile, so
+    // that the keyboard holds the profile chosen whether the tab is shown or not. Nothing
+    // by default.
+    virtual void putProfileOnKeyboard() {}
     // A profile was handed over while the tab was not shown, and it has not read it yet.
     bool hasMissedProfile() const { return m_profileMissed; }
 

@@ -3,6 +3,7 @@
 
 #include "DDataManager.h"
 #include "ThemeColourRecord.h"
+#include "device/CurrentKeyboard.h"
 #include "sdk/ZeblinSdkXml.h"
 
 #include <QMouseEvent>
@@ -146,12 +147,6 @@ void DCustomLightListItem::on_checkBox_clicked()
     ui->checkBox->clearFocus();
 }
 
-void DCustomLightListItem::setProfile(const QByteArray &path, int index)
-{
-    m_profilePath = path;
-    m_profileIndex = QByteArray::number(index);
-}
-
 void DCustomLightListItem::on_pushButton_Save_clicked()
 {
     const QString text = ui->lineEdit_CustomItemName->text();
@@ -162,9 +157,11 @@ void DCustomLightListItem::on_pushButton_Save_clicked()
     const QByteArray node = m_strIndex.toLatin1();
     const QByteArray name = text.toUtf8();
     // A name the store did not take leaves the field open.
-    if (!(CZeblinXML_ModifyProFileCustomLightNodeName(m_profilePath.constData(), m_profileIndex.constData(),
-                                                      node.constData(), name.constData())
-          & 0xFF))
+    if (!m_keyboard || !m_keyboard->hasProfile()
+        || !(CZeblinXML_ModifyProFileCustomLightNodeName(m_keyboard->profilePathData(),
+                                                         m_keyboard->profileIndexText().constData(), node.constData(),
+                                                         name.constData())
+             & 0xFF))
         return;
     m_strName = storedName(text);
     ui->label_CustomItemName->setText(m_strName);

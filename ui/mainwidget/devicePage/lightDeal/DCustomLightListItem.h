@@ -4,8 +4,11 @@
 // Cancel). The row decides nothing about selection or use: it reports clicks, the check
 // box and a rename's outcome, and the page drives its look through the setters.
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
+
+class CurrentKeyboard;
 
 namespace Ui {
 class DCustomLightListItem;
@@ -21,9 +24,9 @@ public:
     // Takes the theme's colours and font; keeps the selected or unselected look.
     void applyTheme();
     void setCustomLightInfo(QString index, QString name, QString usingStatus, int usingFlagIndex);
-    // The profile file and profile that hold the preset; a new name is stored there (none
-    // is stored before this is set).
-    void setProfile(const QByteArray &path, int index);
+    // The keyboard whose current profile holds the preset: a new name is stored there, in
+    // the profile current when it is saved (none is stored before this is set).
+    void setCurrentKeyboard(CurrentKeyboard *keyboard) { m_keyboard = keyboard; }
     void setSelectedStyle(bool selected);
     // Checks or unchecks the box without any signal of the row.
     void setUsingChecked(bool checked);
@@ -61,8 +64,7 @@ private:
     Ui::DCustomLightListItem *ui;
     bool m_bSelected = false;
     QString m_strIndex = QStringLiteral("-1");
-    QByteArray m_profilePath;
-    QByteArray m_profileIndex = QByteArrayLiteral("1");
+    QPointer<CurrentKeyboard> m_keyboard;
     QString m_strName;
     QString m_strUsingStatus;
     int m_nUsingFlagIndex = -1;

@@ -327,19 +327,30 @@ void DLightsConfigPage::setColourButton(QAbstractButton *button, int r, int g, i
 
 // ---------------------------------------------------------------- profile and support
 
-void DLightsConfigPage::setLightTypeSupport(LightTypeSupport keyboard, LightTypeSupport side)
+LightTypeSupport DLightsConfigPage::keySupport() const
 {
-    m_keyboardSupport = keyboard;
-    m_sideSupport = side;
+    const CurrentKeyboard *keyboard = currentKeyboard();
+    return keyboard ? keyboard->keyLightSupport() : LightTypeSupport();
+}
 
+LightTypeSupport DLightsConfigPage::sideSupport() const
+{
+    const CurrentKeyboard *keyboard = currentKeyboard();
+    return keyboard ? keyboard->sideLightSupport() : LightTypeSupport();
+}
+
+void DLightsConfigPage::keyboardChanged()
+{
+    const LightTypeSupport keys = keySupport();
+    const LightTypeSupport side = sideSupport();
     int count = 0;
-    const ModeEntry *keys = keyModes(&count);
+    const ModeEntry *modes = keyModes(&count);
     for (int i = 0; i < count; ++i) {
-        QAbstractButton *button = m_pKeyModeGroup->button(keys[i].buttonId);
-        const bool always = keys[i].mode == LightMusicalRhythm || keys[i].mode == LightCustom;
+        QAbstractButton *button = m_pKeyModeGroup->button(modes[i].buttonId);
+        const bool always = modes[i].mode == LightMusicalRhythm || modes[i].mode == LightCustom;
         button->setVisible(always);
     }
-    for (int mode : keyboard.lightTypeList) {
+    for (int mode : keys.lightTypeList) {
         const int id = keyButtonForMode(mode);
         if (id >= 0)
             m_pKeyModeGroup->button(id)->show();
@@ -347,16 +358,22 @@ void DLightsConfigPage::setLightTypeSupport(LightTypeSupport keyboard, LightType
 
     for (QAbstractButton *button : m_pSideModeGroup->buttons())
         button->hide();
-    if (side.lightTypeList.isEmpty()) {
-        ui->frame_B->hide();
-        return;
-    }
     for (int mode : side.lightTypeList) {
         const int id = sideButtonForMode(mode);
         if (id >= 0)
             m_pSideModeGroup->button(id)->show();
     }
-    ui->frame_B->show();
+    ui->frame_B->setVisible(!side.lightTypeList.isEmpty());
+
+    // The view shown takes the keyboard's steps. Another keyboard without side lights is
+    // shown the key view; its profile, handed over next, fills it.
+    if (!m_bKeyView && side.lightTypeList.isEmpty()) {
+        m_bKeyView = true;
+        ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLightMode);
+    }
+    setSliderSteps(m_bKeyView ? keys : side);
+    for (sliderCustomWidget *slider : {m_pSpeedSlider, m_pBrightnessSlider})
+        slider->setCurrentPosition(qBound(0, slider->currentIndex(), slider->steps()));
 }
 
 void DLightsConfigPage::setSliderSteps(const LightTypeSupport &support)
@@ -401,7 +418,7 @@ void DLightsConfigPage::loadLightConfig()
     showKeyLightColours();
     m_bKeyView = true;
     ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLightMode);
-    setSliderSteps(m_keyboardSupport);
+    setSliderSteps(keySupport());
     ui->frame_D->hide();
     m_pKeyModeGroup->setExclusive(false);
     for (QAbstractButton *button : m_pKeyModeGroup->buttons())
@@ -459,20 +476,16 @@ void DLightsConfigPage::onCurIndexChanged_Side_LightMode(int indexSel)
 void DLightsConfigPage::loadModeRecord(int target, bool writeNow)
 {
     const int mode = target == KeyTarget ? m_nKeyMode : m_nSideMode;
-    const QByteArray index = profileIndexText();
-    colorInfoData record{};
     m_modeWrite = ModeWrite();
     if (hasProfile()) {
         m_modeWrite.pending = true;
         m_modeWrite.target = target;
         m_modeWrite.mode = mode;
     }
-    if (hasProfile() && CZeblinXML_SelectProfileColorDataInfo(profilePath(), index.constData(), target, mode, &record)) {
-        m_currentRecord = record;
-    } else {
-        m_currentRecord = defaultRecord(target, mode);
+    bool stored = false;
+    m_currentRecord = profileRecord(target, mode, &stored);
+    if (!stored)
         m_modeWrite.addRecord = m_modeWrite.pending;
-    }
     const colorInfoData &r = m_currentRecord;
     const int colours[6] = {r.topColorR, r.topColorG, r.topColorB, r.bottomColorR, r.bottomColorG, r.bottomColorB};
     std::memcpy(m_pendingColours, colours, sizeof colours);
@@ -496,6 +509,38 @@ void DLightsConfigPage::loadModeRecord(int target, bool writeNow)
     if (writeNow)
         writeModeChoice();
     restoreModeButtons(target);
+}
+
+colorInfoData DLightsConfigPage::profileRecord(int target, int mode, bool *stored) const
+{
+    colorInfoData record{};
+    *stored = hasProfile()
+              && CZeblinXML_SelectProfileColorDataInfo(profilePath(), profileIndexText().constData(), target, mode, &record);
+    return *stored ? record : defaultRecord(target, mode);
+}
+
+void DLightsConfigPage::putProfileOnKeyboard()
+{
+    if (!hasKeyboard() || !hasProfile())
+        return;
+    const QByteArray index = profileIndexText();
+    bool stored = false;
+    // The key mode goes as entering the tab sends it, the side mode as its button does; a
+    // mode the tab has no button for is not sent.
+    const int keyMode = CZeblinXML_SelectProFileMouseLightTypeUsingIndex(profilePath(), index.constData(), KeyTarget);
+    if (keyButtonForMode(keyMode) >= 0) {
+        const colorInfoData keys = profileRecord(KeyTarget, keyMode, &stored);
+        if (keys.hidType == KeyTarget)
+            sendKeyboardLightReport(keys);
+    }
+    if (sideSupport().lightTypeList.isEmpty())
+        return;
+    const int sideMode = CZeblinXML_SelectProFileMouseLightTypeUsingIndex(profilePath(), index.constData(), SideTarget);
+    if (sideButtonForMode(sideMode) < 0)
+        return;
+    const colorInfoData side = profileRecord(SideTarget, sideMode, &stored);
+    if (side.hidType == SideTarget)
+        sendSideLightReport(side);
 }
 
 // The profile takes the mode's record (when it had none) and the mode as the target's active
@@ -885,12 +930,12 @@ void DLightsConfigPage::on_toolButton_LightSelectTypeChanged_clicked()
 {
     const QByteArray index = profileIndexText();
     if (m_bKeyView) {
-        if (m_sideSupport.lightTypeList.isEmpty()) {
+        if (sideSupport().lightTypeList.isEmpty()) {
             emit sigSomeMessageTip_LightsConfigPage(tr("The device has no atmosphere lamp"));
             return;
         }
         ui->frame_D->hide();
-        setSliderSteps(m_sideSupport);
+        setSliderSteps(sideSupport());
         m_bKeyView = false;
         ui->stackedWidget->setCurrentWidget(ui->page_SideLightMode);
         if (hasProfile())
@@ -898,7 +943,7 @@ void DLightsConfigPage::on_toolButton_LightSelectTypeChanged_clicked()
         loadModeRecord(SideTarget);
         updateSideModeControls(m_nSideMode);
     } else {
-        setSliderSteps(m_keyboardSupport);
+        setSliderSteps(keySupport());
         m_bKeyView = true;
         ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLightMode);
         if (hasProfile())
@@ -954,7 +999,7 @@ void DLightsConfigPage::reloadCustomLightList()
     CZeblinXML_SelectProFileCustomLightAllNodes(profilePath(), profileIndexText().constData(), &nodes);
     for (const CustomLightNode &node : nodes) {
         auto *row = new DCustomLightListItem(ui->scrollAreaWidgetContents_3);
-        row->setProfile(QByteArray(profilePath()), profileIndex());
+        row->setCurrentKeyboard(currentKeyboard());
         connect(row, &DCustomLightListItem::sigCustomLightItemMouseClicked, this,
                 &DLightsConfigPage::onCustomLightItemMouseClicked);
         connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameIsEmpty, this,

@@ -5,8 +5,9 @@
 // fields kept in step). Every change is stored in the current profile, announced to
 // the device page and sent to the keyboard at once (0x06 for the keys, 0x07 for the side
 // strip, eight 0x08 and a closing 0x06 for a custom light); the page also follows the
-// light changes the keyboard reports. In the Custom mode it lists the profile's five
-// custom-light presets; two of them are in the keyboard's use slots 0 and 1.
+// light changes the keyboard reports. The modes it offers are those the current keyboard
+// reported. In the Custom mode it lists the profile's five custom-light presets; two of
+// them are in the keyboard's use slots 0 and 1.
 //
 // Nothing is stored or sent before the device page has applied a profile.
 
@@ -48,14 +49,13 @@ public:
     void retranslatePage();
     void applyTheme();
 
-    // The profile, the interface and the index come from the current keyboard; the
-    // device page hands on its light support when it applies a profile.
-    void setLightTypeSupport(LightTypeSupport keyboard, LightTypeSupport side);
-
     // Shows the profile's key light mode in the key view (and applies it to the keyboard).
     // The tab does so when it is shown after a profile change, and when the profile changes
     // while it is shown.
     void loadLightConfig();
+    // Sends the profile's key and side light modes as the tab does when it shows them, and
+    // changes nothing on the tab or in the profile.
+    void putProfileOnKeyboard() override;
     // The keyboard reported a light change made with its own keys (target 0 or 1); the
     // device link has written it into the profile already.
     void switchLightTypeFromDevice(int hidType, int ledType);
@@ -92,6 +92,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyboardProfileChanged() override { loadLightConfig(); }
+    // The modes offered and the sliders' steps follow what the current keyboard reported,
+    // also when it tells it after its profile was loaded.
+    void keyboardChanged() override;
     // Shown again with the same profile: the key view as it was left; left in the side view,
     // the key view of the profile again, as after a change.
     void tabEntered() override;
@@ -147,6 +150,11 @@ private:
     void updateSideModeControls(int mode);
     void showControls(bool brightness, bool speed, bool fullAndBottom, int directions);
     void setSliderSteps(const LightTypeSupport &support);
+    // What the current keyboard offers for its keys and its side lights (empty without one).
+    LightTypeSupport keySupport() const;
+    LightTypeSupport sideSupport() const;
+    // The profile's record of a target's mode; the default record when it holds none.
+    colorInfoData profileRecord(int target, int mode, bool *stored) const;
     void checkDirection(int direction);
     void setColourButton(QAbstractButton *button, int r, int g, int b);
 
@@ -181,8 +189,6 @@ private:
     bool m_bKeyView = true;
     sliderCustomWidget *m_pBrightnessSlider = nullptr;
     sliderCustomWidget *m_pSpeedSlider = nullptr;
-    LightTypeSupport m_keyboardSupport;
-    LightTypeSupport m_sideSupport;
     colorInfoData m_currentRecord = {};
     int m_pendingColours[6] = {0, 0, 0, 0, 0, 0}; // top R, G, B, bottom R, G, B
     int m_nKeyMode = -1;

@@ -72,15 +72,10 @@ lightDealMain::AppliedLight appliedFrom(const colorInfoData &d)
     return a;
 }
 
-// brightness value -> rank: 1 -> N + 1, ..., N + 1 -> 1; N = brightnessMax, 0 taken as 1.
-void fillBrightness(const LightTypeSupport &support, QMap<int, int> &map, int &count, int &darkerStep)
+// The brightness steps of a target: its brightnessMax N, 0 taken as 1.
+int brightnessSteps(const LightTypeSupport &support)
 {
-    const int n = support.brightnessMax > 0 ? support.brightnessMax : 1;
-    map.clear();
-    for (int i = 1; i <= n + 1; ++i)
-        map.insert(i, n + 2 - i);
-    count = n;
-    darkerStep = 160 / n;
+    return support.brightnessMax > 0 ? support.brightnessMax : 1;
 }
 
 void appendRgb(std::vector<uint8_t> &out, const QColor &c)
@@ -145,33 +140,41 @@ lightDealMain::~lightDealMain()
 
 // ---------------------------------------------------------------- device
 
-void lightDealMain::setHidStructInfo(hidStructInfoAll info)
+LightTypeSupport lightDealMain::support(int target) const
 {
-    m_hidInfo = info;
-    m_strModelName = hidRecordText(m_hidInfo.modelName);
-    const ModelEntry *model = ModelCatalog::instance().find(m_strModelName);
-    m_nUsbSideLeds = model ? model->usbSideLedCount() : ModelEntry::DefaultUsbSideLeds;
+    if (!m_keyboard)
+        return LightTypeSupport();
+    return target == 0 ? m_keyboard->keyLightSupport() : m_keyboard->sideLightSupport();
 }
 
-void lightDealMain::setLightTypeSupport(LightTypeSupport keyboard, LightTypeSupport side)
+bool lightDealMain::hasSide() const
 {
-    m_keyboardSupport = keyboard;
-    m_sideSupport = side;
-    m_bHasSide = !side.lightTypeList.isEmpty();
-    fillBrightness(keyboard, m_keyboardBrightnessMap, m_nKeyboardBrightnessCount, m_nKeyboardDarkerStep);
-    m_nKeyboardSpeedCount = keyboard.speedMax;
-    fillBrightness(side, m_sideBrightnessMap, m_nSideBrightnessCount, m_nSideDarkerStep);
-    m_nSideSpeedCount = side.speedMax;
+    return m_keyboard && m_keyboard->hasSideLights();
+}
+
+bool lightDealMain::isLink24G() const
+{
+    return m_keyboard && m_keyboard->isThroughReceiver();
+}
+
+int lightDealMain::usbSideLedCount() const
+{
+    const ModelEntry *model = m_keyboard ? m_keyboard->model() : nullptr;
+    return model ? model->usbSideLedCount() : ModelEntry::DefaultUsbSideLeds;
+}
+
+int lightDealMain::darkerStep(int target) const
+{
+    return 160 / brightnessSteps(support(target));
 }
 
 int lightDealMain::darkerFactor(int target, int brightness) const
 {
-    const QMap<int, int> &map = target == 0 ? m_keyboardBrightnessMap : m_sideBrightnessMap;
-    if (map.isEmpty())
-        return 100;
-    // A brightness outside 1..N+1 (a profile or a keyboard report) counts as the nearest.
-    const int rank = map.value(std::clamp(brightness, map.firstKey(), map.lastKey()));
-    return (rank - 1) * darkerStep(target) + 100;
+    // Brightness 1 is the darkest of N + 1 levels, N + 1 the full one; a brightness outside
+    // 1..N+1 (a profile or a keyboard report) counts as the nearest.
+    const int n = brightnessSteps(support(target));
+    const int rank = n + 2 - std::clamp(brightness, 1, n + 1);
+    return (rank - 1) * (160 / n) + 100;
 }
 
 int lightDealMain::keyTickerInterval() const { return m_pKeyTicker->interval(); }
@@ -185,25 +188,25 @@ void lightDealMain::applyLightConfig(int target)
     if (target == 0) {
         m_appliedKeyboard = appliedFrom(m_keyboardSettings);
         if (m_pKeyTicker)
-            m_pKeyTicker->setInterval(keyboardInterval(m_nKeyboardSpeedCount, m_appliedKeyboard.speedIndex));
+            m_pKeyTicker->setInterval(keyboardInterval(support(0).speedMax, m_appliedKeyboard.speedIndex));
         if (m_appliedKeyboard.mode == LightMusicalRhythm) {
             initMusicColours();
             setMusicCaptureRunning(true);
         } else {
             setMusicCaptureRunning(false);
         }
-    } else if (target == 1 && m_bHasSide) {
+    } else if (target == 1 && hasSide()) {
         m_appliedSide = appliedFrom(m_sideSettings);
         if (m_pSideTicker)
-            m_pSideTicker->setInterval(sideInterval(m_nSideSpeedCount, m_appliedSide.speedIndex));
+            m_pSideTicker->setInterval(sideInterval(support(1).speedMax, m_appliedSide.speedIndex));
     }
 }
 
 void lightDealMain::pushKeyboardColorConfig()
 {
-    const QByteArray model = m_strModelName.toLatin1();
-    CZeblinHid_SetKeyboardColorInfoDataStu(m_keyboardSettings, m_hidInfo.layoutNumber, model.constData(),
-                                           m_bHasSide ? 1 : 0);
+    const QByteArray model = m_keyboard ? m_keyboard->modelName().toLatin1() : QByteArray();
+    const int layout = m_keyboard ? m_keyboard->record().layoutNumber : 0;
+    CZeblinHid_SetKeyboardColorInfoDataStu(m_keyboardSettings, layout, model.constData(), hasSide() ? 1 : 0);
 }
 
 void lightDealMain::pushSideColorConfig()
@@ -216,31 +219,53 @@ void lightDealMain::loadProfileLightConfig()
 {
     resetKeyPreview(QColor(0, 0, 0, 255));
     resetSidePreview(QColor(0, 0, 0, 255));
-    m_nProfileIndex = m_keyboard ? m_keyboard->profileIndex() : 1;
     const QByteArray path = m_keyboard ? m_keyboard->profilePath() : QByteArray();
-    const QByteArray index = QByteArray::number(m_nProfileIndex);
+    const QByteArray index = QByteArray::number(m_keyboard ? m_keyboard->profileIndex() : 1);
 
     colorInfoData record {};
     int mode = CZeblinXML_SelectProFileMouseLightTypeUsingIndex(path.constData(), index.constData(), 0);
     if (CZeblinXML_SelectProfileColorDataInfo(path.constData(), index.constData(), 0, mode, &record) & 0xff) {
         m_keyboardSettings = record;
+        m_bKeySettingsSet = true;
         applyLightConfig(0);
     }
     record = colorInfoData {};
     mode = CZeblinXML_SelectProFileMouseLightTypeUsingIndex(path.constData(), index.constData(), 1);
     if (CZeblinXML_SelectProfileColorDataInfo(path.constData(), index.constData(), 1, mode, &record) & 0xff) {
         m_sideSettings = record;
+        m_bSideSettingsSet = true;
         applyLightConfig(1);
     }
     pushKeyboardColorConfig();
-    if (m_bHasSide) {
-        m_sideValidList.clear();
-        // The side frame has 60 zones; a layout with more lights the first 60.
-        for (sideLightButtonCustom *zone : qAsConst(sideLightButtons)) {
-            if (m_sideValidList.size() >= SideZones)
-                break;
-            m_sideValidList.append(zone ? zone->getValidStatus() : 0);
-        }
+    if (hasSide()) {
+        fillSideValidList();
+        pushSideColorConfig();
+    }
+}
+
+void lightDealMain::fillSideValidList()
+{
+    m_sideValidList.clear();
+    // The side frame has 60 zones; a layout with more lights the first 60.
+    for (sideLightButtonCustom *zone : qAsConst(sideLightButtons)) {
+        if (m_sideValidList.size() >= SideZones)
+            break;
+        m_sideValidList.append(zone ? zone->getValidStatus() : 0);
+    }
+}
+
+void lightDealMain::followLightSupport()
+{
+    // What was set before goes on with what the keyboard now offers: the key ticker's
+    // interval from its speed count, and the side settings, which count only with side
+    // lights, applied and handed on as at a profile load.
+    if (m_bKeySettingsSet) {
+        m_pKeyTicker->setInterval(keyboardInterval(support(0).speedMax, m_appliedKeyboard.speedIndex));
+        pushKeyboardColorConfig();
+    }
+    if (m_bSideSettingsSet && hasSide()) {
+        applyLightConfig(1);
+        fillSideValidList();
         pushSideColorConfig();
     }
 }
@@ -248,6 +273,7 @@ void lightDealMain::loadProfileLightConfig()
 void lightDealMain::selectKeyboardLightMode(colorInfoData data)
 {
     m_keyboardSettings = data;
+    m_bKeySettingsSet = true;
     applyLightConfig(0);
     pushKeyboardColorConfig();
 }
@@ -255,6 +281,7 @@ void lightDealMain::selectKeyboardLightMode(colorInfoData data)
 void lightDealMain::selectSideLightMode(colorInfoData data)
 {
     m_sideSettings = data;
+    m_bSideSettingsSet = true;
     applyLightConfig(1);
     pushSideColorConfig();
 }
@@ -262,6 +289,7 @@ void lightDealMain::selectSideLightMode(colorInfoData data)
 void lightDealMain::changeKeyboardLightConfig(colorInfoData data)
 {
     m_keyboardSettings = data;
+    m_bKeySettingsSet = true;
     resetKeyPreview(QColor(0, 0, 0, 255));
     applyLightConfig(0);
     CZeblinHid_SetKeyboardColorInfoDataStuHaveChanged(m_keyboardSettings);
@@ -270,6 +298,7 @@ void lightDealMain::changeKeyboardLightConfig(colorInfoData data)
 void lightDealMain::changeSideLightConfig(colorInfoData data)
 {
     m_sideSettings = data;
+    m_bSideSettingsSet = true;
     resetSidePreview(QColor(0, 0, 0, 255));
     applyLightConfig(1);
     CZeblinHid_SetSideColorInfoDataStuHaveChanged(m_sideSettings);
@@ -523,7 +552,7 @@ void lightDealMain::onDviceUpdateAllKeyColorUI()
 
 void lightDealMain::onDviceUpdateAllSideLightColorUI()
 {
-    if (!m_bSideTickerOn || !m_bHasSide || !m_bPreviewEnabled || !isPreviewShown())
+    if (!m_bSideTickerOn || !hasSide() || !m_bPreviewEnabled || !isPreviewShown())
         return;
     if (!m_bSidePreviewDirty && m_nSideSetRevision == ShownLightRevision::current())
         return;
@@ -540,7 +569,13 @@ void lightDealMain::onDviceUpdateAllSideLightColorUI()
 
 void lightDealMain::setCurrentKeyboard(CurrentKeyboard *keyboard)
 {
+    if (m_keyboard)
+        disconnect(m_keyboard, nullptr, this, nullptr);
     m_keyboard = keyboard;
+    if (!keyboard)
+        return;
+    connect(keyboard, &CurrentKeyboard::lightSupportChanged, this, &lightDealMain::followLightSupport);
+    connect(keyboard, &CurrentKeyboard::changed, this, &lightDealMain::followLightSupport);
 }
 
 void lightDealMain::send(const Report &report, const char *failureLine, ReportQueue queue) const
@@ -570,10 +605,10 @@ void lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid()
     if (m_pPreviewTicker->isCallerPaced() && isPreviewShown())
         m_pPreviewTicker->catchUp();
     catchUpFrames();
-    if (m_hidInfo.is24G == 0)
-        sendColorFrameUsb();
-    else if (m_hidInfo.is24G == 1)
+    if (isLink24G())
         sendColorFrame24G();
+    else
+        sendColorFrameUsb();
 }
 
 void lightDealMain::sendColorFrameUsb()
@@ -583,7 +618,7 @@ void lightDealMain::sendColorFrameUsb()
     m_bUsbFrameBusy = true;
     // The colours of the frame: the key cells, then the side part, which goes out for
     // every model (zones beyond the preview are black).
-    const int sideLeds = m_nUsbSideLeds;
+    const int sideLeds = usbSideLedCount();
     m_usbNextColours.clear();
     for (const QColor &c : m_keyPreview)
         appendRgb(m_usbNextColours, c);
@@ -647,8 +682,8 @@ void lightDealMain::sendColorFrame24G()
         m_nRippleX = -1;
         m_nRippleY = -1;
     }
-    frame.hasSide = m_bHasSide;
-    if (m_bHasSide) {
+    frame.hasSide = hasSide();
+    if (frame.hasSide) {
         LightStreamReports::SideState24G side;
         side.mode = m_sideSettings.ledType;
         copyRgb(m_sidePreview[0], side.firstZone);

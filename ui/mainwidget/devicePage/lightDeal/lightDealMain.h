@@ -61,9 +61,9 @@ public:
     explicit lightDealMain(QObject *parent = nullptr);
     ~lightDealMain() override;
 
-    void setHidStructInfo(hidStructInfoAll info);
-    void setLightTypeSupport(LightTypeSupport keyboard, LightTypeSupport side);
-    // The keyboard the streams and the custom colours go to.
+    // The keyboard the streams and the custom colours go to. Its model, its link (USB or
+    // the receiver), what its lights offer and its profile are read from it when needed;
+    // the tick intervals and the side strip follow when it tells what its lights offer.
     void setCurrentKeyboard(CurrentKeyboard *keyboard);
 
     void loadProfileLightConfig();
@@ -106,14 +106,15 @@ public:
     QColor keyPreview(int cell) const { return m_keyPreview[cell]; }
     QColor sidePreview(int zone) const { return m_sidePreview[zone]; }
     const QList<int> &sideValidList() const { return m_sideValidList; }
-    bool hasSide() const { return m_bHasSide; }
+    // The keyboard reported side-light modes.
+    bool hasSide() const;
     bool isPreviewEnabled() const { return m_bPreviewEnabled; }
     bool isLightSyncRunning() const { return m_bLightSync; }
     int keyTickerInterval() const;
     int sideTickerInterval() const;
     // QColor::darker factor of a target (0 keys, 1 side) at a brightness (clamped to 1..N+1).
     int darkerFactor(int target, int brightness) const;
-    int darkerStep(int target) const { return target == 0 ? m_nKeyboardDarkerStep : m_nSideDarkerStep; }
+    int darkerStep(int target) const;
     updateLightMainThread *keyTicker() const { return m_pKeyTicker; }
     updateLightMainThreadSide *sideTicker() const { return m_pSideTicker; }
     updateLightMainThreadUI *previewTicker() const { return m_pPreviewTicker; }
@@ -123,7 +124,7 @@ public:
     // Speed Respond: effect value of a row's first key -> its level (rebuilt every key frame).
     const QMap<int, int> &speedRespondMap() const { return m_speedRespondMap; }
     // LEDs of the side part of a USB frame (the model's side lights, 33 without).
-    int usbSideLedCount() const { return m_nUsbSideLeds; }
+    int usbSideLedCount() const;
     bool hasRippleOrigin() const { return m_nRippleX != -1 && m_nRippleY != -1; }
 
     // The light streams (each a no-op without a keyboard).
@@ -157,7 +158,13 @@ private:
     void resetKeyPreview(const QColor &colour);
     void resetSidePreview(const QColor &colour);
     void initMusicColours();
-    bool isLink24G() const { return m_hidInfo.is24G == 1; }
+    bool isLink24G() const;
+    // What the current keyboard offers for a target (0 keys, 1 side; empty without one).
+    LightTypeSupport support(int target) const;
+    // The tick intervals and the side strip as the keyboard's offer now allows.
+    void followLightSupport();
+    // The side zones' valid marks as the effect engine takes them.
+    void fillSideValidList();
     void queueUsbPacket(const Report &report);
     // The current keyboard's send and light queue switch; nothing without a keyboard.
     void send(const Report &report, const char *failureLine, ReportQueue queue = ReportQueue::Command) const;
@@ -166,24 +173,13 @@ private:
     // Device and profile
     QPointer<CurrentKeyboard> m_keyboard;
     InteractiveLights *m_pInteractiveLights = nullptr;
-    hidStructInfoAll m_hidInfo = {};
-    QString m_strModelName;
-    int m_nProfileIndex = 1;
-    LightTypeSupport m_keyboardSupport;
-    LightTypeSupport m_sideSupport;
-    bool m_bHasSide = false;
-    int m_nKeyboardSpeedCount = 0;
-    int m_nSideSpeedCount = 0;
-    int m_nKeyboardBrightnessCount = 0;
-    int m_nSideBrightnessCount = 0;
-    QMap<int, int> m_keyboardBrightnessMap;
-    QMap<int, int> m_sideBrightnessMap;
-    int m_nKeyboardDarkerStep = 22;
-    int m_nSideDarkerStep = 22;
 
     // Settings
     colorInfoData m_keyboardSettings = {};
     colorInfoData m_sideSettings = {};
+    // A profile or a page has set them (before, they are the zero records).
+    bool m_bKeySettingsSet = false;
+    bool m_bSideSettingsSet = false;
     AppliedLight m_appliedKeyboard;
     AppliedLight m_appliedSide;
 
@@ -201,7 +197,6 @@ private:
     PreviewVisibility *m_pPictureVisibility = nullptr;
     QList<int> m_sideValidList;
     QMap<int, int> m_speedRespondMap;
-    int m_nUsbSideLeds = 33;
     int m_nRippleX = -1;
     int m_nRippleY = -1;
     LightRgb m_rippleColour{-1, -1, -1};
