@@ -34,6 +34,14 @@ int DDeviceHidCmdSend::write(MainHidInterFace *io, const unsigned char *report, 
     return result;
 }
 
+quint64 DDeviceHidCmdSend::writeReported(MainHidInterFace *io, const unsigned char *report, const char *failureLine)
+{
+    const quint64 ticket = io ? io->queueCommandReported(report) : 0;
+    if (ticket == 0)
+        qCDebug(zeblinLog).noquote() << failureLine;
+    return ticket;
+}
+
 int DDeviceHidCmdSend::send(unsigned char *report, const char *failureLine)
 {
     return write(m_pHidInterFace, report, failureLine);

@@ -86,15 +86,28 @@ int MainHidInterFace::closeDevice()
 
 int MainHidInterFace::queueCommand(const unsigned char *report)
 {
+    return enqueueCommand(report, nullptr) ? 0 : -1;
+}
+
+MainHidInterFace::WriteTicket MainHidInterFace::queueCommandReported(const unsigned char *report)
+{
+    WriteTicket ticket = 0;
+    return enqueueCommand(report, &ticket) ? ticket : 0;
+}
+
+bool MainHidInterFace::enqueueCommand(const unsigned char *report, WriteTicket *ticket)
+{
     if (!m_bHidOpen || !report)
-        return -1;
+        return false;
     {
         QMutexLocker lock(&m_mutexCommand);
-        commandQueue.push_back(copyReport(report));
+        if (ticket)
+            *ticket = ++m_nLastTicket;
+        commandQueue.push_back({copyReport(report), ticket ? *ticket : 0});
         m_nCommandsQueued.store(int(commandQueue.size()));
     }
     wakeLoop();
-    return 0;
+    return true;
 }
 
 int MainHidInterFace::requestSerialNumber()
@@ -175,13 +188,14 @@ void MainHidInterFace::onShakeHandsRuning()
     queueCommand(LinkRequests::handshake().data());
 }
 
-bool MainHidInterFace::takeNextReport(Report &report, bool &isCommand, bool &more)
+bool MainHidInterFace::takeNextReport(Report &report, WriteTicket &ticket, bool &isCommand, bool &more)
 {
     // Commands go first; their lock is taken only when one is queued.
     if (m_nCommandsQueued.load() > 0) {
         QMutexLocker lock(&m_mutexCommand);
         if (!commandQueue.empty()) {
-            report = commandQueue.front();
+            report = commandQueue.front().report;
+            ticket = commandQueue.front().ticket;
             commandQueue.pop_front();
             m_nCommandsQueued.store(int(commandQueue.size()));
             isCommand = true;
@@ -193,6 +207,7 @@ bool MainHidInterFace::takeNextReport(Report &report, bool &isCommand, bool &mor
     if (!lightPacketReady())
         return false;
     report = m_lightFrame[m_nLightNext++];
+    ticket = 0;
     isCommand = false;
     more = lightPacketReady() || m_nCommandsQueued.load() > 0;
     return true;
@@ -203,15 +218,18 @@ void MainHidInterFace::work()
     while (m_bHidOpen) {
         if (!m_bReadTurn) {
             Report report;
+            WriteTicket ticket = 0;
             bool isCommand = false;
             bool more = false;
             bool wrote = false;
-            if (takeNextReport(report, isCommand, more)) {
+            if (takeNextReport(report, ticket, isCommand, more)) {
                 m_lastWrite = std::chrono::steady_clock::now();
                 const int written = CZeblinHid_HidWriteBuff(m_nHidHandle, report.data(), m_hidPathLatin1.constData());
                 if (written == -1 && isCommand)
                     qCDebug(zeblinLog) << "-----------------------------------------****************** Send error, Cmd:"
                              << int(report[1]);
+                if (ticket != 0)
+                    emit sigCommandWritten(ticket, written != -1);
                 wrote = true;
             }
             m_bReadTurn = true;

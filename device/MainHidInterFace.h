@@ -6,6 +6,9 @@
 // nothing is left to write, the loop waits on the device (bounded) until a report comes
 // from it or is queued for it; a write that ends the wait still keeps two periods from the
 // one before. Input reports reach the owner as copies (QByteArray) through queued signals.
+// A sender that must know whether its report went out queues it with
+// queueCommandReported: the loop then tells the report's write result, by the ticket the
+// call gave, through a queued signal (sigCommandWritten); other reports tell nothing.
 
 #include "ZeblinSdkHid.h"
 #include "device/reports/Report.h"
@@ -38,6 +41,13 @@ public:
     int closeDevice();
     // Appends a copy of the 64 bytes at report. -1 when the device is not open.
     int queueCommand(const unsigned char *report);
+    // Names one report queued with queueCommandReported; never 0.
+    using WriteTicket = quint64;
+    // As queueCommand; once the loop has written the report it emits
+    // sigCommandWritten(ticket, written), written false when the device refused the write.
+    // 0 when the device is not open (nothing is queued, nothing is emitted). A report still
+    // queued when the device closes is never written and tells nothing.
+    WriteTicket queueCommandReported(const unsigned char *report);
     // Queues the serial-number request (0x14; opening queues the first).
     int requestSerialNumber();
     // Light-stream entry: only whole frames of 10 (or 11) packets are ever written.
@@ -63,13 +73,24 @@ signals:
     void sigHidSnGetOver(QByteArray data, QString strHidName);
     // Emitted once, from the I/O thread, when the handle is first refused.
     void sigDeviceLost();
+    // From the I/O thread, for each report queued with queueCommandReported, after its write.
+    void sigCommandWritten(quint64 ticket, bool written);
 
 protected:
     void work() override;
 
 private:
+    // A queued command and the ticket its write result is told by (0: told to nobody).
+    struct QueuedCommand
+    {
+        Report report;
+        WriteTicket ticket;
+    };
+    // Appends a copy of the report; with ticket, gives it the next ticket. False when the
+    // device is not open.
+    bool enqueueCommand(const unsigned char *report, WriteTicket *ticket);
     // Takes the report whose turn it is; more: another is ready to be written after it.
-    bool takeNextReport(Report &report, bool &isCommand, bool &more);
+    bool takeNextReport(Report &report, WriteTicket &ticket, bool &isCommand, bool &more);
     bool hasReportToWrite();
     // Under m_mutexLight: a whole frame's packets are waiting to be written.
     bool lightPacketReady() const;
@@ -102,7 +123,8 @@ private:
     std::atomic<bool> m_bLoopWaiting{false};
     QMutex m_mutexCommand;
     QMutex m_mutexLight;
-    std::deque<Report> commandQueue;
+    std::deque<QueuedCommand> commandQueue;
+    WriteTicket m_nLastTicket = 0; // guarded by m_mutexCommand
     std::atomic<int> m_nCommandsQueued{0}; // commandQueue's size, read without the lock
     // The light frame being filled or drained (at most one frame: the room is taken once).
     std::vector<Report> m_lightFrame;

@@ -107,6 +107,12 @@ void EmulatedKeyboard::failNextWrites(int count)
     m_failNext = qMax(0, count);
 }
 
+void EmulatedKeyboard::setWriteFault(std::function<WriteFault(const Report &)> fault)
+{
+    auto l = lock();
+    m_writeFault = std::move(fault);
+}
+
 void EmulatedKeyboard::setReplyFilter(std::function<bool(Report &)> filter)
 {
     auto l = lock();

@@ -9,15 +9,16 @@
 // Every report the program writes is recorded in the wire log with a time stamp and is
 // answered by the handler registered for its command byte (byte 1); answers queue up and
 // are handed out by CZeblinHid_HidReadBuff once their delay has passed. Tests can plug
-// and unplug devices, delay, drop, garble or cut answers, fail writes and inject unasked
-// reports.
+// and unplug devices, delay, drop, garble or cut answers, refuse writes or lose them on
+// the wire, and inject unasked reports.
 //
 // Environment:
 //   ZEBLIN_EMULATE=<model>[@receiver][:<serial>][,...]   devices plugged at start
 //   ZEBLIN_EMULATE_LOG=<file>   appends one line per report: time in ms, device path,
-//                               "recv" (program to device), "send" (device to program)
-//                               or "fail" (refused write), and the 64 bytes in hex (of
-//                               an answer cut on the line, the bytes that crossed it).
+//                               "recv" (program to device), "send" (device to program),
+//                               "fail" (refused write) or "lost" (written, never taken),
+//                               and the 64 bytes in hex (of an answer cut on the line,
+//                               the bytes that crossed it).
 
 #include "sdk/ZeblinModelCatalog.h"
 
@@ -45,7 +46,15 @@ ZEBLINSDK_CXX QByteArray toHex(const Report &r);
 enum class Direction {
     Received,    // written by the program, taken by the device
     Sent,        // answered or reported by the device, read by the program
-    WriteFailed, // a write the device refused (unplugged, or failNextWrites)
+    WriteFailed, // a write the device refused (unplugged, failNextWrites, WriteFault::Refused)
+    Lost,        // written by the program, lost on the way: the device never took it
+};
+
+// What the device makes of one write of the program (setWriteFault).
+enum class WriteFault {
+    None,    // taken: recorded, handled and answered as usual
+    Lost,    // the write succeeds, but the device neither keeps nor answers the report
+    Refused, // the write call fails
 };
 
 struct ZEBLINSDK_CXX WireEntry
@@ -105,6 +114,9 @@ public:
     // call replaces the one before; a count of 0 ends the cutting.
     void cutNextReplies(int count, int keptBytes, int command = -1);
     void failNextWrites(int count);
+    // Decides for every write from now on (after failNextWrites) what becomes of it. Runs
+    // on the writer's thread with the device locked (do not call back into the device).
+    void setWriteFault(std::function<WriteFault(const Report &)> fault);
     // Sees every answer before it is queued; may change it; false drops it.
     void setReplyFilter(std::function<bool(Report &)> filter);
 
@@ -225,6 +237,7 @@ private:
     int m_cutBytes = 64;
     int m_cutCommand = -1;
     int m_failNext = 0;
+    std::function<WriteFault(const Report &)> m_writeFault;
     std::function<bool(Report &)> m_filter;
     std::function<void(const Report &)> m_observer;
     struct Pending { qint64 dueNs; Report report; int length = 64; };

@@ -55,6 +55,7 @@ const char *directionText(Direction d)
     case Direction::Received: return "recv";
     case Direction::Sent: return "send";
     case Direction::WriteFailed: return "fail";
+    case Direction::Lost: return "lost";
     }
     return "?";
 }
@@ -336,6 +337,16 @@ int EmulatorHub::write(const DevicePtr &device, int generation, const Report &re
             --device->m_failNext;
         device->logEntry(Direction::WriteFailed, report);
         return -1;
+    }
+    switch (device->m_writeFault ? device->m_writeFault(report) : WriteFault::None) {
+    case WriteFault::Refused:
+        device->logEntry(Direction::WriteFailed, report);
+        return -1;
+    case WriteFault::Lost:
+        device->logEntry(Direction::Lost, report);
+        return int(report.size());
+    case WriteFault::None:
+        break;
     }
     device->receive(report);
     return int(report.size());

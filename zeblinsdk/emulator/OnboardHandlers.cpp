@@ -45,19 +45,29 @@ QByteArray onboardLayerCodes(const EmulatedKeyboard &kb, int layerByte)
 {
     QByteArray codes;
     for (int packet = 0;; ++packet) {
-        const QByteArray part = stored(kb, kLayerKey.arg(layerByte).arg(packet));
+        const QByteArray part = onboardLayerPacket(kb, layerByte, packet);
         if (part.isEmpty())
             return codes;
         codes += part;
     }
 }
 
+QByteArray onboardLayerPacket(const EmulatedKeyboard &kb, int layerByte, int packet)
+{
+    return stored(kb, kLayerKey.arg(layerByte).arg(packet));
+}
+
 QByteArray onboardMacroSlot(const EmulatedKeyboard &kb, int slot)
 {
     QByteArray bytes;
     for (int packet = 0; packet < 5; ++packet)
-        bytes += stored(kb, kMacroKey.arg(slot).arg(packet));
+        bytes += onboardMacroPacket(kb, slot, packet);
     return bytes;
+}
+
+QByteArray onboardMacroPacket(const EmulatedKeyboard &kb, int slot, int packet)
+{
+    return stored(kb, kMacroKey.arg(slot).arg(packet));
 }
 
 QByteArray onboardSeniorKey(const EmulatedKeyboard &kb, int storeIndex)
