@@ -51,6 +51,54 @@ inline MacroEventItem macroEvent(int usage, bool down, int delay)
     return e;
 }
 
+// A key function stored for `usage` in profile `index` of a layer file.
+inline void setKeyIn(const QByteArray &file, const QByteArray &index, int usage, int type, int value1, int value2,
+                     const QByteArray &data)
+{
+    const QByteArray key = QByteArray::number(usage);
+    if (!CZeblinXML_AddProFileMacroWithKeyInfoItem(file.constData(), index.constData(), key.constData(), "key",
+                                                   QByteArray::number(type).constData(),
+                                                   QByteArray::number(value1).constData(),
+                                                   QByteArray::number(value2).constData(), data.constData()))
+        qFatal("could not store a key function");
+}
+// A key bound to macro `macroIndex` (played once) and the profile's copy of the macro:
+// `presses` key presses of usages 4, 5, ... with 20 ms between the events.
+inline void bindMacroIn(const QByteArray &file, const QByteArray &index, int usage, int macroIndex, int presses)
+{
+    const QByteArray macro = QByteArray::number(macroIndex);
+    setKeyIn(file, index, usage, 1, 1, 1, macro);
+    std::vector<MacroEventItem> events;
+    for (int i = 0; i < presses; ++i) {
+        events.push_back(macroEvent(4 + i, true, i == 0 ? 0 : 20));
+        events.push_back(macroEvent(4 + i, false, 20));
+    }
+    const QByteArray name = "Macro" + macro;
+    CZeblinXML_DeleteProFileBindMacroNode(file.constData(), index.constData(), macro.constData(), name.constData());
+    if (!CZeblinXML_AddProFileBindMacroItem(file.constData(), index.constData(), events, macro.constData(),
+                                            name.constData()))
+        qFatal("could not bind a macro");
+}
+// A DKS advanced key with id `id` whose key 1 is `keyUsage`, in an advanced-key file (made
+// when it is not there yet).
+inline void addSeniorKeyTo(const QByteArray &seniorKeyFile, int id, int keyUsage)
+{
+    if (!QFile::exists(QFile::decodeName(seniorKeyFile)) &&
+        (!CZeblinXML_SeniorKey_CreateXMLFile(seniorKeyFile.constData()) ||
+         !CZeblinXML_SeniorKey_CreateProFileXmlParentNode(seniorKeyFile.constData())))
+        qFatal("could not create the advanced-key file");
+    SeniorKeyInfo s;
+    std::memset(&s, 0, sizeof s);
+    s.id = id;
+    qsnprintf(s.name, sizeof s.name, "DKS%d", id);
+    s.type = 1;
+    qsnprintf(s.key[0], sizeof s.key[0], "%d", keyUsage);
+    const int strokes[4] = {15, 36, 36, 15};
+    std::memcpy(s.stroke, strokes, sizeof strokes);
+    if (!CZeblinXML_SeniorKey_AddInfoItem(seniorKeyFile.constData(), 1, s))
+        qFatal("could not store an advanced key");
+}
+
 // The profile folder of one keyboard: appProfile_Default.xml, appProfile_FN.xml and
 // appProfile_Magnetic.xml, each with profile "1" current, and SeniorKeyConfig.xml.
 struct ProfileFolder
@@ -80,43 +128,13 @@ struct ProfileFolder
 
     void setKey(int layer, int usage, int type, int value1, int value2, const QByteArray &data) const
     {
-        const QByteArray key = QByteArray::number(usage);
-        if (!CZeblinXML_AddProFileMacroWithKeyInfoItem(file(layer).constData(), "1", key.constData(), "key",
-                                                       QByteArray::number(type).constData(),
-                                                       QByteArray::number(value1).constData(),
-                                                       QByteArray::number(value2).constData(), data.constData()))
-            qFatal("could not store a key function");
+        setKeyIn(file(layer), "1", usage, type, value1, value2, data);
     }
-    // A key bound to macro `macroIndex` (played once) and the profile's copy of the macro:
-    // `presses` key presses of usages 4, 5, ... with 20 ms between the events.
     void bindMacro(int layer, int usage, int macroIndex, int presses) const
     {
-        const QByteArray index = QByteArray::number(macroIndex);
-        setKey(layer, usage, 1, 1, 1, index);
-        std::vector<MacroEventItem> events;
-        for (int i = 0; i < presses; ++i) {
-            events.push_back(macroEvent(4 + i, true, i == 0 ? 0 : 20));
-            events.push_back(macroEvent(4 + i, false, 20));
-        }
-        const QByteArray name = "Macro" + index;
-        CZeblinXML_DeleteProFileBindMacroNode(file(layer).constData(), "1", index.constData(), name.constData());
-        if (!CZeblinXML_AddProFileBindMacroItem(file(layer).constData(), "1", events, index.constData(), name.constData()))
-            qFatal("could not bind a macro");
+        bindMacroIn(file(layer), "1", usage, macroIndex, presses);
     }
-    // A DKS advanced key with id `id` whose key 1 is `usage`; bound to a key of a layer.
-    void addSeniorKey(int id, int keyUsage) const
-    {
-        SeniorKeyInfo s;
-        std::memset(&s, 0, sizeof s);
-        s.id = id;
-        qsnprintf(s.name, sizeof s.name, "DKS%d", id);
-        s.type = 1;
-        qsnprintf(s.key[0], sizeof s.key[0], "%d", keyUsage);
-        const int strokes[4] = {15, 36, 36, 15};
-        std::memcpy(s.stroke, strokes, sizeof strokes);
-        if (!CZeblinXML_SeniorKey_AddInfoItem(seniorKeyFile().constData(), 1, s))
-            qFatal("could not store an advanced key");
-    }
+    void addSeniorKey(int id, int keyUsage) const { addSeniorKeyTo(seniorKeyFile(), id, keyUsage); }
     void bindSeniorKey(int layer, int usage, int id) const { setKey(layer, usage, 40, 1, 1, QByteArray::number(id)); }
 
     OnboardDownload::Target target(DDeviceKeyboardLink *link, bool heavyPress, const QList<int> &keys = keyUsages()) const
@@ -130,6 +148,28 @@ struct ProfileFolder
         return t;
     }
 };
+
+// What the keyboard keeps of a download, one entry per packet it stores: the key layers
+// (Default, FN, heavy press) by packet, the ten macro slots by packet and the 40
+// advanced-key store indices; a packet that never came reads "-".
+inline QStringList onboardMemory(const ZeblinEmu::EmulatedKeyboard &kb)
+{
+    QStringList entries;
+    const auto add = [&entries](const QString &name, const QByteArray &bytes) {
+        entries << name + QLatin1String(": ") + (bytes.isEmpty() ? QStringLiteral("-") : QString::fromLatin1(bytes.toHex()));
+    };
+    for (const int layer : {0, 2, 1}) {
+        for (int packet = 0; packet <= (kKeyCount - 1) / 14; ++packet)
+            add(QStringLiteral("layer %1 packet %2").arg(layer).arg(packet), ZeblinEmu::onboardLayerPacket(kb, layer, packet));
+    }
+    for (int slot = 0; slot < 10; ++slot) {
+        for (int packet = 0; packet < 5; ++packet)
+            add(QStringLiteral("macro %1 packet %2").arg(slot).arg(packet), ZeblinEmu::onboardMacroPacket(kb, slot, packet));
+    }
+    for (int index = 0; index < 40; ++index)
+        add(QStringLiteral("advanced key %1").arg(index), ZeblinEmu::onboardSeniorKey(kb, index));
+    return entries;
+}
 
 inline hidStructInfoAll recordFor(const DevicePtr &kb)
 {

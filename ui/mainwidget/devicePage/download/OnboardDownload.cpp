@@ -11,6 +11,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QThread>
+#include <QTimer>
 
 #include <cstring>
 #include <vector>
@@ -61,6 +62,8 @@ OnboardDownload::Result OnboardDownload::run(const Target &target)
     m_bReply0x18 = false;
     m_nAttempts = 0;
     m_nDownloadStatus = -1;
+    if (MainHidInterFace *io = m_link ? m_link->getHidInterface() : nullptr)
+        m_writtenConnection = connect(io, &MainHidInterFace::sigCommandWritten, this, &OnboardDownload::onCommandWritten);
 
     m_mapSeniorKeys.clear();
     if (m_target.heavyPress)
@@ -78,6 +81,9 @@ OnboardDownload::Result OnboardDownload::run(const Target &target)
     logLine("-------------------------- *** Onboard Download at laster [ Hid back download status ] *** "
             "--------------------------");
     const bool lost = m_bDeviceLost;
+    disconnect(m_writtenConnection);
+    ++m_nAttemptSerial;
+    m_unconfirmed.clear();
     m_link = nullptr;
     m_target.link = nullptr;
     m_bRunning = false;
@@ -103,6 +109,10 @@ bool OnboardDownload::runAttempt()
     m_bDownloadOk = true;
     m_nDownloadStatus = -1;
     m_lastMacroPacket.fill(0);
+    ++m_nAttemptSerial;
+    m_unconfirmed.clear();
+    m_nResendsDue = 0;
+    m_nWriteProgress = 0;
 
     const int passes = m_target.heavyPress ? 3 : 2;
     for (int i = 0; i < passes; ++i) {
@@ -115,6 +125,7 @@ bool OnboardDownload::runAttempt()
             "--------------------");
     pause(PauseMs);
     clearUnusedSlots();
+    awaitWrites();
     return m_bDownloadOk && !m_bDeviceLost;
 }
 
@@ -188,7 +199,7 @@ int OnboardDownload::sendSeniorKeyPacket(const KeyOperateInfo &record)
     const auto it = m_mapSeniorKeys.constFind(id);
     const OnboardReport packet =
         OnboardPackets::seniorKeyPacket(m_nSeniorKeySlot, it == m_mapSeniorKeys.constEnd() ? nullptr : &it.value());
-    if (queue(packet, "USB serial port [Write SeniorKes-data] Failed ...") >= 0)
+    if (sendUnacknowledged(packet, "USB serial port [Write SeniorKes-data] Failed ..."))
         qCDebug(zeblinLog).noquote() << QStringLiteral("USB serial port [Write SeniorKes-data] Successful ...  storeIndex: %1")
                                   .arg(m_nSeniorKeySlot);
     return m_nSeniorKeySlot;
@@ -198,10 +209,70 @@ void OnboardDownload::sendKeyLayerPacket(const OnboardReport &packet)
 {
     if (!m_bDownloadOk)
         return;
-    queue(packet, "USB serial port [Write keyboard Onboard-data] Failed ...");
+    sendUnacknowledged(packet, "USB serial port [Write keyboard Onboard-data] Failed ...");
 }
 
-void OnboardDownload::sendOnboardPacketAcked(const OnboardReport &packet)
+bool OnboardDownload::sendUnacknowledged(const OnboardReport &packet, const char *failureLine, int refusals)
+{
+    MainHidInterFace *io = deviceAvailable() ? m_link->getHidInterface() : nullptr;
+    const quint64 ticket = DDeviceHidCmdSend::writeReported(io, packet.data(), failureLine);
+    if (ticket == 0) {
+        m_bDownloadOk = false; // never written
+        return false;
+    }
+    m_unconfirmed.insert(ticket, {packet, failureLine, refusals});
+    return true;
+}
+
+void OnboardDownload::onCommandWritten(quint64 ticket, bool written)
+{
+    const auto it = m_unconfirmed.find(ticket);
+    if (it == m_unconfirmed.end())
+        return; // a report of another sender, or of an earlier attempt
+    UnconfirmedPacket p = it.value();
+    m_unconfirmed.erase(it);
+    ++m_nWriteProgress;
+    if (written)
+        return;
+    qCDebug(zeblinLog).noquote() << QStringLiteral("---------- *** [Onboard download] the keyboard refused command 0x%1 "
+                                                   "(byte 2: %2, packet %3) *** ----------")
+                                        .arg(p.packet[1], 2, 16, QLatin1Char('0'))
+                                        .arg(p.packet[2])
+                                        .arg(p.packet[4]);
+    if (!m_bDownloadOk)
+        return;
+    if (++p.refusals > MacroResends) {
+        m_bDownloadOk = false;
+        return;
+    }
+    // Sent again after the wait an unacknowledged macro packet gets.
+    ++m_nResendsDue;
+    const int serial = m_nAttemptSerial;
+    QTimer::singleShot(m_nAckWaitMs, this, [this, serial, p] {
+        if (serial != m_nAttemptSerial)
+            return;
+        --m_nResendsDue;
+        ++m_nWriteProgress;
+        if (m_bDownloadOk)
+            sendUnacknowledged(p.packet, p.failureLine, p.refusals);
+    });
+}
+
+void OnboardDownload::awaitWrites()
+{
+    const auto waiting = [this] { return !m_unconfirmed.isEmpty() || m_nResendsDue > 0; };
+    while (m_bDownloadOk && !m_bDeviceLost && waiting()) {
+        const int progress = m_nWriteProgress;
+        BoundedWait::until(m_waitTimer, WriteResultWaitMs,
+                           [&] { return m_nWriteProgress != progress || !waiting() || !deviceAvailable(); });
+        if (m_nWriteProgress == progress && m_nResendsDue == 0 && !m_unconfirmed.isEmpty() && !m_bDeviceLost) {
+            logLine("---------- *** [Onboard download] packets were not written, download failed *** ----------");
+            m_bDownloadOk = false;
+        }
+    }
+}
+
+bool OnboardDownload::awaitMacroAck()
 {
     int timeouts = 0;
     while (m_bDownloadOk) {
@@ -210,14 +281,19 @@ void OnboardDownload::sendOnboardPacketAcked(const OnboardReport &packet)
         if (m_bDeviceLost)
             break;
         if (acked)
-            break;
+            return true;
         if (++timeouts > MacroResends) {
             m_bDownloadOk = false;
             break;
         }
         queue(m_lastMacroPacket, "USB serial port [Write keyboard Macro-data list Failed ...");
     }
-    if (!m_bDownloadOk)
+    return false;
+}
+
+void OnboardDownload::sendOnboardPacketAcked(const OnboardReport &packet)
+{
+    if (!awaitMacroAck())
         return;
     m_lastMacroPacket = packet;
     m_bMacroAck = false;
@@ -230,13 +306,15 @@ void OnboardDownload::clearUnusedSlots()
         for (const OnboardReport &p : OnboardPackets::emptyMacroPackets(slot))
             sendOnboardPacketAcked(p);
     }
+    // The last macro packet is awaited as every other one.
+    awaitMacroAck();
     logLine("-------------------------- *** End Onboard Download [ Macro download over ] *** "
             "--------------------------");
     if (!m_target.heavyPress || m_bDeviceLost)
         return;
     pause(PauseMs);
     for (int i = m_nSeniorKeySlot + 1; i < OnboardPackets::SeniorKeySlots && !m_bDeviceLost; ++i) {
-        if (queue(OnboardPackets::seniorKeyPacket(i, nullptr), "USB serial port [Write ADD SeniorKes-data] Failed ...") >= 0)
+        if (sendUnacknowledged(OnboardPackets::seniorKeyPacket(i, nullptr), "USB serial port [Write ADD SeniorKes-data] Failed ..."))
             qCDebug(zeblinLog).noquote() << QStringLiteral("USB serial port ADD [Write SeniorKes-data] Successful ...  ADD storeIndex: %1")
                                       .arg(i);
     }

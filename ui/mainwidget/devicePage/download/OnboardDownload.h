@@ -9,8 +9,12 @@
 // a bound key's five macro packets (0x18, stop-and-wait, each acknowledged by a 0x19
 // naming its slot and packet number) or its
 // advanced-key packet (0x2A) sent just before the packet that carries the key; then the
-// macro slots and advanced-key store indices no key used are cleared. An attempt whose
-// macro packet stayed unacknowledged through three resends is repeated once.
+// macro slots and advanced-key store indices no key used are cleared. An attempt succeeds
+// only when the keyboard has everything: every macro packet acknowledged, the last one
+// too, and every key-layer and advanced-key packet (which the keyboard does not answer)
+// written, as the I/O thread tells. A macro packet left unacknowledged, or a packet whose
+// write the keyboard refused, is sent again up to three times, each after one wait for an
+// acknowledgement; an attempt where that did not help is repeated once.
 //
 // Everything goes to the one keyboard whose link run() was given: a link or an
 // acknowledgement of any other keyboard never takes part. When that keyboard goes away
@@ -21,6 +25,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -37,7 +42,7 @@ class OnboardDownload : public QObject
     Q_OBJECT
 public:
     enum class Result {
-        Succeeded,  // one of the two attempts had every awaited macro packet acknowledged
+        Succeeded,  // one of the two attempts had every packet acknowledged or written
         Failed,     // both attempts failed
         DeviceLost, // the keyboard went away; nothing more was sent
     };
@@ -54,6 +59,9 @@ public:
 
     static constexpr int AckWaitMs = 100;
     static constexpr int MacroResends = 3;
+    // At the end of an attempt, how long the I/O thread may tell no write result while
+    // packets still wait for theirs before the attempt is given up.
+    static constexpr int WriteResultWaitMs = 1000;
     static constexpr int PauseMs = 400;
     static constexpr int Attempts = 2;
 
@@ -93,6 +101,16 @@ private:
     int sendSeniorKeyPacket(const KeyOperateInfo &record);
     void sendKeyLayerPacket(const OnboardReport &packet);
     void sendOnboardPacketAcked(const OnboardReport &packet);
+    // Waits for the acknowledgement of the last macro packet sent, resending it; false (and
+    // the attempt failed) when it did not come.
+    bool awaitMacroAck();
+    // Queues a packet the keyboard does not acknowledge; it counts once its write is told.
+    // refusals: how often the keyboard refused it before. False when it was not queued.
+    bool sendUnacknowledged(const OnboardReport &packet, const char *failureLine, int refusals = 0);
+    // The I/O thread's result of one write (MainHidInterFace::sigCommandWritten).
+    void onCommandWritten(quint64 ticket, bool written);
+    // Waits until every packet without acknowledgement is written (refused ones resent).
+    void awaitWrites();
     void clearUnusedSlots();
     void loadSeniorKeys();
     // Queues on the keyboard being downloaded (a refusal writes failureLine); -1 when it
@@ -117,6 +135,18 @@ private:
     int m_nSeniorKeySlot = -1;
     int m_nDownloadStatus = -1;
     bool m_bReply0x18 = false;
+    // Packets without acknowledgement whose write result is still to come, by write ticket.
+    struct UnconfirmedPacket
+    {
+        OnboardReport packet;
+        const char *failureLine;
+        int refusals;
+    };
+    QHash<quint64, UnconfirmedPacket> m_unconfirmed;
+    int m_nResendsDue = 0;    // refused packets waiting to be sent again
+    int m_nWriteProgress = 0; // write results told and resends made in this attempt
+    int m_nAttemptSerial = 0; // a resend due from an earlier attempt or run is dropped
+    QMetaObject::Connection m_writtenConnection;
     int m_nLayerProfileIndex = 1;
     QByteArray m_szLayerXmlPath;
     QMap<int, SeniorKeyInfo> m_mapSeniorKeys;

@@ -1,0 +1,146 @@
+// The Download button of the whole program while the keyboard misbehaves on its side of
+// the wire: it loses a packet (takes the write but neither keeps nor answers it) or refuses
+// a write. The keyboard's memory is then compared entry by entry with what a clean download
+// left there: the download either says "Download config successful" and the keyboard holds
+// exactly that, or it says that it failed.
+#include "ZeblinTestMain.h"
+
+#include "DDataManager.h"
+#include "DownloadFixture.h"
+#include "keyFunction/DCustomKeysPage.h"
+#include "keyboardView/KeyboardViewKeys.h"
+
+#include "WindowSession.h"
+
+#include <QPushButton>
+#include <QHash>
+
+#include <functional>
+#include <memory>
+
+using ZeblinEmu::Report;
+using ZeblinEmu::WriteFault;
+
+namespace {
+
+using Fault = std::function<WriteFault(const Report &)>;
+
+const char kSucceeded[] = "Download config successful";
+const char kFailed[] = "Download config failed, Please try again";
+
+// Every distinct packet (command, byte 2, byte 4) that `match` takes meets `fault` the first
+// `times` times it is written (-1: every time).
+Fault firstWrites(std::function<bool(const Report &)> match, WriteFault fault, int times)
+{
+    auto seen = std::make_shared<QHash<int, int>>();
+    return [match, fault, times, seen](const Report &r) {
+        if (r[0] != 0x01 || !match(r))
+            return WriteFault::None;
+        int &n = (*seen)[(r[1] << 16) | (r[2] << 8) | r[4]];
+        if (times >= 0 && n >= times)
+            return WriteFault::None;
+        ++n;
+        return fault;
+    };
+}
+
+std::function<bool(const Report &)> packet(int command, int byte2, int byte4)
+{
+    return [=](const Report &r) { return r[1] == command && r[2] == byte2 && r[4] == byte4; };
+}
+
+bool isDownloadPacket(const Report &r) { return r[1] == 0x17 || r[1] == 0x18 || r[1] == 0x2A; }
+
+} // namespace
+
+Q_DECLARE_METATYPE(Fault)
+
+class TestDownloadFaults : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<ZeblinTest::WindowSession> m_session;
+    QPushButton *m_download = nullptr;
+    QStringList m_clean; // the keyboard's memory after a clean download
+
+private slots:
+    // One program with a heavy-press keyboard: ten macro keys on the Default layer (slots
+    // 0..9), two advanced keys on the FN and heavy-press layers (the other 38 store indices
+    // are cleared); downloaded once cleanly.
+    void initTestCase()
+    {
+        m_session = std::make_unique<ZeblinTest::WindowSession>(QStringLiteral("ZM68HE"), QByteArray());
+        ZeblinTest::WindowSession &s = *m_session;
+        QVERIFY(s.waitLinked());
+        QList<int> usages;
+        for (keyboardButCustom *key : KeyboardViewKeys::instance()->getKeyButtonList()) {
+            if (key && key->getKeyDec() > 0)
+                usages << key->getKeyDec();
+        }
+        QVERIFY(usages.size() >= 40);
+        const QByteArray index = s.index();
+        const QString folder = s.page->getProfileFolder();
+        for (int m = 0; m < 10; ++m)
+            DownloadTest::bindMacroIn(s.path(), index, usages[m * 3], m + 1, 3);
+        char seniorKeys[DDataManager::PathBufferSize] = {};
+        DDataManager::getInstance()->getSeniorKeyXmlPath(seniorKeys);
+        DownloadTest::addSeniorKeyTo(seniorKeys, 1, 41);
+        DownloadTest::addSeniorKeyTo(seniorKeys, 2, 42);
+        DownloadTest::setKeyIn(QFile::encodeName(folder + QLatin1String("/appProfile_FN.xml")), index, usages[5], 40,
+                               1, 1, "1");
+        // The heavy-press layer is read from its profile 1.
+        DownloadTest::setKeyIn(QFile::encodeName(folder + QLatin1String("/appProfile_Magnetic.xml")), "1", usages[7],
+                               40, 1, 1, "2");
+
+        m_download = s.page->customKeysPage()->findChild<QPushButton *>(QStringLiteral("pushButton_Download"));
+        QVERIFY(m_download);
+        m_download->click();
+        QCOMPARE(s.toast(), QString::fromLatin1(kSucceeded));
+        // Every packet came: three layers, ten macros, 40 advanced keys.
+        m_clean = DownloadTest::onboardMemory(*s.kb);
+        QCOMPARE(m_clean.filter(QStringLiteral(": -")), QStringList());
+    }
+    void cleanupTestCase() { m_session.reset(); }
+
+    void keyboardMisbehaves_data()
+    {
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("last macro packet lost once") << firstWrites(packet(0x18, 9, 4), WriteFault::Lost, 1) << kSucceeded;
+        QTest::newRow("last macro packet always lost") << firstWrites(packet(0x18, 9, 4), WriteFault::Lost, -1) << kFailed;
+        QTest::newRow("Default layer packet 1 refused once")
+            << firstWrites(packet(0x17, 0, 1), WriteFault::Refused, 1) << kSucceeded;
+        QTest::newRow("Default layer packet 1 always refused")
+            << firstWrites(packet(0x17, 0, 1), WriteFault::Refused, -1) << kFailed;
+        QTest::newRow("cleared advanced key 39 refused once")
+            << firstWrites(packet(0x2A, 39, 0), WriteFault::Refused, 1) << kSucceeded;
+        // The keyboard loses each macro packet once and refuses each key-layer and
+        // advanced-key packet once (a packet it would not answer can be seen lost only so).
+        const Fault macroLost = firstWrites([](const Report &r) { return r[1] == 0x18; }, WriteFault::Lost, 1);
+        const Fault otherRefused = firstWrites([](const Report &r) { return isDownloadPacket(r) && r[1] != 0x18; },
+                                               WriteFault::Refused, 1);
+        QTest::newRow("every packet lost once") << Fault([macroLost, otherRefused](const Report &r) {
+            const WriteFault f = macroLost(r);
+            return f != WriteFault::None ? f : otherRefused(r);
+        }) << kSucceeded;
+    }
+    void keyboardMisbehaves()
+    {
+        QFETCH(Fault, fault);
+        QFETCH(QString, toast);
+        ZeblinTest::WindowSession &s = *m_session;
+        QTRY_COMPARE(s.kb->pendingReplies(), 0); // nothing left of the row before
+        ZeblinEmu::clearOnboardMemory(*s.kb);
+        s.kb->setWriteFault(fault);
+        m_download->click();
+        s.kb->setWriteFault(nullptr);
+        QCOMPARE(s.toast(), toast);
+        // What the keyboard holds when the toast shows.
+        if (toast == QLatin1String(kSucceeded))
+            QCOMPARE(DownloadTest::onboardMemory(*s.kb), m_clean);
+        else
+            QCOMPARE(s.page->onboardDownload()->attemptsMade(), 2);
+    }
+};
+
+ZEBLIN_TEST_MAIN(TestDownloadFaults)
+#include "tst_downloadfaults.moc"
