@@ -26,7 +26,9 @@
 # recorded events and its row's menu, the advanced-key editor with a record of each kind) is
 # opened from the keyboard (Tab to its button, Space), shows its title as the window's title,
 # passes the checks of part "pages", and closes with Escape, the focus back on its button.
+import contextlib
 import ctypes
+import functools
 import os
 import xml.etree.ElementTree as ElementTree
 import re
@@ -55,6 +57,70 @@ CONTROLS = {
 }
 failures = []
 
+# Each property of each object is a call to the program over the bus, which on a busy machine
+# waits its turn. A check that reads many objects with no key sent meanwhile (the names, the Tab
+# stops, a button's group) takes one look: inside `with one_look():` each property of an object
+# is asked once and kept until the look ends. Outside a look every read asks the program, so a
+# wait for a change sees it; a wait or a key inside a look is refused.
+_look = None
+
+
+@contextlib.contextmanager
+def one_look():
+    global _look
+    if _look is not None:
+        yield
+        return
+    _look = {}
+    try:
+        yield
+    finally:
+        _look = None
+
+
+def in_one_look(check):
+    """The check (which sends no key and waits for nothing) runs in one look."""
+    @functools.wraps(check)
+    def looking(*args, **kwargs):
+        with one_look():
+            return check(*args, **kwargs)
+    return looking
+
+
+def _kept(read, kind):
+    def kept(node, *args):
+        if _look is None:
+            return read(node, *args)
+        key = (kind, node) + args
+        if key not in _look:
+            _look[key] = read(node, *args)
+        return _look[key]
+    return kept
+
+
+def _children(node):
+    # (One call for the count, not one for each child as well.)
+    return [node.get_child_at_index(i) for i in range(node.get_child_count())]
+
+
+def _not_in_a_look(what):
+    if _look is not None:
+        raise RuntimeError(what + " inside a look, which sees no change")
+
+
+_Accessible = pyatspi.Accessible
+_children = _kept(_children, "children")
+_Accessible.__iter__ = lambda node: iter(_children(node))
+_Accessible.__len__ = lambda node: len(_children(node))
+_Accessible.__getitem__ = lambda node, i: _children(node)[i]
+_Accessible.getRole = _kept(_Accessible.get_role, "role")
+_Accessible.getState = _kept(_Accessible.get_state_set, "states")
+_Accessible.name = property(fget=_kept(_Accessible.get_name, "name"))
+_Accessible.parent = property(fget=_kept(_Accessible.get_parent, "parent"))
+_asked_extents = pyatspi.Component.getExtents
+_extents = _kept(lambda obj, coords: _asked_extents(pyatspi.Component(obj), coords), "extents")
+pyatspi.Component.getExtents = lambda component, coords: _extents(component.obj, coords)
+
 
 def load_translations():
     """The program's texts in the language of the run, from its translation file."""
@@ -76,6 +142,7 @@ def tr(text):
 
 
 def wait_for(what, condition, seconds=60):
+    _not_in_a_look("a wait")
     end = time.monotonic() + seconds * SCALE
     while time.monotonic() < end:
         try:
@@ -96,24 +163,36 @@ def application():
     return None
 
 
-def shown(node):
+def showing(node):
     states = node.getState()
-    if not (states.contains(pyatspi.STATE_SHOWING) and states.contains(pyatspi.STATE_VISIBLE)):
+    return states.contains(pyatspi.STATE_SHOWING) and states.contains(pyatspi.STATE_VISIBLE)
+
+
+def shown(node):
+    if not showing(node):
         return False
     box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     return box.width > 0 and box.height > 0
 
 
-def walk(node, depth=0):
+def walk(node, into=None, depth=0):
+    """node and everything below it; where into is given, only below the objects it holds for."""
     if node is None or depth > 80:
         return
     yield node
     try:
+        if depth and into is not None and not into(node):
+            return
         children = list(node)
     except Exception:  # a busy program may not answer in time; the caller asks again
         return
     for child in children:
-        yield from walk(child, depth + 1)
+        yield from walk(child, into, depth + 1)
+
+
+def walk_showing(node):
+    """Like walk, without going into what is not showing (nothing in there is shown)."""
+    return walk(node, showing)
 
 
 def describe(node):
@@ -126,8 +205,9 @@ def windows():
     return [w for w in app if w is not None and shown(w)] if app else []
 
 
+@in_one_look
 def unnamed(window, where):
-    for node in walk(window):
+    for node in walk_showing(window):
         try:
             if node.getRole() in CONTROLS and shown(node) and \
                     node.getState().contains(pyatspi.STATE_ENABLED) and not node.name.strip():
@@ -142,8 +222,9 @@ def unnamed(window, where):
 DIRECTIONS = {"Left", "Right", "Up", "Down", "Gather", "Spread", "Clockwise", "Anticlockwise"}
 
 
+@in_one_look
 def mouse_only(window, where):
-    for node in walk(window):
+    for node in walk_showing(window):
         try:
             role = node.getRole()
             named_button = role in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON) and \
@@ -166,8 +247,9 @@ def mouse_only(window, where):
             pass
 
 
+@in_one_look
 def find(window, name, roles=CONTROLS):
-    for node in walk(window):
+    for node in walk_showing(window):
         try:
             if node.name == name and node.getRole() in roles and shown(node):
                 return node
@@ -212,6 +294,7 @@ def activate(title):
 
 
 def key(keysym):
+    _not_in_a_look("a key")
     pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
     time.sleep(0.15)
 
@@ -229,7 +312,9 @@ def hear(event):
 
 
 def listening(seconds, condition):
-    """Runs the event loop until condition() holds or the time is out."""
+    """Runs the event loop until condition() holds or the time is out. The condition is asked
+    again as soon as the program tells something (the focus moved) and at least every 50 ms."""
+    _not_in_a_look("a wait")
     context = GLib.MainContext.default()
     end = time.monotonic() + seconds * SCALE
     while time.monotonic() < end:
@@ -237,7 +322,11 @@ def listening(seconds, condition):
             pass
         if condition():
             return True
-        time.sleep(0.05)
+        wake = GLib.Timeout(max(1, int(min(0.05, end - time.monotonic()) * 1000)))
+        wake.set_callback(lambda *_: False)
+        wake.attach(context)
+        context.iteration(True)
+        wake.destroy()
     return False
 
 
@@ -415,6 +504,7 @@ def frame_drawn(where):
     return framed[-1]
 
 
+@in_one_look
 def tab_stops(window):
     """Every shown and enabled control of the window that takes the focus."""
     stops = []
@@ -429,20 +519,10 @@ def tab_stops(window):
     return stops
 
 
-def walk_shown(node, depth=0):
+def walk_shown(node):
     """Like walk, without going into what is not showing (nor into what has no size: a popup's
     list not open)."""
-    if node is None or depth > 80:
-        return
-    yield node
-    try:
-        if depth and not shown(node):
-            return
-        children = list(node)
-    except Exception:
-        return
-    for child in children:
-        yield from walk_shown(child, depth + 1)
+    return walk(node, shown)
 
 
 def checked(node):
@@ -450,6 +530,7 @@ def checked(node):
     return states.contains(pyatspi.STATE_CHECKED) or states.contains(pyatspi.STATE_PRESSED)
 
 
+@in_one_look
 def reached_otherwise(node, seen):
     """An item of a list reached by Tab, or a button of a group whose chosen one Tab reached (the
     arrows go to the others)."""
@@ -522,9 +603,10 @@ def tab_round(window, where):
         seen.append(node)
     else:
         failures.append("%s: Tab never comes back to the first control %r" % (where, first.name))
-    for node in stops:
-        if node not in seen and not reached_otherwise(node, seen):
-            failures.append("%s: Tab never reaches %s %r" % (where, describe(node), node.name))
+    with one_look():
+        for node in stops:
+            if node not in seen and not reached_otherwise(node, seen):
+                failures.append("%s: Tab never reaches %s %r" % (where, describe(node), node.name))
     print("%s: %d Tab stops in %.1f s" % (where, len(seen), time.monotonic() - started), file=sys.stderr)
 
 
@@ -539,6 +621,7 @@ def tab_once(where):
 
 
 def key_now(keysym):
+    _not_in_a_look("a key")
     pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
 
 
@@ -561,61 +644,127 @@ def keyboard_changes(window, where, done=None):
     each one checked is added."""
     directions = {tr(d) for d in DIRECTIONS}
     swatches = re.compile("^" + re.escape(tr("Color %1")).replace("%1", r"\d+") + "$")
-    for node in walk_shown(window):
-        try:
-            role = node.getRole()
-            states = node.getState()
-            if not shown(node) or not states.contains(pyatspi.STATE_ENABLED):
-                continue
-            valued = role in (pyatspi.ROLE_SLIDER, pyatspi.ROLE_TABLE)
-            # (The keys of the keyboard picture have the directions' names too, and a button
-            # that moves something one way, as the macro editor's Up, is no choice.)
-            chosen = not in_picture(node) and role in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX,
-                              pyatspi.ROLE_RADIO_BUTTON) and (
-                node.name in directions and states.contains(pyatspi.STATE_CHECKABLE) or swatches.match(node.name))
-            if not (valued or chosen):
-                continue
-            if done is not None:
-                if control_key(node) in done:
+    tried = set()
+    # The window is read once for its controls and colour fields; a control a key shows (or
+    # enables) meanwhile is found by the next reading, until a reading finds none not tried
+    # (a control made anew in its place counts as tried).
+    while True:
+        controls, fields = settable_controls(window, directions, swatches)
+        controls = [c for c in controls if c[0] not in tried and c[3] not in tried]
+        if not controls:
+            return
+        for node, role, valued, seen_as in controls:
+            tried.update((node, seen_as))
+            try:
+                # (As it stands now: an earlier key may have hidden or disabled it.)
+                states = node.getState()
+                if not shown(node) or not states.contains(pyatspi.STATE_ENABLED):
                     continue
-                done.add(control_key(node))
-        except Exception:
-            continue
-        label = "%s: %s %r" % (where, describe(node), node.name)
-        if not states.contains(pyatspi.STATE_FOCUSABLE):
-            failures.append(label + " takes no focus")
-            continue
-        node.queryComponent().grabFocus()
-        if not listening(10, lambda: focus_now() == node):
-            failures.append(label + " takes no focus")
-            continue
-        if valued:
-            before = value_of(node)
-            if before is None:
-                failures.append(label + " has no value")
+                if done is not None:
+                    if control_key(node) in done:
+                        continue
+                    done.add(control_key(node))
+            except Exception:
                 continue
-            # One step one way or the other (a slider at its end moves back); a grid's arrows
-            # move to another cell, Space sets it.
-            for keysym in (RIGHT, LEFT, UP, DOWN, PAGE_UP, PAGE_DOWN) + ((SPACE,) if role == pyatspi.ROLE_TABLE else ()):
-                key_now(keysym)
-                if listening(5, lambda: value_of(node) != before):
-                    break
-            else:
-                failures.append(label + " does not change from the keyboard (value %s)" % before)
-        elif swatches.match(node.name):
-            # A swatch's colour is the one the colour fields show then (the next swatch's differs).
-            before = colour_fields(window)
-            key_now(SPACE)
-            if not listening(10, lambda: colour_fields(window) != before) and node.name != tr("Color %1") % 1:
-                failures.append(label + " changes no colour field by Space (%s)" % before)
-        else:
-            key_now(SPACE)
-            if not listening(10, lambda: checked(node)):
-                failures.append(label + " is not chosen by Space")
+            set_by_keys(window, "%s: %s %r" % (where, describe(node), node.name), node, role, states, valued,
+                        swatches, fields)
 
 
-def colour_fields(window):
-    return [n.queryText().getText(0, -1) for n in walk_shown(window) if n.getRole() == pyatspi.ROLE_TEXT]
+def settable_controls(window, directions, swatches):
+    """In one reading of the window: its shown and enabled controls that keys set, as (node,
+    role, whether it has a value, its role, name and place), and its text fields (where a swatch
+    shows its colour)."""
+    controls, fields = [], []
+    with one_look():
+        for node in walk_shown(window):
+            try:
+                role = node.getRole()
+                if role == pyatspi.ROLE_TEXT:
+                    fields.append(node)
+                valued = role in (pyatspi.ROLE_SLIDER, pyatspi.ROLE_TABLE)
+                if not valued and role not in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON,
+                                               pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_BUTTON):
+                    continue
+                states = node.getState()
+                if not shown(node) or not states.contains(pyatspi.STATE_ENABLED):
+                    continue
+                # (The keys of the keyboard picture have the directions' names too, and a button
+                # that moves something one way, as the macro editor's Up, is no choice.)
+                if not valued and not ((node.name in directions and states.contains(pyatspi.STATE_CHECKABLE)
+                                        or swatches.match(node.name)) and not in_picture(node)):
+                    continue
+                controls.append((node, role, valued, (describe(node), node.name)))
+            except Exception:
+                continue
+    return controls, fields
+
+
+def set_by_keys(window, label, node, role, states, valued, swatches, fields):
+    if not states.contains(pyatspi.STATE_FOCUSABLE):
+        failures.append(label + " takes no focus")
+        return
+    node.queryComponent().grabFocus()
+    if not listening(10, lambda: focus_now() == node):
+        failures.append(label + " takes no focus")
+        return
+    if valued:
+        before = value_of(node)
+        if before is None:
+            failures.append(label + " has no value")
+            return
+        if not stepped(node, step_keys(node, role, before), before):
+            failures.append(label + " does not change from the keyboard (value %s)" % before)
+    elif swatches.match(node.name):
+        # A swatch's colour is the one the colour fields show then (the next swatch's differs).
+        before = texts_of(fields)
+        key_now(SPACE)
+        # (Other fields shown instead count as a change too.)
+        if not listening(10, lambda: texts_of(fields) != before) and settable_controls(window, (), swatches)[1] == fields \
+                and node.name != tr("Color %1").replace("%1", "1"):
+            failures.append(label + " changes no colour field by Space (%s)" % before)
+    else:
+        key_now(SPACE)
+        if not listening(10, lambda: checked(node)):
+            failures.append(label + " is not chosen by Space")
+
+
+def stepped(node, keys, before):
+    """Whether one of the keys changes the value: each in turn with a short wait first (the
+    keys that do nothing where the value stands are passed quickly), then again each with the
+    full wait, for a slow program."""
+    for wait in (1, 5):
+        for keysym in keys:
+            key_now(keysym)
+            if listening(wait, lambda: value_of(node) != before):
+                return True
+    return False
+
+
+def step_keys(node, role, before):
+    """The keys that may step a value, in the order they are tried: first those that can move it
+    from where it stands (down from its top, up from its bottom, as the program's sliders take
+    them); a grid's Space sets the cell under its cursor first, where its arrows move only to a
+    cell of the same value."""
+    keys = (RIGHT, LEFT, UP, DOWN, PAGE_UP, PAGE_DOWN)
+    try:
+        value = node.queryValue()
+        if before >= value.maximumValue:
+            keys = (DOWN, LEFT, PAGE_DOWN, RIGHT, UP, PAGE_UP)
+        elif before <= value.minimumValue:
+            keys = (UP, RIGHT, PAGE_UP, LEFT, DOWN, PAGE_DOWN)
+    except Exception:
+        pass
+    return ((SPACE,) + keys) if role == pyatspi.ROLE_TABLE else keys
+
+
+def texts_of(fields):
+    texts = []
+    for node in fields:
+        try:
+            texts.append(node.queryText().getText(0, -1))
+        except Exception:  # gone
+            texts.append(None)
+    return texts
 
 
 def in_picture(node):
@@ -623,26 +772,19 @@ def in_picture(node):
 
 
 def press_key(node, where, window):
-    """Chooses a button from the keyboard: Tab to it, then Space."""
+    """Chooses a button from the keyboard: Tab into its group, the arrows on to it, Space."""
     activate_window(window)
     group = [s for box in (node.parent, node.parent.parent) for s in walk(box) if s.getRole() == node.getRole()]
-
-    def move(keysym):
-        before = focus_now()
-        key_now(keysym)
-        listening(10, lambda: focus_now() != before)
     for _ in range(400):
         if focus_now() in group:
             break
-        move(TAB)
-    # Into its group by Tab, on to it by the arrows.
-    for keysym in [RIGHT] * len(group) + [LEFT] * len(group):
-        if focus_now() == node:
-            break
-        move(keysym)
-    if focus_now() != node:
+        move_focus(TAB)
+    # (The arrows go the way the button stands from the one Tab reached, in either reading
+    # direction.)
+    if focus_now() not in group:
         failures.append("%s: the keyboard never reaches %s %r" % (where, describe(node), node.name))
-    key_now(SPACE)
+    elif arrow_to(node, group, where) and focus_now() == node:
+        key_now(SPACE)
 
 
 # Faults this walk finds that are not mended yet: each is printed, with why it stays, and
@@ -746,12 +888,14 @@ def choose_in_group(node, group, window, where):
     return True
 
 
+@in_one_look
 def group_of(node, roles):
     """The shown buttons of the box a button stands in (the buttons of one group)."""
     return [n for n in walk_shown(node.parent) if n.getRole() in roles and shown(n)
             and n.getState().contains(pyatspi.STATE_ENABLED)]
 
 
+@in_one_look
 def area_of(node, picture):
     """The largest box holding node and not the keyboard picture: the part of the page a mode or
     a key-function page changes (the picture and the window around stay as they were)."""
@@ -765,6 +909,7 @@ def area_of(node, picture):
     return area
 
 
+@in_one_look
 def shown_controls(area):
     """What a choice shows in the area: each shown control by role and name, and whether Tab stops there."""
     found = []
@@ -830,9 +975,10 @@ def area_round(area, window, where, framed):
             seen.append(node)
         else:
             failures.append("%s: Tab never leaves the page from %r" % (where, first.name))
-    for node in stops:
-        if not reached(node):
-            failures.append("%s: Tab never reaches %s %r" % (where, describe(node), node.name))
+    with one_look():
+        for node in stops:
+            if not reached(node):
+                failures.append("%s: Tab never reaches %s %r" % (where, describe(node), node.name))
     print("%s: %d Tab stops in %.1f s" % (where, len(seen), time.monotonic() - started), file=sys.stderr)
 
 
@@ -870,6 +1016,7 @@ def light_modes(main, where):
     memory = set(), set(), set()
     mode_names = {tr(m) for m in LIGHT_MODES}
 
+    @in_one_look
     def modes():
         # (The window's own Close button is no side-light mode: the modes are the group of Static.)
         static = find(main, tr("Static"), BUTTONS)
@@ -987,12 +1134,9 @@ def choose(node, window, where):
         before = focus_now()
         key_now(TAB)
         listening(10, lambda: focus_now() != before)
-    for keysym in (RIGHT, LEFT, DOWN, UP):
-        while focus_now() in group and focus_now() != node:
-            before = focus_now()
-            key_now(keysym)
-            if not listening(3, lambda: focus_now() != before):
-                break
+    # (The arrows go the way the button stands, in either reading direction.)
+    if focus_now() in group and not arrow_to(node, group, where):
+        return
     if focus_now() != node:
         failures.append("%s: the keyboard never reaches %s %r" % (where, describe(node), node.name))
         return
@@ -1007,6 +1151,7 @@ def press_by_tab(parent, name, where):
     return button
 
 
+@in_one_look
 def window_title(window, title, where):
     """The window bears the title it shows, in the language of the run."""
     shows = any(n.getRole() == pyatspi.ROLE_LABEL and n.name == title and shown(n) for n in walk_shown(window))
@@ -1127,6 +1272,7 @@ def macro_row_menu(editor, menu_name):
         frame_drawn(where + " after Escape")
 
 
+@in_one_look
 def record_count(editor):
     """The count of records shown under their list ("3/40")."""
     return next((n.name for n in walk_shown(editor) if n.getRole() == pyatspi.ROLE_LABEL
@@ -1249,8 +1395,9 @@ for wanted in ("Settings", "Minimize", "Maximize", "Close"):
         failures.append("Tab never reaches " + wanted)
 
 
+@in_one_look
 def title_model():
-    for node in walk(main):
+    for node in walk_showing(main):
         try:
             if node.getRole() == pyatspi.ROLE_LABEL and re.search(r"\b(ZK87|ZK98S|ZM68HE)$", node.name) \
                     and shown(node):
