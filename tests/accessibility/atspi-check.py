@@ -6,9 +6,9 @@
 # no control a user can reach without a name on the main window's pages, in the settings,
 # the update window, the macro editor and the advanced-key editor, nor in the tray menu;
 # each of those windows takes the focus when it opens, and Escape closes the update window
-# right after a manual check; Tab goes only through shown controls and reaches the title
-# bar's buttons; the device list is a list whose selected item follows Up and Down, which
-# change the keyboard; a toast is announced as an alert; every slider, the colour wheel,
+# right after a manual check; Tab goes only through shown controls, never stays on one, and
+# reaches the title bar's buttons; the device list is a list whose selected item follows Up and
+# Down, which change the keyboard; a toast is announced as an alert; every slider, the colour wheel,
 # the swatches, the direction choices, the travel bar and the DKS grid take the keyboard
 # focus and show a value where they have one.
 #
@@ -267,9 +267,10 @@ def press(node):
     action.doAction(0)
 
 
+@in_one_look
 def focused(within=None):
     """The object with the focus in that window, or anywhere in the program."""
-    for node in walk(within or application()):
+    for node in walk_showing(within or application()):
         try:
             if node.getState().contains(pyatspi.STATE_FOCUSED):
                 return node
@@ -1314,6 +1315,8 @@ if PART == "dialogs":
 
 main = wait_for("the main window", lambda: (windows() or [None])[0])
 wait_for("the keyboard picture", lambda: find(main, "Esc"), 90)
+# (The Tab round below follows the focus as a screen reader hears it.)
+pyatspi.Registry.registerEventListener(took_focus, "object:state-changed:focused")
 
 for page in ("Key Custom", "Light Setting", "Performance"):
     button = wait_for("the page button " + page, lambda: find(main, page))
@@ -1376,6 +1379,8 @@ settings = find(main, "Settings")
 activate(main.name)
 time.sleep(0.5)
 settings.queryComponent().grabFocus()
+if not listening(30, lambda: focus_now() is not None and focus_now().name == "Settings"):
+    failures.append("Tab: a screen reader is not told that the settings button has the focus")
 wait_for("the settings button to take the focus", lambda: focused() and focused().name == "Settings")
 seen = []
 for _ in range(300):
@@ -1388,7 +1393,9 @@ for _ in range(300):
     if not shown(node):
         failures.append("Tab: focus on a hidden %s" % describe(node))
     seen.append(node)
-    key(TAB)
+    # (The next control is read once the program tells that the focus moved.)
+    if focus_now() is None or not tab_once("Tab"):
+        break
 names = [n.name for n in seen]
 for wanted in ("Settings", "Minimize", "Maximize", "Close"):
     if wanted not in names:
