@@ -10,6 +10,8 @@ PKGS=(
   libcjson-dev libhidapi-dev libudev-dev libpulse-dev libfftw3-dev
   libxtst-dev libx11-dev libunwind-dev libdw-dev
   xvfb xauth x11-utils pulseaudio pulseaudio-utils trayer xcompmgr
+  # a window manager for the tests that run under one (tests/common/own-display.sh --wm)
+  openbox
   # a Wayland session of the tests' own (tests/common/own-wayland.sh)
   weston xwayland qtwayland5
   desktop-file-utils appstream

@@ -1,27 +1,59 @@
 #!/usr/bin/env bash
 # Runs a test on an X display of its own (a fresh Xvfb on a free display number), with a
-# small compositing manager when --compositor is given, so that what the test does to the
-# display (compositing on or off) reaches no other test.
-#   own-display.sh [--compositor] <program> [args...]
+# small compositing manager when --compositor is given and a window manager (openbox, as a
+# user's desktop gives one) when --wm is given, so that what the test does to the display
+# (compositing on or off, which window is active) reaches no other test. The screen is
+# 1280 x 800 unless --screen gives another size (as 1920x1080).
+#   own-display.sh [--compositor] [--wm] [--screen WxH] <program> [args...]
+# The test learns what it runs under from ZEBLIN_TEST_COMPOSITOR and ZEBLIN_TEST_WM (0 or 1).
 set -euo pipefail
 COMPOSITOR=0
-if [ "${1:-}" = "--compositor" ]; then COMPOSITOR=1; shift; fi
+WM=0
+SCREEN=1280x800
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --compositor) COMPOSITOR=1; shift ;;
+    --wm) WM=1; shift ;;
+    --screen) SCREEN="$2"; shift 2 ;;
+    *) break ;;
+  esac
+done
 WORK=$(mktemp -d)
 XVFB_PID=""
 CM_PID=""
+WM_PID=""
 cleanup() {
+  [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
   [ -n "$CM_PID" ] && kill "$CM_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$WORK"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${SCREEN}x24" -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
 XVFB_PID=$!
 for _ in $(seq 600); do [ -s "$WORK/display" ] && break; sleep 0.1; done
 [ -s "$WORK/display" ] || { cat "$WORK/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(tr -d '\n' <"$WORK/display")"
 export QT_QPA_PLATFORM=xcb
+if [ "$WM" = 1 ]; then
+  # Its own settings (the packaged defaults: new windows take the focus, a click focuses),
+  # no session manager and no autostart programs.
+  HOME="$WORK" XDG_CONFIG_HOME="$WORK/config" openbox --sm-disable \
+    --config-file /etc/xdg/openbox/rc.xml >"$WORK/openbox.log" 2>&1 &
+  WM_PID=$!
+  # Up once it has named itself on the root window.
+  for _ in $(seq 600); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    kill -0 "$WM_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' \
+    || { cat "$WORK/openbox.log" >&2; echo "openbox did not start" >&2; exit 1; }
+  export ZEBLIN_TEST_WM=1
+else
+  export ZEBLIN_TEST_WM=0
+fi
 if [ "$COMPOSITOR" = 1 ]; then
   xcompmgr >"$WORK/xcompmgr.log" 2>&1 &
   CM_PID=$!
