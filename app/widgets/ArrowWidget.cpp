@@ -15,7 +15,12 @@ ArrowWidget::ArrowWidget(int arrowSide, QWidget *parent)
     : QDialog(parent)
     , m_arrowSide(arrowSide)
 {
-    setWindowFlags(Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint | Qt::ToolTip);
+    // A tip-type window no window manager manages. Activated, it takes the system's keyboard
+    // focus itself (the bypass hint): asked of a window manager, the activation would be
+    // refused for a window it does not manage, the opener would keep the focus on the screen
+    // while the toolkit sent the keys to the pop-up, and when the pop-up closed, nothing would
+    // give its window the keyboard back. Closed, its focus goes back as from any window.
+    setWindowFlags(Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint | Qt::ToolTip | Qt::BypassWindowManagerHint);
     // Opaque: menus and tips stay readable over whatever lies behind them.
     setWindowOpacity(1.0);
 

@@ -11,7 +11,8 @@ namespace CaptureArming {
 
 bool isArmingEvent(const QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress)
+    // A second click soon after the first comes as a double click: it is a press all the same.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
         return static_cast<const QMouseEvent *>(event)->button() == Qt::LeftButton;
     if (event->type() != QEvent::KeyPress)
         return false;

@@ -11,7 +11,8 @@ class QWidget;
 
 namespace CaptureArming {
 
-// A left press, or Space, Return or Enter typed without a modifier.
+// A left press (also the second of a double click), or Space, Return or Enter typed without
+// a modifier.
 bool isArmingEvent(const QEvent *event);
 
 // Sets the field's "armed" property and polishes it again so its style sheet shows it.

@@ -103,12 +103,22 @@ public:
 
     QWidget *framed() const { return m_ring && m_ring->isVisible() ? m_ring->parentWidget() : nullptr; }
 
+    void keyBrought(QWidget *widget)
+    {
+        m_keyWindow = widget->window();
+        m_byKey = true;
+        if (widget->hasFocus())
+            focusIn(widget, Qt::ShortcutFocusReason);
+    }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         switch (event->type()) {
         case QEvent::FocusIn:
-            if (watched->isWidgetType())
+            // Only a real one: a dialog shown without being activated (a tip) is sent one of
+            // its own while the focus stays where it was.
+            if (watched->isWidgetType() && static_cast<QWidget *>(watched)->hasFocus())
                 return focusIn(static_cast<QWidget *>(watched), static_cast<QFocusEvent *>(event)->reason());
             break;
         case QEvent::FocusOut:
@@ -291,6 +301,12 @@ void install()
 QWidget *framedWidget()
 {
     return watcher() ? watcher()->framed() : nullptr;
+}
+
+void showAfterKey(QWidget *widget)
+{
+    if (watcher() && widget)
+        watcher()->keyBrought(widget);
 }
 
 double contrast(const QColor &a, const QColor &b)

@@ -22,6 +22,11 @@ void install();
 // The control the frame is drawn around now, or null.
 QWidget *framedWidget();
 
+// A key the toolkit never delivered (one the key capture took) brought the focus to widget:
+// it is framed as after any other key, at once where it has the focus already, else when it
+// takes it.
+void showAfterKey(QWidget *widget);
+
 // The frame's colour in a theme: the theme's accent where it stands out from every background
 // of the theme (3:1 or more), else black or white, whichever stands out more.
 QColor ringColour(const ThemeColourRecord &theme);

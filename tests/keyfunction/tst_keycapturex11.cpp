@@ -1,8 +1,9 @@
 // Key capture of the remap and combination pages on the X display: a click, Space or Return
 // arms the field, which opens the pop-up and the capture; the key (or combination) typed
-// through XTest is stored and the capture ends once the keys are up. Unarmed, Tab,
-// Shift+Tab and Escape move on as anywhere else. The on-screen keyboard is driven with the
-// arrows and Return, and closes with Escape or a click outside it.
+// through XTest is stored and the capture ends once the keys are up, closing the pop-up and
+// giving the field the keyboard again. Unarmed, Tab, Shift+Tab and Escape move on as
+// anywhere else. The on-screen keyboard is driven with the arrows and Return, and closes
+// with Escape or a click outside it.
 
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
@@ -199,13 +200,17 @@ void KeyCaptureX11Test::capture()
     int stored = -1;
     QTRY_COMPARE(storedData(5, &stored), data);
     QCOMPARE(stored, type);
-    // the capture ends with the keys up; the pop-up stays for picks on it
+    // the capture ends with the keys up: the pop-up closes, the field has the keyboard again
     QTRY_VERIFY(!WindowsHookInterface::keyboardHookInstalled());
     QVERIFY(!page->isArmed());
-    QVERIFY(page->popup()->isVisible());
-    QVERIFY(page->popup()->isPopupShown());
+    QTRY_VERIFY(!page->popup()->isVisible());
+    QVERIFY(!page->popup()->isPopupShown());
+    QTRY_VERIFY(edit->hasFocus());
 
-    // a click elsewhere closes the pop-up and ends the capture
+    // armed again, a click elsewhere closes the pop-up and ends the capture
+    clickOn(edit);
+    QTRY_VERIFY(page->popup()->isVisible());
+    QTRY_VERIFY(WindowsHookInterface::keyboardHookInstalled());
     const QPoint there = elsewhere.mapToGlobal(QPoint(50, 20));
     m_in.moveTo(there.x(), there.y());
     m_in.click(1);
@@ -313,11 +318,12 @@ void KeyCaptureX11Test::armedFieldTakesEveryKey()
     QCOMPARE(tab.field->text(), shown);
     QTRY_VERIFY(!WindowsHookInterface::keyboardHookInstalled());
     QVERIFY(!tab.page->isArmed());
-    // the next Escape, unarmed, closes the pop-up and gives the field the keyboard again
-    QVERIFY(tab.page->popup()->isVisible());
-    m_in.tap(kEscape);
+    // the pop-up closes with the capture and the field has the keyboard again: the next Tab,
+    // unarmed, moves on and takes nothing
     QTRY_VERIFY(!tab.page->popup()->isVisible());
     QTRY_VERIFY(tab.field->hasFocus());
+    m_in.tap(kTab);
+    QTRY_VERIFY(!tab.field->hasFocus());
     QCOMPARE(storedData(5, &type), data);
 }
 

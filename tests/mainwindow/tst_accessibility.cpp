@@ -638,6 +638,8 @@ private slots:
         QTest::newRow("Shortcuts") << "toolButton_Shortcuts" << "page_Shortcuts";
         QTest::newRow("Default, shown at start") << "toolButton_Default" << "page_Default";
         QTest::newRow("Mouse") << "toolButton_Mouse" << "page_Mouse";
+        QTest::newRow("Remap Key") << "toolButton_RemapKey" << "page_RemapKey";
+        QTest::newRow("Key Combination") << "toolButton_CombinationKey" << "page_CombinationKey";
     }
     void aPageBuiltWhenShownTakesItsPlaceInTheTabOrder()
     {

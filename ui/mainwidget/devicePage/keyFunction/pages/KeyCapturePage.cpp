@@ -5,6 +5,7 @@
 #include "app/keys/KeyTables.h"
 #include "app/widgets/ArrowWidget.h"
 #include "app/widgets/CaptureArming.h"
+#include "app/widgets/FocusFrame.h"
 #include "ui/mainwidget/devicePage/keyFunction/softKeyboard/DSoftKeyboardPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/softKeyboard/DVirtualKeyboardTool.h"
 
@@ -73,6 +74,9 @@ KeyCapturePage::KeyCapturePage(int pageCode, int keyboardMode, const FormNames &
     layout->addStretch();
 
     setFocusPolicy(Qt::StrongFocus);
+    // The focus given to the page goes to its field, and Tab goes from the key type chosen
+    // straight to the field.
+    setFocusProxy(m_pField);
     setMouseTracking(true);
     m_pField->installEventFilter(this);
 
@@ -149,25 +153,42 @@ void KeyCapturePage::setPressLevelSelectorVisible(bool visible)
 bool KeyCapturePage::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
     if (watched == m_pField) {
+        if (press && m_pPopup->isPopupShown())
+            m_bFieldPressed = true;
         if (CaptureArming::isArmingEvent(event)) {
             const bool byKey = type == QEvent::KeyPress;
             arm(byKey ? Qt::TabFocusReason : Qt::MouseFocusReason);
             if (byKey)
                 return true;
+        } else if (type == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape
+                   && m_pPopup->isPopupShown()) {
+            // The field has the keyboard while the pop-up stays open after a click on it.
+            closePopup(true);
+            return true;
         }
     } else if (watched == m_pPopup) {
         if (type == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
             closePopup(true);
             return true;
         }
+        if (type == QEvent::WindowDeactivate && m_bFieldPressed) {
+            // The click on the field made its window the active one: the pop-up stays for the
+            // capture that click armed.
+            m_bFieldPressed = false;
+            if (QApplication::activeWindow() == window())
+                return true;
+        }
         if (type == QEvent::Hide)
             closePopup();
-    } else if (type == QEvent::MouseButtonPress && m_pPopup->isPopupShown() && watched->isWidgetType()) {
+    } else if (press && m_pPopup->isPopupShown() && watched->isWidgetType()) {
         // A press anywhere else in the program closes the pop-up; one on the field arms it.
         auto *widget = static_cast<QWidget *>(watched);
         if (widget->window() != m_pPopup && widget != m_pField)
             closePopup();
+        if (widget != m_pField)
+            m_bFieldPressed = false;
     }
     return KeyFunctionPage::eventFilter(watched, event);
 }
@@ -229,8 +250,12 @@ void KeyCapturePage::captureDone()
 void KeyCapturePage::onHookKey(int keyCode, int scCode, int flag, int hookFlag)
 {
     Q_UNUSED(keyCode) Q_UNUSED(scCode) Q_UNUSED(hookFlag)
-    if (m_bArmed && m_bTaken && flag == 0 && WindowsHookInterface::pressedKeyCount() == 0)
-        disarm();
+    if (!(m_bArmed && m_bTaken && flag == 0 && WindowsHookInterface::pressedKeyCount() == 0))
+        return;
+    // A key typed was taken and is up: the on-screen keyboard closes and the field has the
+    // keyboard again, so Tab goes on from it, however the field was armed.
+    disarm();
+    closePopup(true);
 }
 
 void KeyCapturePage::closePopup(bool giveFocusBack)
@@ -241,9 +266,13 @@ void KeyCapturePage::closePopup(bool giveFocusBack)
     disarm();
     popupClosed();
     m_pPopup->setPopupShown(false);
+    m_bFieldPressed = false;
     m_pPopup->hide();
     if (giveFocusBack) {
         window()->activateWindow();
+        // A key brought it back (Escape, or one the capture took, which the toolkit never
+        // sees): framed, also where the field kept the focus from a click.
+        FocusFrame::showAfterKey(m_pField);
         m_pField->setFocus(Qt::ShortcutFocusReason);
     }
 }

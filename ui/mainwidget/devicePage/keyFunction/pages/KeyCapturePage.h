@@ -2,9 +2,11 @@
 // The common part of the remap and combination pages: a title and an input field that a
 // click, Space or Return arms. Arming opens the on-screen keyboard in a pop-up above the field
 // and has the host capture the keys typed on the physical keyboard (sigMesgStartOrStopHook)
-// until the page took its key (or combination) and every key typed is up again; unarmed, the
-// field is one stop of the Tab order like any other. The pop-up stays open for picks on the
-// on-screen keyboard and closes with Escape or a click outside it. A light/heavy press
+// until the page took its key (or combination) and every key typed is up again; then the
+// pop-up closes and the field has the keyboard again. Unarmed, the field is one stop of the
+// Tab order like any other (the page passes the focus it is given on to it). The pop-up stays
+// open for picks on the on-screen keyboard and closes with Escape or a click outside it; a
+// click on the field while it is open arms the field again. A light/heavy press
 // selector chooses the store on two-level boards until a device is selected.
 
 #include "ui/mainwidget/devicePage/keyFunction/KeyFunctionPage.h"
@@ -106,4 +108,6 @@ private:
     bool m_bRecordFound = false;
     bool m_bArmed = false;
     bool m_bTaken = false;
+    // The last press in the program, while the pop-up was open, was on the field.
+    bool m_bFieldPressed = false;
 };

@@ -2,6 +2,7 @@
 
 #include "app/DDataManager.h"
 #include "app/keys/KeyTables.h"
+#include "app/widgets/FocusFrame.h"
 #include "ui/mainwidget/devicePage/keyboardView/SoftKeyboardButCustom.h"
 
 #include <QFrame>
@@ -136,12 +137,19 @@ bool DSoftKeyboardPage::eventFilter(QObject *watched, QEvent *event)
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (!key->isAutoRepeat())
+        case Qt::Key_Space:
+            // Only a key that shows where the keyboard is (moved to by an arrow) is pressed:
+            // one clicked or given the focus by a click shows nothing, and a key typed would
+            // press it unseen.
+            if (!key->isAutoRepeat() && FocusFrame::framedWidget() == button)
                 button->click();
             return true;
         default:
             break;
         }
+    } else if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space) {
+        // Its press was taken above.
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

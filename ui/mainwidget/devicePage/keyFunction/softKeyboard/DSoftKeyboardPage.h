@@ -4,7 +4,7 @@
 // virtual-key codes the program reads are the current keyboard's (KeyTables::current).
 // In combination mode (1) clicked keys stay marked while marking is active, with at most
 // two modifiers. From the keyboard the arrows move between the keys and Return or Space
-// presses the key that has the focus.
+// presses the key that has the focus, as long as it shows the focus frame.
 
 #include <QList>
 #include <QMap>
