@@ -238,6 +238,23 @@ private slots:
             PRESS(XK_Tab, true);
             QCOMPARE(QApplication::focusWidget(), page->field());
         }
+        // Down opens the on-screen keyboard unarmed: the arrows walk it, Return picks a key
+        // and Escape closes it.
+        PRESS(XK_Down, false, [&] { return QApplication::activeWindow() == page->popup(); });
+        QVERIFY(!page->isArmed());
+        QVERIFY(!WindowsHookInterface::keyboardHookInstalled());
+        SoftKeyboardButCustom *key = page->keyboardTool()->keyboard()->currentKey();
+        QCOMPARE(FocusFrame::framedWidget(), key);
+        PRESS(XK_Right);
+        key = page->keyboardTool()->keyboard()->currentKey();
+        QCOMPARE(FocusFrame::framedWidget(), key);
+        PRESS(XK_Return);
+        QTRY_COMPARE(stored(d.session, 5), QStringLiteral("0 %1").arg(key->keyDec()));
+        QVERIFY(page->popup()->isVisible());
+        PRESS(XK_Escape, false, [&] { return !page->popup()->isVisible(); });
+        QCOMPARE(QApplication::focusWidget(), page->field());
+        PRESS(XK_Tab);
+        QVERIFY(QApplication::focusWidget() != page->field());
     }
 
     // A field armed by a click, with the on-screen keyboard closed and while it is open after

@@ -167,6 +167,13 @@ bool KeyCapturePage::eventFilter(QObject *watched, QEvent *event)
             // The field has the keyboard while the pop-up stays open after a click on it.
             closePopup(true);
             return true;
+        } else if (type == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down
+                   && !(static_cast<QKeyEvent *>(event)->modifiers() & ~(Qt::AltModifier | Qt::KeypadModifier))
+                   && !m_pPopup->isPopupShown()) {
+            // Down (as on a list box) opens the on-screen keyboard alone, unarmed, for a key the
+            // physical keyboard cannot type (Fn): the arrows walk it and Return picks.
+            openPopup(Qt::TabFocusReason);
+            return true;
         }
     } else if (watched == m_pPopup) {
         if (type == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {

@@ -6,7 +6,8 @@
 // pop-up closes and the field has the keyboard again. Unarmed, the field is one stop of the
 // Tab order like any other (the page passes the focus it is given on to it). The pop-up stays
 // open for picks on the on-screen keyboard and closes with Escape or a click outside it; a
-// click on the field while it is open arms the field again. A light/heavy press
+// click on the field while it is open arms the field again; Down on the unarmed field opens it
+// without arming, so its keys are reached from the keyboard too. A light/heavy press
 // selector chooses the store on two-level boards until a device is selected.
 
 #include "ui/mainwidget/devicePage/keyFunction/KeyFunctionPage.h"
