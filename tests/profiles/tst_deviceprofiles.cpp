@@ -757,6 +757,58 @@ private slots:
         }
     }
 
+    // A hand-made file that holds no profile the page can show gets one by Create or Import:
+    // that one is the profile shown from then on, named current in the file, and its light
+    // mode is on the keyboard at once (before, an imported one was listed but not chosen:
+    // the file named none, the tabs kept the empty profile and the keyboard its own mode).
+    void firstProfileOfAFileBecomesCurrent_data()
+    {
+        QTest::addColumn<QStringList>("profiles"); // "index=name" in file order
+        QTest::addColumn<QString>("current");      // the file's currentProfile; empty: none
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("keyMode");
+        QTest::newRow("create, no profile") << QStringList {} << "" << "create" << "Profile1" << 2;
+        QTest::newRow("import, no profile") << QStringList {} << "" << "import" << "Outside" << 9;
+        QTest::newRow("import, a current profile the file lacks") << QStringList {} << "5" << "import" << "Outside" << 9;
+        QTest::newRow("create, only an unnumbered profile") << QStringList {"abc=Letters"} << "" << "create" << "Profile1" << 2;
+        QTest::newRow("import, only an unnumbered profile") << QStringList {"abc=Letters"} << "" << "import" << "Outside" << 9;
+    }
+    void firstProfileOfAFileBecomesCurrent()
+    {
+        QFETCH(QStringList, profiles);
+        QFETCH(QString, current);
+        QFETCH(QString, action);
+        QFETCH(QString, shown);
+        QFETCH(int, keyMode);
+        // A profile from elsewhere in Twinkle (9).
+        const QString outside = m_exports.filePath(QStringLiteral("outside.xml"));
+        QFile file(outside);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<zeblinStore version=\"1\" currentProfile=\"3\">\n"
+                   "  <profile index=\"3\" name=\"Outside\" flag=\"0\">\n"
+                   "    <activeLight target=\"0\" mode=\"9\"/>\n"
+                   "    <light target=\"0\" mode=\"9\" values=\"0 9 3 3 255 0 0 0 0 0 0 1 0 0\"/>\n"
+                   "  </profile>\n</zeblinStore>\n");
+        file.close();
+        const QByteArray serial = ZeblinTest::serialOfTest(QTest::currentDataTag());
+        QVERIFY(writeHandMadeFile(modelFolder("ZK87") + QLatin1Char('/') + QString::fromLatin1(serial), profiles, current));
+        Session s("ZK87", serial);
+        QVERIFY(s.waitLinked());
+        QTRY_VERIFY(s.page->getCurrentHidLink()->isReady());
+        QCOMPARE(s.combo()->currentText(), profiles.isEmpty() ? QString() : QStringLiteral("Letters"));
+        const int before = keptOnKeyboard(s.kb).first();
+        QVERIFY(before != keyMode);
+        DFileChooser::setFileChooser([&](QWidget *, const QString &, const QString &, const QString &) { return outside; });
+        s.invoke(action == QLatin1String("create") ? "onProfileCreate" : "onProfileImport");
+        QCOMPARE(s.toast(), action == QLatin1String("create") ? QString("Create profile successful")
+                                                            : QString("Import profile successful"));
+        QCOMPARE(s.combo()->currentText(), shown);
+        QCOMPARE(s.page->getProfileIndex(), 1);
+        QCOMPARE(DKeyboardProfiles::currentProfile(s.path()), 1);
+        QTRY_COMPARE(keptOnKeyboard(s.kb).first(), keyMode);
+    }
+
     // A file holding every index from 1 to 9999: no new profile, and the toast says why.
     void fileWithEveryIndexTaken()
     {

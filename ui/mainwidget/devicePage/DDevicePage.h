@@ -152,8 +152,8 @@ public:
     void applyProfileToPages(const QByteArray &path, int index);
     void applyProfileToPages();
     // A profile the user made current (chosen in the list, by a key of the keyboard, by
-    // deleting the one shown, by creating one in a file that held none): applied, and put on
-    // the keyboard at once (putProfileOnKeyboard).
+    // deleting the one shown, by creating or importing one in a file that held none the page
+    // could show): applied, and put on the keyboard at once (putProfileOnKeyboard).
     void applyChosenProfile(const QByteArray &path, int index);
     // What the keyboard keeps of the current profile and reports back at its next start
     // (light modes, sleep times, Win lock) goes to it as the tabs send it when they show

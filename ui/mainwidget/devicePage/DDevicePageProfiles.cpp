@@ -377,13 +377,13 @@ void DDevicePage::onProfileCreate()
     if (profilesNotReady())
         return;
     const QByteArray path = m_pKeyboard->profilePath();
-    // A hand-made file may hold no profile at all: then the new one becomes current.
-    const bool hadProfiles = !DKeyboardProfiles::listProfiles(path).empty();
+    // A hand-made file may hold no profile the page can show: then the new one becomes current.
+    const bool shownHeld = DKeyboardProfiles::holdsProfile(path, m_pKeyboard->profileIndex());
     int created = 0;
     const DKeyboardProfiles::Outcome outcome = DKeyboardProfiles::createProfile(
         path, customLightResource(), DDataManager::getInstance()->isLightSynchronize(), &created);
     if (outcome == DKeyboardProfiles::Outcome::Created) {
-        if (hadProfiles)
+        if (shownHeld)
             refreshProfileList();
         else
             applyChosenProfile(path, created);
@@ -430,14 +430,20 @@ void DDevicePage::onProfileImport()
         box->exec();
         return box->clickedButton() && box->buttonRole(box->clickedButton()) == QMessageBox::YesRole;
     };
-    const DKeyboardProfiles::Outcome outcome =
-        DKeyboardProfiles::importProfile(m_pKeyboard->profilePath(), file, allow);
+    const QByteArray path = m_pKeyboard->profilePath();
+    // As Create: into a file without a profile the page can show, the imported one becomes current.
+    const bool shownHeld = DKeyboardProfiles::holdsProfile(path, m_pKeyboard->profileIndex());
+    const DKeyboardProfiles::Outcome outcome = DKeyboardProfiles::importProfile(path, file, allow);
     if (outcome == DKeyboardProfiles::Outcome::NoFile) {
         m_pNotice->showNotice(DKeyboardProfiles::outcomeText(outcome), rect().center());
         return;
     }
-    if (outcome == DKeyboardProfiles::Outcome::Imported)
-        refreshProfileList();
+    if (outcome == DKeyboardProfiles::Outcome::Imported) {
+        if (shownHeld)
+            refreshProfileList();
+        else
+            applyChosenProfile(path, DKeyboardProfiles::shownProfile(path));
+    }
     showPageNotice(DKeyboardProfiles::outcomeText(outcome));
 }
 

@@ -324,15 +324,27 @@ int DKeyboardProfiles::shownProfile(const QByteArray &path)
     return shownProfileOf(path, std::nullopt);
 }
 
+namespace {
+
+bool listHolds(const std::vector<IndexNamePair> &list, int index)
+{
+    return std::any_of(list.cbegin(), list.cend(), [index](const IndexNamePair &p) {
+        int number = 0;
+        return DKeyboardProfiles::isNumbered(p, &number) && number == index;
+    });
+}
+
+} // namespace
+
+bool DKeyboardProfiles::holdsProfile(const QByteArray &path, int index)
+{
+    return listHolds(listProfiles(path), index);
+}
+
 int DKeyboardProfiles::shownProfileOf(const QByteArray &path, std::optional<int> wanted)
 {
     const std::vector<IndexNamePair> list = listProfiles(path);
-    const auto holds = [&list](int index) {
-        return std::any_of(list.cbegin(), list.cend(), [index](const IndexNamePair &p) {
-            int number = 0;
-            return isNumbered(p, &number) && number == index;
-        });
-    };
+    const auto holds = [&list](int index) { return listHolds(list, index); };
     const int stored = currentProfile(path);
     if (holds(stored))
         return stored;

@@ -101,6 +101,8 @@ public:
     // Whether the page can name a listed profile: its index is the decimal text of a
     // number (a hand-made file may hold "abc", "007" or nothing). `index` gets that number.
     static bool isNumbered(const IndexNamePair &profile, int *index = nullptr);
+    // Whether `path` holds a profile the page can name by `index`.
+    static bool holdsProfile(const QByteArray &path, int index);
     // The profile of `path` the pages show: the file's current profile while the file holds
     // it, else `wanted` while the file holds it, else the file's first numbered profile; the
     // file is made to name it current when it named one it does not hold, or none. `wanted`
