@@ -2719,6 +2719,10 @@ Keep these keys? If not, they keep their default function.</source>
         <translation>قائمة ملف التعريف</translation>
     </message>
     <message>
+        <source>Profile</source>
+        <translation>ملف التعريف</translation>
+    </message>
+    <message>
         <source>Macro menu</source>
         <translation>قائمة الماكرو</translation>
     </message>

@@ -2719,6 +2719,10 @@ Ponechat tyto klávesy? Pokud ne, zůstane jim výchozí funkce.</translation>
         <translation>Nabídka profilu</translation>
     </message>
     <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
         <source>Macro menu</source>
         <translation>Nabídka makra</translation>
     </message>

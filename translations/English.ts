@@ -2719,6 +2719,10 @@ Keep these keys? If not, they keep their default function.</translation>
         <translation>Profile menu</translation>
     </message>
     <message>
+        <source>Profile</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
         <source>Macro menu</source>
         <translation>Macro menu</translation>
     </message>

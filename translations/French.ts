@@ -2719,6 +2719,10 @@ Conserver ces touches ? Sinon, elles gardent leur fonction par défaut.</transla
         <translation>Menu du profil</translation>
     </message>
     <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
         <source>Macro menu</source>
         <translation>Menu de la macro</translation>
     </message>

@@ -2719,6 +2719,10 @@ Diese Tasten behalten? Wenn nicht, behalten sie ihre Standardfunktion.</translat
         <translation>Profilmenü</translation>
     </message>
     <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
         <source>Macro menu</source>
         <translation>Makromenü</translation>
     </message>

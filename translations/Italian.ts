@@ -2719,6 +2719,10 @@ Mantenere questi tasti? In caso contrario, mantengono la funzione predefinita.</
         <translation>Menu profilo</translation>
     </message>
     <message>
+        <source>Profile</source>
+        <translation>Profilo</translation>
+    </message>
+    <message>
         <source>Macro menu</source>
         <translation>Menu macro</translation>
     </message>

@@ -2719,6 +2719,10 @@ Keep these keys? If not, they keep their default function.</source>
         <translation>プロファイルメニュー</translation>
     </message>
     <message>
+        <source>Profile</source>
+        <translation>プロファイル</translation>
+    </message>
+    <message>
         <source>Macro menu</source>
         <translation>マクロメニュー</translation>
     </message>

@@ -2719,6 +2719,10 @@ Keep these keys? If not, they keep their default function.</source>
         <translation>프로필 메뉴</translation>
     </message>
     <message>
+        <source>Profile</source>
+        <translation>프로필</translation>
+    </message>
+    <message>
         <source>Macro menu</source>
         <translation>매크로 메뉴</translation>
     </message>

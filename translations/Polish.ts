@@ -2719,6 +2719,10 @@ Zachować te klawisze? Jeśli nie, zachowają swoją domyślną funkcję.</trans
         <translation>Menu profilu</translation>
     </message>
     <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
         <source>Macro menu</source>
         <translation>Menu makra</translation>
     </message>

@@ -2719,6 +2719,10 @@ Manter estas teclas? Se não, ficam com a função predefinida.</translation>
         <translation>Menu do perfil</translation>
     </message>
     <message>
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
         <source>Macro menu</source>
         <translation>Menu da macro</translation>
     </message>

@@ -2719,6 +2719,10 @@ Keep these keys? If not, they keep their default function.</source>
         <translation>Меню профиля</translation>
     </message>
     <message>
+        <source>Profile</source>
+        <translation>Профиль</translation>
+    </message>
+    <message>
         <source>Macro menu</source>
         <translation>Меню макроса</translation>
     </message>

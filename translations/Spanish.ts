@@ -2719,6 +2719,10 @@ Keep these keys? If not, they keep their default function.</source>
         <translation>Menú de perfil</translation>
     </message>
     <message>
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
         <source>Macro menu</source>
         <translation>Menú de macro</translation>
     </message>

@@ -2719,6 +2719,10 @@ Keep these keys? If not, they keep their default function.</source>
         <translation>Меню профілю</translation>
     </message>
     <message>
+        <source>Profile</source>
+        <translation>Профіль</translation>
+    </message>
+    <message>
         <source>Macro menu</source>
         <translation>Меню макросу</translation>
     </message>

@@ -2719,6 +2719,10 @@ Keep these keys? If not, they keep their default function.</source>
         <translation>配置文件菜单</translation>
     </message>
     <message>
+        <source>Profile</source>
+        <translation>配置文件</translation>
+    </message>
+    <message>
         <source>Macro menu</source>
         <translation>宏菜单</translation>
     </message>

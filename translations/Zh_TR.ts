@@ -2719,6 +2719,10 @@ Keep these keys? If not, they keep their default function.</source>
         <translation>設定檔選單</translation>
     </message>
     <message>
+        <source>Profile</source>
+        <translation>設定檔</translation>
+    </message>
+    <message>
         <source>Macro menu</source>
         <translation>巨集選單</translation>
     </message>

@@ -1,13 +1,15 @@
 #pragma once
 // What a screen reader learns of the program's own painted controls (sliders, the colour
-// wheel, the travel bar, the action grid) and of the plain widgets that act as buttons (the
-// colour swatches): their role, their value and how to set it. A painted control derives
-// from AccessibleControls::ValueSource as well as from QWidget; a plain widget is marked
-// with markPressable. Either way the interface is built by one factory, installed once.
+// wheel, the travel bar, the action grid), of the plain widgets that act as buttons (the
+// colour swatches) and of the combo boxes: their role, their name, their value and how to set
+// it. A painted control derives from AccessibleControls::ValueSource as well as from QWidget;
+// a plain widget is marked with markPressable; a combo box is named with nameComboBox. Every
+// interface is built by one factory, installed once.
 
 #include <QAccessible>
 #include <QString>
 
+class QComboBox;
 class QWidget;
 
 namespace AccessibleControls {
@@ -38,5 +40,12 @@ void valueChanged(QWidget *control);
 // A widget that acts as a button: a screen reader sees a push button whose press sends the
 // widget a Space key press and release (the widget handles that key as its click).
 void markPressable(QWidget *widget);
+
+// Names a combo box for a screen reader. On this desktop a combo box's own name is its current
+// text, the value a screen reader reads; what the box is comes from the label it is labelled
+// by. So the name goes to the label the box tells it is labelled by (that stands for no widget:
+// the box's own caption may stand apart from it, or there may be none), and stays the box's
+// accessible name. Call it again when the language changes.
+void nameComboBox(QComboBox *box, const QString &name);
 
 } // namespace AccessibleControls

@@ -19,7 +19,8 @@
 # goes through every control that takes the focus and comes back to it, never stuck; after
 # every key the focus frame is drawn around the control that has the focus. Each light mode
 # and each key-function page is chosen from the keyboard and checked in the part of the page
-# it changes, where it shows other controls than the modes and pages before it.
+# it changes, where it shows other controls than the modes and pages before it. Every combo
+# box is labelled as well as valued (its name is its value).
 #
 # Part "dialogs", with the Hall-effect keyboard: each window the main window opens (the
 # settings in both sections, the update window they open, the macro editor with a macro, its
@@ -209,11 +210,41 @@ def windows():
 def unnamed(window, where):
     for node in walk_showing(window):
         try:
-            if node.getRole() in CONTROLS and shown(node) and \
+            # (A combo box's name is its value: its label says what it is.)
+            if node.getRole() == pyatspi.ROLE_COMBO_BOX:
+                combo_heard(node, where)
+            elif node.getRole() in CONTROLS and shown(node) and \
                     node.getState().contains(pyatspi.STATE_ENABLED) and not node.name.strip():
                 failures.append("%s: unnamed %s" % (where, describe(node)))
         except Exception:
             pass
+
+
+combos_told = set()
+
+
+def heard_name(node):
+    """What a screen reader says a control is: its name; for a combo box, whose name is its
+    value (its current text) on this desktop, the names of the labels it is labelled by."""
+    if node.getRole() != pyatspi.ROLE_COMBO_BOX:
+        return node.name.strip()
+    labels = [relation.getTarget(i) for relation in node.getRelationSet()
+              if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+              for i in range(relation.getNTargets())]
+    return " ".join(n.name.strip() for n in labels if n is not None and n.name.strip())
+
+
+def combo_heard(node, where):
+    """A combo box is heard by what it is and by its value. Each one's label and value are
+    told once."""
+    if not shown(node) or not node.getState().contains(pyatspi.STATE_ENABLED):
+        return
+    label = heard_name(node)
+    if not label:
+        failures.append("%s: combo box %s %r is heard by its value alone (no label)" % (where, describe(node), node.name))
+    elif (label, node.name) not in combos_told:
+        combos_told.add((label, node.name))
+        print("%s: combo box %r, value %r" % (where, label, node.name), file=sys.stderr)
 
 
 # The painted and picture controls a mouse changes: sliders (the colour wheel and the travel

@@ -83,6 +83,18 @@ QString describe(QAccessibleInterface *iface)
         .arg(parent ? parent->objectName() : QString());
 }
 
+// What a screen reader says a control is: its name; for a combo box, whose name is its value
+// on this desktop, the names of the labels it is labelled by.
+QString heardName(QAccessibleInterface *iface)
+{
+    if (iface->role() != QAccessible::ComboBox)
+        return iface->text(QAccessible::Name).trimmed();
+    QStringList labels;
+    for (const auto &label : iface->relations(QAccessible::Label))
+        labels << label.first->text(QAccessible::Name).trimmed();
+    return labels.join(QLatin1Char(' ')).trimmed();
+}
+
 // The controls without a name that a user can reach: shown, enabled, with a size. A
 // control whose tip says more than its name needs that as its description.
 void collectUnnamed(QAccessibleInterface *iface, QStringList &unnamed, int depth = 0)
@@ -93,7 +105,7 @@ void collectUnnamed(QAccessibleInterface *iface, QStringList &unnamed, int depth
     if (state.invisible)
         return;
     if (isControl(iface->role()) && !state.disabled && !iface->rect().isEmpty()) {
-        if (iface->text(QAccessible::Name).trimmed().isEmpty())
+        if (heardName(iface).isEmpty())
             unnamed << describe(iface);
     }
     for (int i = 0; i < iface->childCount(); ++i)

@@ -4,6 +4,7 @@
 #include "DDevicePage.h"
 #include "ui_DDevicePage.h"
 
+#include "app/widgets/AccessibleControls.h"
 #include "deviceList/DDeviceListItem.h"
 
 #include <QKeyEvent>
@@ -20,6 +21,7 @@ void DDevicePage::nameControls()
     ui->pushButton_MoreSmall->setAccessibleName(QObject::tr("Zoom out"));
     ui->pushButton_MoreBig->setAccessibleName(QObject::tr("Zoom in"));
     ui->pushButton_ProfileOperate->setAccessibleName(QObject::tr("Profile menu"));
+    AccessibleControls::nameComboBox(ui->comboBox_profileList, QObject::tr("Profile"));
     ui->pushButton_Save->setAccessibleName(QObject::tr("Save"));
     ui->pushButton_Cancel->setAccessibleName(QObject::tr("Cancel"));
     ui->scrollArea_2->setAccessibleName(QObject::tr("Device List"));

@@ -1,5 +1,6 @@
 #include "DSettingsDia.h"
 
+#include "app/widgets/AccessibleControls.h"
 #include "app/widgets/ThemedDialogs.h"
 #include "app/ThemeSheets.h"
 #include "platform/TranslucentWindows.h"
@@ -152,8 +153,8 @@ void DSettingsDia::setFixedTexts()
     ui->label_4->setText(tr("Upgrade"));
     ui->pushButton_UpgradeCheck->setText(tr("Firmware upgrade check"));
     ui->pushButton_Close->setAccessibleName(QObject::tr("Close"));
-    ui->comboBox_Language->setAccessibleName(tr("Language"));
-    ui->comboBox_Theme->setAccessibleName(tr("Theme"));
+    AccessibleControls::nameComboBox(ui->comboBox_Language, ui->label->text());
+    AccessibleControls::nameComboBox(ui->comboBox_Theme, ui->label_2->text());
 }
 
 QStringList DSettingsDia::themeNames() const

@@ -1,6 +1,8 @@
 #include "DChangProfilePage.h"
 #include "ui_DChangProfilePage.h"
 
+#include "app/widgets/AccessibleControls.h"
+
 #include <QSignalBlocker>
 
 #include <vector>
@@ -47,6 +49,7 @@ void DChangProfilePage::retranslatePage()
 {
     ui->retranslateUi(this);
     ui->label_2->setText(QObject::tr("Assign Profile"));
+    AccessibleControls::nameComboBox(ui->comboBox_Profile, ui->label_2->text());
 }
 
 void DChangProfilePage::on_comboBox_Profile_currentIndexChanged(int index)

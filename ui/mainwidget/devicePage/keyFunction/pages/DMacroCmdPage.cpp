@@ -3,6 +3,7 @@
 
 #include "KeyPageStyle.h"
 #include "app/DDataManager.h"
+#include "app/widgets/AccessibleControls.h"
 #include "app/widgets/KeptValueValidator.h"
 
 #include <QSignalBlocker>
@@ -68,7 +69,7 @@ void DMacroCmdPage::retranslatePage()
     ui->label_2->setText(QObject::tr("Assign Macro"));
     // The field and the box are named by the captions above them.
     ui->lineEdit_playMany->setAccessibleName(ui->label_3->text());
-    ui->comboBox_Macro->setAccessibleName(ui->label_2->text());
+    AccessibleControls::nameComboBox(ui->comboBox_Macro, ui->label_2->text());
 }
 
 void DMacroCmdPage::applyTheme()

@@ -4,6 +4,7 @@
 
 #include "app/DDataManager.h"
 #include "app/ThemeColourRecord.h"
+#include "app/widgets/AccessibleControls.h"
 #include "app/keyfunction/KeyFunctionType.h"
 #include "ui/mainwidget/devicePage/keyFunction/pages/SeniorKeyEntries.h"
 
@@ -58,7 +59,7 @@ void DSeniorKeysBindingPage::retranslatePage()
 {
     ui->label_2->setText(QObject::tr("Senior Keys"));
     // Named as its label says, also while it holds no record to show.
-    ui->comboBox_SeniorKeys->setAccessibleName(ui->label_2->text());
+    AccessibleControls::nameComboBox(ui->comboBox_SeniorKeys, ui->label_2->text());
 }
 
 void DSeniorKeysBindingPage::applyTheme()
