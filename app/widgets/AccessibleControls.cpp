@@ -258,6 +258,18 @@ void valueChanged(QWidget *control)
     QAccessible::updateAccessibility(&event);
 }
 
+void selectionChanged(QWidget *item)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State selection;
+    selection.selected = true;
+    QAccessibleStateChangeEvent state(item, selection);
+    QAccessible::updateAccessibility(&state);
+    QAccessibleEvent event(item, QAccessible::Selection);
+    QAccessible::updateAccessibility(&event);
+}
+
 void markPressable(QWidget *widget)
 {
     install();

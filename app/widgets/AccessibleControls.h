@@ -37,6 +37,10 @@ void install();
 // Tells a screen reader that the control's value (and its text) changed.
 void valueChanged(QWidget *control);
 
+// Tells a screen reader that the item's selected state changed (on the accessibility bus a
+// selection event carries it).
+void selectionChanged(QWidget *item);
+
 // A widget that acts as a button: a screen reader sees a push button whose press sends the
 // widget a Space key press and release (the widget handles that key as its click).
 void markPressable(QWidget *widget);

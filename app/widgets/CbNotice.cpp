@@ -169,6 +169,10 @@ void CbNotice::showNotice(QString text, QPoint centre)
 {
     hide();
     m_text = text;
+    // A screen reader learns the new text before the toast shows: one that heard the last
+    // toast's text and keeps it would speak that one again at the showing.
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
     setFixedSize(sizeFor(text));
     const QPoint c = centre.isNull() ? m_defaultCentre : centre;
     move(c.x() - width() / 2, c.y() - height() / 2);
@@ -198,8 +202,6 @@ void CbNotice::startFade()
     m_animation->start(QAbstractAnimation::KeepWhenStopped);
     update();
     // Shown, it is announced: on the accessibility bus by its showing, elsewhere by the alert.
-    QAccessibleEvent named(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&named);
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
 }

@@ -10,7 +10,7 @@
 # reaches the title bar's buttons; the device list is a list whose selected item follows Up and
 # Down, which change the keyboard; a toast is announced as an alert; every slider, the colour wheel,
 # the swatches, the direction choices, the travel bar and the DKS grid take the keyboard
-# focus and show a value where they have one.
+# focus and show a value where they have one; the toast's text is told before it shows.
 #
 # Part "pages", with one keyboard: every page of the main window (each tab, each light mode,
 # each key-function page) and every window it opens (settings, update window, macro editor,
@@ -20,7 +20,8 @@
 # every key the focus frame is drawn around the control that has the focus. Each light mode
 # and each key-function page is chosen from the keyboard and checked in the part of the page
 # it changes, where it shows other controls than the modes and pages before it. Every combo
-# box is labelled as well as valued (its name is its value).
+# box is labelled as well as valued (its name is its value); the main window is a frame named
+# by its title; the key picked from the keyboard is selected, and told so.
 #
 # Part "dialogs", with the Hall-effect keyboard: each window the main window opens (the
 # settings in both sections, the update window they open, the macro editor with a macro, its
@@ -245,6 +246,14 @@ def combo_heard(node, where):
     elif (label, node.name) not in combos_told:
         combos_told.add((label, node.name))
         print("%s: combo box %r, value %r" % (where, label, node.name), file=sys.stderr)
+
+
+def main_window_frame(main):
+    """The main window is an application's frame, named by its title."""
+    if main.getRole() != pyatspi.ROLE_FRAME or not main.name.strip():
+        failures.append("main window: %s %r, not a frame named by its title" % (main.getRoleName(), main.name))
+    else:
+        print("main window: frame %r" % main.name, file=sys.stderr)
 
 
 # The painted and picture controls a mouse changes: sliders (the colour wheel and the travel
@@ -1083,6 +1092,7 @@ def key_pages(main, where):
     if escape is None or not tab_to_any([escape], main, where, "the key Esc"):
         return
     key_now(SPACE)
+    picked_key_selected(escape, where)
     names = {tr(p) for p in KEY_PAGES}
     # (The title bar's Macro button opens the macro editor: the pages are the group of Default.)
     default = wait_for("the key-function buttons", lambda: find(main, tr("Default"), BUTTONS), 30)
@@ -1090,13 +1100,33 @@ def key_pages(main, where):
                 (set(), set(), set()))
 
 
+selections = []
+
+
+def selection_heard(event):
+    selections.append((event.source, event.detail1))
+
+
+def picked_key_selected(key, where):
+    """A key picked from the keyboard is selected for a screen reader, and it is told so."""
+    if not listening(10, lambda: key.getState().contains(pyatspi.STATE_SELECTED)
+                     and (key, 1) in selections):
+        failures.append("%s: the picked key %r is %s, %s" % (
+            where, key.name, "selected" if key.getState().contains(pyatspi.STATE_SELECTED) else "not selected",
+            "told so" if (key, 1) in selections else "not told"))
+    else:
+        print("%s: the picked key %r is selected" % (where, key.name), file=sys.stderr)
+
+
 def start_walk():
     """Reads the screen and hears the focus from here on; the main window once its keyboard is drawn."""
     global SCREEN
     SCREEN = Screen()
     pyatspi.Registry.registerEventListener(took_focus, "object:state-changed:focused")
+    pyatspi.Registry.registerEventListener(selection_heard, "object:state-changed:selected")
     main = wait_for("the main window", lambda: (windows() or [None])[0])
     wait_for("the keyboard picture", lambda: find(main, "Esc"), 90)
+    main_window_frame(main)
     return main
 
 
@@ -1346,6 +1376,7 @@ if PART == "dialogs":
 
 main = wait_for("the main window", lambda: (windows() or [None])[0])
 wait_for("the keyboard picture", lambda: find(main, "Esc"), 90)
+main_window_frame(main)
 # (The Tab round below follows the focus as a screen reader hears it.)
 pyatspi.Registry.registerEventListener(took_focus, "object:state-changed:focused")
 
@@ -1445,6 +1476,17 @@ def title_model():
     return None
 
 
+def toast_named_first():
+    """The toast heard showing was named by its text before (a screen reader that keeps what it
+    heard would else speak the toast before it)."""
+    shows = next(i for i, (kind, role, name, on) in enumerate(heard)
+                 if kind == "object:state-changed:showing" and role == pyatspi.ROLE_ALERT and on)
+    text = heard[shows][2]
+    if not any(kind == "object:property-change:accessible-name" and role == pyatspi.ROLE_ALERT and name == text
+               for kind, role, name, on in heard[:shows]):
+        failures.append("the toast %r shows before its text is told (%s)" % (text, heard))
+
+
 # The device list: Down and Up change the keyboard shown in the title.
 def selected_items(device_list):
     return [n.name for n in list(device_list)
@@ -1478,14 +1520,19 @@ else:
     # Down moves unless the current keyboard is the last one; then Up does.
     if not (arrow_changes_keyboard(DOWN, first) or arrow_changes_keyboard(UP, first)):
         failures.append("Up/Down in the device list did not change the keyboard")
-    # A press on the current keyboard's item tells that it is on, in a toast: an alert.
+    # A press on the current keyboard's item tells that it is on, in a toast: an alert, whose
+    # text a screen reader has before it shows.
     del heard[:]
     current = [n for n in list(device_list) if n is not None and n.getState().contains(pyatspi.STATE_SELECTED)]
     if current:
+        pyatspi.Registry.registerEventListener(hear, "object:property-change:accessible-name")
         press(current[0])
         if not listening(10, lambda: any(kind == "object:state-changed:showing" and role == pyatspi.ROLE_ALERT
                                          and on and name.strip() for kind, role, name, on in heard)):
             failures.append("no toast announced as an alert")
+        else:
+            toast_named_first()
+        pyatspi.Registry.deregisterEventListener(hear, "object:property-change:accessible-name")
     # On to the Hall-effect keyboard, which has advanced keys.
     for keysym in (DOWN, DOWN, UP, UP, UP):
         if title_model() and title_model().endswith("ZM68HE"):

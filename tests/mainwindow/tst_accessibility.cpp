@@ -496,7 +496,10 @@ private slots:
                 QCOMPARE(window->windowTitle(), title->text());
             QCOMPARE(QAccessible::queryAccessibleInterface(window)->text(QAccessible::Name), row.expected);
         }
+        // The main window is an application's frame, named by its title.
         QCOMPARE(w->windowTitle().isEmpty(), false);
+        QCOMPARE(QAccessible::queryAccessibleInterface(w)->role(), QAccessible::Window);
+        QCOMPARE(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name), w->windowTitle());
     }
 
     // The rows of the lists in the windows (a macro, an advanced-key record, a keyboard to
@@ -842,8 +845,8 @@ private slots:
         ZeblinEmu::EmulatorHub::instance().unplug(second);
     }
 
-    // A picked key's description names its function and follows a new one; the toast that
-    // tells the function was stored is an alert with its text.
+    // A picked key is selected and its description names its function and follows a new one;
+    // the toast that tells the function was stored is an alert with its text.
     void pickedKeyTellsItsFunction()
     {
         ZeblinTest::WindowSession session("ZK87", ZeblinTest::serialOfTest("picked"));
@@ -865,6 +868,8 @@ private slots:
         QCOMPARE(DDataManager::getInstance()->getClickedKeyCode(), f1->getKeyDec());
         QAccessibleInterface *key = QAccessible::queryAccessibleInterface(f1);
         QCOMPARE(key->text(QAccessible::Name), QStringLiteral("F1"));
+        QVERIFY(key->state().selectable && key->state().selected);
+        QVERIFY(!QAccessible::queryAccessibleInterface(f2)->state().selected);
         QVERIFY2(key->text(QAccessible::Description).endsWith(QStringLiteral("F1")),
                  qPrintable(key->text(QAccessible::Description)));
         QVERIFY(!key->text(QAccessible::Description).contains(QObject::tr("Copy")));
@@ -888,6 +893,8 @@ private slots:
         // Another key picked: it tells its own function, the first one no longer speaks.
         QTest::mouseClick(f2, Qt::LeftButton, Qt::NoModifier, f2->rect().center());
         QVERIFY(QAccessible::queryAccessibleInterface(f2)->text(QAccessible::Description).endsWith(QStringLiteral("F2")));
+        QVERIFY(QAccessible::queryAccessibleInterface(f2)->state().selected);
+        QVERIFY(!key->state().selected);
         QVERIFY(key->text(QAccessible::Description).isEmpty());
         QTest::mouseClick(f1, Qt::LeftButton, Qt::NoModifier, f1->rect().center());
         QVERIFY(key->text(QAccessible::Description).contains(QObject::tr("Copy")));

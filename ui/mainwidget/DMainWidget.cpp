@@ -22,6 +22,7 @@
 #include "app/widgets/ThemedDialogs.h"
 #include "platform/ZeblinLog.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -122,12 +123,22 @@ void storePath(char (&buffer)[256], const QString &path)
     std::memcpy(buffer, bytes.constData(), size_t(bytes.size()));
 }
 
+// The main window is an application's frame to a screen reader (a plain widget would be a
+// mere filler), named by its title.
+QAccessibleInterface *frameInterface(const QString &key, QObject *object)
+{
+    return key == QLatin1String("DMainWidget") ? new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window)
+                                                : nullptr;
+}
+
 } // namespace
 
 DMainWidget::DMainWidget(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::DMainWidget)
 {
+    static const bool framed = (QAccessible::installFactory(frameInterface), true);
+    Q_UNUSED(framed)
     ui->setupUi(this);
 
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint);

@@ -3,6 +3,7 @@
 
 #include "DDataManager.h"
 #include "DeviceListAccessible.h"
+#include "app/widgets/AccessibleControls.h"
 
 #include <QAccessible>
 #include <QMouseEvent>
@@ -130,12 +131,7 @@ void DDeviceListItem::setSelected(bool selected)
     if (changed) {
         // Screen readers hear the selection move; while the list has the focus, the focus
         // moves with it.
-        QAccessible::State selection;
-        selection.selected = true;
-        QAccessibleStateChangeEvent state(this, selection);
-        QAccessible::updateAccessibility(&state);
-        QAccessibleEvent event(this, QAccessible::Selection);
-        QAccessible::updateAccessibility(&event);
+        AccessibleControls::selectionChanged(this);
         const QWidget *list = DeviceListAccessible::listOf(this);
         if (selected && list && list->hasFocus() && isVisible()) {
             QAccessibleEvent focus(this, QAccessible::Focus);

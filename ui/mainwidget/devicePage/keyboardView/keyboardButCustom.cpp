@@ -2,7 +2,9 @@
 
 #include "ShownLightRevision.h"
 #include "dragShowArea.h"
+#include "app/widgets/AccessibleControls.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -21,11 +23,50 @@ bool isBlack(const QColor &c)
     return c.red() == 0 && c.green() == 0 && c.blue() == 0;
 }
 
+// A key of the picture to a screen reader: a button named by its key, the picked one selected.
+class KeyInterface : public QAccessibleWidget
+{
+public:
+    explicit KeyInterface(keyboardButCustom *key)
+        : QAccessibleWidget(key, QAccessible::Button)
+    {
+    }
+    keyboardButCustom *key() const { return static_cast<keyboardButCustom *>(widget()); }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.selectable = true;
+        s.selected = key()->isCurrentKey();
+        s.pressed = key()->isDown();
+        return s;
+    }
+    QStringList actionNames() const override { return QStringList(pressAction()) + QAccessibleWidget::actionNames(); }
+    void doAction(const QString &name) override
+    {
+        if (name != pressAction()) {
+            QAccessibleWidget::doAction(name);
+            return;
+        }
+        if (key()->isEnabled())
+            key()->click();
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+};
+
+QAccessibleInterface *keyFactory(const QString &className, QObject *object)
+{
+    return className == QLatin1String("keyboardButCustom") ? new KeyInterface(static_cast<keyboardButCustom *>(object))
+                                                           : nullptr;
+}
+
 } // namespace
 
 keyboardButCustom::keyboardButCustom(QWidget *parent)
     : QToolButton(parent)
 {
+    static const bool accessible = (QAccessible::installFactory(keyFactory), true);
+    Q_UNUSED(accessible)
     ShownLightRevision::bump();
 }
 
@@ -70,9 +111,13 @@ void keyboardButCustom::setAssignedMarkVisible(bool on)
 
 void keyboardButCustom::setCurrentKey(bool on, bool repaint)
 {
+    const bool changed = on != m_bCurrentKey;
     m_bCurrentKey = on;
     if (repaint)
         update();
+    // A screen reader hears the key picked, and the one picked before let go.
+    if (changed)
+        AccessibleControls::selectionChanged(this);
 }
 
 void keyboardButCustom::setGridIndex(int indexX, int indexY)
