@@ -2723,6 +2723,14 @@ Keep these keys? If not, they keep their default function.</source>
         <translation>ملف التعريف</translation>
     </message>
     <message>
+        <source>Keyboards to update</source>
+        <translation>لوحات المفاتيح المراد تحديثها</translation>
+    </message>
+    <message>
+        <source>Senior key records</source>
+        <translation>سجلات المفاتيح المتقدمة</translation>
+    </message>
+    <message>
         <source>Macro menu</source>
         <translation>قائمة الماكرو</translation>
     </message>

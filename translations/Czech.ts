@@ -2723,6 +2723,14 @@ Ponechat tyto klávesy? Pokud ne, zůstane jim výchozí funkce.</translation>
         <translation>Profil</translation>
     </message>
     <message>
+        <source>Keyboards to update</source>
+        <translation>Klávesnice k aktualizaci</translation>
+    </message>
+    <message>
+        <source>Senior key records</source>
+        <translation>Záznamy pokročilých kláves</translation>
+    </message>
+    <message>
         <source>Macro menu</source>
         <translation>Nabídka makra</translation>
     </message>

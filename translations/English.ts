@@ -2723,6 +2723,14 @@ Keep these keys? If not, they keep their default function.</translation>
         <translation>Profile</translation>
     </message>
     <message>
+        <source>Keyboards to update</source>
+        <translation>Keyboards to update</translation>
+    </message>
+    <message>
+        <source>Senior key records</source>
+        <translation>Senior key records</translation>
+    </message>
+    <message>
         <source>Macro menu</source>
         <translation>Macro menu</translation>
     </message>

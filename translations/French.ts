@@ -2723,6 +2723,14 @@ Conserver ces touches ? Sinon, elles gardent leur fonction par défaut.</transla
         <translation>Profil</translation>
     </message>
     <message>
+        <source>Keyboards to update</source>
+        <translation>Claviers à mettre à jour</translation>
+    </message>
+    <message>
+        <source>Senior key records</source>
+        <translation>Enregistrements de touches avancées</translation>
+    </message>
+    <message>
         <source>Macro menu</source>
         <translation>Menu de la macro</translation>
     </message>

@@ -2723,6 +2723,14 @@ Diese Tasten behalten? Wenn nicht, behalten sie ihre Standardfunktion.</translat
         <translation>Profil</translation>
     </message>
     <message>
+        <source>Keyboards to update</source>
+        <translation>Zu aktualisierende Tastaturen</translation>
+    </message>
+    <message>
+        <source>Senior key records</source>
+        <translation>Einträge erweiterter Tasten</translation>
+    </message>
+    <message>
         <source>Macro menu</source>
         <translation>Makromenü</translation>
     </message>

@@ -2723,6 +2723,14 @@ Mantenere questi tasti? In caso contrario, mantengono la funzione predefinita.</
         <translation>Profilo</translation>
     </message>
     <message>
+        <source>Keyboards to update</source>
+        <translation>Tastiere da aggiornare</translation>
+    </message>
+    <message>
+        <source>Senior key records</source>
+        <translation>Voci dei tasti avanzati</translation>
+    </message>
+    <message>
         <source>Macro menu</source>
         <translation>Menu macro</translation>
     </message>

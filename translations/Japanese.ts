@@ -2723,6 +2723,14 @@ Keep these keys? If not, they keep their default function.</source>
         <translation>プロファイル</translation>
     </message>
     <message>
+        <source>Keyboards to update</source>
+        <translation>更新するキーボード</translation>
+    </message>
+    <message>
+        <source>Senior key records</source>
+        <translation>アドバンストキーの記録</translation>
+    </message>
+    <message>
         <source>Macro menu</source>
         <translation>マクロメニュー</translation>
     </message>

@@ -2723,6 +2723,14 @@ Keep these keys? If not, they keep their default function.</source>
         <translation>프로필</translation>
     </message>
     <message>
+        <source>Keyboards to update</source>
+        <translation>업데이트할 키보드</translation>
+    </message>
+    <message>
+        <source>Senior key records</source>
+        <translation>고급 키 기록</translation>
+    </message>
+    <message>
         <source>Macro menu</source>
         <translation>매크로 메뉴</translation>
     </message>

@@ -2723,6 +2723,14 @@ Zachować te klawisze? Jeśli nie, zachowają swoją domyślną funkcję.</trans
         <translation>Profil</translation>
     </message>
     <message>
+        <source>Keyboards to update</source>
+        <translation>Klawiatury do aktualizacji</translation>
+    </message>
+    <message>
+        <source>Senior key records</source>
+        <translation>Wpisy klawiszy zaawansowanych</translation>
+    </message>
+    <message>
         <source>Macro menu</source>
         <translation>Menu makra</translation>
     </message>

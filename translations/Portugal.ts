@@ -2723,6 +2723,14 @@ Manter estas teclas? Se não, ficam com a função predefinida.</translation>
         <translation>Perfil</translation>
     </message>
     <message>
+        <source>Keyboards to update</source>
+        <translation>Teclados a atualizar</translation>
+    </message>
+    <message>
+        <source>Senior key records</source>
+        <translation>Registos de teclas avançadas</translation>
+    </message>
+    <message>
         <source>Macro menu</source>
         <translation>Menu da macro</translation>
     </message>

@@ -2723,6 +2723,14 @@ Keep these keys? If not, they keep their default function.</source>
         <translation>Профиль</translation>
     </message>
     <message>
+        <source>Keyboards to update</source>
+        <translation>Клавиатуры для обновления</translation>
+    </message>
+    <message>
+        <source>Senior key records</source>
+        <translation>Записи расширенных клавиш</translation>
+    </message>
+    <message>
         <source>Macro menu</source>
         <translation>Меню макроса</translation>
     </message>

@@ -2723,6 +2723,14 @@ Keep these keys? If not, they keep their default function.</source>
         <translation>Perfil</translation>
     </message>
     <message>
+        <source>Keyboards to update</source>
+        <translation>Teclados que actualizar</translation>
+    </message>
+    <message>
+        <source>Senior key records</source>
+        <translation>Registros de teclas avanzadas</translation>
+    </message>
+    <message>
         <source>Macro menu</source>
         <translation>Menú de macro</translation>
     </message>

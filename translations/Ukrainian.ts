@@ -2723,6 +2723,14 @@ Keep these keys? If not, they keep their default function.</source>
         <translation>Профіль</translation>
     </message>
     <message>
+        <source>Keyboards to update</source>
+        <translation>Клавіатури для оновлення</translation>
+    </message>
+    <message>
+        <source>Senior key records</source>
+        <translation>Записи розширених клавіш</translation>
+    </message>
+    <message>
         <source>Macro menu</source>
         <translation>Меню макросу</translation>
     </message>

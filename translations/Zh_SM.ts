@@ -2723,6 +2723,14 @@ Keep these keys? If not, they keep their default function.</source>
         <translation>配置文件</translation>
     </message>
     <message>
+        <source>Keyboards to update</source>
+        <translation>待升级的键盘</translation>
+    </message>
+    <message>
+        <source>Senior key records</source>
+        <translation>高级按键记录</translation>
+    </message>
+    <message>
         <source>Macro menu</source>
         <translation>宏菜单</translation>
     </message>

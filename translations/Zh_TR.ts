@@ -2723,6 +2723,14 @@ Keep these keys? If not, they keep their default function.</source>
         <translation>設定檔</translation>
     </message>
     <message>
+        <source>Keyboards to update</source>
+        <translation>待更新的鍵盤</translation>
+    </message>
+    <message>
+        <source>Senior key records</source>
+        <translation>進階按鍵記錄</translation>
+    </message>
+    <message>
         <source>Macro menu</source>
         <translation>巨集選單</translation>
     </message>

@@ -35,6 +35,7 @@ ArrowWidget *DToolTipExplain::showAbove(QWidget *button, const QString &text)
     popup->setArrowStartX(30);
     auto *tip = new DToolTipExplain();
     tip->setText(text);
+    popup->setWindowTitle(text);
     popup->setCenterWidget(tip);
     const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
     popup->move(anchor - QPoint(38, button->height() + 74));

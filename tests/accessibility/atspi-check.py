@@ -19,9 +19,10 @@
 # goes through every control that takes the focus and comes back to it, never stuck; after
 # every key the focus frame is drawn around the control that has the focus. Each light mode
 # and each key-function page is chosen from the keyboard and checked in the part of the page
-# it changes, where it shows other controls than the modes and pages before it. Every combo
-# box is labelled as well as valued (its name is its value); the main window is a frame named
-# by its title; the key picked from the keyboard is selected, and told so.
+# it changes, where it shows other controls than the modes and pages before it. Every Tab stop
+# and every window that takes the activation has a name; every combo box is labelled as well as
+# valued (its name is its value); the main window is a frame named by its title; the key picked
+# from the keyboard is selected, and told so.
 #
 # Part "dialogs", with the Hall-effect keyboard: each window the main window opens (the
 # settings in both sections, the update window they open, the macro editor with a macro, its
@@ -615,7 +616,8 @@ ring_colours = set()
 
 def tab_round(window, where):
     """Tab from the first control all the way round: every control that takes the focus is
-    reached, nothing hidden is, Tab never stays on a control, the frame is drawn each time."""
+    reached, nothing hidden is, Tab never stays on a control, the frame is drawn each time,
+    each stop has a name."""
     started = time.monotonic()
     stops = tab_stops(window)
     if not stops:
@@ -628,6 +630,7 @@ def tab_round(window, where):
         failures.append("%s: the first control %s %r takes no focus" % (where, describe(first), first.name))
         return
     # The frame shows after a key: the first Tab goes from the first control to the next.
+    stop_named(first, where)
     seen = [first]
     for _ in range(3 * len(stops) + 10):
         if not tab_once(where):
@@ -635,6 +638,7 @@ def tab_round(window, where):
         node = frame_drawn(where)
         if node == first:
             break
+        stop_named(node, where)
         if node in seen:
             failures.append("%s: Tab goes round without the first control, again at %s %r" % (
                 where, describe(node), node.name))
@@ -649,6 +653,12 @@ def tab_round(window, where):
             if node not in seen and not reached_otherwise(node, seen):
                 failures.append("%s: Tab never reaches %s %r" % (where, describe(node), node.name))
     print("%s: %d Tab stops in %.1f s" % (where, len(seen), time.monotonic() - started), file=sys.stderr)
+
+
+def stop_named(node, where):
+    """Any Tab stop, whatever its role, has a name: a screen reader says nothing on one without."""
+    if not heard_name(node):
+        failures.append("%s: Tab stops on an unnamed %s" % (where, describe(node)))
 
 
 def tab_once(where):
@@ -1005,9 +1015,7 @@ def area_round(area, window, where, framed):
             if control_key(node) not in framed:
                 node = frame_drawn(where)
                 framed.add(control_key(node))
-                # (Any stop, whatever its role: a screen reader says nothing on one without a name.)
-                if not node.name.strip():
-                    failures.append("%s: Tab stops on an unnamed %s" % (where, describe(node)))
+                stop_named(node, where)
             if node == first:
                 failures.append("%s: Tab goes round inside the page from %s %r" % (where, describe(node), node.name))
                 return
@@ -1107,6 +1115,15 @@ def selection_heard(event):
     selections.append((event.source, event.detail1))
 
 
+def window_named(event):
+    """Every window that takes the activation has a name (its title)."""
+    try:
+        if not event.source.name.strip():
+            failures.append("an unnamed %s takes the activation" % describe(event.source))
+    except Exception:  # gone already
+        pass
+
+
 def picked_key_selected(key, where):
     """A key picked from the keyboard is selected for a screen reader, and it is told so."""
     if not listening(10, lambda: key.getState().contains(pyatspi.STATE_SELECTED)
@@ -1124,6 +1141,7 @@ def start_walk():
     SCREEN = Screen()
     pyatspi.Registry.registerEventListener(took_focus, "object:state-changed:focused")
     pyatspi.Registry.registerEventListener(selection_heard, "object:state-changed:selected")
+    pyatspi.Registry.registerEventListener(window_named, "window:activate")
     main = wait_for("the main window", lambda: (windows() or [None])[0])
     wait_for("the keyboard picture", lambda: find(main, "Esc"), 90)
     main_window_frame(main)

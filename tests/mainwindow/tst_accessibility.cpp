@@ -21,6 +21,8 @@
 #include "devicePage/keyFunction/DCustomKeysPage.h"
 #include "devicePage/keyFunction/KeyFunctionPage.h"
 #include "devicePage/keyFunction/KeyFunctionPages.h"
+#include "devicePage/keyFunction/pages/KeyCapturePage.h"
+#include "ArrowWidget.h"
 #include "devicePage/trigger/DTriggerSettingPage.h"
 #include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
 #include "CbNotice.h"
@@ -43,6 +45,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QLabel>
+#include <QLineEdit>
 
 #include <functional>
 
@@ -95,8 +98,9 @@ QString heardName(QAccessibleInterface *iface)
     return labels.join(QLatin1Char(' ')).trimmed();
 }
 
-// The controls without a name that a user can reach: shown, enabled, with a size. A
-// control whose tip says more than its name needs that as its description.
+// The controls without a name that a user can reach: shown, enabled, with a size, and
+// whatever else takes the focus (a list, a page). A control whose tip says more than its
+// name needs that as its description.
 void collectUnnamed(QAccessibleInterface *iface, QStringList &unnamed, int depth = 0)
 {
     if (!iface || depth > 60)
@@ -104,7 +108,7 @@ void collectUnnamed(QAccessibleInterface *iface, QStringList &unnamed, int depth
     const QAccessible::State state = iface->state();
     if (state.invisible)
         return;
-    if (isControl(iface->role()) && !state.disabled && !iface->rect().isEmpty()) {
+    if ((isControl(iface->role()) || state.focusable) && !state.disabled && !iface->rect().isEmpty()) {
         if (heardName(iface).isEmpty())
             unnamed << describe(iface);
     }
@@ -484,6 +488,18 @@ private slots:
             {"firmware information", "Firmware Info", QObject::tr("Firmware Info"), [&]() -> QWidget * { return &info; }},
             {"trigger points", "Trigger points for DKS actions", QCoreApplication::translate("DStrokeConfigView", "Trigger points for DKS actions"),
              [&]() -> QWidget * { return &stroke; }},
+            {"on-screen keyboard", "Virtual Keyboard", QObject::tr("Virtual Keyboard"),
+             [&]() -> QWidget * {
+                 if (!session.pickKey("A"))
+                     return nullptr;
+                 DCustomKeysPage *keysPage = session.page->customKeysPage();
+                 keysPage->findChild<QAbstractButton *>("toolButton_RemapKey")->click();
+                 auto *remap = qobject_cast<KeyCapturePage *>(keysPage->page(KeyPageCode::Remap));
+                 if (!remap)
+                     return nullptr;
+                 QTest::mouseClick(remap->field(), Qt::LeftButton);
+                 return remap->popup();
+             }},
         };
         for (const Row &row : rows) {
             QWidget *window = row.open();

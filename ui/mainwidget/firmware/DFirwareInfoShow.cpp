@@ -27,6 +27,8 @@ DFirwareInfoShow::DFirwareInfoShow(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setWindowTitle(QObject::tr("Firmware Info"));
+    // Its list of keyboards, which takes the focus, is all it shows.
+    ui->scrollArea_2->setAccessibleName(windowTitle());
     setFixedSize(350, 370);
     ui->frame_26->hide();
     ThemedDialogs::apply(this);

@@ -48,6 +48,8 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
     // The title bar is drawn here: the window and its picture button are named for a screen reader.
     setWindowTitle(ui->label_Title->text());
     ui->pushButton_Close->setAccessibleName(QObject::tr("Close"));
+    // The list of rows takes the focus too.
+    ui->scrollArea_2->setAccessibleName(QObject::tr("Keyboards to update"));
 
     ui->widget_Tip->setTextFont(QStringLiteral("Microsoft Yahei"), 14);
     const ThemeColourRecord theme = DDataManager::getInstance()->getThemeColors();

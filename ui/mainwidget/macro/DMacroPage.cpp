@@ -81,6 +81,9 @@ DMacroPage::DMacroPage(QWidget *parent)
                                 ui->pushButton_MoveUp, ui->pushButton_MoveDown})
         button->setAccessibleName(button->toolTip());
     ui->pushButton_Close->setAccessibleName(QObject::tr("Close"));
+    // The lists take the focus too: named by their headings.
+    ui->scrollArea_2->setAccessibleName(ui->label_MacroGroup->text());
+    ui->scrollArea_3->setAccessibleName(ui->label_12->text());
     ui->pushButton_2->setAccessibleName(QObject::tr("Delay"));
     ui->lineEdit_PressKey->setAccessibleName(tr("Press Key"));
     ui->lineEdit_EnterKey->setAccessibleName(tr("Please enter a key"));

@@ -92,6 +92,8 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget *parent)
     m_ui->toolButton_StrokeTip03->setAccessibleName(QObject::tr("Released from the bottom"));
     m_ui->toolButton_StrokeTip04->setAccessibleName(QObject::tr("Fully released"));
     m_ui->pushButton_Close->setAccessibleName(QObject::tr("Close"));
+    // The list of records takes the focus too.
+    m_ui->scrollArea_2->setAccessibleName(QObject::tr("Senior key records"));
     // The two question marks explain different things.
     m_ui->toolButton_ExplainInfo->setAccessibleName(QObject::tr("Explain key selection"));
     m_ui->toolButton_ExplainInfo02->setAccessibleName(QObject::tr("Explain advanced key kinds"));
@@ -496,6 +498,7 @@ void DSeniorKeysPage::showHelp(int type, QToolButton *button, int arrowX, int of
     auto *help = new DSeniorKeysRecordExplainDia(type, this);
     help->setWindowOpacity(1.0);
     auto *popup = new ArrowWidget(0);
+    popup->setWindowTitle(button->accessibleName());
     popup->setWidgetSize(395, 320);
     popup->setArrowStartX(arrowX);
     popup->setCenterWidget(help);

@@ -308,6 +308,7 @@ void keySelectFrame::openTip(keyboardButCustom *key)
     m_pTipContent->setExplainInfo(text, reading.title, reading.value, reading.remappable);
 
     m_pTipArrow = new ArrowWidget(1, nullptr);
+    m_pTipArrow->setWindowTitle(text);
     m_pTipArrow->setWidgetSize(260, 120);
     m_pTipArrow->setArrowStartX(123);
     m_pTipArrow->setCenterWidget(m_pTipContent);

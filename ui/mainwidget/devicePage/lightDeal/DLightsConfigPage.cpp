@@ -215,6 +215,8 @@ void DLightsConfigPage::applyTexts()
     m_pBrightnessSlider->setAccessibleName(rowName(ui->label_24));
     m_pSpeedSlider->setAccessibleName(rowName(ui->label_25));
     m_pColorArea->setAccessibleName(tr("Color wheel"));
+    // The list of custom lights takes the focus too: named by its heading.
+    ui->scrollArea_3->setAccessibleName(ui->label_23->text());
     ui->label_ColorShow->setAccessibleName(tr("Color preview"));
     for (int n = 0; n < m_swatches.size(); ++n) {
         if (m_swatches[n])
@@ -915,6 +917,7 @@ void DLightsConfigPage::showModeTip(int id)
         m_pTipPopup->setCenterWidget(m_pTipText);
     }
     m_pTipText->setText(buttonName(id));
+    m_pTipPopup->setWindowTitle(m_pTipText->text());
     const QPoint bottomCentre = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
     m_pTipPopup->move(bottomCentre - QPoint(38, button->height() + 74));
     m_pTipPopup->show();

@@ -120,6 +120,9 @@ DTriggerSettingPage::DTriggerSettingPage(QWidget *parent)
     ui->toolButton_LeftIco->hide();
     ui->toolButton_RightIco->hide();
     ui->checkBox_IntensityTracking->hide();
+    // The box of quick-trigger settings only holds controls, each a Tab stop of its own
+    // (the box scrolls to the one Tab reaches): the box itself is none.
+    ui->scrollArea->setFocusPolicy(Qt::NoFocus);
     nameControls();
 }
 
@@ -535,6 +538,7 @@ void DTriggerSettingPage::showExplain(QWidget *button, QWidget *content, int wid
         m_pExplainPopup->deleteLater();
     }
     auto *popup = new ArrowWidget(1, nullptr);
+    popup->setWindowTitle(button->accessibleName());
     popup->setWidgetSize(width, height);
     popup->setArrowStartX(30);
     popup->setCenterWidget(content);

@@ -298,6 +298,7 @@ void KeyCapturePage::onArrowWidgetHide()
 void KeyCapturePage::retranslatePage()
 {
     m_pKeyboardTool->retranslatePage();
+    m_pPopup->setWindowTitle(m_pKeyboardTool->windowTitle());
     m_pTitle->setText(titleText());
     m_pField->setPlaceholderText(placeholderText());
     // Named by the page's title; its placeholder is its description.

@@ -54,6 +54,8 @@ DVirtualKeyboardTool::~DVirtualKeyboardTool() = default;
 void DVirtualKeyboardTool::retranslatePage()
 {
     m_pTitle->setText(QObject::tr("Virtual Keyboard"));
+    // The title of the window that shows the keyboard.
+    setWindowTitle(m_pTitle->text());
 }
 
 void DVirtualKeyboardTool::applyTheme()
