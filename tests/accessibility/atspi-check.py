@@ -22,7 +22,7 @@
 # it changes, where it shows other controls than the modes and pages before it. Every Tab stop
 # and every window that takes the activation has a name; every combo box is labelled as well as
 # valued (its name is its value); the main window is a frame named by its title; the key picked
-# from the keyboard is selected, and told so.
+# from the keyboard is selected, and told so; the light page's Tab goes in reading order.
 #
 # Part "dialogs", with the Hall-effect keyboard: each window the main window opens (the
 # settings in both sections, the update window they open, the macro editor with a macro, its
@@ -617,7 +617,7 @@ ring_colours = set()
 def tab_round(window, where):
     """Tab from the first control all the way round: every control that takes the focus is
     reached, nothing hidden is, Tab never stays on a control, the frame is drawn each time,
-    each stop has a name."""
+    each stop has a name. The stops in the order Tab reached them (None when it stopped)."""
     started = time.monotonic()
     stops = tab_stops(window)
     if not stops:
@@ -653,6 +653,7 @@ def tab_round(window, where):
             if node not in seen and not reached_otherwise(node, seen):
                 failures.append("%s: Tab never reaches %s %r" % (where, describe(node), node.name))
     print("%s: %d Tab stops in %.1f s" % (where, len(seen), time.monotonic() - started), file=sys.stderr)
+    return seen
 
 
 def stop_named(node, where):
@@ -856,9 +857,34 @@ def report(success):
 
 
 def page_check(window, where):
+    """The page's checks; the stops of its Tab round in their order."""
     unnamed(window, where)
     keyboard_changes(window, where)
-    tab_round(window, where)
+    return tab_round(window, where)
+
+
+def light_reading_order(seen, where):
+    """On the light page Tab goes in reading order: the sliders that stand before the swatches
+    (brightness, speed and the colour wheel: left of them, in Arabic right of them) are reached
+    before the first swatch."""
+    swatches = re.compile("^" + re.escape(tr("Color %1")).replace("%1", r"\d+") + "$")
+    first = next((i for i, n in enumerate(seen or []) if swatches.match(n.name)), None)
+    if first is None:
+        return
+    boxes = [(n, n.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)) for n in seen
+             if n.getRole() == pyatspi.ROLE_SLIDER or swatches.match(n.name)]
+    swatch_boxes = [b for n, b in boxes if swatches.match(n.name)]
+    if LANGUAGE == "Arabic":
+        edge = max(b.x + b.width for b in swatch_boxes)
+        before = [n for n, b in boxes if n.getRole() == pyatspi.ROLE_SLIDER and b.x >= edge]
+    else:
+        edge = min(b.x for b in swatch_boxes)
+        before = [n for n, b in boxes if n.getRole() == pyatspi.ROLE_SLIDER and b.x + b.width <= edge]
+    late = [n.name for n in before if seen.index(n) > first]
+    if late:
+        failures.append("%s: Tab reaches %s after the swatches that stand behind them" % (where, late))
+    else:
+        print("%s: Tab reaches %s before the swatches" % (where, [n.name for n in before]), file=sys.stderr)
 
 
 # --- Part "pages": each light mode and each key-function page ------------------------------
@@ -1161,10 +1187,11 @@ def pages():
         if not checked(button):
             press_key(button, model, main)
             wait_for(name + " to be shown", lambda: checked(button) and [n.name for n in tab_stops(main)] != before, 30)
-        page_check(main, "%s, %s" % (model, name))
+        seen = page_check(main, "%s, %s" % (model, name))
         if name == "Key Custom":
             key_pages(main, "%s, %s" % (model, name))
         elif name == "Light Setting":
+            light_reading_order(seen, "%s, %s" % (model, name))
             light_modes(main, "%s, %s" % (model, name))
     return report("%s, %s: every control named, set from the keyboard, reached by Tab and framed" % (model, LANGUAGE))
 

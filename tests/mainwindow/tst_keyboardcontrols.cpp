@@ -282,6 +282,59 @@ private slots:
         QVERIFY(walked >= 10);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
     }
+
+    // On the light page Tab goes in reading order: from the chosen mode to the brightness and
+    // speed sliders, the directions under them, then the colours, the wheel before the swatches
+    // beside it (the sliders and the wheel are made after the page's form, and once came last).
+    void lightPageTabGoesInReadingOrder_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << int(QtLinguist::English);
+        QTest::newRow("Arabic") << int(QtLinguist::Arabic);
+    }
+    void lightPageTabGoesInReadingOrder()
+    {
+        QFETCH(int, language);
+        ZeblinTest::WindowSession session("ZK87", ZeblinTest::serialOfTest(QTest::currentDataTag()));
+        QVERIFY(session.waitLinked());
+        QtLinguist linguist;
+        QVERIFY(session.showInLanguage(linguist, language));
+        QVERIFY(session.showActive());
+        const auto english = qScopeGuard([&linguist] { linguist.loadLanguage(QtLinguist::English); });
+        session.page->findChild<QAbstractButton *>("toolButton_LightConfig")->click();
+        auto *page = session.page->findChild<DLightsConfigPage *>();
+        QVERIFY(page);
+        auto *wave = page->findChild<QAbstractButton *>("toolButton_Wave");
+        wave->click(); // a mode with brightness, speed and directions
+        QTRY_VERIFY(page->isVisible() && wave->isChecked());
+        const auto sliderIn = [page](const char *frame) {
+            return page->findChild<QWidget *>(frame)->findChild<sliderCustomWidget *>();
+        };
+        // Tab enters the directions on the chosen one: any of them stands for the row.
+        QWidget *directions = page->findChild<QWidget *>("pushButton_Left")->parentWidget();
+        const QList<QWidget *> wanted = {sliderIn("frame_SliderBrightness"), sliderIn("frame_SliderSpeed"), directions,
+                                         page->findChild<QWidget *>("pushButton_TopColor"), page->colorPicker(),
+                                         page->findChild<QWidget *>("label_Color01"),
+                                         page->findChild<QWidget *>("lineEdit_R")};
+        wave->setFocus(Qt::TabFocusReason);
+        QList<QWidget *> reached;
+        for (int i = 0; i < 80 && reached.size() < wanted.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *now = QApplication::focusWidget();
+            if (now && now->parentWidget() == directions)
+                now = directions;
+            if (wanted.contains(now) && !reached.contains(now))
+                reached << now;
+        }
+        QStringList names;
+        for (QWidget *w : reached)
+            names << w->objectName() + QLatin1Char(' ') + w->metaObject()->className();
+        QVERIFY2(reached == wanted, qPrintable(names.join(", ")));
+        // The first Tab from the modes goes to the brightness slider.
+        wave->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(wave, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), wanted.first());
+    }
 };
 
 ZEBLIN_TEST_MAIN(TestKeyboardControls)

@@ -11,6 +11,7 @@
 #include "ui/mainwidget/devicePage/lightDeal/SVColorArea.h"
 #include "widgets/AccessibleControls.h"
 #include "widgets/ArrowWidget.h"
+#include "widgets/FocusChain.h"
 #include "widgets/KeptValueValidator.h"
 #include "widgets/DToolTipExplain.h"
 
@@ -109,6 +110,11 @@ DLightsConfigPage::DLightsConfigPage(QWidget *parent)
             &DLightsConfigPage::onBackCurrentPositionNum_Brightness);
     connect(m_pSpeedSlider, &sliderCustomWidget::sigBackCurrentPositionNum, this,
             &DLightsConfigPage::onBackCurrentPositionNum_Speed);
+    // Made after the form, they would come last in the Tab order: they go where they are
+    // shown (the sliders before the directions under them, the wheel before the swatches).
+    for (QWidget *control : {static_cast<QWidget *>(m_pBrightnessSlider), static_cast<QWidget *>(m_pSpeedSlider),
+                             static_cast<QWidget *>(m_pColorArea)})
+        FocusChain::placeWhereShown(control);
 
     const auto makeGroup = [this]() {
         auto *group = new QButtonGroup(this);
