@@ -11,9 +11,12 @@
 #include "keyboardView/KeyboardViewKeys.h"
 
 #include "WindowSession.h"
+#include "zeblinsdk/emulator/LinkReports.h"
 
-#include <QPushButton>
+#include <QComboBox>
 #include <QHash>
+#include <QLabel>
+#include <QPushButton>
 
 #include <functional>
 #include <memory>
@@ -27,6 +30,7 @@ using Fault = std::function<WriteFault(const Report &)>;
 
 const char kSucceeded[] = "Download config successful";
 const char kFailed[] = "Download config failed, Please try again";
+constexpr int kSwitchKey = 59; // F2, which the ZM68HE has not
 
 // Every distinct packet (command, byte 2, byte 4) that `match` takes meets `fault` the first
 // `times` times it is written (-1: every time).
@@ -61,6 +65,7 @@ class TestDownloadFaults : public QObject
     std::unique_ptr<ZeblinTest::WindowSession> m_session;
     QPushButton *m_download = nullptr;
     QStringList m_clean; // the keyboard's memory after a clean download
+    bool m_secondProfile = false; // profile 2, and a key of profile 1 that switches to it
 
 private slots:
     // One program with a heavy-press keyboard: ten macro keys on the Default layer (slots
@@ -139,6 +144,94 @@ private slots:
             QCOMPARE(DownloadTest::onboardMemory(*s.kb), m_clean);
         else
             QCOMPARE(s.page->onboardDownload()->attemptsMade(), 2);
+    }
+
+    // The user changes the profile while the download runs (its waits take clicks and the
+    // keyboard's keys): what is downloaded stays the profile it started with, and the keyboard
+    // holds it whole when the toast says so (before, "Download config successful" came with the
+    // keyboard holding a mix: the rest of a deleted or reset profile's layer read empty, and an
+    // attempt made again read the profile chosen meanwhile). A switch by a key of the keyboard
+    // is made when the download is over.
+    void profileKeptWhileDownloading_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("profileAfter");
+        QTest::newRow("deleted from the profile menu") << "delete" << 1;
+        QTest::newRow("another chosen in the list") << "list" << 1;
+        QTest::newRow("reset") << "reset" << 1;
+        QTest::newRow("switched by a key of the keyboard") << "key" << 2;
+    }
+    void profileKeptWhileDownloading()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, profileAfter);
+        ZeblinTest::WindowSession &s = *m_session;
+        auto *combo = s.page->findChild<QComboBox *>(QStringLiteral("comboBox_profileList"));
+        QVERIFY(combo);
+        if (!m_secondProfile) {
+            m_secondProfile = true;
+            s.invoke("onProfileCreate");
+            QCOMPARE(s.toast(), QString("Create profile successful"));
+            QList<int> shown;
+            for (keyboardButCustom *key : KeyboardViewKeys::instance()->getKeyButtonList())
+                shown << (key ? key->getKeyDec() : 0);
+            // Off the picture, so the download stays as it was.
+            QVERIFY(!shown.contains(kSwitchKey));
+            DownloadTest::setKeyIn(s.path(), "1", kSwitchKey, 7, 0, 0, "2");
+            s.page->setResetQuestion([](QWidget *) { return true; });
+        }
+        QTRY_COMPARE(s.kb->pendingReplies(), 0);
+        QCOMPARE(s.page->getProfileIndex(), 1);
+        ZeblinEmu::clearOnboardMemory(*s.kb);
+        const QString shots = qEnvironmentVariable("ZEBLIN_SHOT_DIR");
+        if (!shots.isEmpty()) {
+            s.window->resize(1280, 720);
+            s.window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+        }
+        const auto act = [&s, combo, action, shots] {
+            if (!shots.isEmpty() && action == QLatin1String("delete"))
+                s.window->grab().save(shots + "/download_running_profile_controls.png");
+            if (action == QLatin1String("delete")) {
+                QTest::mouseClick(s.page->findChild<QPushButton *>(QStringLiteral("pushButton_ProfileOperate")), Qt::LeftButton);
+                for (QLabel *item : s.page->findChildren<QLabel *>(QStringLiteral("label_Delete"))) {
+                    if (!item->isVisible())
+                        continue;
+                    const QPoint at = item->rect().center();
+                    QMouseEvent release(QEvent::MouseButtonRelease, at, item->mapToGlobal(at), Qt::LeftButton,
+                                        Qt::NoButton, Qt::NoModifier);
+                    QApplication::sendEvent(item, &release);
+                }
+            } else if (action == QLatin1String("list")) {
+                QTest::keyClick(combo, Qt::Key_Down);
+            } else if (action == QLatin1String("reset")) {
+                QTest::mouseClick(s.page->findChild<QPushButton *>(QStringLiteral("pushButton_Reset")), Qt::LeftButton);
+            } else {
+                ZeblinEmu::pressPcFunctionKey(*s.kb, kSwitchKey, true);
+                ZeblinEmu::pressPcFunctionKey(*s.kb, kSwitchKey, false);
+            }
+        };
+        // Half way through the macros of the Default layer; the keyboard loses the last macro
+        // packet until the first attempt gives up, so the second one reads the layers again.
+        bool acted = false;
+        const Fault lastLost = firstWrites(packet(0x18, 9, 4), WriteFault::Lost, OnboardDownload::MacroResends + 1);
+        s.kb->setWriteFault([&](const Report &r) {
+            if (!acted && r[0] == 0x01 && r[1] == 0x18 && r[2] == 5 && r[4] == 0) {
+                acted = true;
+                QMetaObject::invokeMethod(s.page, act, Qt::QueuedConnection);
+            }
+            return lastLost(r);
+        });
+        m_download->click();
+        s.kb->setWriteFault(nullptr);
+        QVERIFY(acted);
+        QCOMPARE(s.toast(), QString::fromLatin1(kSucceeded));
+        QCOMPARE(s.page->onboardDownload()->attemptsMade(), 2);
+        QCOMPARE(DownloadTest::onboardMemory(*s.kb), m_clean);
+        QTRY_COMPARE(s.page->getProfileIndex(), profileAfter);
+        QCOMPARE(combo->count(), 2);
+        if (profileAfter != 1)
+            combo->setCurrentIndex(0);
     }
 };
 

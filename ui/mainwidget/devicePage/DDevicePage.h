@@ -34,6 +34,7 @@ class QMessageBox;
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "hidStructInfoAll.h"
 #include "sdk/ZeblinSdkLight.h"
@@ -396,11 +397,14 @@ private:
     // ---- end of profile members ----
 
     // ---- download members ----
+    // A profile a key of the keyboard switched to while a download ran: chosen when it ends.
+    std::optional<int> m_profileSwitchAfterDownload;
     // ---- end of download members ----
 
     // ---- download and keyboard settings (DDevicePageDownload.cpp, DDevicePageKeyboardSettings.cpp) ----
 public:
-    // True while an on-board download runs (the device list takes no clicks meanwhile).
+    // True while an on-board download runs (the device list and the profile controls take no
+    // clicks meanwhile).
     bool isDownloadRunning() const;
     OnboardDownload *onboardDownload(); // made with the first download, or when asked first
     // Answers the question of the Reset button (true: reset). Without one the page asks

@@ -1,7 +1,9 @@
 // The on-board download of the device page: the key assignment's Download button runs it
 // for the keyboard that is current when it starts (download/OnboardDownload.h does the
 // work); the device list takes no clicks until it is over, and a keyboard that becomes
-// current meanwhile is chosen when it ends.
+// current meanwhile is chosen when it ends. The profile being downloaded stays current: the
+// profile list, its menu and Reset take no clicks either, and a switch by a key of the
+// keyboard is made when the download is over.
 #include "DDevicePage.h"
 #include "ui_DDevicePage.h"
 
@@ -12,6 +14,10 @@
 #include "keyFunction/DCustomKeysPage.h"
 #include "keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
+
+#include <QPointer>
+
+#include <utility>
 
 OnboardDownload *DDevicePage::onboardDownload()
 {
@@ -56,9 +62,14 @@ void DDevicePage::onTheKeyboardIntoDownloading()
         connections << connect(link, &DDeviceKeyboardLink::sigRuningOnboardDownloadStatus, download,
                                [download, link](int status) { download->onDownloadStatus(link, status); });
     }
-    ui->frame_left->setEnabled(false);
+    const QPointer<DDeviceKeyboardLink> downloaded = target.link;
+    QWidget *const held[] = {ui->frame_left, ui->frame_4, ui->frame_5, ui->pushButton_Reset};
+    for (QWidget *w : held)
+        w->setEnabled(false);
+    m_profileSwitchAfterDownload.reset();
     const OnboardDownload::Result result = m_pOnboardDownload->run(target);
-    ui->frame_left->setEnabled(true);
+    for (QWidget *w : held)
+        w->setEnabled(true);
     for (const QMetaObject::Connection &c : connections)
         disconnect(c);
 
@@ -66,6 +77,9 @@ void DDevicePage::onTheKeyboardIntoDownloading()
     showPageNotice(result == OnboardDownload::Result::Succeeded
                        ? QObject::tr("Download config successful")
                        : QObject::tr("Download config failed, Please try again"));
+    const std::optional<int> switchTo = std::exchange(m_profileSwitchAfterDownload, std::nullopt);
+    if (switchTo && downloaded && downloaded == currentLink())
+        onCustomEventChangProfile(*switchTo);
     // The current keyboard left while the download ran: the selection it held back is
     // made now, as an unplug without a download makes it at once.
     if (!hasCurrentHid() && !m_pRegistry->onlineDevices().isEmpty())

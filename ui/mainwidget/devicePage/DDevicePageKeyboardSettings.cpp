@@ -185,6 +185,11 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
 {
     if (!currentLink() || profilesNotReady())
         return;
+    if (isDownloadRunning()) {
+        // The profile being downloaded stays current until the download is over.
+        m_profileSwitchAfterDownload = changeProfileIndex;
+        return;
+    }
     // The keyboard's number is applied only when the profile file has that profile.
     const QByteArray index = QByteArray::number(changeProfileIndex);
     if (!m_pKeyboard->hasProfile() || !(CZeblinXML_IsExistenceSelectProfileNode(m_pKeyboard->profilePathData(), index.constData()) & 0xFF)) {
