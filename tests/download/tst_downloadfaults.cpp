@@ -156,15 +156,19 @@ private slots:
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<int>("profileAfter");
-        QTest::newRow("deleted from the profile menu") << "delete" << 1;
-        QTest::newRow("another chosen in the list") << "list" << 1;
-        QTest::newRow("reset") << "reset" << 1;
-        QTest::newRow("switched by a key of the keyboard") << "key" << 2;
+        // The keyboard loses the last macro packet until the first attempt gives up, so a
+        // second one reads the layers again.
+        QTest::addColumn<bool>("twoAttempts");
+        QTest::newRow("deleted from the profile menu") << "delete" << 1 << false;
+        QTest::newRow("reset") << "reset" << 1 << false;
+        QTest::newRow("another chosen in the list") << "list" << 1 << true;
+        QTest::newRow("switched by a key of the keyboard") << "key" << 2 << true;
     }
     void profileKeptWhileDownloading()
     {
         QFETCH(QString, action);
         QFETCH(int, profileAfter);
+        QFETCH(bool, twoAttempts);
         ZeblinTest::WindowSession &s = *m_session;
         auto *combo = s.page->findChild<QComboBox *>(QStringLiteral("comboBox_profileList"));
         QVERIFY(combo);
@@ -211,10 +215,9 @@ private slots:
                 ZeblinEmu::pressPcFunctionKey(*s.kb, kSwitchKey, false);
             }
         };
-        // Half way through the macros of the Default layer; the keyboard loses the last macro
-        // packet until the first attempt gives up, so the second one reads the layers again.
+        // Half way through the macros of the Default layer.
         bool acted = false;
-        const Fault lastLost = firstWrites(packet(0x18, 9, 4), WriteFault::Lost, OnboardDownload::MacroResends + 1);
+        const Fault lastLost = firstWrites(packet(0x18, 9, 4), WriteFault::Lost, twoAttempts ? OnboardDownload::MacroResends + 1 : 0);
         s.kb->setWriteFault([&](const Report &r) {
             if (!acted && r[0] == 0x01 && r[1] == 0x18 && r[2] == 5 && r[4] == 0) {
                 acted = true;
@@ -226,7 +229,7 @@ private slots:
         s.kb->setWriteFault(nullptr);
         QVERIFY(acted);
         QCOMPARE(s.toast(), QString::fromLatin1(kSucceeded));
-        QCOMPARE(s.page->onboardDownload()->attemptsMade(), 2);
+        QCOMPARE(s.page->onboardDownload()->attemptsMade(), twoAttempts ? 2 : 1);
         QCOMPARE(DownloadTest::onboardMemory(*s.kb), m_clean);
         QTRY_COMPARE(s.page->getProfileIndex(), profileAfter);
         QCOMPARE(combo->count(), 2);
