@@ -633,11 +633,15 @@ private slots:
         QCOMPARE(k.kb->keyboardSleepSeconds, 900);
 
         QCOMPARE(k.link->setLockWinKeyAbout(1, 0, 1, 0), 0);
-        k.link->resetKeyboard();
-        QVERIFY(QTest::qWaitFor([&] { return k.kb->resetCount == 1; }, 15000));
-        QCOMPARE(k.kb->winLock, 1);
+        QVERIFY(QTest::qWaitFor([&] { return k.kb->winLock == 1; }, 15000));
         QCOMPARE(k.kb->altTabLock, 1);
         QCOMPARE(k.kb->altF4Lock, 0);
+        // A reset brings the keyboard back to its factory settings.
+        k.link->resetKeyboard();
+        QVERIFY(QTest::qWaitFor([&] { return k.kb->resetCount == 1; }, 15000));
+        QCOMPARE(k.kb->winLock, 0);
+        QCOMPARE(k.kb->altTabLock, 0);
+        QCOMPARE(k.kb->keyboardSleepSeconds, 1800);
     }
 
     // The keyboard's sleep times answer the profile that was current when they were asked

@@ -27,15 +27,25 @@ QByteArray toHex(const Report &r)
 EmulatedKeyboard::EmulatedKeyboard(const ModelEntry &model, bool receiver, const QString &path)
     : m_model(model), m_receiver(receiver), m_path(path)
 {
-    // Factory light settings: first mode, full brightness, middle speed, red over blue.
-    keyLight.bytes = {{uint8_t(model.keyLightModes.value(1, 0)), uint8_t(model.brightnessMax), 2,
-                       255, 0, 0, 0, 0, 255, 0, 0, 0}};
-    sideLight.bytes = {{uint8_t(model.sideLightModes.value(1, 0)), uint8_t(model.brightnessMax), 2,
-                        0, 255, 0, 0, 0, 255, 0, 0, 0}};
+    restoreFactorySettings();
     for (const QString &text : receiver ? model.receiverFirmware : model.firmware)
         m_firmware << text.toUtf8().left(FirmwareTextSize);
     while (m_firmware.size() < FirmwareTextCount)
         m_firmware << QByteArray();
+}
+
+void EmulatedKeyboard::restoreFactorySettings()
+{
+    auto l = lock();
+    // Light settings: first mode, full brightness, middle speed, red over blue.
+    keyLight.bytes = {{uint8_t(m_model.keyLightModes.value(1, 0)), uint8_t(m_model.brightnessMax), 2,
+                       255, 0, 0, 0, 0, 255, 0, 0, 0}};
+    sideLight.bytes = {{uint8_t(m_model.sideLightModes.value(1, 0)), uint8_t(m_model.brightnessMax), 2,
+                        0, 255, 0, 0, 0, 255, 0, 0, 0}};
+    lightSleepSeconds = 600;
+    keyboardSleepSeconds = 1800;
+    prohibitSleep = 0;
+    winLock = shiftTabLock = altF4Lock = altTabLock = 0;
 }
 
 QList<QByteArray> EmulatedKeyboard::firmwareTexts() const

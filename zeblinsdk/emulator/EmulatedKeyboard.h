@@ -190,7 +190,9 @@ public:
     int keyboardModeByte = 0;    // status byte 14
     bool keyboardPresent = true; // receivers: the keyboard is reachable
     int winLock = 0, shiftTabLock = 0, altF4Lock = 0, altTabLock = 0;
-    int resetCount = 0;
+    int resetCount = 0; // 0x13 resets taken; each restores the factory settings
+    // The light settings, sleep times and key locks the keyboard leaves the factory with.
+    void restoreFactorySettings();
     // Room for command handlers added elsewhere (macro slots, Hall-effect values, ...).
     QVariantHash extra;
     std::shared_ptr<HallEffectState> hall; // Hall-effect models (HallEffectKeyboard.h)

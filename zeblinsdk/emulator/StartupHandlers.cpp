@@ -105,8 +105,8 @@ void onSpecialKeys(EmulatedKeyboard &kb, const Report &)
 }
 
 // 0x13 keyboard settings, answered by 0x14 with the same byte 2:
-// 1 sleep times (acknowledged with byte 2 = 0), 2 sleep-time query; 0 reset (byte 6 = 1)
-// or key locks (bytes 13..16), which have no answer.
+// 1 sleep times (acknowledged with byte 2 = 0), 2 sleep-time query; 0 reset to the factory
+// settings (byte 6 = 1) or key locks (bytes 13..16), which have no answer.
 void onSettings(EmulatedKeyboard &kb, const Report &req)
 {
     auto l = kb.lock();
@@ -115,6 +115,7 @@ void onSettings(EmulatedKeyboard &kb, const Report &req)
     case 0:
         if (req[6] == 1) {
             ++kb.resetCount;
+            kb.restoreFactorySettings();
         } else {
             kb.winLock = req[13];
             kb.shiftTabLock = req[14];
