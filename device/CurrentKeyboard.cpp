@@ -168,11 +168,34 @@ HallEffectValues CurrentKeyboard::hallEffectValues() const
 
 void CurrentKeyboard::setProfile(const QByteArray &path, int index)
 {
+    setProfile(path, index, path, index);
+}
+
+void CurrentKeyboard::setProfile(const QByteArray &path, int index, const QByteArray &settingsPath, int settingsIndex)
+{
+    handOverProfile(path, index, settingsPath, settingsIndex, false);
+}
+
+void CurrentKeyboard::awaitProfile()
+{
+    if (hasProfile())
+        handOverProfile(QByteArray(), 1, QByteArray(), 1, true);
+    else
+        m_profileAwaited = true;
+}
+
+void CurrentKeyboard::handOverProfile(const QByteArray &path, int index, const QByteArray &settingsPath,
+                                      int settingsIndex, bool awaited)
+{
     m_profilePath = path;
     m_profileIndex = index;
+    m_settingsPath = path.isEmpty() ? QByteArray() : settingsPath;
+    m_settingsIndex = path.isEmpty() ? index : settingsIndex;
+    m_profileAwaited = awaited;
     if (m_link) {
         m_link->setProfileIndex(index);
         m_link->setProfilePath(m_profilePath.constData());
+        m_link->setSettingsProfile(m_settingsPath, m_settingsIndex);
     }
     emit profileChanged();
 }

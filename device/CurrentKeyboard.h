@@ -93,14 +93,32 @@ public:
     HallEffectValues hallEffectValues() const;
 
     // The profile file and the profile in it that the pages use. Handed on to the link; an
-    // empty path means no profile.
+    // empty path means no profile. The keyboard's settings (below) are this profile's, or
+    // those of settingsPath's profile settingsIndex when given.
     void setProfile(const QByteArray &path, int index);
+    void setProfile(const QByteArray &path, int index, const QByteArray &settingsPath, int settingsIndex);
     bool hasProfile() const { return !m_profilePath.isEmpty(); }
     QByteArray profilePath() const override { return m_profilePath; }
     // The path as the store's calls take it (never null).
     const char *profilePathData() const { return m_profilePath.constData(); }
     int profileIndex() const override { return m_profileIndex; }
     QByteArray profileIndexText() const { return QByteArray::number(m_profileIndex); }
+    // The profile of what the keyboard keeps for all its key layers and tells again at its
+    // next start: its light modes and custom lights, its sleep times and Win lock. The device
+    // page names the Default layer's current profile here whichever layer it shows: the
+    // keyboard has one light setting, not one per layer, so the FN layer's profiles hold keys
+    // only. Empty without a profile.
+    bool hasSettingsProfile() const { return !m_settingsPath.isEmpty(); }
+    QByteArray settingsPath() const { return m_settingsPath; }
+    const char *settingsPathData() const { return m_settingsPath.constData(); }
+    int settingsIndex() const { return m_settingsIndex; }
+    QByteArray settingsIndexText() const { return QByteArray::number(m_settingsIndex); }
+    // The keyboard's profiles are not open yet (the page waits for its first answers): the
+    // profile handed over before, another keyboard's, is dropped (profileChanged), and until
+    // setProfile hands over this keyboard's the pages refuse what they would write with the
+    // not-ready notice.
+    void awaitProfile();
+    bool isProfileAwaited() const { return m_profileAwaited && isPresent(); }
     // The heavy-press layer file of the profile folder (empty: none).
     void setHeavyPressPath(const QByteArray &path) { m_heavyPressPath = path; }
     QByteArray heavyPressPath() const override { return m_heavyPressPath; }
@@ -128,6 +146,8 @@ signals:
 
 private:
     void follow(DDeviceKeyboardLink *link);
+    void handOverProfile(const QByteArray &path, int index, const QByteArray &settingsPath, int settingsIndex,
+                         bool awaited);
     // What the device page hands over for each keyboard, back to its start.
     void forgetKeyboardState();
     // Takes the tables of the current model and hands them on.
@@ -138,6 +158,9 @@ private:
     hidStructInfoAll m_record {};
     QByteArray m_profilePath;
     int m_profileIndex = 1;
+    QByteArray m_settingsPath;
+    int m_settingsIndex = 1;
+    bool m_profileAwaited = false;
     QByteArray m_heavyPressPath;
     int m_deviceType = 1;
     bool m_heavyPressEnabled = true;

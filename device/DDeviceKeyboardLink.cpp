@@ -134,6 +134,7 @@ void DDeviceKeyboardLink::openHid(int threadIndex, hidStructInfoAll info)
 void DDeviceKeyboardLink::setProfilePath(const char *path)
 {
     m_profileXmlPath = path ? QByteArray(path) : QByteArray();
+    m_settingsProfile.path = m_profileXmlPath;
 }
 
 void DDeviceKeyboardLink::resetKeyboard()
@@ -146,7 +147,7 @@ void DDeviceKeyboardLink::inquireSleepTime()
 {
     if (!m_pCmdSend)
         return;
-    m_sleepTimesFor = AskedProfile {true, m_profileXmlPath, m_nProfileIndex};
+    m_sleepTimesFor = AskedProfile {true, m_settingsProfile.path, m_settingsProfile.index};
     m_pCmdSend->checkSleepTime();
 }
 
@@ -186,8 +187,8 @@ void DDeviceKeyboardLink::saveLightConfigToProfile(int target)
         return;
     const colorInfoData setting = target == 0 ? m_keyLightConfig : m_sideLightConfig;
     const int mode = setting.ledType;
-    const QByteArray index = profileIndexText();
-    const char *path = m_profileXmlPath.constData();
+    const QByteArray index = settingsIndexText();
+    const char *path = m_settingsProfile.path.constData();
     if (CZeblinXML_IsProFileAlreadyHaveLightInfo(path, index.constData(), target, mode) & 0xFF)
         CZeblinXML_ModifyProFileLightInfoItem(path, index.constData(), target, mode, setting);
     else
@@ -421,7 +422,7 @@ void DDeviceKeyboardLink::onKeyReport(const unsigned char *r)
 
     if (m_bKeyFilterOn) {
         char flags[4][8] = {};
-        CZeblinXML_GetProFileFunctionInfo(m_profileXmlPath.constData(), profileIndexText().constData(), flags);
+        CZeblinXML_GetProFileFunctionInfo(m_settingsProfile.path.constData(), settingsIndexText().constData(), flags);
         auto on = [&](int i) { return qstrncmp(flags[i], "1", 8) == 0; };
         QMutexLocker lock(&m_mutexAnswerReport);
         m_answerKeyReport.filter(DReportParser::LockFlags { on(0), on(1), on(2), on(3) });
@@ -505,7 +506,7 @@ void DDeviceKeyboardLink::onCustomLightChosen(const unsigned char *r)
         logDropped("custom light slot out of range", r[1]);
         return;
     }
-    CZeblinXML_ModifyProFileMouseLightUsingIndex(m_profileXmlPath.constData(), profileIndexText().constData(), 0,
+    CZeblinXML_ModifyProFileMouseLightUsingIndex(m_settingsProfile.path.constData(), settingsIndexText().constData(), 0,
                                                  kCustomLightMode);
     emit sigCustomLight_ConfigHaveChanged_HidSend0x09(0, kCustomLightMode, slot);
 }
@@ -524,7 +525,7 @@ void DDeviceKeyboardLink::onSleepTimeReport(const unsigned char *r)
     // An answer to our question belongs to the profile it was asked for: one chosen since
     // has had its own times sent to the keyboard.
     const AskedProfile target = m_sleepTimesFor.asked ? m_sleepTimesFor
-                                                      : AskedProfile {false, m_profileXmlPath, m_nProfileIndex};
+                                                      : AskedProfile {false, m_settingsProfile.path, m_settingsProfile.index};
     m_sleepTimesFor = AskedProfile();
     CZeblinXML_SetProFileIntoSleepTimeInfo(target.path.constData(), QByteArray::number(target.index).constData(),
                                            t.lightSeconds, t.keyboardSeconds / 60);

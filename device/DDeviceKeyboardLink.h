@@ -42,14 +42,22 @@ public:
     // serial written into it; replies that differ never lead to a write.
     void openHid(int threadIndex, hidStructInfoAll info);
 
-    void setProfileIndex(int index) { m_nProfileIndex = index; }
+    // The profile of the key layer the pages show; the keyboard's settings profile too,
+    // until setSettingsProfile names another.
+    void setProfileIndex(int index) { m_nProfileIndex = m_settingsProfile.index = index; }
     void setProfilePath(const char *path);
     QByteArray profilePath() const { return m_profileXmlPath; }
     int profileIndex() const { return m_nProfileIndex; }
+    // Where what the keyboard keeps for all its layers goes and is read from: the light
+    // settings it reports, the custom light chosen on it, its sleep times, the Win-lock
+    // flags its key filter follows (CurrentKeyboard::settingsPath).
+    void setSettingsProfile(const QByteArray &path, int index) { m_settingsProfile = {path, index}; }
+    QByteArray settingsPath() const { return m_settingsProfile.path; }
+    int settingsIndex() const { return m_settingsProfile.index; }
 
     void resetKeyboard();
-    // Asks the keyboard for its sleep times; its answer is stored in the profile current
-    // now, even when another one has become current by the time it comes.
+    // Asks the keyboard for its sleep times; its answer is stored in the settings profile
+    // current now, even when another one has become current by the time it comes.
     void inquireSleepTime();
     // Asks the keyboard for its travel range again (a Hall-effect model that has not told it).
     void queryTravelRange();
@@ -182,7 +190,7 @@ private:
     void emitProfileSwitch(const KeyOperateInfo &info, bool pressed);
     void launchKeyApplication(const KeyOperateInfo &info, bool pressed);
 
-    QByteArray profileIndexText() const { return QByteArray::number(m_nProfileIndex); }
+    QByteArray settingsIndexText() const { return QByteArray::number(m_settingsProfile.index); }
     QString hidPath() const;
 
     hidStructInfoAll m_hidInfo {};
@@ -191,6 +199,12 @@ private:
     DDeviceHidCmdSend *m_pCmdSend = nullptr;
     QByteArray m_profileXmlPath; // the current profile XML file, never cut
     int m_nProfileIndex = 1;
+    struct ProfileRef
+    {
+        QByteArray path;
+        int index = 1;
+    };
+    ProfileRef m_settingsProfile;
     // The profile the sleep times last asked for go to (asked false: none outstanding).
     struct AskedProfile
     {

@@ -6,6 +6,9 @@
 #include "DDataManager.h"
 #include "app/CurrentProfile.h"
 #include "DDeviceKeyboardLink.h"
+#include "app/LightModes.h"
+#include "device/reports/ReportCommands.h"
+#include "device/reports/Report.h"
 #include "device/DeviceRegistry.h"
 #include "devicePage/keyboardView/keyboardButCustom.h"
 #include "devicePage/lightDeal/DLightsConfigPage.h"
@@ -129,6 +132,40 @@ QList<int> keptInProfile(const QByteArray &path, int index)
             CZeblinXML_SelectProFileMouseLightTypeUsingIndex(path.constData(), idx.constData(), 1), times[0], times[1],
             QByteArray(flags[3]).toInt()};
 }
+
+// The keyboard's answers of one command held back (a keyboard slow to answer) until they are
+// let go, then handed out as they came.
+struct HeldReplies
+{
+    std::mutex mutex;
+    bool holding = true;
+    QList<ZeblinEmu::Report> held;
+
+    static std::shared_ptr<HeldReplies> on(ZeblinEmu::EmulatedKeyboard &kb, int command)
+    {
+        const auto replies = std::make_shared<HeldReplies>();
+        kb.setReplyFilter([replies, command](ZeblinEmu::Report &r) {
+            std::lock_guard<std::mutex> lock(replies->mutex);
+            if (r[1] != command || !replies->holding)
+                return true;
+            replies->held << r;
+            return false;
+        });
+        return replies;
+    }
+    bool any()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return !held.isEmpty();
+    }
+    void letGo(ZeblinEmu::EmulatedKeyboard &kb)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        holding = false;
+        for (const ZeblinEmu::Report &r : held)
+            kb.inject(r);
+    }
+};
 
 } // namespace
 
@@ -277,27 +314,121 @@ private slots:
             QCOMPARE(keptInProfile(path, 1), first);
     }
 
+    // The keyboard keeps one light setting, one pair of sleep times and one Win lock for all
+    // its key layers. The Default layer's profile holds Radar and side Neon, the FN layer's
+    // file Neon, 300 s, 20 min and the Win key locked (as an older file may); with the FN
+    // layer shown the lighting and settings tabs are shown, or a mode, the Win lock and sleep
+    // times set on them, or an FN profile chosen in the list, or the FN profile reset (the
+    // keyboard back to its factory settings); then the program quits and starts again. The
+    // keyboard shows the Default profile's all along, the start-up exchange stores it back
+    // into that profile, and the FN file keeps its own.
+    void settingsOfTheDefaultLayerOnEveryLayer_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("tabs shown on the FN layer") << "shown";
+        QTest::newRow("set on the FN layer") << "set";
+        QTest::newRow("FN profile chosen in the list") << "list";
+        QTest::newRow("FN profile reset") << "reset";
+    }
+    void settingsOfTheDefaultLayerOnEveryLayer()
+    {
+        QFETCH(QString, how);
+        const ZeblinEmu::DevicePtr kb =
+            ZeblinEmu::EmulatorHub::instance().plug("ZK98S", ZeblinTest::serialOfTest(how.toLatin1()));
+        QVERIFY(kb);
+        const auto unplug = qScopeGuard([kb] { ZeblinEmu::EmulatorHub::instance().unplug(kb); });
+        QByteArray defaultPath;
+        QByteArray fnPath;
+        QList<int> fnKept;
+        QList<int> kept;
+        {
+            Session s(kb);
+            QVERIFY(s.waitLinked());
+            QTRY_VERIFY(s.page->getCurrentHidLink()->isLightConfigSaved());
+            defaultPath = s.path();
+            fnPath = QFile::encodeName(s.page->getProfileFolder() + "/appProfile_FN.xml");
+            s.click("toolButton_LightConfig");
+            s.click("toolButton_Radar");
+            s.click("toolButton_LightSelectTypeChanged");
+            s.click("toolButton_SideNeon");
+            s.click("toolButton_CustomKey");
+            QVERIFY(CZeblinXML_ModifyProFileMouseLightUsingIndex(fnPath.constData(), "1", 0, LightNeon) & 0xFF);
+            QVERIFY(CZeblinXML_SetProFileIntoSleepTimeInfo(fnPath.constData(), "1", 300, 20) & 0xFF);
+            QVERIFY(CZeblinXML_AddProFileFunctionInfo(fnPath.constData(), "1", "0", "0", "0", "1") & 0xFF);
+            fnKept = keptInProfile(fnPath, 1);
+            QTRY_COMPARE(keptOnKeyboard(kb).mid(0, 2), (QList<int> {LightRadar, SideNeon}));
+            QTRY_COMPARE(keptInProfile(defaultPath, 1), keptOnKeyboard(kb));
+            kept = keptOnKeyboard(kb);
+
+            s.click("pushButton_FnLayer");
+            QCOMPARE(s.page->getCurrentLayer(), 1);
+            QCOMPARE(s.path(), fnPath);
+            if (how == "list") {
+                s.invoke("onProfileCreate");
+                QCOMPARE(s.toast(), QString("Create profile successful"));
+                s.combo()->setCurrentIndex(1);
+                QCOMPARE(s.page->getProfileIndex(), 2);
+            } else if (how == "reset") {
+                // The keyboard goes back to its own defaults, then gets the Default profile's
+                // again; the FN profile is made anew.
+                const int resets = kb->resetCount;
+                s.page->setResetQuestion([](QWidget *) { return true; });
+                s.click("pushButton_Reset");
+                QCOMPARE(s.toast(), QString("Operate successful"));
+                QTRY_COMPARE(kb->resetCount, resets + 1);
+                fnKept = QList<int> {LightWave, SideWave, -1, -1, 0};
+            } else {
+                s.click("toolButton_LightConfig");
+                if (how == "set")
+                    s.click("toolButton_Static");
+                s.click("toolButton_Performance");
+                if (how == "set") {
+                    QVERIFY(!s.page->findChild<QAbstractButton *>("checkBox_disableWindowsKey")->isChecked());
+                    s.click("checkBox_disableWindowsKey");
+                    s.page->findChild<QLineEdit *>("lineEdit_LightSleep")->setText("120");
+                    s.page->findChild<QLineEdit *>("lineEdit_KeyboardSleep")->setText("10");
+                    s.click("pushButton_SubmitSleepTime");
+                    QCOMPARE(s.toast(), QString("Sleep time has been set"));
+                    kept = QList<int> {LightStatic, kept[1], 120, 10, 1};
+                } else {
+                    QCOMPARE(s.page->findChild<QLineEdit *>("lineEdit_LightSleep")->text(), QString::number(kept[2]));
+                }
+                s.click("toolButton_CustomKey");
+            }
+            // Whatever the page queued has reached the keyboard when a query queued after it has.
+            const int sent = kb->receivedReports().size();
+            QVERIFY(s.page->lightsConfigPage()->currentKeyboard()->send(Reports::frame(ToKeyboard::InquireLayoutCustom),
+                                                                        "marker")
+                    >= 0);
+            QTRY_VERIFY([&] {
+                const QList<ZeblinEmu::Report> got = kb->receivedReports();
+                for (int i = sent; i < got.size(); ++i)
+                    if (got[i][1] == ToKeyboard::InquireLayoutCustom)
+                        return true;
+                return false;
+            }());
+            QCOMPARE(keptOnKeyboard(kb), kept);
+            QCOMPARE(keptInProfile(defaultPath, 1), kept);
+            QCOMPARE(keptInProfile(fnPath, 1), fnKept);
+        }
+
+        Session again(kb);
+        QVERIFY(again.waitLinked());
+        QTRY_VERIFY(again.page->getCurrentHidLink()->isLightConfigSaved());
+        QCOMPARE(again.path(), defaultPath);
+        QTRY_COMPARE(keptOnKeyboard(kb), kept);
+        QTRY_COMPARE(keptInProfile(defaultPath, 1), kept);
+        QCOMPARE(keptInProfile(fnPath, 1), fnKept);
+    }
+
     // A ZK98S whose light-mode lists come only after its profiles were loaded (the page waits
     // 1500 ms for them and goes on): the lighting tab shown offers its key and side-light
     // modes as soon as they come, and the lighting takes its side strip.
     void lightSupportAfterTheProfilesLoaded()
     {
-        struct Held
-        {
-            std::mutex mutex;
-            bool holding = true;
-            QList<ZeblinEmu::Report> lists;
-        };
-        const auto held = std::make_shared<Held>();
-        Session s("ZK98S", ZeblinTest::serialOfTest("late"), 0, [held](ZeblinEmu::EmulatedKeyboard &kb) {
-            kb.setReplyFilter([held](ZeblinEmu::Report &r) {
-                std::lock_guard<std::mutex> lock(held->mutex);
-                if (r[1] != 0x0A || !held->holding)
-                    return true;
-                held->lists << r;
-                return false;
-            });
-        });
+        std::shared_ptr<HeldReplies> held;
+        Session s("ZK98S", ZeblinTest::serialOfTest("late"), 0,
+                  [&held](ZeblinEmu::EmulatedKeyboard &kb) { held = HeldReplies::on(kb, 0x0A); });
         QVERIFY(s.waitLinked());
         DDeviceKeyboardLink *link = s.page->getCurrentHidLink();
         QVERIFY(!link->isReady());
@@ -310,13 +441,8 @@ private slots:
         QVERIFY(!offered("toolButton_Breath"));
         QVERIFY(!s.page->lighting()->hasSide());
 
-        {
-            std::lock_guard<std::mutex> lock(held->mutex);
-            held->holding = false;
-            QVERIFY(!held->lists.isEmpty());
-            for (const ZeblinEmu::Report &r : held->lists)
-                s.kb->inject(r);
-        }
+        QVERIFY(held->any());
+        held->letGo(*s.kb);
         QTRY_VERIFY(link->isReady());
         QTRY_VERIFY(offered("frame_B"));
         QVERIFY(offered("toolButton_Breath") && offered("toolButton_Fireworks"));
@@ -1085,6 +1211,111 @@ private slots:
         s.reset();
         if (slow)
             ZeblinEmu::EmulatorHub::instance().unplug(slow);
+    }
+
+    // While a keyboard slow to answer is being chosen (its side-light list held back, so the
+    // page waits for its first answers), the tabs hold no profile: a key function, the Win
+    // lock, sleep times, a light mode, the FN layer and a download chosen meanwhile are each
+    // refused with the not-ready notice. Nothing lands in the profiles of the keyboard shown
+    // before, nothing reaches the keyboard chosen, and its own profiles open as they were made
+    // once it has answered.
+    void editsWhileASlowKeyboardIsChosen()
+    {
+        Session s("ZK87", ZeblinTest::serialOfTest("shown"));
+        s.window->resize(1280, 720);
+        s.window->show(); // keys are picked on the picture
+        QVERIFY(s.waitLinked());
+        const QString shownFolder = s.page->getProfileFolder();
+        const auto files = [&shownFolder] {
+            QList<QByteArray> out;
+            for (const char *name : {"/appProfile_Default.xml", "/appProfile_FN.xml"}) {
+                QFile f(shownFolder + QLatin1String(name));
+                out << (f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+            }
+            return out;
+        };
+        const ZeblinEmu::DevicePtr slow =
+            ZeblinEmu::EmulatorHub::instance().plug("ZK98S", ZeblinTest::serialOfTest("slow"));
+        QVERIFY(slow);
+        const auto unplug = qScopeGuard([slow] { ZeblinEmu::EmulatorHub::instance().unplug(slow); });
+        const std::shared_ptr<HeldReplies> held = HeldReplies::on(*slow, 0x02);
+        QTRY_VERIFY_WITH_TIMEOUT(s.page->getHidItemMap().value(slow->path()) && s.page->getHidLinkMap().value(slow->path()), 15000);
+        QTRY_VERIFY(held->any());
+        const QList<QByteArray> shownFiles = files();
+        const QList<int> slowKept = keptOnKeyboard(slow);
+        const int slowTook = slow->receivedReports().size();
+
+        const QString notReady = "The keyboard is not ready yet, please try again in a moment";
+        QStringList toasts;
+        bool tried = false;
+        QTimer during;
+        during.setInterval(10);
+        connect(&during, &QTimer::timeout, [&] {
+            if (tried || s.page->getCurrentHidLink() != s.page->getHidLinkMap().value(slow->path())
+                || !s.page->deviceRegistry()->isSelecting())
+                return;
+            tried = true;
+            const QString shots = qEnvironmentVariable("ZEBLIN_SHOT_DIR");
+            const auto toast = [&](const char *what) {
+                toasts << QString::fromLatin1(what) + ": " + s.toast();
+                if (!shots.isEmpty()) {
+                    QTest::qWait(200); // the toast is drawn
+                    s.window->grab().save(shots + "/profiles_not_ready_" + QString::fromLatin1(what).replace(' ', '_') + ".png");
+                }
+                s.page->pageNotice()->showNoticeText(QString());
+            };
+            QVERIFY(s.pickKey("A"));
+            s.click("toolButton_Disable");
+            s.click("pushButton_OK");
+            toast("key function");
+            s.click("toolButton_Performance");
+            s.click("checkBox_disableWindowsKey");
+            toast("Win lock");
+            QVERIFY(!s.page->findChild<QAbstractButton *>("checkBox_disableWindowsKey")->isChecked());
+            s.page->findChild<QLineEdit *>("lineEdit_LightSleep")->setText("120");
+            s.page->findChild<QLineEdit *>("lineEdit_KeyboardSleep")->setText("10");
+            s.click("pushButton_SubmitSleepTime");
+            toast("sleep times");
+            s.click("toolButton_LightConfig");
+            s.click("toolButton_Static");
+            toast("light mode");
+            s.click("toolButton_CustomKey");
+            s.click("pushButton_FnLayer");
+            toast("FN layer");
+            QCOMPARE(s.page->getCurrentLayer(), 0);
+            QVERIFY(s.page->findChild<QAbstractButton *>("pushButton_DefaultLayer")->isChecked());
+            s.click("pushButton_Download");
+            toast("download");
+            held->letGo(*slow); // the keyboard answers now
+        });
+        during.start();
+        DDeviceListItem *entry = s.page->getHidItemMap().value(slow->path());
+        emit entry->sigHidItemMouseClicked(entry->getHidInfo());
+        QTRY_VERIFY_WITH_TIMEOUT(tried, 15000);
+        during.stop();
+        QStringList expected;
+        for (const char *what : {"key function", "Win lock", "sleep times", "light mode", "FN layer", "download"})
+            expected << QString::fromLatin1(what) + ": " + notReady;
+        QCOMPARE(toasts, expected);
+
+        QTRY_COMPARE_WITH_TIMEOUT(s.page->getProfileFolder(),
+                                  modelFolder("ZK98S") + QLatin1Char('/') + QString::fromLatin1(ZeblinTest::serialOfTest("slow")),
+                                  15000);
+        QTRY_VERIFY(s.page->getCurrentHidLink()->isReady());
+        QCOMPARE(files(), shownFiles);
+        // The chosen keyboard took none of it; its profile holds what it reported, and no key function.
+        QCOMPARE(keptOnKeyboard(slow), slowKept);
+        const QList<ZeblinEmu::Report> took = slow->receivedReports();
+        for (int i = slowTook; i < took.size(); ++i)
+            QVERIFY2(took[i][1] != ToKeyboard::KeyLayer && !(took[i][1] == ToKeyboard::Settings && took[i][2] != 2)
+                         && !(took[i][1] == ToKeyboard::SetKeyLight && took[i][2] == 0),
+                     QByteArray::number(took[i][1], 16).constData());
+        QTRY_COMPARE(keptInProfile(s.path(), 1), slowKept);
+        std::vector<std::string> codes;
+        CZeblinXML_ProFileKeyInfoSelectAll(s.path().constData(), "1", &codes);
+        QVERIFY(codes.empty());
+        s.invoke("onProfileCreate");
+        QCOMPARE(s.toast(), QString("Create profile successful"));
     }
 
     // A serial with control bytes or a zero byte inside is the keyboard's own: it gets its

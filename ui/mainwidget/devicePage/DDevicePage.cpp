@@ -679,9 +679,9 @@ void DDevicePage::onCustomLightItemHaveChanged(int flagIndex, QString strCustomL
     paintKeys(QColor(0, 0, 0, 255));
 
     std::vector<CustomLightItem> items;
-    const QByteArray index = QByteArray::number(m_pKeyboard->profileIndex());
+    const QByteArray index = m_pKeyboard->settingsIndexText();
     const QByteArray node = strCustomLightIndex.toUtf8();
-    CZeblinXML_ProFileCustomLightInfoSelectAll(m_pKeyboard->profilePathData(), index.constData(), node.constData(), &items);
+    CZeblinXML_ProFileCustomLightInfoSelectAll(m_pKeyboard->settingsPathData(), index.constData(), node.constData(), &items);
     for (const CustomLightItem &item : items) {
         if (item.indexX < 0 || item.indexX >= ZeblinLightRows || item.indexY < 0 || item.indexY >= ZeblinLightColumns)
             continue;

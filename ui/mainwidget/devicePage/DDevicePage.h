@@ -149,14 +149,16 @@ public:
     // Hands a profile file (empty: none) and the profile in it to the current keyboard,
     // which passes them on to the link, the data manager and the tabs, and refills the
     // profile list. The profile is the one the file marks as current, else index; without
-    // arguments, the current keyboard's file and profile again.
+    // arguments, the current keyboard's file and profile again. The keyboard's settings
+    // profile (its lights, sleep times, Win lock) is the Default layer's current one on
+    // every layer.
     void applyProfileToPages(const QByteArray &path, int index);
     void applyProfileToPages();
     // A profile the user made current (chosen in the list, by a key of the keyboard, by
     // deleting the one shown, by creating or importing one in a file that held none the page
     // could show): applied, and put on the keyboard at once (putProfileOnKeyboard).
     void applyChosenProfile(const QByteArray &path, int index);
-    // What the keyboard keeps of the current profile and reports back at its next start
+    // What the keyboard keeps of the settings profile and reports back at its next start
     // (light modes, sleep times, Win lock) goes to it as the tabs send it when they show
     // the profile, and the lighting shows the profile's lights; so a later start-up stores
     // into the profile what the profile holds.
@@ -385,6 +387,14 @@ private:
     void tellOfOtherSerialFolders();
     // No profile: the pages, the link and the data manager get an empty path.
     void closeProfileFolder();
+    // While the keyboard chosen has not answered: the profile folder of the keyboard shown
+    // before is closed and its profile taken from the tabs, which refuse their edits until
+    // this keyboard's profiles are open; the profile list still shows what it showed, and
+    // refuses a choice in the same way.
+    void awaitKeyboardProfiles();
+    // The tabs' part of a profile hand-over: no key picked, the profile handed over while
+    // no tab is shown, then the key-assignment tab shown.
+    void handOverProfile(const std::function<void()> &handOver);
     void onSerialNumberWaitTick();
     // True, with the page saying that the keyboard is not ready yet, while the profiles of
     // the keyboard chosen wait for it: for its first answers, then for its serial number.
@@ -392,8 +402,8 @@ private:
     QString customLightResource() const;
     // Polls the current link for its serial number while the profiles wait for it.
     QTimer *m_pSerialWaitTimer = nullptr;
-    // From the choice of a keyboard until its profile folder is opened (or it has none).
-    bool m_awaitingProfiles = false;
+    // The profile the list shows as chosen (a refused choice goes back to it).
+    int m_listedProfile = 1;
     // ---- end of profile members ----
 
     // ---- download members ----

@@ -35,6 +35,10 @@ void DDevicePage::onTheKeyboardIntoDownloading()
 {
     if (isDownloadRunning())
         return; // the key page's mark keeps this from happening; nothing starts twice
+    if (profilesNotReady()) {
+        m_pCustomKeysPage->setDownloadFinished();
+        return;
+    }
     onboardDownload();
 
     DDataManager *data = DDataManager::getInstance();

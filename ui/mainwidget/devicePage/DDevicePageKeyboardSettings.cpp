@@ -48,6 +48,10 @@ void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex)
 {
     if (pageIndex == currentLayer)
         return;
+    if (profilesNotReady()) {
+        m_pCustomKeysPage->showLayer(currentLayer);
+        return;
+    }
     currentLayer = pageIndex;
     applyProfileToPages(profilePathForLayer(pageIndex == 0 ? 0 : 1), m_pKeyboard->profileIndex());
 
@@ -128,6 +132,10 @@ void DDevicePage::onResetoreCurrentProfile()
     applyProfileToPages();
     if (DDeviceKeyboardLink *link = currentLink())
         link->resetKeyboard();
+    // The keyboard went back to its own defaults as a whole; with the FN layer shown its
+    // lights and settings are another profile's, the Default layer's, which it gets back.
+    if (m_pKeyboard->settingsPath() != m_pKeyboard->profilePath() || m_pKeyboard->settingsIndex() != m_pKeyboard->profileIndex())
+        putProfileOnKeyboard();
     showPageNotice(QObject::tr("Operate successful"));
     if (DDeviceKeyboardLink *link = currentLink())
         link->inquireSleepTime();
@@ -145,11 +153,13 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSl
         showPageNotice(QObject::tr("Keyboard enters sleep time is too short"));
         return;
     }
-    // The times are stored in the profile that was current when they were sent, and only
-    // when the keyboard they were sent to acknowledged them.
+    if (profilesNotReady())
+        return;
+    // The times are stored in the settings profile that was current when they were sent,
+    // and only when the keyboard they were sent to acknowledged them.
     const QPointer<DDeviceKeyboardLink> link = currentLink();
-    const QByteArray path = m_pKeyboard->profilePath();
-    const QByteArray index = QByteArray::number(m_pKeyboard->profileIndex());
+    const QByteArray path = m_pKeyboard->settingsPath();
+    const QByteArray index = m_pKeyboard->settingsIndexText();
     sleepAcknowledged = false;
     bool acknowledged = false;
     if (link) {

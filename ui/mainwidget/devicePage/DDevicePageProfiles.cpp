@@ -54,10 +54,12 @@ void DDevicePage::loadDeviceProfiles(const hidStructInfoAll &record)
 {
     const hidStructInfoAll device = record; // the caller's record may change while we wait
     QPointer<DDeviceKeyboardLink> link = currentLink();
-    // Until its folder is open, the profile the pages hold is not this keyboard's.
-    m_awaitingProfiles = true;
-    if (link && !link->isReady())
+    if (link && !link->isReady()) {
+        // Until its folder is open, no tab holds a profile: the one they held was another
+        // keyboard's.
+        awaitKeyboardProfiles();
         BoundedWait::until(busyWaitTimer, ProfileLoadWaitMs, [&] { return !link || link->isReady(); });
+    }
     if (link != currentLink()) // another keyboard became current during the wait
         return;
 
@@ -67,7 +69,7 @@ void DDevicePage::loadDeviceProfiles(const hidStructInfoAll &record)
     currentDevice = device;
     currentLayer = 0;
     if (qstrcmp(device.deviceKind, "keyboard") != 0) {
-        m_awaitingProfiles = false;
+        closeProfileFolder();
         return;
     }
 
@@ -76,6 +78,7 @@ void DDevicePage::loadDeviceProfiles(const hidStructInfoAll &record)
         // keyboard of its model: nothing is loaded until the link knows it, and no page
         // keeps the profile of the keyboard shown before.
         closeProfileFolder();
+        m_pKeyboard->awaitProfile();
         if (!m_pSerialWaitTimer) {
             m_pSerialWaitTimer = new QTimer(this);
             m_pSerialWaitTimer->setInterval(SerialPollMs);
@@ -93,7 +96,6 @@ void DDevicePage::onSerialNumberWaitTick()
     DDeviceKeyboardLink *link = currentLink();
     if (!link || !link->hidInfo().hidPath[0] || qstrcmp(link->hidInfo().hidPath, currentDevice.hidPath) != 0) {
         m_pSerialWaitTimer->stop(); // the keyboard is gone or another one is current
-        m_awaitingProfiles = false;
         return;
     }
     if (link->getSerialNumber().isEmpty())
@@ -105,7 +107,6 @@ void DDevicePage::onSerialNumberWaitTick()
 
 void DDevicePage::openProfileFolder()
 {
-    m_awaitingProfiles = false;
     DDataManager *data = DDataManager::getInstance();
     const bool heavyPress = m_pKeyboard->isHeavyPressSupported();
     profileFolder = DKeyboardProfiles::profileFolder(data->getUserConfigPath(), hidRecordText(currentDevice.modelName),
@@ -163,6 +164,14 @@ void DDevicePage::closeProfileFolder()
     applyProfileToPages(QByteArray(), 1);
 }
 
+void DDevicePage::awaitKeyboardProfiles()
+{
+    currentLayer = 0; // a keyboard's profiles open on the Default layer
+    profileFolder.clear();
+    m_pKeyboard->setHeavyPressPath(QByteArray());
+    handOverProfile([this] { m_pKeyboard->awaitProfile(); });
+}
+
 QByteArray DDevicePage::profilePathForLayer(int layer) const
 {
     if (layer < 0 || profileFolder.isEmpty())
@@ -198,29 +207,26 @@ void DDevicePage::applyProfileToPages()
 
 void DDevicePage::applyProfileToPages(const QByteArray &path, int index)
 {
-    DDataManager *data = DDataManager::getInstance();
-    data->clearClickedKey();
-    if (m_pHidDeviceJoinFrame)
-        m_pHidDeviceJoinFrame->clearSelectionView();
-
     // The file's own current profile, whatever its number; one the file does not hold is
     // replaced there by the profile shown.
     index = DKeyboardProfiles::shownProfile(path, index);
-
-    // The tabs, the link and the data manager read the profile from the current keyboard.
-    // No tab is shown while it is handed over: the key-assignment tab shown next reads it
-    // once, the others when they are shown.
-    showTab(-1);
-    m_pKeyboard->setProfile(path, index);
-    ui->toolButton_CustomKey->setChecked(true);
-    onCurIndexChangedMainPage(PageCustomKeys);
-    showTab(currentPage); // the page switch may have been refused (calibration)
+    // The keyboard shows one light setting, one pair of sleep times and one Win lock on all
+    // its key layers: those of the Default layer's current profile, also while the FN
+    // layer's profiles are shown.
+    QByteArray settingsPath = path;
+    int settingsIndex = index;
+    if (currentLayer > 0 && !path.isEmpty()) {
+        settingsPath = profilePathForLayer(DKeyboardProfiles::LayerDefault);
+        settingsIndex = settingsPath.isEmpty() ? 1 : DKeyboardProfiles::shownProfile(settingsPath);
+    }
+    handOverProfile([&] { m_pKeyboard->setProfile(path, index, settingsPath, settingsIndex); });
 
     refreshProfileList();
 
     // Keys with a heavy-press function are marked on the Default layer.
     if (!m_pKeyboard->isHeavyPressSupported() || currentLayer != 0)
         return;
+    DDataManager *data = DDataManager::getInstance();
     const QByteArray heavyPath = m_pKeyboard->heavyPressPath();
     std::vector<std::string> codes;
     if (heavyPath.isEmpty() || !CZeblinXML_ProFileKeyInfoSelectAll(heavyPath.constData(), "1", &codes))
@@ -235,6 +241,21 @@ void DDevicePage::applyProfileToPages(const QByteArray &path, int index)
         button->setAssignedMarkBorderColor(heavyColour);
         button->setAssignedMarkVisible(true);
     }
+}
+
+void DDevicePage::handOverProfile(const std::function<void()> &handOver)
+{
+    DDataManager::getInstance()->clearClickedKey();
+    if (m_pHidDeviceJoinFrame)
+        m_pHidDeviceJoinFrame->clearSelectionView();
+    // The tabs, the link and the data manager read the profile from the current keyboard.
+    // No tab is shown while it is handed over: the key-assignment tab shown next reads it
+    // once, the others when they are shown.
+    showTab(-1);
+    handOver();
+    ui->toolButton_CustomKey->setChecked(true);
+    onCurIndexChangedMainPage(PageCustomKeys);
+    showTab(currentPage); // the page switch may have been refused (calibration)
 }
 
 void DDevicePage::applyChosenProfile(const QByteArray &path, int index)
@@ -266,6 +287,7 @@ void DDevicePage::refreshProfileList()
         const int row = ui->comboBox_profileList->findData(m_pKeyboard->profileIndex());
         if (row >= 0)
             ui->comboBox_profileList->setCurrentIndex(row);
+        m_listedProfile = m_pKeyboard->profileIndex();
     }
 
     // Assigned-function marks of the current profile.
@@ -301,7 +323,7 @@ void DDevicePage::on_comboBox_profileList_currentIndexChanged(QString arg1)
     if (profilesNotReady()) {
         // The list still shows the keyboard chosen before: its choice stays.
         QSignalBlocker blocker(ui->comboBox_profileList);
-        ui->comboBox_profileList->setCurrentIndex(ui->comboBox_profileList->findData(m_pKeyboard->profileIndex()));
+        ui->comboBox_profileList->setCurrentIndex(ui->comboBox_profileList->findData(m_listedProfile));
         return;
     }
     if (!m_pKeyboard->hasProfile() || !chosen.isValid())
@@ -332,11 +354,11 @@ void DDevicePage::writeDefaultCustomLightData(int index, int node)
 void DDevicePage::saveCustomLightFromKeys()
 {
     // Nothing to rewrite while no preset is selected.
-    if (!m_pKeyboard->hasProfile() || !m_pLightsConfigPage || m_pLightsConfigPage->currentCustomLightIndex() < 0)
+    if (!m_pKeyboard->hasSettingsProfile() || !m_pLightsConfigPage || m_pLightsConfigPage->currentCustomLightIndex() < 0)
         return;
-    const QByteArray idx = indexText(m_pKeyboard->profileIndex());
+    const QByteArray idx = m_pKeyboard->settingsIndexText();
     const QByteArray node = indexText(m_pLightsConfigPage->currentCustomLightIndex());
-    if (!CZeblinXML_ClearProFileCustomLightNode(m_pKeyboard->profilePathData(), idx.constData(), node.constData()))
+    if (!CZeblinXML_ClearProFileCustomLightNode(m_pKeyboard->settingsPathData(), idx.constData(), node.constData()))
         return;
     for (int row = 0; row < ZeblinLightRows; ++row) {
         for (int column = 0; column < ZeblinLightColumns; ++column) {
@@ -356,7 +378,7 @@ void DDevicePage::saveCustomLightFromKeys()
             item.colorG = colour.green();
             item.colorB = colour.blue();
             item.transparentNum = 128;
-            CZeblinXML_AddProFileCustomLightDataInfo(m_pKeyboard->profilePathData(), idx.constData(), node.constData(), item);
+            CZeblinXML_AddProFileCustomLightDataInfo(m_pKeyboard->settingsPathData(), idx.constData(), node.constData(), item);
         }
     }
 }
@@ -365,8 +387,7 @@ void DDevicePage::saveCustomLightFromKeys()
 
 bool DDevicePage::profilesNotReady()
 {
-    const bool waiting = (m_awaitingProfiles && currentLink()) || (m_pSerialWaitTimer && m_pSerialWaitTimer->isActive());
-    if (!waiting)
+    if (!m_pKeyboard->isProfileAwaited())
         return false;
     showPageNotice(DKeyboardProfiles::outcomeText(DKeyboardProfiles::Outcome::NotReady));
     return true;

@@ -43,10 +43,6 @@ DPerformancePage::~DPerformancePage()
     delete ui;
 }
 
-QString DPerformancePage::indexText() const
-{
-    return QString::number(profileIndex());
-}
 
 void DPerformancePage::setTexts()
 {
@@ -72,11 +68,11 @@ void DPerformancePage::setTexts()
 DPerformancePage::ProfileSettings DPerformancePage::readProfileSettings() const
 {
     ProfileSettings settings;
-    const QByteArray index = indexText().toLatin1();
+    const QByteArray index = settingsIndexText();
     char flags[4][8];
     for (auto &slot : flags)
         std::strcpy(slot, "0");
-    CZeblinXML_GetProFileFunctionInfo(profilePath(), index.constData(), flags);
+    CZeblinXML_GetProFileFunctionInfo(settingsPath(), index.constData(), flags);
     for (auto &slot : flags)
         slot[7] = '\0';
     settings.altTab = std::atoi(flags[0]) != 0;
@@ -85,7 +81,7 @@ DPerformancePage::ProfileSettings DPerformancePage::readProfileSettings() const
     settings.win = std::atoi(flags[3]) != 0;
 
     int times[2] = {settings.lightSeconds, settings.keyboardMinutes};
-    CZeblinXML_GetProFileIntoSleepTimeInfo(profilePath(), index.constData(), times);
+    CZeblinXML_GetProFileIntoSleepTimeInfo(settingsPath(), index.constData(), times);
     settings.lightSeconds = times[0];
     settings.keyboardMinutes = times[1];
     return settings;
@@ -125,7 +121,7 @@ void DPerformancePage::loadPerformanceConfig()
 
 void DPerformancePage::putProfileOnKeyboard()
 {
-    if (!hasKeyboard() || !hasProfile())
+    if (!hasKeyboard() || !hasSettingsProfile())
         return;
     const ProfileSettings settings = readProfileSettings();
     emit sigLockWinKeyAbout(settings.win ? 1 : 0, settings.shiftTab ? 1 : 0, settings.altTab ? 1 : 0,
@@ -198,36 +194,41 @@ void DPerformancePage::applyTheme()
     }
 }
 
-void DPerformancePage::saveWinLockFlags()
+void DPerformancePage::saveWinLockFlags(QAbstractButton *clicked)
 {
+    if (isProfileAwaited()) {
+        clicked->setChecked(!clicked->isChecked());
+        emit sigSomeMessageTip_PerformancePage(profileNotReadyText());
+        return;
+    }
     const bool win = ui->checkBox_disableWindowsKey->isChecked();
     const bool shiftTab = ui->checkBox_disableSHIFT_TAB->isChecked();
     const bool altTab = ui->checkBox_disableALT_TAB->isChecked();
     const bool altF4 = ui->checkBox_disableALT_F4->isChecked();
-    const QByteArray index = indexText().toLatin1();
-    CZeblinXML_AddProFileFunctionInfo(profilePath(), index.constData(), flagText(altTab), flagText(altF4),
+    const QByteArray index = settingsIndexText();
+    CZeblinXML_AddProFileFunctionInfo(settingsPath(), index.constData(), flagText(altTab), flagText(altF4),
                                       flagText(shiftTab), flagText(win));
     emit sigLockWinKeyAbout(win ? 1 : 0, shiftTab ? 1 : 0, altTab ? 1 : 0, altF4 ? 1 : 0);
 }
 
 void DPerformancePage::on_checkBox_disableALT_TAB_clicked()
 {
-    saveWinLockFlags();
+    saveWinLockFlags(ui->checkBox_disableALT_TAB);
 }
 
 void DPerformancePage::on_checkBox_disableALT_F4_clicked()
 {
-    saveWinLockFlags();
+    saveWinLockFlags(ui->checkBox_disableALT_F4);
 }
 
 void DPerformancePage::on_checkBox_disableSHIFT_TAB_clicked()
 {
-    saveWinLockFlags();
+    saveWinLockFlags(ui->checkBox_disableSHIFT_TAB);
 }
 
 void DPerformancePage::on_checkBox_disableWindowsKey_clicked()
 {
-    saveWinLockFlags();
+    saveWinLockFlags(ui->checkBox_disableWindowsKey);
 }
 
 void DPerformancePage::on_pushButton_Restore_clicked()

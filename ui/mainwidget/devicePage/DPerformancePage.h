@@ -1,10 +1,13 @@
 #pragma once
 // The keyboard settings tab of the device page: which key combinations the Win lock
 // blocks, the light and keyboard sleep timers, and the desktop's keyboard settings.
-// Everything that reaches the keyboard goes through the device page's slots.
+// Everything that reaches the keyboard goes through the device page's slots. The keyboard
+// keeps one of each for all its key layers: the tab reads and writes the settings profile
+// (DeviceTab::settingsPath).
 
 #include "ui/mainwidget/devicePage/DeviceTab.h"
 
+class QAbstractButton;
 class QIntValidator;
 
 namespace Ui {
@@ -72,8 +75,9 @@ private:
     // The keyboard has sleep times the tab sets (not a Hall-effect board, not type 5).
     bool offersSleepTimes() const;
     void setTexts();
-    void saveWinLockFlags();
-    QString indexText() const;
+    // Stores the boxes' Win lock and sends it; while the keyboard's profiles are not open,
+    // the box clicked goes back and the tab says that the keyboard is not ready.
+    void saveWinLockFlags(QAbstractButton *clicked);
 
     Ui::DPerformancePage *ui;
     QIntValidator *m_pLightValidator = nullptr;

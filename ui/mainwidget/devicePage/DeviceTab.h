@@ -9,6 +9,7 @@
 // has no profile and sends nothing.
 
 #include "device/CurrentKeyboard.h"
+#include "ui/mainwidget/devicePage/profiles/DKeyboardProfiles.h"
 
 #include <QByteArray>
 #include <QPointer>
@@ -74,6 +75,18 @@ protected:
     const char *profilePath() const { return m_keyboard ? m_keyboard->profilePathData() : ""; }
     int profileIndex() const { return m_keyboard ? m_keyboard->profileIndex() : 1; }
     QByteArray profileIndexText() const { return QByteArray::number(profileIndex()); }
+    // The profile of the lights and keyboard settings, the same on every key layer
+    // (CurrentKeyboard::settingsPath).
+    bool hasSettingsProfile() const { return m_keyboard && m_keyboard->hasSettingsProfile(); }
+    const char *settingsPath() const { return m_keyboard ? m_keyboard->settingsPathData() : ""; }
+    QByteArray settingsIndexText() const { return m_keyboard ? m_keyboard->settingsIndexText() : QByteArray("1"); }
+    // The keyboard's profiles are not open yet: an edit is refused, and says so with
+    // profileNotReadyText.
+    bool isProfileAwaited() const { return m_keyboard && m_keyboard->isProfileAwaited(); }
+    static QString profileNotReadyText()
+    {
+        return DKeyboardProfiles::outcomeText(DKeyboardProfiles::Outcome::NotReady);
+    }
     bool hasKeyboard() const { return m_keyboard && m_keyboard->isPresent(); }
     // The current keyboard's send; CurrentKeyboard::NoKeyboard without one.
     int send(const Report &report, const char *failureLine) const

@@ -153,13 +153,7 @@ void DCustomKeysPage::resetForDevice(int layer)
     m_bForceShowPage = true;
     onCurIndexChanged_Key(KeyPageCode::Default);
     m_bForceShowPage = false;
-    if (layer == 0) {
-        ui->pushButton_DefaultLayer->setChecked(true);
-        ui->pushButton_FnLayer->setChecked(false);
-    } else if (layer == 1) {
-        ui->pushButton_FnLayer->setChecked(true);
-        ui->pushButton_DefaultLayer->setChecked(false);
-    }
+    showLayer(layer);
     ui->label_KeyChar->setText(QStringLiteral("NULL"));
     data->clearClickedKey();
     page(KeyPageCode::Default)->clearKey();
@@ -319,11 +313,12 @@ void DCustomKeysPage::onCustomKeyInfoSaveSuccessful()
 void DCustomKeysPage::onCustomKeyInfoSaveFailed(int operateType, int errorIndex)
 {
     if (errorIndex == KeyFunctionPage::StoreRefused) {
-        // The store did not take the save: the mark shows what it holds.
+        // The store did not take the save: the mark shows what it holds. While the
+        // keyboard's profiles are not open there is no profile to take it.
         const int keyDec = DDataManager::getInstance()->getClickedKeyCode();
         const bool heavy = keyHasHeavyPressFunction(keyDec);
         paintMark(keyDec, heavy, heavy || keyHasRecordInProfile(keyDec));
-        emit sigSomeMessageTip_CustomKeysPage(QObject::tr("Operate failed"));
+        emit sigSomeMessageTip_CustomKeysPage(isProfileAwaited() ? profileNotReadyText() : QObject::tr("Operate failed"));
         return;
     }
     if (operateType == KeyPageCode::Text && errorIndex == 0)
@@ -408,6 +403,17 @@ void DCustomKeysPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag,
 // ---------------------------------------------------------------------------------------
 // layers, download, texts, theme
 // ---------------------------------------------------------------------------------------
+
+void DCustomKeysPage::showLayer(int layer)
+{
+    if (layer == 0) {
+        ui->pushButton_DefaultLayer->setChecked(true);
+        ui->pushButton_FnLayer->setChecked(false);
+    } else if (layer == 1) {
+        ui->pushButton_FnLayer->setChecked(true);
+        ui->pushButton_DefaultLayer->setChecked(false);
+    }
+}
 
 void DCustomKeysPage::onCurIndexChanged_Mode(int selIndex)
 {

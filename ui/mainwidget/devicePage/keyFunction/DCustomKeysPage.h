@@ -40,6 +40,8 @@ public:
     void resetForDevice(int layer);
     // The layer the device page shows, for those resets.
     void setLayer(int layer) { m_nLayer = layer; }
+    // The layer buttons show that layer chosen (a switch the device page refused).
+    void showLayer(int layer);
     // The Default page of a newly selected keyboard, with the advanced-key button on
     // heavy-press boards only.
     void showDefaultPage();

@@ -157,9 +157,9 @@ void DCustomLightListItem::on_pushButton_Save_clicked()
     const QByteArray node = m_strIndex.toLatin1();
     const QByteArray name = text.toUtf8();
     // A name the store did not take leaves the field open.
-    if (!m_keyboard || !m_keyboard->hasProfile()
-        || !(CZeblinXML_ModifyProFileCustomLightNodeName(m_keyboard->profilePathData(),
-                                                         m_keyboard->profileIndexText().constData(), node.constData(),
+    if (!m_keyboard || !m_keyboard->hasSettingsProfile()
+        || !(CZeblinXML_ModifyProFileCustomLightNodeName(m_keyboard->settingsPathData(),
+                                                         m_keyboard->settingsIndexText().constData(), node.constData(),
                                                          name.constData())
              & 0xFF))
         return;

@@ -408,7 +408,7 @@ void DLightsConfigPage::tabEntered()
     }
     showKeyLightColours();
     // The picture and the lighting follow the mode shown again; the keyboard has it already.
-    if (hasProfile() && m_pKeyModeGroup->checkedId() >= 0)
+    if (hasSettingsProfile() && m_pKeyModeGroup->checkedId() >= 0)
         announceKeyMode();
 }
 
@@ -432,10 +432,10 @@ void DLightsConfigPage::loadLightConfig()
     for (QAbstractButton *button : m_pKeyModeGroup->buttons())
         button->setChecked(false);
     m_pKeyModeGroup->setExclusive(true);
-    if (!hasProfile())
+    if (!hasSettingsProfile())
         return;
 
-    m_nKeyMode = CZeblinXML_SelectProFileMouseLightTypeUsingIndex(profilePath(), profileIndexText().constData(), KeyTarget);
+    m_nKeyMode = CZeblinXML_SelectProFileMouseLightTypeUsingIndex(settingsPath(), settingsIndexText().constData(), KeyTarget);
     const int id = keyButtonForMode(m_nKeyMode);
     if (id < 0)
         return; // a mode this page does not know: nothing applied, nothing sent
@@ -445,8 +445,24 @@ void DLightsConfigPage::loadLightConfig()
 
 // ---------------------------------------------------------------- choosing a mode
 
+bool DLightsConfigPage::refusedWhileProfileAwaited(QButtonGroup *group)
+{
+    if (!isProfileAwaited())
+        return false;
+    if (group) {
+        group->setExclusive(false);
+        for (QAbstractButton *button : group->buttons())
+            button->setChecked(false);
+        group->setExclusive(true);
+    }
+    emit sigSomeMessageTip_LightsConfigPage(profileNotReadyText());
+    return true;
+}
+
 void DLightsConfigPage::onCurIndexChanged_KB_LightMode(int indexSel)
 {
+    if (refusedWhileProfileAwaited(m_pKeyModeGroup))
+        return;
     ui->frame_D->hide();
     const ModeChoice choice = keyModeForButton(indexSel, m_nKeyMode);
     m_nKeyMode = choice.mode;
@@ -469,6 +485,8 @@ void DLightsConfigPage::onCurIndexChanged_KB_LightMode(int indexSel)
 
 void DLightsConfigPage::onCurIndexChanged_Side_LightMode(int indexSel)
 {
+    if (refusedWhileProfileAwaited(m_pSideModeGroup))
+        return;
     const ModeChoice choice = sideModeForButton(indexSel);
     m_nSideMode = choice.mode;
     m_strModeName = choice.name;
@@ -485,7 +503,7 @@ void DLightsConfigPage::loadModeRecord(int target, bool writeNow)
 {
     const int mode = target == KeyTarget ? m_nKeyMode : m_nSideMode;
     m_modeWrite = ModeWrite();
-    if (hasProfile()) {
+    if (hasSettingsProfile()) {
         m_modeWrite.pending = true;
         m_modeWrite.target = target;
         m_modeWrite.mode = mode;
@@ -522,20 +540,20 @@ void DLightsConfigPage::loadModeRecord(int target, bool writeNow)
 colorInfoData DLightsConfigPage::profileRecord(int target, int mode, bool *stored) const
 {
     colorInfoData record{};
-    *stored = hasProfile()
-              && CZeblinXML_SelectProfileColorDataInfo(profilePath(), profileIndexText().constData(), target, mode, &record);
+    *stored = hasSettingsProfile()
+              && CZeblinXML_SelectProfileColorDataInfo(settingsPath(), settingsIndexText().constData(), target, mode, &record);
     return *stored ? record : defaultRecord(target, mode);
 }
 
 void DLightsConfigPage::putProfileOnKeyboard()
 {
-    if (!hasKeyboard() || !hasProfile())
+    if (!hasKeyboard() || !hasSettingsProfile())
         return;
-    const QByteArray index = profileIndexText();
+    const QByteArray index = settingsIndexText();
     bool stored = false;
     // The key mode goes as entering the tab sends it, the side mode as its button does; a
     // mode the tab has no button for is not sent.
-    const int keyMode = CZeblinXML_SelectProFileMouseLightTypeUsingIndex(profilePath(), index.constData(), KeyTarget);
+    const int keyMode = CZeblinXML_SelectProFileMouseLightTypeUsingIndex(settingsPath(), index.constData(), KeyTarget);
     if (keyButtonForMode(keyMode) >= 0) {
         const colorInfoData keys = profileRecord(KeyTarget, keyMode, &stored);
         if (keys.hidType == KeyTarget)
@@ -543,7 +561,7 @@ void DLightsConfigPage::putProfileOnKeyboard()
     }
     if (sideSupport().lightTypeList.isEmpty())
         return;
-    const int sideMode = CZeblinXML_SelectProFileMouseLightTypeUsingIndex(profilePath(), index.constData(), SideTarget);
+    const int sideMode = CZeblinXML_SelectProFileMouseLightTypeUsingIndex(settingsPath(), index.constData(), SideTarget);
     if (sideButtonForMode(sideMode) < 0)
         return;
     const colorInfoData side = profileRecord(SideTarget, sideMode, &stored);
@@ -560,11 +578,11 @@ void DLightsConfigPage::writeModeChoice()
         return;
     const ModeWrite w = m_modeWrite;
     m_modeWrite = ModeWrite();
-    const QByteArray index = profileIndexText();
+    const QByteArray index = settingsIndexText();
     bool stored = true;
     if (w.addRecord)
-        stored = CZeblinXML_AddProFileLightInfoItem(profilePath(), index.constData(), m_currentRecord) & 0xFF;
-    stored = (CZeblinXML_ModifyProFileMouseLightUsingIndex(profilePath(), index.constData(), w.target, w.mode) & 0xFF)
+        stored = CZeblinXML_AddProFileLightInfoItem(settingsPath(), index.constData(), m_currentRecord) & 0xFF;
+    stored = (CZeblinXML_ModifyProFileMouseLightUsingIndex(settingsPath(), index.constData(), w.target, w.mode) & 0xFF)
              && stored;
     if (!stored)
         qCDebug(zeblinLog) << "---------- [Light] the profile did not take the light mode" << w.target << w.mode << "----------";
@@ -623,7 +641,7 @@ void DLightsConfigPage::updateSideModeControls(int mode)
 
 void DLightsConfigPage::commitLightChange(int lightConfigChangedFrom)
 {
-    if (m_bPickerPressed)
+    if (m_bPickerPressed || refusedWhileProfileAwaited())
         return;
     colorInfoData &r = m_currentRecord;
     if (lightConfigChangedFrom == 0) {
@@ -634,9 +652,9 @@ void DLightsConfigPage::commitLightChange(int lightConfigChangedFrom)
         r.bottomColorG = m_pendingColours[4];
         r.bottomColorB = m_pendingColours[5];
     }
-    const QByteArray index = profileIndexText();
-    if (hasProfile() && CZeblinXML_IsProFileAlreadyHaveLightInfo(profilePath(), index.constData(), r.hidType, r.ledType))
-        CZeblinXML_ModifyProFileLightInfoItem(profilePath(), index.constData(), r.hidType, r.ledType, r);
+    const QByteArray index = settingsIndexText();
+    if (hasSettingsProfile() && CZeblinXML_IsProFileAlreadyHaveLightInfo(settingsPath(), index.constData(), r.hidType, r.ledType))
+        CZeblinXML_ModifyProFileLightInfoItem(settingsPath(), index.constData(), r.hidType, r.ledType, r);
     emit sigLightConfigHaveChanged(lightConfigChangedFrom, r);
     if (r.hidType == KeyTarget)
         sendKeyboardLightReport(r);
@@ -937,7 +955,7 @@ QString DLightsConfigPage::tipText() const
 
 void DLightsConfigPage::on_toolButton_LightSelectTypeChanged_clicked()
 {
-    const QByteArray index = profileIndexText();
+    const QByteArray index = settingsIndexText();
     if (m_bKeyView) {
         if (sideSupport().lightTypeList.isEmpty()) {
             emit sigSomeMessageTip_LightsConfigPage(tr("The device has no atmosphere lamp"));
@@ -947,16 +965,16 @@ void DLightsConfigPage::on_toolButton_LightSelectTypeChanged_clicked()
         setSliderSteps(sideSupport());
         m_bKeyView = false;
         ui->stackedWidget->setCurrentWidget(ui->page_SideLightMode);
-        if (hasProfile())
-            m_nSideMode = CZeblinXML_SelectProFileMouseLightTypeUsingIndex(profilePath(), index.constData(), SideTarget);
+        if (hasSettingsProfile())
+            m_nSideMode = CZeblinXML_SelectProFileMouseLightTypeUsingIndex(settingsPath(), index.constData(), SideTarget);
         loadModeRecord(SideTarget);
         updateSideModeControls(m_nSideMode);
     } else {
         setSliderSteps(keySupport());
         m_bKeyView = true;
         ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLightMode);
-        if (hasProfile())
-            m_nKeyMode = CZeblinXML_SelectProFileMouseLightTypeUsingIndex(profilePath(), index.constData(), KeyTarget);
+        if (hasSettingsProfile())
+            m_nKeyMode = CZeblinXML_SelectProFileMouseLightTypeUsingIndex(settingsPath(), index.constData(), KeyTarget);
         loadModeRecord(KeyTarget);
         updateKeyboardModeControls(m_nKeyMode);
         ui->frame_D->setVisible(m_nKeyMode == LightCustom);
@@ -1002,10 +1020,10 @@ void DLightsConfigPage::clearCustomLightList()
 void DLightsConfigPage::reloadCustomLightList()
 {
     clearCustomLightList();
-    if (!hasProfile())
+    if (!hasSettingsProfile())
         return;
     std::vector<CustomLightNode> nodes;
-    CZeblinXML_SelectProFileCustomLightAllNodes(profilePath(), profileIndexText().constData(), &nodes);
+    CZeblinXML_SelectProFileCustomLightAllNodes(settingsPath(), settingsIndexText().constData(), &nodes);
     for (const CustomLightNode &node : nodes) {
         auto *row = new DCustomLightListItem(ui->scrollAreaWidgetContents_3);
         row->setCurrentKeyboard(currentKeyboard());
@@ -1108,13 +1126,13 @@ void DLightsConfigPage::onCustomLightUsingStatus(bool isUsing)
 
     // The profile follows once the light is on its way (its writes cost more than the nine
     // reports). Should it refuse, the rows show again what it holds.
-    const QByteArray index = profileIndexText();
+    const QByteArray index = settingsIndexText();
     const QByteArray holderNode = holder->getItemIndex().toUtf8();
     const QByteArray senderNode = sender->getItemIndex().toUtf8();
     const bool stored =
-        (CZeblinXML_ModifyProFileCustomLightNodeUsingStatus(profilePath(), index.constData(), holderNode.constData(),
+        (CZeblinXML_ModifyProFileCustomLightNodeUsingStatus(settingsPath(), index.constData(), holderNode.constData(),
                                                             UnUsingText, -1) & 0xFF)
-        && (CZeblinXML_ModifyProFileCustomLightNodeUsingStatus(profilePath(), index.constData(),
+        && (CZeblinXML_ModifyProFileCustomLightNodeUsingStatus(settingsPath(), index.constData(),
                                                                senderNode.constData(), UsingText, m_nUsingCustomSlot) & 0xFF);
     if (!stored) {
         qCDebug(zeblinLog) << "---------- [Custom light] the profile did not take the preset in use ----------";
@@ -1126,7 +1144,7 @@ void DLightsConfigPage::onCustomLightUsingStatus(bool isUsing)
 void DLightsConfigPage::showUseFromProfile()
 {
     std::vector<CustomLightNode> nodes;
-    CZeblinXML_SelectProFileCustomLightAllNodes(profilePath(), profileIndexText().constData(), &nodes);
+    CZeblinXML_SelectProFileCustomLightAllNodes(settingsPath(), settingsIndexText().constData(), &nodes);
     for (DCustomLightListItem *row : m_customLightRows) {
         QString status = QLatin1String(UnUsingText);
         int slot = -1;
@@ -1169,7 +1187,7 @@ void DLightsConfigPage::setReportClock(std::function<qint64()> clock)
 
 void DLightsConfigPage::sendKeyboardLightReport(colorInfoData record)
 {
-    if (!hasKeyboard() || !hasProfile())
+    if (!hasKeyboard() || !hasSettingsProfile())
         return;
     const Report r = LightReports::lightSettingReport(KeyTarget, record, m_clock());
     send(r, kWriteLedFailed);
@@ -1177,7 +1195,7 @@ void DLightsConfigPage::sendKeyboardLightReport(colorInfoData record)
 
 void DLightsConfigPage::sendSideLightReport(colorInfoData record)
 {
-    if (!hasKeyboard() || !hasProfile())
+    if (!hasKeyboard() || !hasSettingsProfile())
         return;
     const Report r = LightReports::lightSettingReport(SideTarget, record, m_clock());
     send(r, kWriteSideLedFailed);
@@ -1185,7 +1203,7 @@ void DLightsConfigPage::sendSideLightReport(colorInfoData record)
 
 void DLightsConfigPage::sendCustomLight(int slot)
 {
-    if (!hasKeyboard() || !hasProfile())
+    if (!hasKeyboard() || !hasSettingsProfile())
         return;
     // The key picture's buttons, one per grid cell; before a picture exists the list is
     // empty, and every cell it lacks is sent dark.

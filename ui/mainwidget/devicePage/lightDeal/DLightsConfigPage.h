@@ -145,6 +145,10 @@ private:
     void writeModeChoice();
     void showUseFromProfile();
     void restoreModeButtons(int target);
+    // While the keyboard's profiles are not open no light is chosen, changed or sent: the
+    // group's buttons (when given) are left unchecked as the tab shows them without a
+    // profile, and the tab says that the keyboard is not ready. False otherwise.
+    bool refusedWhileProfileAwaited(QButtonGroup *group = nullptr);
     void commitLightChange(int lightConfigChangedFrom);
     void updateKeyboardModeControls(int mode);
     void updateSideModeControls(int mode);

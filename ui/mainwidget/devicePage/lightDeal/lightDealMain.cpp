@@ -219,8 +219,8 @@ void lightDealMain::loadProfileLightConfig()
 {
     resetKeyPreview(QColor(0, 0, 0, 255));
     resetSidePreview(QColor(0, 0, 0, 255));
-    const QByteArray path = m_keyboard ? m_keyboard->profilePath() : QByteArray();
-    const QByteArray index = QByteArray::number(m_keyboard ? m_keyboard->profileIndex() : 1);
+    const QByteArray path = m_keyboard ? m_keyboard->settingsPath() : QByteArray();
+    const QByteArray index = QByteArray::number(m_keyboard ? m_keyboard->settingsIndex() : 1);
 
     colorInfoData record {};
     int mode = CZeblinXML_SelectProFileMouseLightTypeUsingIndex(path.constData(), index.constData(), 0);

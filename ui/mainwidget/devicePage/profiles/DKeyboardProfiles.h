@@ -46,7 +46,7 @@ public:
         ImportFailed,
         EmptyName,
         StoreFailed,    // a store call refused (no file, unreadable file)
-        NotReady,       // the keyboard's serial number is not known yet
+        NotReady,       // the keyboard's profiles are not open yet (its first answers, its serial number)
     };
     // The toast of an outcome (translated in the context "QObject").
     static QString outcomeText(Outcome outcome);
