@@ -26,3 +26,61 @@ function(zeblin_add_subfolders)
     endif()
   endforeach()
 endfunction()
+
+# Precompiled headers: the Qt headers most sources include are parsed once for the program's
+# layers and once for the tests and benchmarks instead of again in every source (a third to
+# half of a source's compile time). A compiler launcher (ccache) caches whole compiles and
+# cannot use them, so with one they are off unless asked for.
+if(CMAKE_CXX_COMPILER_LAUNCHER)
+  set(ZEBLIN_PCH_DEFAULT OFF)
+else()
+  set(ZEBLIN_PCH_DEFAULT ON)
+endif()
+option(ZEBLIN_PCH "Precompile the Qt headers most sources include" ${ZEBLIN_PCH_DEFAULT})
+set(ZEBLIN_PCH_HEADERS
+  <QObject> <QString> <QStringList> <QByteArray> <QList> <QVector> <QMap> <QHash> <QSet>
+  <QVariant> <QDebug> <QTimer> <QPointer> <QFile> <QDir> <QFileInfo> <QSettings>
+  <QStandardPaths> <QDateTime> <QElapsedTimer> <QRegularExpression> <QThread>
+  <QCoreApplication> <QEvent> <QKeyEvent> <QMouseEvent> <QColor> <QFont> <QFontMetrics>
+  <QPainter> <QPixmap> <QAccessible> <QApplication> <QWidget> <QDialog> <QMessageBox>
+  <QStyle> <QLabel> <QAbstractButton> <QPushButton> <QToolButton> <QRadioButton> <QCheckBox>
+  <QButtonGroup> <QLineEdit> <QTextEdit> <QComboBox> <QSlider> <QSpinBox> <QListWidget>
+  <QStackedWidget> <QScrollArea> <QMenu> <QBoxLayout> <QGridLayout>)
+
+# zeblin_precompile_layer(<target>): the layer's sources start with the precompiled Qt
+# headers, made once for the layers above platform/ (by the first that asks; platform/ is
+# built with the sound library's flags, with which they would not be used).
+function(zeblin_precompile_layer target)
+  if(NOT ZEBLIN_PCH)
+    return()
+  endif()
+  get_property(maker GLOBAL PROPERTY ZEBLIN_LAYER_PCH)
+  if(maker)
+    target_precompile_headers(${target} REUSE_FROM ${maker})
+  else()
+    target_precompile_headers(${target} PRIVATE ${ZEBLIN_PCH_HEADERS})
+    set_property(GLOBAL PROPERTY ZEBLIN_LAYER_PCH ${target})
+  endif()
+endfunction()
+
+# zeblin_precompile_tests(<target>): a test's or benchmark's sources start with the
+# precompiled Qt headers and QtTest, made once by an empty program that is built with the
+# tests' flags (an executable's, with the Qt modules whose macros QtTest reads).
+function(zeblin_precompile_tests target)
+  if(NOT ZEBLIN_PCH)
+    return()
+  endif()
+  if(NOT TARGET zeblin_test_headers)
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/zeblin_test_headers.cpp CONTENT "int main() { return 0; }\n")
+    add_executable(zeblin_test_headers ${CMAKE_BINARY_DIR}/zeblin_test_headers.cpp)
+    target_link_libraries(zeblin_test_headers PRIVATE Qt5::Widgets Qt5::Network Qt5::Xml Qt5::Multimedia Qt5::Test)
+    target_precompile_headers(zeblin_test_headers PRIVATE ${ZEBLIN_PCH_HEADERS} <QtTest>)
+    set_target_properties(zeblin_test_headers PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF
+      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/pch)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM zeblin_test_headers)
+  # (Their own classes are moc'ed into the sources that define them: the target's moc file
+  # is empty, and the headers would take longer to load than it takes to compile.)
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
