@@ -40,9 +40,11 @@ if command -v pulseaudio >/dev/null; then
   for _ in $(seq 600); do [ -S "$RUNTIME/pulse/native" ] && break; sleep 0.1; done
 fi
 
-# All tests on one virtual display; most run offscreen and ignore it.
+# All tests on one virtual display; most run offscreen and ignore it. As many tests that compute
+# at once as there are jobs, with the tests that mostly wait beside them.
+read -ra SLOTS <<<"$(bash scripts/cpu-slots.sh "$BUILD" "$JOBS")"
 xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" \
-  ctest --test-dir "$BUILD" --output-on-failure -j"$JOBS" --timeout 300
+  ctest --test-dir "$BUILD" --output-on-failure "${SLOTS[@]}" --timeout 300
 
 # The device tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 if [ "${ZEBLIN_SKIP_SANITIZE:-0}" != "1" ] && [ -f scripts/test-sanitize.sh ]; then

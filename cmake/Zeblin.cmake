@@ -27,6 +27,15 @@ function(zeblin_add_subfolders)
   endforeach()
 endfunction()
 
+# zeblin_test_takes_a_processor(<test>...): the tests take one of the test command's
+# processor slots each (ctest RESOURCE_GROUPS "cpus:1"; test.sh gives ctest as many slots as
+# it runs jobs), so that no more of them than there are processors run at once. A test that
+# takes none (zeblin_add_test's WAITS) mostly waits for the program's timers and runs beside
+# them. Without a resource file (a plain ctest -j) the slots are not counted.
+function(zeblin_test_takes_a_processor)
+  set_tests_properties(${ARGN} PROPERTIES RESOURCE_GROUPS "cpus:1")
+endfunction()
+
 # Precompiled headers: the Qt headers most sources include are parsed once for the program's
 # layers and once for the tests and benchmarks instead of again in every source (a third to
 # half of a source's compile time). A compiler launcher (ccache) caches whole compiles and
