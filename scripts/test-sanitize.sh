@@ -18,6 +18,10 @@ TARGETS="$TARGETS $(sed -n 's/^zeblin_add_test(\([A-Za-z0-9_]*\) .*LABELS[^)]*de
 cmake --build "$BUILD" -j"$JOBS" --target $TARGETS
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 # Widget tests run on Qt's offscreen platform, whose screens live until the process ends.
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan-qt.supp:fast_unwind_on_malloc=0}
+# Allocation stacks are taken by frame pointers (the default; our code keeps them): the slow
+# unwinder on every allocation made the widget tests about ten times slower. What the plugin
+# keeps is still left aside: its own objects are allocated right in libqoffscreen, and what
+# they hold goes with them.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan-qt.supp}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 ctest --test-dir "$BUILD" -L device --output-on-failure -j"$JOBS" --timeout 300
