@@ -373,7 +373,8 @@ Report EmulatedKeyboard::statusReport() const
     r[9] = uint8_t(chargingStatus);
     r[10] = uint8_t(battery);
     r[11] = m_receiver ? 1 : 0;
-    r[12] = (m_receiver && !keyboardPresent) ? 1 : 0; // receivers: 1 keyboard absent
+    const bool back = m_backNs != 0 && EmulatorHub::instance().nowNs() >= m_backNs;
+    r[12] = (m_receiver && !keyboardPresent && !back) ? 1 : 0; // receivers: 1 keyboard absent
     r[14] = uint8_t(keyboardModeByte);
     return r;
 }
@@ -384,6 +385,43 @@ void EmulatedKeyboard::setKeyboardPresent(bool present)
     keyboardPresent = present;
     if (m_receiver)
         queueReply(statusReport(), 0);
+}
+
+void EmulatedKeyboard::setKeyboardAwayFor(int ms, std::function<bool(const Report &)> from)
+{
+    auto l = lock();
+    if (!m_receiver)
+        return;
+    m_awayMs = qMax(0, ms);
+    m_awayFrom = std::move(from);
+    if (!m_awayFrom)
+        startAway();
+}
+
+void EmulatedKeyboard::startAway()
+{
+    m_awayFrom = nullptr;
+    m_backNs = 0;
+    keyboardPresent = false;
+    queueReply(statusReport(), 0);
+    m_backNs = EmulatorHub::instance().nowNs() + qint64(m_awayMs) * 1000000;
+    Report back = statusReport();
+    back[12] = 0;
+    schedule(back, m_awayMs);
+}
+
+bool EmulatedKeyboard::lostWhileAway(const Report &report)
+{
+    if (m_awayFrom && m_awayFrom(report))
+        startAway();
+    if (m_backNs == 0)
+        return false;
+    if (EmulatorHub::instance().nowNs() >= m_backNs) {
+        keyboardPresent = true;
+        m_backNs = 0;
+        return false;
+    }
+    return report[1] != 0x00;
 }
 
 } // namespace ZeblinEmu

@@ -207,12 +207,20 @@ public:
 
     // Receivers: the keyboard comes or goes; queues a status report.
     void setKeyboardPresent(bool present);
+    // Receivers: the keyboard behind goes out of reach for ms, from the first write that
+    // `from` accepts on (that one included; at once without `from`). The receiver reports it
+    // away then and back when ms have passed; meanwhile it answers the handshake (0x00)
+    // itself and every other report is lost (taken, but the keyboard never gets it).
+    void setKeyboardAwayFor(int ms, std::function<bool(const Report &)> from = {});
     // The status report the device sends for a handshake.
     Report statusReport() const;
 
 private:
     friend class EmulatorHub;
     void receive(const Report &report);         // a write from the program
+    // A write the receiver does not pass on: its keyboard is out of reach (setKeyboardAwayFor).
+    bool lostWhileAway(const Report &report);
+    void startAway(); // under m_mutex
     int takeReply(Report &out);                 // a read by the program: the bytes handed out
     void logEntry(Direction d, const Report &r, qint64 dueNs = 0, int length = 64); // under m_mutex
     void queueReply(const Report &report, qint64 delayNs, int length = 64);
@@ -242,6 +250,9 @@ private:
     std::function<WriteFault(const Report &)> m_writeFault;
     std::function<bool(Report &)> m_filter;
     std::function<void(const Report &)> m_observer;
+    std::function<bool(const Report &)> m_awayFrom; // the write the keyboard goes away at
+    int m_awayMs = 0;
+    qint64 m_backNs = 0; // the keyboard is back from then on (0: not away for a while)
     struct Pending { qint64 dueNs; Report report; int length = 64; };
     QList<Pending> m_replies;
     QList<Pending> m_scheduled; // by due time

@@ -338,6 +338,10 @@ int EmulatorHub::write(const DevicePtr &device, int generation, const Report &re
         device->logEntry(Direction::WriteFailed, report);
         return -1;
     }
+    if (device->lostWhileAway(report)) {
+        device->logEntry(Direction::Lost, report);
+        return int(report.size());
+    }
     switch (device->m_writeFault ? device->m_writeFault(report) : WriteFault::None) {
     case WriteFault::Refused:
         device->logEntry(Direction::WriteFailed, report);
