@@ -55,6 +55,20 @@ std::function<bool(const Report &)> packet(int command, int byte2, int byte4)
 
 bool isDownloadPacket(const Report &r) { return r[1] == 0x17 || r[1] == 0x18 || r[1] == 0x2A; }
 
+// Ten macro keys on the Default layer of the current profile (slots 0..9, three presses
+// each, every third key of the picture); the usages of the picture's keys, in order.
+QList<int> bindTenMacros(ZeblinTest::WindowSession &s)
+{
+    QList<int> usages;
+    for (keyboardButCustom *key : KeyboardViewKeys::instance()->getKeyButtonList()) {
+        if (key && key->getKeyDec() > 0)
+            usages << key->getKeyDec();
+    }
+    for (int m = 0; m < 10 && m * 3 < usages.size(); ++m)
+        DownloadTest::bindMacroIn(s.path(), s.index(), usages[m * 3], m + 1, 3);
+    return usages;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Fault)
@@ -66,6 +80,10 @@ class TestDownloadFaults : public QObject
     QPushButton *m_download = nullptr;
     QStringList m_clean; // the keyboard's memory after a clean download
     bool m_secondProfile = false; // profile 2, and a key of profile 1 that switches to it
+    // The program with a 2.4 GHz keyboard behind its receiver (the last tests), ten macro keys,
+    // and what a clean download left in the keyboard.
+    std::unique_ptr<ZeblinTest::WindowSession> m_receiverSession;
+    QStringList m_receiverClean;
 
 private slots:
     // One program with a heavy-press keyboard: ten macro keys on the Default layer (slots
@@ -76,16 +94,10 @@ private slots:
         m_session = std::make_unique<ZeblinTest::WindowSession>(QStringLiteral("ZM68HE"), QByteArray());
         ZeblinTest::WindowSession &s = *m_session;
         QVERIFY(s.waitLinked());
-        QList<int> usages;
-        for (keyboardButCustom *key : KeyboardViewKeys::instance()->getKeyButtonList()) {
-            if (key && key->getKeyDec() > 0)
-                usages << key->getKeyDec();
-        }
+        const QList<int> usages = bindTenMacros(s);
         QVERIFY(usages.size() >= 40);
         const QByteArray index = s.index();
         const QString folder = s.page->getProfileFolder();
-        for (int m = 0; m < 10; ++m)
-            DownloadTest::bindMacroIn(s.path(), index, usages[m * 3], m + 1, 3);
         char seniorKeys[DDataManager::PathBufferSize] = {};
         DDataManager::getInstance()->getSeniorKeyXmlPath(seniorKeys);
         DownloadTest::addSeniorKeyTo(seniorKeys, 1, 41);
@@ -104,7 +116,11 @@ private slots:
         m_clean = DownloadTest::onboardMemory(*s.kb);
         QCOMPARE(m_clean.filter(QStringLiteral(": -")), QStringList());
     }
-    void cleanupTestCase() { m_session.reset(); }
+    void cleanupTestCase()
+    {
+        m_session.reset();
+        m_receiverSession.reset();
+    }
 
     void keyboardMisbehaves_data()
     {
@@ -235,6 +251,48 @@ private slots:
         QCOMPARE(combo->count(), 2);
         if (profileAfter != 1)
             combo->setCurrentIndex(0);
+    }
+
+    // A 2.4 GHz keyboard behind its receiver goes out of reach for a while from the first
+    // packet of its FN layer on: the receiver takes every packet, the keyboard gets none of
+    // them, and the receiver says so in its status. The download says that it failed, or the
+    // keyboard holds what a clean download left there (before, "Download config successful"
+    // came with the FN layer's old bytes).
+    void receiverKeyboardAway_data()
+    {
+        QTest::addColumn<int>("awayMs");
+        QTest::newRow("150 ms") << 150;
+        QTest::newRow("300 ms") << 300;
+    }
+    void receiverKeyboardAway()
+    {
+        QFETCH(int, awayMs);
+        if (!m_receiverSession) {
+            m_session.reset();
+            m_receiverSession = std::make_unique<ZeblinTest::WindowSession>(QStringLiteral("ZK75W"), QByteArray(),
+                                                                            nullptr, true);
+            ZeblinTest::WindowSession &s = *m_receiverSession;
+            QVERIFY(s.waitLinked());
+            QVERIFY(bindTenMacros(s).size() >= 30);
+            s.page->findChild<QPushButton *>(QStringLiteral("pushButton_Download"))->click();
+            QCOMPARE(s.toast(), QString::fromLatin1(kSucceeded));
+            m_receiverClean = DownloadTest::onboardMemory(*s.kb);
+        }
+        ZeblinTest::WindowSession &s = *m_receiverSession;
+        QTRY_VERIFY(s.page->getCurrentHidLink()); // back since the row before
+        QTRY_COMPARE(s.kb->pendingReplies(), 0);
+        ZeblinEmu::clearOnboardMemory(*s.kb);
+        s.kb->clearWireLog();
+        s.kb->setKeyboardAwayFor(awayMs, [](const Report &r) { return r[1] == 0x17 && r[2] == 2 && r[4] == 0; });
+        s.page->findChild<QPushButton *>(QStringLiteral("pushButton_Download"))->click();
+        bool lost = false;
+        for (const ZeblinEmu::WireEntry &e : s.kb->wireLog())
+            lost = lost || (e.direction == ZeblinEmu::Direction::Lost && e.bytes[1] == 0x17);
+        QVERIFY(lost); // the keyboard was away for some of the FN layer
+        if (s.toast() == QLatin1String(kSucceeded))
+            QCOMPARE(DownloadTest::onboardMemory(*s.kb), m_receiverClean);
+        else
+            QCOMPARE(s.toast(), QString::fromLatin1(kFailed));
     }
 };
 

@@ -58,6 +58,7 @@ OnboardDownload::Result OnboardDownload::run(const Target &target)
     m_bRunning = true;
     m_target = target;
     m_link = target.link;
+    m_away.watch(target.link);
     m_bDeviceLost = false;
     m_bReply0x18 = false;
     m_nAttempts = 0;
@@ -82,6 +83,7 @@ OnboardDownload::Result OnboardDownload::run(const Target &target)
             "--------------------------");
     const bool lost = m_bDeviceLost;
     disconnect(m_writtenConnection);
+    m_away.stop();
     ++m_nAttemptSerial;
     m_unconfirmed.clear();
     m_link = nullptr;
@@ -126,7 +128,9 @@ bool OnboardDownload::runAttempt()
     pause(PauseMs);
     clearUnusedSlots();
     awaitWrites();
-    return m_bDownloadOk && !m_bDeviceLost;
+    // The waits may have brought word that the keyboard went away meanwhile.
+    const bool there = deviceAvailable();
+    return there && m_bDownloadOk;
 }
 
 bool OnboardDownload::runLayerPass(int keyLayer)
@@ -332,8 +336,7 @@ bool OnboardDownload::deviceAvailable()
 {
     if (m_bDeviceLost)
         return false;
-    MainHidInterFace *io = m_link ? m_link->getHidInterface() : nullptr;
-    if (io && io->isOpen())
+    if (!m_away.away())
         return true;
     m_bDeviceLost = true;
     m_bDownloadOk = false;

@@ -18,8 +18,10 @@
 //
 // Everything goes to the one keyboard whose link run() was given: a link or an
 // acknowledgement of any other keyboard never takes part. When that keyboard goes away
-// (its link closed or deleted) the download ends at once as failed.
+// (its link closed or deleted, or its receiver reports it out of reach, even for a moment)
+// the download ends at once as failed: what was written meanwhile never got to it.
 
+#include "device/KeyboardAwayWatch.h"
 #include "device/reports/KeyActionCode.h"
 #include "device/reports/MacroPackets.h"
 
@@ -116,13 +118,14 @@ private:
     // Queues on the keyboard being downloaded (a refusal writes failureLine); -1 when it
     // is not there any more.
     int queue(const OnboardReport &packet, const char *failureLine);
-    // True while the keyboard being downloaded is still open; marks the loss otherwise.
+    // True while the keyboard being downloaded is still there; marks the loss otherwise.
     bool deviceAvailable();
     bool fromTarget(QObject *link) const;
     void pause(int ms);
 
     Target m_target;
     QPointer<DDeviceKeyboardLink> m_link;
+    KeyboardAwayWatch m_away;
     bool m_bRunning = false;
     bool m_bDeviceLost = false;
     int m_nAttempts = 0;
