@@ -2866,6 +2866,10 @@ Keep these keys? If not, they keep their default function.</source>
         <source>The light effect cannot follow typed keys: %1.</source>
         <translation>لا يمكن لتأثير الإضاءة أن يتبع المفاتيح المكتوبة: %1.</translation>
     </message>
+    <message>
+        <source>Profile name</source>
+        <translation>اسم ملف التعريف</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

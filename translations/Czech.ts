@@ -2866,6 +2866,10 @@ Ponechat tyto klávesy? Pokud ne, zůstane jim výchozí funkce.</translation>
         <source>The light effect cannot follow typed keys: %1.</source>
         <translation>Světelný efekt nemůže sledovat napsané klávesy: %1.</translation>
     </message>
+    <message>
+        <source>Profile name</source>
+        <translation>Název profilu</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

@@ -2866,6 +2866,10 @@ Keep these keys? If not, they keep their default function.</translation>
         <source>The light effect cannot follow typed keys: %1.</source>
         <translation>The light effect cannot follow typed keys: %1.</translation>
     </message>
+    <message>
+        <source>Profile name</source>
+        <translation>Profile name</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

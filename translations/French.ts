@@ -2866,6 +2866,10 @@ Conserver ces touches ? Sinon, elles gardent leur fonction par défaut.</transla
         <source>The light effect cannot follow typed keys: %1.</source>
         <translation>L&apos;effet lumineux ne peut pas suivre les touches tapées : %1.</translation>
     </message>
+    <message>
+        <source>Profile name</source>
+        <translation>Nom du profil</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

@@ -2866,6 +2866,10 @@ Diese Tasten behalten? Wenn nicht, behalten sie ihre Standardfunktion.</translat
         <source>The light effect cannot follow typed keys: %1.</source>
         <translation>Der Lichteffekt kann getippten Tasten nicht folgen: %1.</translation>
     </message>
+    <message>
+        <source>Profile name</source>
+        <translation>Profilname</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

@@ -2866,6 +2866,10 @@ Mantenere questi tasti? In caso contrario, mantengono la funzione predefinita.</
         <source>The light effect cannot follow typed keys: %1.</source>
         <translation>L&apos;effetto luminoso non può seguire i tasti digitati: %1.</translation>
     </message>
+    <message>
+        <source>Profile name</source>
+        <translation>Nome del profilo</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

@@ -2866,6 +2866,10 @@ Keep these keys? If not, they keep their default function.</source>
         <source>The light effect cannot follow typed keys: %1.</source>
         <translation>ライト効果は入力したキーに追従できません: %1。</translation>
     </message>
+    <message>
+        <source>Profile name</source>
+        <translation>プロファイル名</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

@@ -2866,6 +2866,10 @@ Keep these keys? If not, they keep their default function.</source>
         <source>The light effect cannot follow typed keys: %1.</source>
         <translation>조명 효과가 입력한 키를 따라갈 수 없습니다: %1.</translation>
     </message>
+    <message>
+        <source>Profile name</source>
+        <translation>프로필 이름</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

@@ -2866,6 +2866,10 @@ Zachować te klawisze? Jeśli nie, zachowają swoją domyślną funkcję.</trans
         <source>The light effect cannot follow typed keys: %1.</source>
         <translation>Efekt świetlny nie może podążać za wpisanymi klawiszami: %1.</translation>
     </message>
+    <message>
+        <source>Profile name</source>
+        <translation>Nazwa profilu</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

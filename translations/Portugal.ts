@@ -2866,6 +2866,10 @@ Manter estas teclas? Se não, ficam com a função predefinida.</translation>
         <source>The light effect cannot follow typed keys: %1.</source>
         <translation>O efeito de luz não pode seguir as teclas premidas: %1.</translation>
     </message>
+    <message>
+        <source>Profile name</source>
+        <translation>Nome do perfil</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

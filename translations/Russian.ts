@@ -2866,6 +2866,10 @@ Keep these keys? If not, they keep their default function.</source>
         <source>The light effect cannot follow typed keys: %1.</source>
         <translation>Световой эффект не может следовать за нажатыми клавишами: %1.</translation>
     </message>
+    <message>
+        <source>Profile name</source>
+        <translation>Имя профиля</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

@@ -2866,6 +2866,10 @@ Keep these keys? If not, they keep their default function.</source>
         <source>The light effect cannot follow typed keys: %1.</source>
         <translation>El efecto de luz no puede seguir las teclas pulsadas: %1.</translation>
     </message>
+    <message>
+        <source>Profile name</source>
+        <translation>Nombre del perfil</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

@@ -2866,6 +2866,10 @@ Keep these keys? If not, they keep their default function.</source>
         <source>The light effect cannot follow typed keys: %1.</source>
         <translation>Світловий ефект не може стежити за натиснутими клавішами: %1.</translation>
     </message>
+    <message>
+        <source>Profile name</source>
+        <translation>Назва профілю</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

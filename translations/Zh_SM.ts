@@ -2866,6 +2866,10 @@ Keep these keys? If not, they keep their default function.</source>
         <source>The light effect cannot follow typed keys: %1.</source>
         <translation>灯光效果无法跟随键入的按键：%1。</translation>
     </message>
+    <message>
+        <source>Profile name</source>
+        <translation>配置文件名称</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

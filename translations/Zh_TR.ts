@@ -2866,6 +2866,10 @@ Keep these keys? If not, they keep their default function.</source>
         <source>The light effect cannot follow typed keys: %1.</source>
         <translation>燈光效果無法跟隨輸入的按鍵：%1。</translation>
     </message>
+    <message>
+        <source>Profile name</source>
+        <translation>設定檔名稱</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFirmwareInfoItem</name>

@@ -22,6 +22,8 @@
 #include "zeblinsdk/emulator/LinkReports.h"
 #include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QLineEdit>
@@ -615,6 +617,57 @@ private slots:
         QVERIFY(profile.open(QIODevice::ReadOnly));
         QCOMPARE(profile.readAll(), before);
         QCOMPARE(s.combo()->count(), 2);
+    }
+
+    // The rename field, named for a screen reader, is left from the keyboard: Return and the
+    // keypad's Enter save as the tick does, Escape cancels as the cross does, and the focus
+    // goes back to the profile menu's button. A refused name keeps the form and the focus.
+    void renameFieldKeys_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("shownAfter");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("Return saves") << "kb" << int(Qt::Key_Return) << 0 << "kb" << "Modify profile info successful";
+        QTest::newRow("keypad Enter saves") << "kb" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "kb"
+                                            << "Modify profile info successful";
+        QTest::newRow("Escape cancels") << "kb" << int(Qt::Key_Escape) << 0 << "Profile1" << "";
+        QTest::newRow("empty name refused") << "" << int(Qt::Key_Return) << 0 << "" << "Profile name can't empty";
+    }
+    void renameFieldKeys()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, shownAfter);
+        QFETCH(QString, toast);
+        Session s("ZK87", ZeblinTest::serialOfTest(QTest::currentDataTag()));
+        QVERIFY(s.waitProfiles());
+        s.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        auto *edit = s.page->findChild<QLineEdit *>(QStringLiteral("lineEdit_profileName"));
+        auto *stack = s.page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_2"));
+        QVERIFY(edit && stack);
+        QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name), QString("Profile name"));
+        s.page->pageNotice()->showNoticeText(QString());
+
+        s.invoke("onProfileModifyName");
+        QTRY_COMPARE(QApplication::focusWidget(), edit);
+        QTest::keyClick(edit, Qt::Key_Backspace); // the whole name is selected
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(s.toast(), toast);
+        if (shownAfter.isEmpty()) {
+            QCOMPARE(stack->currentWidget()->objectName(), QString("page_ModifyName"));
+            QCOMPARE(QApplication::focusWidget(), edit);
+            QCOMPARE(s.combo()->currentText(), QString("Profile1"));
+            return;
+        }
+        QCOMPARE(stack->currentWidget()->objectName(), QString("page_ProfileList"));
+        QCOMPARE(s.combo()->currentText(), shownAfter);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("pushButton_ProfileOperate"));
+        QVERIFY(s.window->isVisible());
     }
 
     // A profile from elsewhere whose keys start a program or type a text: Import asks first,

@@ -116,6 +116,7 @@ void DDevicePage::writeTexts()
     ui->pushButton_Reset->setText(QObject::tr("Reset"));
     nameControls();
     ui->scrollArea_2->installEventFilter(this);
+    ui->lineEdit_profileName->installEventFilter(this);
 }
 
 // The company link of the defaults file, shown when the defaults say so.
@@ -309,6 +310,8 @@ bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->scrollArea_2 && event->type() == QEvent::KeyPress
         && deviceListKey(static_cast<QKeyEvent *>(event)))
+        return true;
+    if (watched == ui->lineEdit_profileName && nameFieldKey(event))
         return true;
     if (watched == ui->frame_Battery && event->type() == QEvent::LayoutDirectionChange)
         placeBatteryBadge();

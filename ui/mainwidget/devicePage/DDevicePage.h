@@ -282,6 +282,9 @@ private:
     // current one. True when the key was one of them.
     bool deviceListKey(QKeyEvent *event);
     bool selectNeighbourHid(int step);
+    // The rename field's keys: Return or Enter saves the name as the tick does, Escape
+    // cancels as the cross does. True when the key was one of them.
+    bool nameFieldKey(QEvent *event);
     void placeBatteryBadge();
     void setUpCompanyLink();
     void setUpBattery();

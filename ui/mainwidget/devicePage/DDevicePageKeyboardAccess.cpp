@@ -1,6 +1,6 @@
 // The device page without a mouse: names for screen readers of the controls that show a
-// picture, in the current language (the page buttons' names are their tips), and the
-// device list's arrow keys.
+// picture, in the current language (the page buttons' names are their tips), the device
+// list's arrow keys and the rename field's Return and Escape.
 #include "DDevicePage.h"
 #include "ui_DDevicePage.h"
 
@@ -24,6 +24,7 @@ void DDevicePage::nameControls()
     AccessibleControls::nameComboBox(ui->comboBox_profileList, QObject::tr("Profile"));
     ui->pushButton_Save->setAccessibleName(QObject::tr("Save"));
     ui->pushButton_Cancel->setAccessibleName(QObject::tr("Cancel"));
+    ui->lineEdit_profileName->setAccessibleName(QObject::tr("Profile name"));
     ui->scrollArea_2->setAccessibleName(QObject::tr("Device List"));
 }
 
@@ -54,5 +55,27 @@ bool DDevicePage::deviceListKey(QKeyEvent *event)
     if (event->key() != Qt::Key_Up && event->key() != Qt::Key_Down)
         return false;
     selectNeighbourHid(event->key() == Qt::Key_Up ? -1 : 1);
+    return true;
+}
+
+bool DDevicePage::nameFieldKey(QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    const bool save = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (!save && key->key() != Qt::Key_Escape)
+        return false;
+    // Claimed before any shortcut of the window can take it.
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    if (save)
+        on_pushButton_Save_clicked();
+    else
+        on_pushButton_Cancel_clicked();
     return true;
 }
