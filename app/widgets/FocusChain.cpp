@@ -63,8 +63,15 @@ void placeWhereShown(QWidget *widget)
     for (int i = at - 1; i >= 0 && !anchor; --i)
         if (focusable(tree.at(i)) && !tree.at(i)->isAncestorOf(widget))
             anchor = tree.at(i);
-    if (!anchor)
-        return;
+    if (anchor)
+        placeAfterControl(anchor, widget);
+}
+
+QWidget *placeAfterControl(QWidget *anchor, QWidget *widget)
+{
+    if (!anchor || !widget || widget->isWindow() || widget->window() != anchor->window())
+        return anchor;
+    QWidget *window = widget->window();
     // The widget's controls in their chain order.
     QList<QWidget *> own;
     QWidget *w = window;
@@ -90,6 +97,7 @@ void placeWhereShown(QWidget *widget)
         placeAfter(anchor, own.at(i));
     for (const auto &passed : qAsConst(proxies))
         passed.first->setFocusProxy(passed.second);
+    return own.isEmpty() ? anchor : own.last();
 }
 
 } // namespace FocusChain

@@ -13,4 +13,8 @@ namespace FocusChain {
 // just after the last focusable control before it in the window's widget tree.
 void placeWhereShown(QWidget *widget);
 
+// Moves the focusable controls of widget to just after anchor, in their own order. Returns
+// the last of them (anchor when it has none), the anchor for what is to follow them.
+QWidget *placeAfterControl(QWidget *anchor, QWidget *widget);
+
 } // namespace FocusChain

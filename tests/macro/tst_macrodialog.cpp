@@ -364,6 +364,48 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), expected);
     }
 
+    // The macro list from the keyboard: Tab goes from the list's own stop ("Macro Group")
+    // through its rows, each then its menu button, top to bottom (a row added later too),
+    // before any other control; Return on that stop goes to the current macro and leaves the
+    // dialog open.
+    void macroRowsFollowTheirListInTheTabOrder()
+    {
+        FocusFrame::install(); // as the program does
+        MacroFile file;
+        file.add("1", "One");
+        file.add("2", "Two");
+        auto page = openDialog(file);
+        QVERIFY(loaded(page, 2));
+        page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(page.get()));
+        page->findChild<QPushButton *>("pushButton_Add")->click();
+        QVERIFY(loaded(page, 3));
+        const QList<DMacroListItem *> rows = page->macroRows();
+        QTRY_VERIFY(rows.last()->isVisible()); // the first rows are shown from the event loop
+        auto *list = page->findChild<QScrollArea *>("scrollArea_2");
+        QCOMPARE(list->accessibleName(), QStringLiteral("Macro Group"));
+
+        list->setFocus(Qt::TabFocusReason);
+        QList<QWidget *> walked;
+        for (int i = 0; i < 2 * rows.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked << QApplication::focusWidget();
+        }
+        QList<QWidget *> expected;
+        for (DMacroListItem *row : rows)
+            expected << row << row->menuButton();
+        QCOMPARE(walked, expected);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(!list->isAncestorOf(QApplication::focusWidget()));
+
+        for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+            list->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(list, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            QVERIFY(page->isVisible());
+            QCOMPARE(QApplication::focusWidget(), rows.first()); // the current macro
+        }
+    }
+
     // ---- the event row
 
     void eventRowNames_data()

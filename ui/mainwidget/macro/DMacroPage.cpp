@@ -11,6 +11,7 @@
 #include "app/hooks/GlobalHooks.h"
 #include "app/widgets/AccessibleControls.h"
 #include "app/widgets/CaptureArming.h"
+#include "app/widgets/FocusChain.h"
 #include "app/widgets/LayoutRows.h"
 #include "widgets/CbNotice.h"
 #include "app/widgets/ThemedDialogs.h"
@@ -145,6 +146,7 @@ DMacroPage::DMacroPage(QWidget *parent)
     ui->stackedWidget->setCurrentWidget(ui->page_Key);
 
     ui->frame_Record->installEventFilter(this);
+    ui->scrollArea_2->installEventFilter(this);
     ui->lineEdit_EnterKey->installEventFilter(this);
     ui->lineEdit_PressKey->installEventFilter(this);
     ui->frame_Record->setCursor(Qt::PointingHandCursor);
@@ -241,6 +243,11 @@ void DMacroPage::loadMacroList()
         m_pMacroListLayout->removeWidget(previous.at(i));
         previous.at(i)->deleteLater(); // it may be inside its own event handling
     }
+    // Tab goes from the list's own stop into its rows, top to bottom (rows made later would
+    // come last, after every other control of the dialog).
+    QWidget *before = ui->scrollArea_2;
+    for (DMacroListItem *row : qAsConst(m_listMacroItem))
+        before = FocusChain::placeAfterControl(before, row);
     if (firstRows)
         QMetaObject::invokeMethod(rows, &QWidget::show, Qt::QueuedConnection);
     if (m_pCurrentMacroItem)
@@ -353,8 +360,13 @@ DCatchKeyAndMouseItem *DMacroPage::insertEventRow(const QString &mark, int delay
     QWidget *before = nullptr;
     if (DCatchKeyAndMouseItem *above = m_listEventItem.value(at - 1))
         before = above->deleteButton();
-    else if (DCatchKeyAndMouseItem *below = m_listEventItem.value(at))
+    else if (DCatchKeyAndMouseItem *below = m_listEventItem.value(at)) {
+        // The control before it: the chain holds widgets that take no focus too (the labels
+        // of the macro rows), after which nothing can be placed.
         before = below->previousInFocusChain();
+        while (before && before != below && before->focusPolicy() == Qt::NoFocus)
+            before = before->previousInFocusChain();
+    }
     if (before) {
         QWidget::setTabOrder(before, item);
         QWidget::setTabOrder(item, item->deleteButton());
@@ -417,6 +429,17 @@ bool DMacroPage::eventFilter(QObject *watched, QEvent *event)
             }
             if (stopKey)
                 return true;
+        }
+    } else if (watched == ui->scrollArea_2 && event->type() == QEvent::KeyPress && ui->scrollArea_2->hasFocus()) {
+        // Return on the list's own stop goes to its current macro; it never reaches the
+        // dialog, whose default button would close it.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !(key->modifiers() & ~Qt::KeypadModifier)) {
+            if (QWidget *row = m_pCurrentMacroItem ? m_pCurrentMacroItem : m_listMacroItem.value(0)) {
+                ui->scrollArea_2->ensureWidgetVisible(row);
+                row->setFocus(Qt::TabFocusReason);
+            }
+            return true;
         }
     } else if (watched == ui->lineEdit_EnterKey || watched == ui->lineEdit_PressKey) {
         auto *field = static_cast<QLineEdit *>(watched);
