@@ -31,6 +31,7 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QVBoxLayout>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 
@@ -772,7 +773,8 @@ void LightsPageTest::typedColourValues()
     QCOMPARE(s.lightReports(0x06).size(), 4);
 }
 
-// Hovering a mode button, a side button or the view switch names it in the one tip.
+// Hovering a mode button, a side button or the view switch names it in the one tip; a
+// screen reader hears each by the same name.
 void LightsPageTest::hoverTips()
 {
     LightsSession s;
@@ -784,6 +786,7 @@ void LightsPageTest::hoverTips()
     ArrowWidget *popup = nullptr;
     for (const auto &b : buttons) {
         QWidget *button = s.child(b.first);
+        QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), b.second);
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(button, &enter);
         QVERIFY(s.page.tipPopup());
@@ -1150,6 +1153,13 @@ void LightsPageTest::slidersByKeys()
 }
 
 namespace {
+// What the widgets tell the accessibility bus, while recorded.
+QList<QPair<QObject *, QAccessible::Event>> s_told;
+void recordAccessibleEvent(QAccessibleEvent *event)
+{
+    s_told.append({event->object(), event->type()});
+}
+
 void sendKey(QWidget *w, QEvent::Type type, int key, bool repeat = false)
 {
     QKeyEvent event(type, key, Qt::NoModifier, QString(), repeat);
@@ -1228,6 +1238,30 @@ void LightsPageTest::pickerByKeys()
     QCOMPARE(changed.size(), 25);
     QCOMPARE(s.child("label_ColorShow")->accessibleDescription(), SVColorArea::hexText(fieldsColour(s).red(),
         fieldsColour(s).green(), fieldsColour(s).blue()));
+
+    // Every arrow is told on the accessibility bus: the picked colour is the wheel's value
+    // text and its description, whose change is told (its number, the ring's, stays 0).
+    QAccessible::setActive(true);
+    QAccessible::installUpdateHandler(&recordAccessibleEvent);
+    const auto stopRecording = qScopeGuard([] {
+        QAccessible::installUpdateHandler(nullptr);
+        QAccessible::setActive(false);
+    });
+    for (const int key : {Qt::Key_Down, Qt::Key_Left, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down}) {
+        const QString before = iface->text(QAccessible::Description);
+        s_told.clear();
+        QTest::keyClick(picker, Qt::Key(key));
+        const QColor now = fieldsColour(s);
+        const QString colour = SVColorArea::hexText(now.red(), now.green(), now.blue());
+        QCOMPARE(iface->text(QAccessible::Value), colour);
+        QCOMPARE(iface->text(QAccessible::Description), colour);
+        QCOMPARE(iface->valueInterface()->currentValue().toInt(), 0);
+        QVERIFY2(colour != before, qPrintable(colour));
+        // (Events reach the handler only where the platform has an accessibility bridge.)
+        if (QAccessible::isActive())
+            QCOMPARE(s_told.count({picker, QAccessible::DescriptionChanged}), 1);
+    }
+    QVERIFY(picker->keyPoint() != QPointF(60, 60));
 }
 
 // The swatches take the focus: Space and Enter take a swatch's colour as a press on it, the

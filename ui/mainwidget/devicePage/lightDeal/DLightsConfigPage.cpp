@@ -197,6 +197,8 @@ void DLightsConfigPage::applyTexts()
                 button->setAccessibleName(tr(modes[i].name));
         }
     }
+    // The switch between the keys' and the side strip's modes is named as its tip.
+    ui->toolButton_LightSelectTypeChanged->setAccessibleName(buttonName(SwitchTipId));
     ui->checkBox_FullColorMode->setAccessibleName(tr("Full color"));
     ui->pushButton->setAccessibleName(tr("Full color sample"));
     const std::pair<QAbstractButton *, const char *> directionNames[] = {

@@ -1,5 +1,6 @@
 #include "ui/mainwidget/devicePage/lightDeal/SVColorArea.h"
 
+#include <QAccessible>
 #include <QConicalGradient>
 #include <QKeyEvent>
 #include <QLinearGradient>
@@ -162,6 +163,11 @@ void SVColorArea::setColourText(const QString &text)
         return;
     m_colourText = text;
     AccessibleControls::valueChanged(this);
+    // The bus carries only the ring's number as the value, which the pick point's moves leave
+    // as it is: a reader hears the colour as the description, told at every change.
+    setAccessibleDescription(text);
+    QAccessibleEvent told(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&told);
 }
 
 void SVColorArea::keyPressEvent(QKeyEvent *event)

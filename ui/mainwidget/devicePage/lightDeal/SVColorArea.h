@@ -37,7 +37,8 @@ public:
 
     // The point the keys pick at.
     QPointF keyPoint() const { return m_keyPoint; }
-    // What a screen reader reads as the picker's value: the colour being edited.
+    // What a screen reader reads as the picker's value and its description: the colour being
+    // edited.
     void setColourText(const QString &text);
     // The ring's value, 0 to 100.
     int accessibleValue() const override { return int(m_ringValue); }
