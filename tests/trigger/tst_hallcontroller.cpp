@@ -244,11 +244,14 @@ void HallControllerTest::refusalsAndClosedInterface()
     QVERIFY(waitRequests(kb, 4));
     page->getCurrentHidInterface()->closeDevice();
     page->showPageNotice(QStringLiteral("-"));
+    // The page has not heard yet that the keyboard is gone: what it refuses is told as failed.
     QTest::ignoreMessage(QtDebugMsg, kWriteFailed);
     emit trigger->sigMagnetsKeysApplyConfig(0, 20, 20, 5, 5);
+    QCOMPARE(toast(*page), QStringLiteral("Operate failed"));
+    page->showPageNotice(QStringLiteral("-"));
     QTest::ignoreMessage(QtDebugMsg, kWriteFailed);
     emit trigger->sigKeyRateOfReturnCurrentNum(2);
-    QCOMPARE(toast(*page), QStringLiteral("-"));
+    QCOMPARE(toast(*page), QStringLiteral("Operate failed"));
     QCOMPARE(hallValues(*page).keyRateOfReturnNum, 1);
 }
 
@@ -484,19 +487,21 @@ void HallControllerTest::calibrationEndsWithItsKeyboard_data()
 {
     QTest::addColumn<bool>("allKeys");
     QTest::addColumn<bool>("unplug"); // else another keyboard is selected
-    QTest::newRow("one key, unplugged") << false << true;
-    QTest::newRow("all keys, unplugged") << true << true;
-    QTest::newRow("one key, other keyboard selected") << false << false;
-    QTest::newRow("all keys, other keyboard selected") << true << false;
+    QTest::addColumn<QString>("toastAfter");
+    QTest::newRow("one key, unplugged") << false << true << "The key calibration failed";
+    QTest::newRow("all keys, unplugged") << true << true << "The key calibration failed";
+    QTest::newRow("one key, other keyboard selected") << false << false << "-";
+    QTest::newRow("all keys, other keyboard selected") << true << false << "-";
 }
 
 // A calibration belongs to its keyboard: when that keyboard leaves or another is selected,
-// the calibration ends as a failed answer would, without a toast, and the next keyboard's
-// clicks are ordinary clicks again.
+// the calibration ends as a failed answer would (a keyboard that left says so, the one the
+// user left behind says nothing), and the next keyboard's clicks are ordinary clicks again.
 void HallControllerTest::calibrationEndsWithItsKeyboard()
 {
     QFETCH(bool, allKeys);
     QFETCH(bool, unplug);
+    QFETCH(QString, toastAfter);
     DevicePtr first = hub().plug(QStringLiteral("ZM68HE"));
     DevicePtr second = hub().plug(QStringLiteral("ZM68HE"));
     ZeblinEmu::setOneKeyCalibrationScript(*first, Steps {{0, 1, {}}});
@@ -533,7 +538,7 @@ void HallControllerTest::calibrationEndsWithItsKeyboard()
     QCOMPARE(QList<int>({hall->calibrationKeyX(), hall->calibrationKeyY()}), QList<int>({-1, -1}));
     QVERIFY(!trigger->isCalibrationModeChecked());
     QVERIFY(!trigger->isAllKeysCalibrationOn());
-    QCOMPARE(toast(*page), QStringLiteral("-"));
+    QCOMPARE(toast(*page), toastAfter);
 
     // The next keyboard: a click on a key is no calibration point, and the page may be left.
     second->clearWireLog();

@@ -16,6 +16,8 @@
 
 #include <QDebug>
 
+#include <utility>
+
 namespace H = HallEffectReports;
 
 namespace {
@@ -101,6 +103,12 @@ void HallEffectController::setCurrentLink(DDeviceKeyboardLink *link)
     m_router->setCurrentLink(link);
 }
 
+void HallEffectController::currentKeyboardWentAway()
+{
+    if (std::exchange(m_bCalibrationSent, false))
+        m_host.notice(QObject::tr("The key calibration failed"));
+}
+
 // ---------------------------------------------------------------------------------------
 // the tab switch
 // ---------------------------------------------------------------------------------------
@@ -152,6 +160,13 @@ void HallEffectController::onHallEffectValuesChanged()
 int HallEffectController::queueReport(const HallEffectReports::Report &report)
 {
     return m_keyboard->send(report, kWriteFailed);
+}
+
+bool HallEffectController::noticeQueued(int queued)
+{
+    // Refused: the keyboard is gone, though the page may not have heard of it yet.
+    m_host.notice(queued >= 0 ? QObject::tr("Operate successful") : QObject::tr("Operate failed"));
+    return queued >= 0;
 }
 
 bool HallEffectController::hasKeyboard() const
@@ -226,6 +241,7 @@ void HallEffectController::markCalibratedKeys(bool on)
 
 void HallEffectController::endCalibrationForDeviceChange()
 {
+    m_bCalibrationSent = false;
     DDataManager *data = DDataManager::getInstance();
     if (!data->isKeyCalibrationRunning())
         return;
@@ -268,8 +284,8 @@ void HallEffectController::onApplyConfig(int selMode, int strengthNum_L, int str
                                                     strengthNum_QuickTrigger_R};
     const auto report = TriggerSettingsLogic::applyReport(config, maskOf(keys),
                                                           m_keyboard->hallEffectValues().triggerLevelCount);
-    if (report && queueReport(*report) >= 0)
-        m_host.notice(QObject::tr("Operate successful"));
+    if (report)
+        noticeQueued(queueReport(*report));
 }
 
 void HallEffectController::restoreDefaults()
@@ -291,22 +307,20 @@ void HallEffectController::onAntiShake(int KeyAntiShakeNum)
     if (!hasKeyboard())
         return;
     const int value = qBound(0, KeyAntiShakeNum, H::kAntiShakeMax);
-    if (queueReport(H::setAntiShake(value)) < 0)
+    if (!noticeQueued(queueReport(H::setAntiShake(value))))
         return;
     if (currentLink())
         currentLink()->setKeyAntiShakeNum(value);
-    m_host.notice(QObject::tr("Operate successful"));
 }
 
 void HallEffectController::onReportRate(int rateOfReturnNumDel)
 {
     if (!hasKeyboard() || !H::isReportRateCode(rateOfReturnNumDel))
         return;
-    if (queueReport(H::setReportRate(rateOfReturnNumDel)) < 0)
+    if (!noticeQueued(queueReport(H::setReportRate(rateOfReturnNumDel))))
         return;
     if (currentLink())
         currentLink()->setKeyRateOfReturnNum(rateOfReturnNumDel);
-    m_host.notice(QObject::tr("Operate successful"));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -315,6 +329,7 @@ void HallEffectController::onReportRate(int rateOfReturnNumDel)
 
 void HallEffectController::onCalibrationMode(int selMode)
 {
+    m_bCalibrationSent = false;
     setCalibrationState(selMode != 0, true);
     queueReport(H::selection(H::KeyMask {}));
     m_tab->clearDynamicDisplay();
@@ -332,8 +347,7 @@ void HallEffectController::onKeyCalibrationStart()
     }
     if (!hasKeyboard())
         return;
-    if (queueReport(H::calibrateKey(m_calibrationX, m_calibrationY)) >= 0)
-        m_host.notice(QObject::tr("Operate successful"));
+    m_bCalibrationSent = noticeQueued(queueReport(H::calibrateKey(m_calibrationX, m_calibrationY)));
 }
 
 void HallEffectController::onCalibrationPoint(int keyPointX, int keyPointY)
@@ -363,8 +377,10 @@ void HallEffectController::onCalibrationStatus(int keyCalibrationStatus)
         m_host.notice(QObject::tr("Unknow"));
         break;
     }
-    if (keyCalibrationStatus != H::CalibrationRunning)
+    if (keyCalibrationStatus != H::CalibrationRunning) {
+        m_bCalibrationSent = false;
         DDataManager::getInstance()->setKeyCalibrationRunning(false);
+    }
 }
 
 void HallEffectController::onAllKeysCalibrationMode(int selMode)
@@ -377,7 +393,7 @@ void HallEffectController::onAllKeysCalibrationMode(int selMode)
         m_moveTip->hide();
     }
     setCalibrationState(start, false);
-    queueReport(H::calibrateAllKeys(start));
+    m_bCalibrationSent = queueReport(H::calibrateAllKeys(start)) >= 0 && start;
 }
 
 void HallEffectController::onAllKeysCalibrationStatus(int keyCalibrationStatus)
@@ -402,6 +418,7 @@ void HallEffectController::onAllKeysCalibrationStatus(int keyCalibrationStatus)
     if (keyCalibrationStatus == H::CalibrationRunning)
         return;
 
+    m_bCalibrationSent = false;
     m_moveTip->hide();
     m_tab->clearAllKeysCalibrationFlag();
     if (keyCalibrationStatus == H::CalibrationDone) {

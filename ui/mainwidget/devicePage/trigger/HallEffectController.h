@@ -58,6 +58,9 @@ public:
     // A calibration belongs to the keyboard it was started on: another keyboard ends it, as
     // a failed answer would, without a toast.
     void setCurrentLink(DDeviceKeyboardLink *link);
+    // The current keyboard went away (unplugged, or its receiver lost it): a calibration sent
+    // to it and not yet answered as over is told as failed.
+    void currentKeyboardWentAway();
 
     // ---- the device page's tab switch ----
     // Whether the tab may be left: not while a calibration runs (then a toast says so).
@@ -99,6 +102,9 @@ private:
 
     // Queues a report on the current keyboard with the Hall-effect failure line.
     int queueReport(const HallEffectReports::Report &report);
+    // Tells whether a report whose result the user waits for was queued (queueReport's
+    // result): "Operate successful", else "Operate failed"; true when it was.
+    bool noticeQueued(int queued);
     bool hasKeyboard() const;
     DDeviceKeyboardLink *currentLink() const;
     QList<keyboardButCustom *> selectedKeys() const;
@@ -122,6 +128,7 @@ private:
     QPointer<hidDeviceJoinFrame> m_frame;
     QPointer<dragShowArea> m_overlay;
     bool m_tabShown = false;
+    bool m_bCalibrationSent = false; // a calibration the keyboard took and has not ended
     // The key chosen for one-key calibration; -1 when none.
     int m_calibrationX = -1;
     int m_calibrationY = -1;
