@@ -1,6 +1,6 @@
 // The Download button of the whole program while the keyboard misbehaves on its side of
-// the wire: it loses a packet (takes the write but neither keeps nor answers it) or refuses
-// a write. The keyboard's memory is then compared entry by entry with what a clean download
+// the wire: it loses a packet (takes the write but neither keeps nor answers it), refuses
+// a write, or goes out of reach behind its receiver for a while. The keyboard's memory is then compared entry by entry with what a clean download
 // left there: the download either says "Download config successful" and the keyboard holds
 // exactly that, or it says that it failed.
 #include "ZeblinTestMain.h"
@@ -253,20 +253,25 @@ private slots:
             combo->setCurrentIndex(0);
     }
 
-    // A 2.4 GHz keyboard behind its receiver goes out of reach for a while from the first
-    // packet of its FN layer on: the receiver takes every packet, the keyboard gets none of
-    // them, and the receiver says so in its status. The download says that it failed, or the
+    // A 2.4 GHz keyboard behind its receiver goes out of reach for a while from a packet of
+    // the download on: the receiver takes every packet, the keyboard gets none of them, and
+    // the receiver says so in its status. The download says that it failed, or the
     // keyboard holds what a clean download left there (before, "Download config successful"
     // came with the FN layer's old bytes).
     void receiverKeyboardAway_data()
     {
         QTest::addColumn<int>("awayMs");
-        QTest::newRow("150 ms") << 150;
-        QTest::newRow("300 ms") << 300;
+        QTest::addColumn<int>("command"); // the first packet the keyboard misses
+        QTest::addColumn<int>("byte2");
+        QTest::newRow("150 ms from the FN layer") << 150 << 0x17 << 2;
+        QTest::newRow("300 ms from the FN layer") << 300 << 0x17 << 2;
+        QTest::newRow("300 ms from the sixth macro") << 300 << 0x18 << 5;
     }
     void receiverKeyboardAway()
     {
         QFETCH(int, awayMs);
+        QFETCH(int, command);
+        QFETCH(int, byte2);
         if (!m_receiverSession) {
             m_session.reset();
             m_receiverSession = std::make_unique<ZeblinTest::WindowSession>(QStringLiteral("ZK75W"), QByteArray(),
@@ -283,12 +288,12 @@ private slots:
         QTRY_COMPARE(s.kb->pendingReplies(), 0);
         ZeblinEmu::clearOnboardMemory(*s.kb);
         s.kb->clearWireLog();
-        s.kb->setKeyboardAwayFor(awayMs, [](const Report &r) { return r[1] == 0x17 && r[2] == 2 && r[4] == 0; });
+        s.kb->setKeyboardAwayFor(awayMs, [=](const Report &r) { return r[1] == command && r[2] == byte2 && r[4] == 0; });
         s.page->findChild<QPushButton *>(QStringLiteral("pushButton_Download"))->click();
         bool lost = false;
         for (const ZeblinEmu::WireEntry &e : s.kb->wireLog())
-            lost = lost || (e.direction == ZeblinEmu::Direction::Lost && e.bytes[1] == 0x17);
-        QVERIFY(lost); // the keyboard was away for some of the FN layer
+            lost = lost || (e.direction == ZeblinEmu::Direction::Lost && e.bytes[1] == command);
+        QVERIFY(lost); // the keyboard was away for some of the download
         if (s.toast() == QLatin1String(kSucceeded))
             QCOMPARE(DownloadTest::onboardMemory(*s.kb), m_receiverClean);
         else
