@@ -397,6 +397,32 @@ private slots:
         QVERIFY(!m_layer.keyboard && !m_layer.mouse);
     }
 
+    // No macro to record into, from the mouse and from the keyboard: the button stays idle,
+    // the hooks stay off and a notice says what is missing.
+    void noMacroNoRecording_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("click") << false;
+        QTest::newRow("space") << true;
+    }
+    void noMacroNoRecording()
+    {
+        QFETCH(bool, byKey);
+        MacroFile file;
+        std::unique_ptr<DMacroPage> page = openDialog(file);
+        QFrame *button = page->findChild<QFrame *>("frame_Record");
+        if (byKey) {
+            QTest::keyClick(button, Qt::Key_Space);
+        } else {
+            sendMouse(button, QEvent::MouseButtonPress);
+            sendMouse(button, QEvent::MouseButtonRelease);
+        }
+        QVERIFY(!page->isRecording());
+        QCOMPARE(page->findChild<QLabel *>("label")->text(), QStringLiteral("Start record"));
+        QCOMPARE(noticeText(page.get()), QStringLiteral("Please select a macro first"));
+        QVERIFY(!m_layer.keyboard && !m_layer.mouse);
+    }
+
     void closingDropsTheRecording()
     {
         Recorder r(kPressA);

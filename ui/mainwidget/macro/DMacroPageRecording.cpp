@@ -68,8 +68,10 @@ void DMacroPage::toggleRecording()
     m_bStopKeyDown = false;
     if (!m_bRecording) {
         disarmKeyField();
-        if (!m_pCurrentMacroItem)
+        if (!m_pCurrentMacroItem) {
+            showNotice(tr("Please select a macro first"));
             return;
+        }
         if (!hooks->setMacroRecording(true)) {
             // The button stays "Start record": nothing records.
             showNotice(tr("Cannot record: %1. The virtual keyboard still works.")
