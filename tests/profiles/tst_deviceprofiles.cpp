@@ -25,6 +25,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QCryptographicHash>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -934,6 +935,47 @@ private slots:
             const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
             QVERIFY(s.window->grab().save(shots + "/profiles_handmade_" + tag + ".png"));
         }
+    }
+
+    // A currentProfile that is empty or no number names no profile, as a missing one: the
+    // file's profiles stay listed (nothing is set aside), the first is shown and named current
+    // in the file, and a rename acts on it.
+    void currentProfileThatIsNoNumber_data()
+    {
+        QTest::addColumn<QByteArray>("current");
+        QTest::newRow("empty") << QByteArray("");
+        QTest::newRow("letters") << QByteArray("abc");
+        QTest::newRow("number and letter") << QByteArray(" 2x");
+        QTest::newRow("fraction") << QByteArray("3.0");
+        QTest::newRow("hexadecimal") << QByteArray("0x3");
+        QTest::newRow("blank") << QByteArray("  ");
+    }
+    void currentProfileThatIsNoNumber()
+    {
+        QFETCH(QByteArray, current);
+        const QByteArray serial = ZeblinTest::serialOfTest(QTest::currentDataTag());
+        const QString folder = modelFolder("ZK87") + QLatin1Char('/') + QString::fromLatin1(serial);
+        QVERIFY(writeHandMadeFile(folder, {"3=Three", "4=Four"}, "4"));
+        QFile file(folder + "/appProfile_Default.xml");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray xml = file.readAll().replace("currentProfile=\"4\"", "currentProfile=\"" + current + '"');
+        file.close();
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(xml) == xml.size());
+        file.close();
+        Session s("ZK87", serial);
+        QVERIFY(s.waitProfiles());
+        QCOMPARE(comboTexts(s.combo()), (QStringList {"Three", "Four"}));
+        QCOMPARE(s.combo()->currentText(), QString("Three"));
+        QCOMPARE(s.page->getProfileIndex(), 3);
+        QCOMPARE(DKeyboardProfiles::currentProfile(s.path()), 3);
+        QCOMPARE(QDir(folder).entryList({"appProfile_Default*"}, QDir::Files), QStringList {"appProfile_Default.xml"});
+        QVERIFY2(!s.toast().contains("kept as"), qPrintable(s.toast()));
+        s.invoke("onProfileModifyName");
+        s.page->findChild<QLineEdit *>(QStringLiteral("lineEdit_profileName"))->setText("Renamed");
+        s.page->findChild<QPushButton *>(QStringLiteral("pushButton_Save"))->click();
+        QCOMPARE(s.toast(), QString("Modify profile info successful"));
+        QCOMPARE(comboTexts(s.combo()), (QStringList {"Renamed", "Four"}));
+        QCOMPARE(fileIndexes(s.path()), (QStringList {"3", "4"}));
     }
 
     // A hand-made file that holds no profile the page can show gets one by Create or Import:

@@ -312,7 +312,11 @@ void readStore(Reader &r, StoreDoc &doc)
 {
     const QXmlStreamAttributes attrs = r.xml().attributes();
     r.require(attrs.value(QLatin1String("version")) == kFormatVersion);
-    if (attrs.hasAttribute(QLatin1String("currentProfile"))) {
+    bool currentIsNumber = false;
+    attrs.value(QLatin1String("currentProfile")).toInt(&currentIsNumber, 10);
+    // In a file of our own, a current profile that is empty or no number names none, as a
+    // missing one does: its profiles stay readable and the program names one again.
+    if (attrs.hasAttribute(QLatin1String("currentProfile")) && (currentIsNumber || r.strict())) {
         doc.hasCurrent = true;
         doc.currentProfile = r.integer("currentProfile", 1, ZeblinMaxProfileIndex);
     }
