@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QCryptographicHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -462,6 +463,54 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
             QVERIFY(s.window->grab().save(shots + "/lights_late_support_side.png"));
         }
+    }
+
+    // A key light mode the Light page does not know (13) in the profile shown: no mode
+    // button checked and no mode named, at a fresh start (the keyboard in that mode) and
+    // after a profile in Neon.
+    void unknownKeyLightModeNamesNone_data()
+    {
+        QTest::addColumn<bool>("afterNeon");
+        QTest::newRow("fresh start") << false;
+        QTest::newRow("after Neon") << true;
+    }
+    void unknownKeyLightModeNamesNone()
+    {
+        QFETCH(bool, afterNeon);
+        const QByteArray serial = ZeblinTest::serialOfTest(QTest::currentDataTag());
+        const QString folder = modelFolder("ZK87") + QLatin1Char('/') + QString::fromLatin1(serial);
+        QVERIFY(QDir().mkpath(folder));
+        QFile file(folder + "/appProfile_Default.xml");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<zeblinStore version=\"1\" currentProfile=\"")
+                   + (afterNeon ? "1" : "2") + "\">\n"
+                   "  <profile index=\"1\" name=\"Glow\" flag=\"0\">\n"
+                   "    <activeLight target=\"0\" mode=\"3\"/>\n"
+                   "    <light target=\"0\" mode=\"3\" values=\"0 3 3 3 255 0 0 0 0 0 0 1 0 0\"/>\n"
+                   "  </profile>\n"
+                   "  <profile index=\"2\" name=\"Odd\" flag=\"0\">\n"
+                   "    <activeLight target=\"0\" mode=\"13\"/>\n"
+                   "    <light target=\"0\" mode=\"13\" values=\"0 13 3 3 255 0 0 0 0 0 0 1 0 0\"/>\n"
+                   "  </profile>\n</zeblinStore>\n");
+        file.close();
+        Session s("ZK87", serial, 0, [&](ZeblinEmu::EmulatedKeyboard &kb) { kb.keyLight.bytes[0] = afterNeon ? 3 : 13; });
+        QVERIFY(s.waitLinked());
+        QTRY_VERIFY(s.page->getCurrentHidLink()->isReady());
+        s.click("toolButton_LightConfig");
+        DLightsConfigPage *lights = s.page->lightsConfigPage();
+        QVERIFY(lights->isShown());
+        auto *label = lights->findChild<QLabel *>(QStringLiteral("label_LightMode"));
+        if (afterNeon) {
+            QCOMPARE(label->text(), QString("Neon"));
+            s.combo()->setCurrentIndex(1);
+            QCOMPARE(s.page->getProfileIndex(), 2);
+            s.click("toolButton_LightConfig"); // a profile chosen shows the key tab
+        }
+        QCOMPARE(s.combo()->currentText(), QString("Odd"));
+        QCOMPARE(lights->keyMode(), 13);
+        QCOMPARE(label->text(), QString());
+        for (QAbstractButton *b : lights->findChildren<QAbstractButton *>(QRegularExpression("^toolButton_(?!Side|Light)")))
+            QVERIFY2(!b->isChecked(), qPrintable(b->objectName()));
     }
 
     void heavyPressKeyboardGetsItsThirdFile()

@@ -236,7 +236,7 @@ void DLightsConfigPage::retranslatePage()
 {
     ui->retranslateUi(this);
     applyTexts();
-    ui->label_LightMode->setText(m_bKeyView ? keyModeName(m_nKeyMode) : sideModeName(m_nSideMode));
+    showModeName(m_bKeyView ? KeyTarget : SideTarget, m_bKeyView ? m_nKeyMode : m_nSideMode);
     // The form's texts put the fields back to 0; they show the picked colour again.
     showInFields(m_pickedColour[0], m_pickedColour[1], m_pickedColour[2]);
 }
@@ -439,8 +439,11 @@ void DLightsConfigPage::loadLightConfig()
 
     m_nKeyMode = CZeblinXML_SelectProFileMouseLightTypeUsingIndex(settingsPath(), settingsIndexText().constData(), KeyTarget);
     const int id = keyButtonForMode(m_nKeyMode);
-    if (id < 0)
-        return; // a mode this page does not know: nothing applied, nothing sent
+    if (id < 0) {
+        // A mode this page does not know: nothing applied, nothing sent, no mode named.
+        showModeName(KeyTarget, m_nKeyMode);
+        return;
+    }
     onCurIndexChanged_KB_LightMode(id);
     m_pKeyModeGroup->button(id)->setChecked(true);
 }
@@ -611,8 +614,14 @@ void DLightsConfigPage::restoreModeButtons(int target)
     const int id = target == KeyTarget ? keyButtonForMode(mode) : sideButtonForMode(mode);
     if (QAbstractButton *button = group->button(id))
         button->setChecked(true);
-    const ModeEntry *entry = target == KeyTarget ? keyEntryForMode(mode) : sideEntryForMode(mode);
-    ui->label_LightMode->setText(entry ? (target == KeyTarget ? keyModeName(mode) : sideModeName(mode)) : QString());
+    showModeName(target, mode);
+}
+
+void DLightsConfigPage::showModeName(int target, int mode)
+{
+    // Named only with a button of its own: the DPI mode, shown on none, is named by none.
+    const bool shown = (target == KeyTarget ? keyButtonForMode(mode) : sideButtonForMode(mode)) >= 0;
+    ui->label_LightMode->setText(shown ? (target == KeyTarget ? keyModeName(mode) : sideModeName(mode)) : QString());
 }
 
 void DLightsConfigPage::showControls(bool brightness, bool speed, bool fullAndBottom, int directions)

@@ -145,6 +145,8 @@ private:
     void writeModeChoice();
     void showUseFromProfile();
     void restoreModeButtons(int target);
+    // The mode's name on the mode label; a mode without a button here leaves it empty.
+    void showModeName(int target, int mode);
     // While the keyboard's profiles are not open no light is chosen, changed or sent: the
     // group's buttons (when given) are left unchecked as the tab shows them without a
     // profile, and the tab says that the keyboard is not ready. False otherwise.
