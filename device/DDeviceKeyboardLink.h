@@ -75,6 +75,9 @@ public:
     {
         return m_nLast24GValid == ReceiverKeyboardThere ? ReceiverKeyboardThere : ReceiverKeyboardAway;
     }
+    // The receiver has told whether its keyboard is there (it says nothing before its
+    // keyboard answered).
+    bool hasReceiverKeyboardStatus() const { return m_nLast24GValid != -1; }
     bool isReceiver() const { return m_hidInfo.is24G == 1; }
     void inquireLightInfo();
     void saveLightConfigToProfile(int target);

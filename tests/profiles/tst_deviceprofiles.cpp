@@ -94,13 +94,13 @@ QStringList fileIndexes(const QByteArray &path)
 struct Session : ZeblinTest::WindowSession
 {
     Session(const QString &model, const QByteArray &serial, int replyDelayMs = 0,
-            const std::function<void(ZeblinEmu::EmulatedKeyboard &)> &prepare = {})
+            const std::function<void(ZeblinEmu::EmulatedKeyboard &)> &prepare = {}, bool receiver = false)
         : WindowSession(model, serial, [&](ZeblinEmu::EmulatedKeyboard &kb) {
             if (replyDelayMs)
                 kb.setReplyDelayMs(replyDelayMs);
             if (prepare)
                 prepare(kb);
-        })
+        }, receiver)
     {
     }
     // The program started again on a keyboard that stayed plugged.
@@ -1259,12 +1259,15 @@ private slots:
     void profileActionsBeforeTheKeyboardAnswered_data()
     {
         QTest::addColumn<bool>("afterAnother");
-        QTest::newRow("first keyboard") << false;
-        QTest::newRow("after another keyboard") << true;
+        QTest::addColumn<bool>("receiver");
+        QTest::newRow("first keyboard") << false << false;
+        QTest::newRow("after another keyboard") << true << false;
+        QTest::newRow("receiver answering late") << false << true;
     }
     void profileActionsBeforeTheKeyboardAnswered()
     {
         QFETCH(bool, afterAnother);
+        QFETCH(bool, receiver);
         const QByteArray slowSerial = ZeblinTest::serialOfTest(QByteArray(QTest::currentDataTag()) + "/slow");
         // The slow keyboard never lists its side lights, so the page waits its whole time for it.
         const auto slowly = [](ZeblinEmu::EmulatedKeyboard &kb) {
@@ -1282,6 +1285,9 @@ private slots:
             QCOMPARE(s->page->getCurrentHidLink(), s->page->getHidLinkMap().value(s->kb->path()));
             s->invoke("onProfileCreate");
             QCOMPARE(s->toast(), QString("Create profile successful"));
+        } else if (receiver) {
+            // A receiver whose keyboard answers everything 3 s late.
+            s = std::make_unique<Session>("ZK75W", slowSerial, 3000, nullptr, true);
         } else {
             s = std::make_unique<Session>("ZK75W", slowSerial, 0, slowly);
         }
@@ -1301,14 +1307,7 @@ private slots:
 
         QStringList toasts;
         bool tried = false;
-        QTimer during;
-        during.setInterval(10);
-        connect(&during, &QTimer::timeout, [&] {
-            DDeviceKeyboardLink *link = page.page->getCurrentHidLink();
-            if (tried || !link || link != page.page->getHidLinkMap().value(afterAnother ? slow->path() : page.kb->path())
-                || !page.page->deviceRegistry()->isSelecting())
-                return;
-            tried = true;
+        const auto tryEveryAction = [&] {
             for (const char *slot : {"onProfileCreate", "onProfileModifyName", "on_pushButton_Save_clicked",
                                      "onProfileDelete", "onProfileExport", "onProfileImport",
                                      "on_pushButton_Reset_clicked", "onResetoreCurrentProfile"}) {
@@ -1321,13 +1320,44 @@ private slots:
                 page.combo()->setCurrentIndex(1); // the other keyboard's list is still shown
                 toasts << "choice: " + page.toast() + " " + page.combo()->currentText();
             }
+        };
+        QTimer during;
+        during.setInterval(10);
+        connect(&during, &QTimer::timeout, [&] {
+            if (tried)
+                return;
+            if (receiver) {
+                // No keyboard is current until the receiver tells that its keyboard is
+                // there: tried as soon as the receiver is listed, and again once the list
+                // is complete (the receiver still silent).
+                if (!page.page->getHidItemMap().value(page.kb->path()))
+                    return;
+                tried = true;
+                QVERIFY(page.page->getProfileXmlPath().isEmpty());
+                tryEveryAction();
+                return;
+            }
+            DDeviceKeyboardLink *link = page.page->getCurrentHidLink();
+            if (!link || link != page.page->getHidLinkMap().value(afterAnother ? slow->path() : page.kb->path())
+                || !page.page->deviceRegistry()->isSelecting())
+                return;
+            tried = true;
+            tryEveryAction();
         });
+        bool listed = false;
+        if (receiver) {
+            connect(page.page, &DDevicePage::sigHaveCheckUpgradeFirmwareNUC, &during, [&] {
+                listed = true;
+                QVERIFY(page.page->getProfileXmlPath().isEmpty() && !page.page->getCurrentHidLink());
+                tryEveryAction();
+            });
+        }
         during.start();
         if (afterAnother) {
             DDeviceListItem *entry = page.page->getHidItemMap().value(slow->path());
             emit entry->sigHidItemMouseClicked(entry->getHidInfo());
         }
-        QTRY_VERIFY_WITH_TIMEOUT(tried, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(tried && (listed || !receiver), 15000);
         during.stop();
         const QString notReady = "The keyboard is not ready yet, please try again in a moment";
         QStringList expected;
@@ -1336,7 +1366,7 @@ private slots:
         if (afterAnother)
             expected.last() += " Profile1";
         QCOMPARE(toasts, expected);
-        QCOMPARE(toasts.size(), afterAnother ? 9 : 8);
+        QCOMPARE(toasts.size(), afterAnother ? 9 : receiver ? 16 : 8);
         QVERIFY(!asked);
 
         // The slow keyboard's profiles come after the wait; those of the other are untouched.

@@ -400,8 +400,12 @@ private:
     void handOverProfile(const std::function<void()> &handOver);
     void onSerialNumberWaitTick();
     // True, with the page saying that the keyboard is not ready yet, while the profiles of
-    // the keyboard chosen wait for it: for its first answers, then for its serial number.
+    // the keyboard chosen wait for it: for its first answers, then for its serial number;
+    // also while no keyboard is chosen yet because the one there has not answered.
     bool profilesNotReady();
+    // No keyboard is current while one is there that has not answered yet: its link is
+    // still opening, or its receiver has not told whether the keyboard is there.
+    bool keyboardStillAnswering() const;
     QString customLightResource() const;
     // Polls the current link for its serial number while the profiles wait for it.
     QTimer *m_pSerialWaitTimer = nullptr;

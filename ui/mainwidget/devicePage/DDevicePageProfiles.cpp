@@ -6,6 +6,7 @@
 
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
+#include "device/DeviceRegistry.h"
 #include "DPerformancePage.h"
 #include "MainHidInterFace.h"
 #include "keyFunction/DCustomKeysPage.h"
@@ -387,10 +388,21 @@ void DDevicePage::saveCustomLightFromKeys()
 
 bool DDevicePage::profilesNotReady()
 {
-    if (!m_pKeyboard->isProfileAwaited())
+    if (!m_pKeyboard->isProfileAwaited() && (m_pKeyboard->hasProfile() || !keyboardStillAnswering()))
         return false;
     showPageNotice(DKeyboardProfiles::outcomeText(DKeyboardProfiles::Outcome::NotReady));
     return true;
+}
+
+bool DDevicePage::keyboardStillAnswering() const
+{
+    const QMap<QString, hidStructInfoAll> &online = m_pRegistry->onlineDevices();
+    for (auto it = online.cbegin(); it != online.cend(); ++it) {
+        const DDeviceKeyboardLink *link = m_pRegistry->link(it.key());
+        if (!link || !link->isReady() || (link->isReceiver() && !link->hasReceiverKeyboardStatus()))
+            return true;
+    }
+    return false;
 }
 
 void DDevicePage::onProfileCreate()
