@@ -41,6 +41,9 @@ private slots:
 
         DMacroCmdPage page;
         page.loadKeyFunction();
+        QComboBox *list = page.findChild<QComboBox *>("comboBox_Macro");
+        list->setCurrentIndex(0);
+        emit list->activated(0);
         page.findChild<QRadioButton *>("radioButton_playMany")->click();
         QLineEdit *count = page.findChild<QLineEdit *>("lineEdit_playMany");
         count->selectAll();

@@ -195,7 +195,10 @@ private slots:
         QVERIFY(s.success.isEmpty() && s.update.isEmpty());
     }
 
-    void macroFirstClickBindsShownEntry()
+    // A key that binds no macro shows none chosen and no play type: a play type alone binds
+    // nothing and says why; the macro picked is bound with the play type checked, or with
+    // "play once" when none is.
+    void macroBindsThePickedMacro()
     {
         Files files;
         files.addMacro(3, QStringLiteral("Three"), pressEvents(9, 3));
@@ -210,10 +213,15 @@ private slots:
         QComboBox *list = child<QComboBox>(&page, "comboBox_Macro");
         QCOMPARE(list->count(), 2);
         QCOMPARE(list->itemData(1).toString(), QStringLiteral("5"));
-        QVERIFY(child<QRadioButton>(&page, "radioButton_playOne")->isChecked());
+        QCOMPARE(list->currentIndex(), -1);
+        for (QRadioButton *radio : page.findChildren<QRadioButton *>())
+            QVERIFY2(!radio->isChecked(), qPrintable(radio->objectName()));
         QVERIFY(!child<QLineEdit>(&page, "lineEdit_playMany")->isEnabled());
 
         (child<QRadioButton>(&page, "radioButton_playOne"))->click();
+        QCOMPARE(files.bytes(), before);
+        QCOMPARE(s.failure(), QStringLiteral("0,0"));
+        activate(list, 0);
         QCOMPARE(files.key(kKey), (Record {1, 1, 1, "3"}));
         QCOMPARE(files.copyEvents(3), 6);
         QCOMPARE(s.success.size(), 1);
@@ -225,6 +233,15 @@ private slots:
         QCOMPARE(files.key(kKey), (Record {1, 1, 4, "5"}));
         activate(list, 1);
         QCOMPARE(s.success.size(), 4);
+
+        // A key of another function: the macro picked first plays once.
+        chooseKey(kOtherKey, QStringLiteral("B"));
+        page.loadKeyFunction();
+        QCOMPARE(list->currentIndex(), -1);
+        QVERIFY(!child<QRadioButton>(&page, "radioButton_playWhellKeyPress")->isChecked());
+        activate(list, 1);
+        QCOMPARE(files.key(kOtherKey), (Record {1, 1, 1, "5"}));
+        QVERIFY(child<QRadioButton>(&page, "radioButton_playOne")->isChecked());
     }
 
     void macroCountKeystrokes()
@@ -235,6 +252,7 @@ private slots:
         PageSignals s(&page);
         chooseKey(kKey);
         page.loadKeyFunction();
+        activate(child<QComboBox>(&page, "comboBox_Macro"), 0);
         QLineEdit *count = child<QLineEdit>(&page, "lineEdit_playMany");
         (child<QRadioButton>(&page, "radioButton_playMany"))->click();
         QVERIFY(count->isEnabled());
@@ -295,6 +313,7 @@ private slots:
         DMacroCmdPage page;
         chooseKey(kKey);
         page.loadKeyFunction();
+        activate(child<QComboBox>(&page, "comboBox_Macro"), 0);
         QLineEdit *edit = child<QLineEdit>(&page, "lineEdit_playMany");
         (child<QRadioButton>(&page, "radioButton_playMany"))->click();
         edit->setFocus();
@@ -354,11 +373,12 @@ private slots:
                                                    << Record {1, 1, 3, "7"};
         QTest::newRow("first of two alike names") << Record {1, 1, 1, "4"} << 1 << "radioButton_playOne"
                                                   << Record {1, 1, 1, "4"};
-        QTest::newRow("index not listed") << Record {1, 1, 4, "9"} << 0 << "radioButton_playWhellKeyPress"
+        QTest::newRow("index not listed") << Record {1, 1, 4, "9"} << -1 << "radioButton_playWhellKeyPress"
                                           << Record {1, 1, 4, "9"};
         QTest::newRow("play mode out of range") << Record {1, 5, 7, "3"} << 0 << "radioButton_playOne"
                                                 << Record {1, 1, 1, "3"};
-        QTest::newRow("another type") << Record {0, 1, 1, "7"} << 0 << "radioButton_playOne" << Record {1, 1, 1, "3"};
+        // No macro bound, none shown: a play type alone binds nothing.
+        QTest::newRow("another type") << Record {0, 1, 1, "7"} << -1 << "" << Record {0, 1, 1, "7"};
     }
     void macroStoredBindings()
     {
@@ -376,8 +396,10 @@ private slots:
         page.loadKeyFunction();
         QCOMPARE(files.key(kKey), stored);
         QCOMPARE(child<QComboBox>(&page, "comboBox_Macro")->currentIndex(), shownEntry);
-        QRadioButton *radio = child<QRadioButton>(&page, checkedRadio.toLatin1().constData());
-        QVERIFY(radio->isChecked());
+        for (QRadioButton *radio : page.findChildren<QRadioButton *>())
+            QCOMPARE(radio->isChecked(), radio->objectName() == checkedRadio);
+        QRadioButton *radio = child<QRadioButton>(&page, checkedRadio.isEmpty() ? "radioButton_playOne"
+                                                                                : checkedRadio.toLatin1().constData());
         (radio)->click();
         QCOMPARE(files.key(kKey), afterModeClick);
     }

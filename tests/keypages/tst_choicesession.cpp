@@ -8,6 +8,9 @@
 #include "DDataManager.h"
 #include "keyFunction/DCustomKeysPage.h"
 #include "keyboardView/keyboardButCustom.h"
+#include "app/keyfunction/KeyFunctionStore.h"
+#include "app/keyfunction/KeyRecord.h"
+#include "macro/MacroRecords.h"
 #include "sdk/ZeblinSdkXml.h"
 #include "ui/mainwidget/devicePage/keyFunction/KeyFunctionPage.h"
 #include "zeblinsdk/emulator/OnboardMemory.h"
@@ -17,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QAbstractItemView>
 #include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,7 +36,9 @@ namespace {
 // The main window, shown, with one emulated keyboard of a serial number of its own.
 struct Session : ZeblinTest::WindowSession
 {
-    explicit Session(const QString &model) : WindowSession(model, ZeblinTest::serialOfTest(model.toLatin1()))
+    // A data row's keyboard has a serial number, so a profile folder, of its own.
+    explicit Session(const QString &model)
+        : WindowSession(model, ZeblinTest::serialOfTest(model.toLatin1() + QTest::currentDataTag()))
     {
         window->resize(1280, 860);
         window->show();
@@ -113,6 +119,8 @@ private slots:
     void assignedAndDownloaded();
     void keyConfigOnEachKeyboard();
     void seniorKeyDownloaded();
+    void macroBoundAndDownloaded_data();
+    void macroBoundAndDownloaded();
 };
 
 // Five keys given a function each, then one download: the key-layer packets carry them.
@@ -239,6 +247,81 @@ void TestChoiceSession::seniorKeyDownloaded()
         seniorPackets += r[0] == 0x01 && r[1] == 0x2A ? 1 : 0;
     QVERIFY(seniorPackets >= 1);
     QCOMPARE(QByteArray::fromHex(s.action(6).replace(' ', QByteArray())).at(0), char(0x17));
+}
+
+// The macro page on a key of its own function, with one macro in the macro file: the page
+// shows no macro chosen until one is picked, from the keyboard (Down in the box) or with
+// the mouse (its entry in the list that opens), and the key then plays it in the download.
+void TestChoiceSession::macroBoundAndDownloaded_data()
+{
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::newRow("keyboard") << true;
+    QTest::newRow("mouse") << false;
+}
+void TestChoiceSession::macroBoundAndDownloaded()
+{
+    QFETCH(bool, byKeyboard);
+    Session s(QStringLiteral("ZK87"));
+    QVERIFY(s.waitReady());
+    char macroPath[256] = {};
+    DDataManager::getInstance()->getMacroXmlPath(macroPath);
+    CZeblinXML_DeleteMacroNode(macroPath, "1"); // the macro of the row before
+    QVERIFY(CZeblinXML_CreateMacroXmlParentNode(macroPath, "1", "Macro1"));
+    QVERIFY(CZeblinXML_AddKeyOrMouseEventItem(macroPath, {MacroRecords::makeEvent("1", "0", "key", "7", "D", "down"),
+                                                          MacroRecords::makeEvent("1", "30", "key", "7", "D", "up")},
+                                              "1"));
+    QVERIFY(s.pickKey(4));
+    QAbstractButton *macroButton = s.keys()->findChild<QAbstractButton *>(QStringLiteral("toolButton_Macro"));
+    QVERIFY(macroButton);
+    if (byKeyboard) {
+        QVERIFY(macroButton->focusPolicy() & Qt::TabFocus);
+        QTest::keyClick(macroButton, Qt::Key_Space);
+    } else {
+        QTest::mouseClick(macroButton, Qt::LeftButton);
+    }
+    QCOMPARE(s.keys()->pageCode(), int(KeyPageCode::Macro));
+    KeyFunctionPage *page = s.keys()->page(KeyPageCode::Macro);
+    auto *box = page->findChild<QComboBox *>(QStringLiteral("comboBox_Macro"));
+    QCOMPARE(box->count(), 1);
+    QCOMPARE(box->currentIndex(), -1);
+    for (QRadioButton *radio : page->findChildren<QRadioButton *>())
+        QVERIFY2(!radio->isChecked(), qPrintable(radio->objectName()));
+    const auto stored = [&] {
+        KeyOperateInfo info;
+        KeyRecord::preset(&info);
+        KeyFunctionStore(s.path().constData(), s.page->getProfileIndex()).read(4, &info);
+        return QByteArray(KeyRecord::text(info.type)) + ' ' + KeyRecord::text(info.value1) + ' '
+            + KeyRecord::text(info.value2) + ' ' + KeyRecord::text(info.data);
+    };
+    const QByteArray before = stored();
+    QVERIFY(!before.startsWith("1 "));
+    s.shoot(QStringLiteral("keypage-macro-none-chosen"));
+
+    if (byKeyboard) {
+        QVERIFY(box->focusPolicy() & Qt::TabFocus);
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(box, Qt::Key_Down);
+    } else {
+        QTest::mouseClick(box, Qt::LeftButton);
+        QAbstractItemView *list = box->view();
+        QTRY_VERIFY(list->isVisible());
+        const QRect entry = list->visualRect(list->model()->index(0, 0));
+        // The list takes no click in its first moments (the release of the click that opened
+        // it): a click on the entry is repeated until the list has taken one.
+        const auto clickEntry = [&] {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, entry.center());
+            return !list->isVisible();
+        };
+        QTRY_VERIFY(clickEntry());
+    }
+    QCOMPARE(box->currentText(), QStringLiteral("Macro1"));
+    QVERIFY(page->findChild<QRadioButton *>(QStringLiteral("radioButton_playOne"))->isChecked());
+    QCOMPARE(stored(), QByteArray("1 1 1 1"));
+    s.shoot(QStringLiteral("keypage-macro-bound"));
+
+    s.download();
+    QCOMPARE(s.action(4), code(0x10, 4, 0)); // plays the macro of slot 0
+    QCOMPARE(ZeblinEmu::onboardMacroSlot(*s.kb, 0).mid(8, 8).toHex(' '), QByteArray("07 10 00 1e 07 00 00 00"));
 }
 
 ZEBLIN_TEST_MAIN(TestChoiceSession)

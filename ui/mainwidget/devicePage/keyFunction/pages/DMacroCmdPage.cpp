@@ -48,10 +48,18 @@ void DMacroCmdPage::loadKeyFunction()
         ui->comboBox_Macro->addItem(m.name, QString::number(m.index));
     ui->comboBox_Macro->setCurrentIndex(m_binding.shownEntry());
 
+    // A key that binds no macro shows no play type either: nothing is bound until a macro
+    // is picked (then with "play once" unless another type is checked).
     const MacroKeyBinding::PlayMode mode = m_binding.playMode();
     QRadioButton *radios[] = {ui->radioButton_playOne, ui->radioButton_playMany, ui->radioButton_playKeyPressRelStop,
                               ui->radioButton_playWhellKeyPress};
-    radios[mode - 1]->setChecked(true);
+    for (QRadioButton *radio : radios) {
+        radio->setAutoExclusive(false); // an exclusive radio cannot be unchecked
+        radio->setChecked(false);
+        radio->setAutoExclusive(true);
+    }
+    if (m_binding.bindsMacro())
+        radios[mode - 1]->setChecked(true);
     ui->lineEdit_playMany->setText(QString::number(m_binding.playCount()));
     ui->lineEdit_playMany->setEnabled(mode == MacroKeyBinding::PlayCount);
 }
@@ -160,8 +168,10 @@ void DMacroCmdPage::saveFromControls()
             return;
     }
     MacroKeyBinding::Binding binding;
-    switch (m_binding.prepareSave(mode, count, ui->comboBox_Macro->currentIndex(), &binding)) {
+    switch (m_binding.prepareSave(mode, count, &binding)) {
     case MacroKeyBinding::Result::Ready:
+        if (!ui->radioButton_playOne->isChecked() && mode == MacroKeyBinding::PlayOnce)
+            ui->radioButton_playOne->setChecked(true); // a macro picked before any play type
         saveKeyFunction(KeyFunctionType::Macro, binding.count, binding.mode, QByteArray::number(binding.macroIndex));
         break;
     case MacroKeyBinding::Result::NoMacro:

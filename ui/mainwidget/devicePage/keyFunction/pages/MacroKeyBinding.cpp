@@ -11,6 +11,7 @@ void MacroKeyBinding::load(const KeyFunctionStore &store, const QByteArray &macr
     m_playMode = PlayOnce;
     m_playCount = 1;
     m_macroIndex = 0;
+    m_bound = false;
 
     m_macros.clear();
     std::vector<IndexNamePair> list;
@@ -24,6 +25,7 @@ void MacroKeyBinding::load(const KeyFunctionStore &store, const QByteArray &macr
     m_playMode = modeFrom(KeyRecord::value2(info));
     m_playCount = m_playMode == PlayCount ? KeyRecord::value1(info) : 1;
     m_macroIndex = KeyRecord::dataNumber(info);
+    m_bound = true;
 }
 
 int MacroKeyBinding::shownEntry() const
@@ -32,7 +34,7 @@ int MacroKeyBinding::shownEntry() const
         if (m_macros[i].index == m_macroIndex)
             return i;
     }
-    return 0;
+    return -1;
 }
 
 void MacroKeyBinding::pickEntry(int entry)
@@ -41,12 +43,10 @@ void MacroKeyBinding::pickEntry(int entry)
         m_macroIndex = m_macros[entry].index;
 }
 
-MacroKeyBinding::Result MacroKeyBinding::prepareSave(PlayMode mode, int count, int shownEntry, Binding *out)
+MacroKeyBinding::Result MacroKeyBinding::prepareSave(PlayMode mode, int count, Binding *out)
 {
-    if (m_macros.isEmpty())
+    if (m_macros.isEmpty() || m_macroIndex == 0)
         return Result::NoMacro;
-    if (m_macroIndex == 0)
-        pickEntry(qBound(0, shownEntry, m_macros.size() - 1));
     m_playMode = mode;
     m_playCount = mode == PlayCount ? count : 1;
     *out = {m_playCount, m_playMode, m_macroIndex};

@@ -34,8 +34,11 @@ public:
 
     // The macros in file order (empty when the file is missing or unreadable).
     const QVector<Macro> &macros() const { return m_macros; }
-    // The list entry of the key's macro; 0 when the key binds none or one that is not listed.
+    // The list entry of the key's macro; -1 when the key binds none or one that is not
+    // listed (the page then shows no macro chosen).
     int shownEntry() const;
+    // The key's record binds a macro (listed or not).
+    bool bindsMacro() const { return m_bound; }
     PlayMode playMode() const { return m_playMode; }
     // The stored count in "play multiple times", else 1.
     int playCount() const { return m_playCount; }
@@ -46,11 +49,11 @@ public:
     // The user picked list entry `entry`.
     void pickEntry(int entry);
     // Prepares a save of (count in mode 2, else 1; mode; macro) into `out`; the caller then
-    // replaces the key's record. Without a macro picked or stored, the macro of list entry
-    // `shownEntry` is bound. The profile's copy of the macro is made when no key of the
+    // replaces the key's record. The profile's copy of the macro is made when no key of the
     // profile plays it before this save; it is never dropped here. NoMacro with an empty
-    // list; StoreFailed when the copy could not be written.
-    Result prepareSave(PlayMode mode, int count, int shownEntry, Binding *out);
+    // list or without a macro picked or stored; StoreFailed when the copy could not be
+    // written.
+    Result prepareSave(PlayMode mode, int count, Binding *out);
 
     // The count a text of the count field stands for: 1..255, or 0 when the text is empty
     // or not yet such a number.
@@ -65,4 +68,5 @@ private:
     PlayMode m_playMode = PlayOnce;
     int m_playCount = 1;
     int m_macroIndex = 0;
+    bool m_bound = false;
 };
