@@ -1,5 +1,6 @@
 #include "DAppllication.h"
 
+#include "AccessibleControls.h"
 #include "DDataManager.h"
 #include "DLoginWidget.h"
 #include "ProgramLocation.h"
@@ -51,6 +52,8 @@ DAppllication::DAppllication(const QString &id, int &argc, char **argv, bool alr
     : QApplication(argc, argv)
 {
     Q_UNUSED(id)
+    // Before any widget: a text field's interface is made once, by the factory there is then.
+    AccessibleControls::install();
     connect(this, &QCoreApplication::aboutToQuit, this, &DAppllication::releaseWindows);
     QFont appFont = QApplication::font();
     appFont.setFamily(QStringLiteral("Microsoft YaHei"));

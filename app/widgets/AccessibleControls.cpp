@@ -1,5 +1,7 @@
 #include "AccessibleControls.h"
 
+#include "AccessibleTextField.h"
+
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
@@ -231,6 +233,8 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
     auto *widget = static_cast<QWidget *>(object);
     if (className == QLatin1String("QComboBox"))
         return new ComboAccessible(static_cast<QComboBox *>(widget));
+    if (QAccessibleInterface *field = AccessibleTextField::create(object))
+        return field;
     if (auto *source = dynamic_cast<ValueSource *>(widget))
         return new ValueAccessible(widget, source);
     if (widget->property(PressableProperty).toBool())

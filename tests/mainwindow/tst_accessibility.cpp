@@ -30,11 +30,13 @@
 #include "DDataManager.h"
 #include "FocusFrame.h"
 #include "WindowSession.h"
+#include "AccessibleControls.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QToolButton>
 #include <QApplication>
 #include <QMenu>
@@ -46,6 +48,9 @@
 #include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTextEdit>
 
 #include <functional>
 
@@ -155,6 +160,36 @@ QStringList sharedButtonNames(QWidget *root)
     return shared;
 }
 
+
+struct TextPiece
+{
+    QString text;
+    int start;
+    int end;
+    bool operator==(const TextPiece &other) const
+    {
+        return text == other.text && start == other.start && end == other.end;
+    }
+};
+
+char *toString(const TextPiece &piece)
+{
+    return QTest::toString(QStringLiteral("\"%1\" %2..%3").arg(piece.text).arg(piece.start).arg(piece.end));
+}
+
+enum class TextSide { Before, At, After };
+
+TextPiece askText(QAccessibleTextInterface *text, TextSide side, int offset, QAccessible::TextBoundaryType boundary)
+{
+    TextPiece piece{QString(), -9, -9};
+    if (side == TextSide::Before)
+        piece.text = text->textBeforeOffset(offset, boundary, &piece.start, &piece.end);
+    else if (side == TextSide::At)
+        piece.text = text->textAtOffset(offset, boundary, &piece.start, &piece.end);
+    else
+        piece.text = text->textAfterOffset(offset, boundary, &piece.start, &piece.end);
+    return piece;
+}
 
 } // namespace
 
@@ -983,6 +1018,177 @@ private slots:
         // Tab leaves the strip at once.
         QTest::keyClick(zones.first(), Qt::Key_Tab);
         QVERIFY(!qobject_cast<sideLightButtonCustom *>(QApplication::focusWidget()));
+    }
+
+    // A screen reader asks a text field for the character, word, sentence or line before, at
+    // and after an offset: it is answered at every offset, the end of the text and past it too.
+    // The pieces tile the text: a word runs up to the next word, its spaces with it; at the
+    // end of the text stands the last piece (a character: an empty one there).
+    void textFieldAnswersEveryOffset_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("boundary");
+        QTest::addColumn<QStringList>("pieces");
+        QTest::addColumn<QString>("atEnd");
+        using A = QAccessible;
+        const QList<QPair<const char *, A::TextBoundaryType>> wholes{
+            {"sentence", A::SentenceBoundary}, {"line", A::LineBoundary}, {"paragraph", A::ParagraphBoundary}};
+        QTest::addRow("empty, character") << QString() << int(A::CharBoundary) << QStringList() << QString();
+        QTest::addRow("empty, word") << QString() << int(A::WordBoundary) << QStringList() << QString();
+        for (const auto &whole : wholes)
+            QTest::addRow("empty, %s", whole.first) << QString() << int(whole.second) << QStringList() << QString();
+        for (const char *text : {"a", "100", "Esc"}) {
+            QStringList characters;
+            for (const QChar c : QString::fromLatin1(text))
+                characters << QString(c);
+            QTest::addRow("%s, character", text) << text << int(A::CharBoundary) << characters << QString();
+            QTest::addRow("%s, word", text) << text << int(A::WordBoundary) << QStringList{text} << text;
+            for (const auto &whole : wholes)
+                QTest::addRow("%s, %s", text, whole.first) << text << int(whole.second) << QStringList{text} << text;
+        }
+        QTest::addRow("two words, character") << "two words" << int(A::CharBoundary)
+                                              << QString("two words").split(QString(), Qt::SkipEmptyParts) << QString();
+        QTest::addRow("two words, word") << "two words" << int(A::WordBoundary) << QStringList{"two ", "words"} << "words";
+        for (const auto &whole : wholes)
+            QTest::addRow("two words, %s", whole.first) << "two words" << int(whole.second) << QStringList{"two words"}
+                                                        << "two words";
+        QTest::addRow("a. b., character") << "a. b." << int(A::CharBoundary) << QStringList{"a", ".", " ", "b", "."}
+                                          << QString();
+        QTest::addRow("a. b., word") << "a. b." << int(A::WordBoundary) << QStringList{"a. ", "b."} << "b.";
+        // (A full stop before a small letter ends no sentence.)
+        QTest::addRow("a. b., sentence") << "a. b." << int(A::SentenceBoundary) << QStringList{"a. b."} << "a. b.";
+        QTest::addRow("Yes. No., word") << "Yes. No." << int(A::WordBoundary) << QStringList{"Yes. ", "No."} << "No.";
+        QTest::addRow("Yes. No., sentence") << "Yes. No." << int(A::SentenceBoundary) << QStringList{"Yes. ", "No."}
+                                            << "No.";
+        QTest::addRow("a. b., line") << "a. b." << int(A::LineBoundary) << QStringList{"a. b."} << "a. b.";
+    }
+    void textFieldAnswersEveryOffset()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, boundary);
+        QFETCH(QStringList, pieces);
+        QFETCH(QString, atEnd);
+        const auto type = QAccessible::TextBoundaryType(boundary);
+        AccessibleControls::install();
+        QLineEdit edit(text);
+        edit.setCursorPosition(qMin(1, text.size()));
+        QAccessibleTextInterface *field = QAccessible::queryAccessibleInterface(&edit)->textInterface();
+        QVERIFY(field);
+        const int length = text.size();
+        QCOMPARE(pieces.join(QString()), text);
+
+        // The pieces, where each starts, and the one at each offset.
+        QVector<TextPiece> tiles;
+        QVector<int> tileAt(length + 1, -1);
+        for (const QString &piece : pieces) {
+            const int start = tiles.isEmpty() ? 0 : tiles.last().end;
+            for (int offset = start; offset < start + piece.size(); ++offset)
+                tileAt[offset] = tiles.size();
+            tiles.append({piece, start, start + int(piece.size())});
+        }
+        const TextPiece endPiece = atEnd.isEmpty() ? TextPiece{QString(), length, length}
+                                                   : TextPiece{atEnd, length - int(atEnd.size()), length};
+        const TextPiece none{QString(), -1, -1};
+        for (int offset = 0; offset <= length; ++offset) {
+            const TextPiece at = offset < length ? tiles.at(tileAt.at(offset)) : endPiece;
+            const int index = tiles.indexOf(at);
+            const TextPiece before = at.start > 0 ? tiles.at(tileAt.at(at.start - 1)) : TextPiece{QString(), 0, 0};
+            const TextPiece after = at.end < length ? tiles.at(index + 1) : TextPiece{QString(), length, length};
+            const QByteArray where = "offset " + QByteArray::number(offset);
+            QVERIFY2(askText(field, TextSide::At, offset, type) == at, where);
+            QVERIFY2(askText(field, TextSide::Before, offset, type) == before, where);
+            QVERIFY2(askText(field, TextSide::After, offset, type) == after, where);
+        }
+        // -1 is the end of the text, -2 the caret; past the end and before the start is nothing.
+        for (TextSide side : {TextSide::Before, TextSide::At, TextSide::After}) {
+            QCOMPARE(askText(field, side, -1, type), askText(field, side, length, type));
+            QCOMPARE(askText(field, side, -2, type), askText(field, side, edit.cursorPosition(), type));
+            QCOMPARE(askText(field, side, length + 1, type), none);
+            QCOMPARE(askText(field, side, -3, type), none);
+        }
+    }
+
+    // Every kind of text field the program has or may have answers at its end, and reads
+    // its whole text as its line; a line edit's text attributes run over its whole text; it
+    // keeps all the toolkit gives it besides: its role and state, its value, the caret, the
+    // selection and the editing.
+    void everyTextFieldAnswersAtItsEnd()
+    {
+        AccessibleControls::install();
+        QWidget window;
+        auto *edit = new QLineEdit(QStringLiteral("Esc"), &window);
+        auto *combo = new QComboBox(&window);
+        combo->setEditable(true);
+        combo->setEditText(QStringLiteral("two words"));
+        auto *spin = new QSpinBox(&window);
+        spin->setRange(0, 1000);
+        spin->setValue(100);
+        auto *rich = new QTextEdit(&window);
+        rich->setPlainText(QStringLiteral("a. b."));
+        auto *plain = new QPlainTextEdit(QStringLiteral("one\ntwo"), &window);
+        const QList<QPair<QWidget *, QString>> fields{
+            {edit, "Esc"}, {combo->lineEdit(), "two words"}, {spin, "100"}, {rich, "a. b."}, {plain, "one\ntwo"}};
+        for (const auto &field : fields) {
+            QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(field.first)->textInterface();
+            QVERIFY2(text, field.first->metaObject()->className());
+            const int length = field.second.size();
+            QCOMPARE(text->characterCount(), length);
+            QCOMPARE(askText(text, TextSide::At, 0, QAccessible::LineBoundary).text,
+                     field.second.section(QLatin1Char('\n'), 0, 0));
+            for (QAccessible::TextBoundaryType type :
+                 {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+                  QAccessible::LineBoundary, QAccessible::ParagraphBoundary, QAccessible::NoBoundary}) {
+                for (TextSide side : {TextSide::Before, TextSide::At, TextSide::After})
+                    for (int offset : {length, length - 1, length + 1, -1, -2})
+                        askText(text, side, offset, type);
+            }
+            const TextPiece word = askText(text, TextSide::At, length, QAccessible::WordBoundary);
+            QVERIFY2(!word.text.isEmpty(), qPrintable(toString(word) + QString(field.first->metaObject()->className())));
+        }
+
+        // The lines of a field of several lines are as laid out; none comes before the first
+        // nor after the last.
+        QAccessibleTextInterface *lines = QAccessible::queryAccessibleInterface(plain)->textInterface();
+        const auto line = QAccessible::LineBoundary;
+        QCOMPARE(askText(lines, TextSide::At, 7, line), (TextPiece{QStringLiteral("two"), 4, 7}));
+        QCOMPARE(askText(lines, TextSide::Before, 5, line), (TextPiece{QStringLiteral("one"), 0, 3}));
+        QCOMPARE(askText(lines, TextSide::Before, 2, line), (TextPiece{QString(), 0, 0}));
+        QCOMPARE(askText(lines, TextSide::After, 1, line), (TextPiece{QStringLiteral("two"), 4, 7}));
+        QCOMPARE(askText(lines, TextSide::After, 5, line), (TextPiece{QString(), 7, 7}));
+        QCOMPARE(askText(lines, TextSide::At, -1, QAccessible::WordBoundary), (TextPiece{QStringLiteral("two"), 4, 7}));
+
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(edit);
+        edit->setAccessibleName(QStringLiteral("Key name"));
+        QCOMPARE(iface->role(), QAccessible::EditableText);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Key name"));
+        QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("Esc"));
+        QVERIFY(iface->state().editable);
+        QAccessibleTextInterface *text = iface->textInterface();
+        text->setCursorPosition(1);
+        QCOMPARE(edit->cursorPosition(), 1);
+        QCOMPARE(text->cursorPosition(), 1);
+        text->setSelection(0, 0, 2);
+        QCOMPARE(edit->selectedText(), QStringLiteral("Es"));
+        QCOMPARE(text->selectionCount(), 1);
+        // Its text attributes hold for the whole text, wherever asked.
+        for (int offset = 0; offset < 3; ++offset) {
+            int start = -9;
+            int end = -9;
+            text->attributes(offset, &start, &end);
+            QCOMPARE(start, 0);
+            QCOMPARE(end, 3);
+        }
+        QVERIFY(iface->editableTextInterface());
+        iface->editableTextInterface()->insertText(3, QStringLiteral("ape"));
+        QCOMPARE(edit->text(), QStringLiteral("Escape"));
+        QCOMPARE(askText(text, TextSide::At, 6, QAccessible::WordBoundary), (TextPiece{QStringLiteral("Escape"), 0, 6}));
+        // A password is not read out.
+        edit->setEchoMode(QLineEdit::Password);
+        QCOMPARE(askText(text, TextSide::At, 0, QAccessible::WordBoundary), (TextPiece{QString(), -1, -1}));
+        // The interface goes with its widget.
+        const QAccessible::Id id = QAccessible::uniqueId(iface);
+        delete edit;
+        QVERIFY(!QAccessible::accessibleInterface(id));
     }
 };
 
