@@ -35,6 +35,7 @@ import functools
 import os
 import xml.etree.ElementTree as ElementTree
 import re
+import signal
 import struct
 import subprocess
 import sys
@@ -856,9 +857,59 @@ def report(success):
     return 0
 
 
+TEXT_FIELD_ROLES = {
+    pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY, pyatspi.ROLE_PASSWORD_TEXT, pyatspi.ROLE_SPIN_BUTTON,
+}
+TEXT_BOUNDARIES = (
+    pyatspi.TEXT_BOUNDARY_CHAR, pyatspi.TEXT_BOUNDARY_WORD_START, pyatspi.TEXT_BOUNDARY_SENTENCE_START,
+    pyatspi.TEXT_BOUNDARY_LINE_START,
+)
+texts_asked = set()
+
+
+def text_fields_answer(window, where):
+    """Every shown text field of the window answers for the character, word, sentence and line
+    at each offset of its text, at its end and past it (a screen reader asks so when the caret
+    moves; a field that does not answer has stopped the program: it is ended, and the walk with
+    it), its line at 0 is its whole text, and the run of text attributes at each offset holds
+    that offset (a screen reader reads the text run by run). Each field is asked once for each
+    text it shows."""
+    with one_look():
+        fields = [(n, n.name) for n in walk_shown(window) if n.getRole() in TEXT_FIELD_ROLES and shown(n)]
+    for field, name in fields:
+        try:
+            text = field.queryText()
+        except NotImplementedError:
+            continue
+        try:
+            whole = text.getText(0, -1)
+            if (field, whole) in texts_asked:
+                continue
+            texts_asked.add((field, whole))
+            length = text.characterCount
+            for boundary in TEXT_BOUNDARIES:
+                for offset in list(range(length + 2)) + [-1]:
+                    text.getTextAtOffset(offset, boundary)
+            line = text.getTextAtOffset(0, pyatspi.TEXT_BOUNDARY_LINE_START)
+            runs = [text.getAttributeRun(offset)[1:] for offset in range(length)]
+        except Exception as error:  # (a program that loops does not answer at all)
+            failures.append("%s: the text field %r does not answer for its text: %s" % (where, name, error))
+            os.kill(PID, signal.SIGKILL)
+            sys.exit(report(""))
+        if whole and line[0] != whole:
+            failures.append("%s: the line of the text field %r is %r, its text %r" % (where, name, line[0], whole))
+        for offset, (start, end) in enumerate(runs):
+            if not start <= offset < end:
+                failures.append("%s: the text field %r tells the attributes at %d for %d to %d (its text %r)" % (
+                    where, name, offset, start, end, whole))
+                break
+        print("%s: the text field %r answers for %r" % (where, name, whole), file=sys.stderr)
+
+
 def page_check(window, where):
     """The page's checks; the stops of its Tab round in their order."""
     unnamed(window, where)
+    text_fields_answer(window, where)
     keyboard_changes(window, where)
     return tab_round(window, where)
 
@@ -1080,6 +1131,7 @@ def each_choice(window, where, buttons, picture, memory):
         rounds.add(shows)
         label = "%s, %s" % (where, button.name)
         unnamed(area, label)
+        text_fields_answer(area, label)
         keyboard_changes(area, label, done)
         area_round(area, window, label, framed)
 
