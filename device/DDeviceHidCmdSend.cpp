@@ -165,3 +165,9 @@ void DDeviceHidCmdSend::queryKeyRateOfReturn()
     HallEffectReports::Report r = HallEffectReports::queryReportRate();
     send(r.data(), kQuerySensitivityFailed);
 }
+
+void DDeviceHidCmdSend::queryKeyConfig(int row, int column)
+{
+    HallEffectReports::Report r = HallEffectReports::queryKey(row, column);
+    send(r.data(), kQuerySensitivityFailed);
+}

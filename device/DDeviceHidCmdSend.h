@@ -52,6 +52,7 @@ public:
     void queryKeyboardSensitivity();
     void queryKeyAntiShake();
     void queryKeyRateOfReturn();
+    void queryKeyConfig(int row, int column);
 
 private:
     int send(unsigned char *report, const char *failureLine);

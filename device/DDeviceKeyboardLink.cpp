@@ -21,6 +21,12 @@ constexpr int kReportSize = ReportSize;
 constexpr int kMaxProfileFolderName = 64;
 constexpr int kCustomLightMode = 10;
 constexpr int kCustomLightSlots = 2;
+// The 0x14 answers: byte 2 tells sleep times taken (0) from sleep times reported (2).
+constexpr int kSettingsAnswerSub = 2;
+constexpr int kSleepTimesTaken = 0;
+constexpr int kSleepTimesReported = 2;
+// The 0x21 answers: byte 6 is the Hall-effect sub-command.
+constexpr int kHallEffectSub = 6;
 
 // A report as 64 bytes; a shorter copy is filled with zero bytes.
 Report toReport(const QByteArray &data)
@@ -148,19 +154,28 @@ void DDeviceKeyboardLink::inquireSleepTime()
     if (!m_pCmdSend)
         return;
     m_sleepTimesFor = AskedProfile {true, m_settingsProfile.path, m_settingsProfile.index};
-    m_pCmdSend->checkSleepTime();
+    askAwaiting(FromKeyboard::SettingsAnswer, kSettingsAnswerSub, kSleepTimesReported,
+                [this] { m_pCmdSend->checkSleepTime(); });
 }
 
 void DDeviceKeyboardLink::queryTravelRange()
 {
-    if (m_pCmdSend)
-        m_pCmdSend->queryKeyboardSensitivity();
+    askAwaiting(FromKeyboard::HallEffectReply, kHallEffectSub, HallEffectReports::SubTravelRange,
+                [this] { m_pCmdSend->queryKeyboardSensitivity(); });
+}
+
+void DDeviceKeyboardLink::queryKeyConfig(int row, int column)
+{
+    askAwaiting(FromKeyboard::HallEffectReply, kHallEffectSub, HallEffectReports::SubKeyConfig,
+                [this, row, column] { m_pCmdSend->queryKeyConfig(row, column); });
 }
 
 void DDeviceKeyboardLink::setLightAndKeyboardSleepTime(int lightSeconds, int keyboardSeconds, int prohibit)
 {
-    if (m_pCmdSend)
-        m_pCmdSend->setSleepTime(lightSeconds, keyboardSeconds, prohibit);
+    askAwaiting(FromKeyboard::SettingsAnswer, kSettingsAnswerSub, kSleepTimesTaken,
+                [this, lightSeconds, keyboardSeconds, prohibit] {
+                    m_pCmdSend->setSleepTime(lightSeconds, keyboardSeconds, prohibit);
+                });
 }
 
 int DDeviceKeyboardLink::setLockWinKeyAbout(int win, int shiftTab, int altTab, int altF4)
@@ -170,11 +185,9 @@ int DDeviceKeyboardLink::setLockWinKeyAbout(int win, int shiftTab, int altTab, i
 
 void DDeviceKeyboardLink::inquireLightInfo()
 {
-    if (m_pCmdSend) {
-        m_pCmdSend->inquireKeyboardLightConfig();
-        m_pCmdSend->inquireSideLightConfig();
-        m_pCmdSend->checkLayoutSupportCustom();
-    }
+    askAwaiting(FromKeyboard::KeyLightConfig, [this] { m_pCmdSend->inquireKeyboardLightConfig(); });
+    askAwaiting(FromKeyboard::SideLightConfig, [this] { m_pCmdSend->inquireSideLightConfig(); });
+    askAwaiting(FromKeyboard::FnKeyMap, [this] { m_pCmdSend->checkLayoutSupportCustom(); });
     m_bLightSyncArmed = true;
 }
 
@@ -286,13 +299,16 @@ void DDeviceKeyboardLink::onHidSNDataArrived(QByteArray data, QString strHidName
                    .arg(m_nSameShortSerialReplies)
                    .arg(m_strCurrentSN);
     }
-    m_pCmdSend->inquireKeyboardLightConfig();
-    m_pCmdSend->inquireSideLightConfig();
-    m_pCmdSend->inquireLightMode();
+    askAwaiting(FromKeyboard::KeyLightConfig, [this] { m_pCmdSend->inquireKeyboardLightConfig(); });
+    askAwaiting(FromKeyboard::SideLightConfig, [this] { m_pCmdSend->inquireSideLightConfig(); });
+    askAwaiting(FromKeyboard::KeyLightModes, [this] { m_pCmdSend->inquireLightMode(); });
     if (isHallEffectModel(strHidName)) {
-        m_pCmdSend->queryKeyboardSensitivity();
-        m_pCmdSend->queryKeyAntiShake();
-        m_pCmdSend->queryKeyRateOfReturn();
+        namespace H = HallEffectReports;
+        queryTravelRange();
+        askAwaiting(FromKeyboard::HallEffectReply, kHallEffectSub, H::SubAntiShake,
+                    [this] { m_pCmdSend->queryKeyAntiShake(); });
+        askAwaiting(FromKeyboard::HallEffectReply, kHallEffectSub, H::SubReportRate,
+                    [this] { m_pCmdSend->queryKeyRateOfReturn(); });
     }
 }
 
@@ -303,17 +319,76 @@ void DDeviceKeyboardLink::onHidDataArrived(QByteArray data, int length, int thre
     handleReport(r.data(), qMin(length, int(data.size())));
 }
 
+bool DDeviceKeyboardLink::AwaitedAnswer::answers(const unsigned char *r, int length) const
+{
+    // What the read did not bring cannot tell the answer from this one.
+    if (length <= 1)
+        return true;
+    if (r[1] != command)
+        return false;
+    return subByte < 0 || length <= subByte || r[subByte] == sub;
+}
+
+void DDeviceKeyboardLink::askAwaiting(int command, int subByte, int sub, std::function<void()> ask)
+{
+    if (!m_pCmdSend)
+        return;
+    for (int i = m_awaited.size() - 1; i >= 0; --i) {
+        const AwaitedAnswer &a = m_awaited.at(i);
+        if (a.command == command && a.subByte == subByte && a.sub == sub)
+            m_awaited.removeAt(i);
+    }
+    m_awaited.append(AwaitedAnswer {command, subByte, sub, ask, 0});
+    ask();
+}
+
+void DDeviceKeyboardLink::answerCameWhole(const unsigned char *r)
+{
+    for (int i = m_awaited.size() - 1; i >= 0; --i) {
+        if (m_awaited.at(i).answers(r, kReportSize))
+            m_awaited.removeAt(i);
+    }
+}
+
+void DDeviceKeyboardLink::answerCameCut(const unsigned char *r, int length)
+{
+    qCDebug(zeblinLog).noquote() << QStringLiteral("---------- *** [Hid 0x%1] answer cut short (%2 bytes), dropped *** ----------")
+                                        .arg(length > 1 ? r[1] : 0, 2, 16, QLatin1Char('0'))
+                                        .arg(length);
+    QList<std::function<void()>> again;
+    for (int i = m_awaited.size() - 1; i >= 0; --i) {
+        AwaitedAnswer &a = m_awaited[i];
+        if (!a.answers(r, length))
+            continue;
+        if (a.retries < CutAnswerRetries) {
+            ++a.retries;
+            again.prepend(a.ask); // in the order they were asked
+            continue;
+        }
+        logDropped("answer cut short again, not asked for any more", a.command);
+        m_awaited.removeAt(i);
+    }
+    for (const std::function<void()> &ask : again)
+        ask();
+}
+
 void DDeviceKeyboardLink::handleReport(const unsigned char *r, int length)
 {
-    switch (r[1]) {
-    case FromKeyboard::Status:
+    if (r[1] == FromKeyboard::Status) {
         if (r[5] != 0)
-            onStatusReport(r, length);
-        break;
+            onStatusReport(r, length); // a cut one comes again with the next second
+        return;
+    }
+    if (!DReportParser::cameWhole(length)) {
+        answerCameCut(r, length);
+        return;
+    }
+    answerCameWhole(r);
+    switch (r[1]) {
     case FromKeyboard::SettingsAnswer:
-        if (r[2] == 0)
+        if (r[kSettingsAnswerSub] == kSleepTimesTaken)
             emit sigSleepTimeSetSuccessful();
-        else if (r[2] == 2)
+        else if (r[kSettingsAnswerSub] == kSleepTimesReported)
             onSleepTimeReport(r);
         break;
     case FromKeyboard::KeyReport:
@@ -437,8 +512,7 @@ void DDeviceKeyboardLink::storeKeyLightTypeList(const LightTypeSupport &support)
     m_keyLightTypeSupport = support;
     qCDebug(zeblinLog).noquote() << "-------------[Keyboard] hidName:" << m_strHidName << "size:" << support.lightTypeList.size()
                        << "speedMax:" << support.speedMax << "brightnessMax:" << support.brightnessMax;
-    if (m_pCmdSend)
-        m_pCmdSend->inquireSideLightMode();
+    askAwaiting(FromKeyboard::SideLightModes, [this] { m_pCmdSend->inquireSideLightMode(); });
     emit sigLightSupportChanged();
 }
 
@@ -448,27 +522,29 @@ void DDeviceKeyboardLink::storeSideLightTypeList(const LightTypeSupport &support
     qCDebug(zeblinLog).noquote() << "-------------[Side] hidName:" << m_strHidName << "size:" << support.lightTypeList.size()
                        << "speedMax:" << support.speedMax << "brightnessMax:" << support.brightnessMax;
     m_bReady = true;
-    if (m_pCmdSend)
-        m_pCmdSend->checkLayoutSupportCustom();
+    askAwaiting(FromKeyboard::FnKeyMap, [this] { m_pCmdSend->checkLayoutSupportCustom(); });
     emit sigLightSupportChanged();
 }
 
 void DDeviceKeyboardLink::onKeyLightConfigReport(const unsigned char *r)
 {
     m_keyLightConfig = toColorInfo(DReportParser::parseLightConfig(r, 0));
+    const bool late = !m_bKeyLightConfigValid && m_bLightConfigSaved;
     m_bKeyLightConfigValid = true;
     qCDebug(zeblinLog).noquote() << "-------------------------->>>>>>>>>>>>>>>>>>>>>> *** [Hid 0x07 return] ledBrightness:"
                        << m_keyLightConfig.ledBrightness << " ledSpeed:" << m_keyLightConfig.ledSpeed
                        << " ledType:" << m_keyLightConfig.ledType;
-    if (m_bLightSyncArmed)
+    // Late: the profile's start-up save came before it (its answer was asked for again).
+    if (m_bLightSyncArmed || late)
         saveReportedLight(0);
 }
 
 void DDeviceKeyboardLink::onSideLightConfigReport(const unsigned char *r)
 {
     m_sideLightConfig = toColorInfo(DReportParser::parseLightConfig(r, 1));
+    const bool late = !m_bSideLightConfigValid && m_bLightConfigSaved;
     m_bSideLightConfigValid = true;
-    if (m_bLightSyncArmed)
+    if (m_bLightSyncArmed || late)
         saveReportedLight(1);
 }
 
@@ -539,7 +615,7 @@ void DDeviceKeyboardLink::onTextReport(const unsigned char *r)
 void DDeviceKeyboardLink::onHallEffectReply(const unsigned char *r)
 {
     namespace H = HallEffectReports;
-    switch (r[6]) {
+    switch (r[kHallEffectSub]) {
     case H::SubTravelRange:
         m_hallValues.triggerLevelCount = r[7];
         emit sigHallEffectValuesChanged();

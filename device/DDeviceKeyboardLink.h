@@ -16,6 +16,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class MainHidInterFace;
 class DDeviceHidCmdSend;
 class QTimer;
@@ -55,12 +57,23 @@ public:
     QByteArray settingsPath() const { return m_settingsProfile.path; }
     int settingsIndex() const { return m_settingsProfile.index; }
 
+    // Every answer is read only when it came whole, with all its 64 bytes: one cut on the
+    // line (the read brought fewer) changes nothing and tells nothing. An answer the link
+    // waits for (those of the start-up exchange and of the queries below, the sleep-time
+    // acknowledgement) is asked for again at once when it comes cut, up to CutAnswerRetries
+    // times for one asking; a cut answer too short to tell its command asks again for every
+    // answer waited for. The status answers come every second and are not asked for again.
+    static constexpr int CutAnswerRetries = 3;
+
     void resetKeyboard();
     // Asks the keyboard for its sleep times; its answer is stored in the settings profile
     // current now, even when another one has become current by the time it comes.
     void inquireSleepTime();
     // Asks the keyboard for its travel range again (a Hall-effect model that has not told it).
     void queryTravelRange();
+    // Asks the keyboard for the Hall-effect settings of one key (answered by sigKeyConfigBack).
+    void queryKeyConfig(int row, int column);
+    // The keyboard acknowledges the times with sigSleepTimeSetSuccessful.
     void setLightAndKeyboardSleepTime(int lightSeconds, int keyboardSeconds, int prohibit);
     int setLockWinKeyAbout(int win, int shiftTab, int altTab, int altF4);
     // While tracking, the link follows the keyboard behind its receiver from the status
@@ -107,6 +120,8 @@ public:
     // The prohibit-sleep setting the keyboard reported last (or that was set since).
     int prohibitSleepStatus() const { return m_nProhibitSleepStatus; }
     void setProhibitSleepStatus(int status) { m_nProhibitSleepStatus = status; }
+    // Set once the light settings reported at start-up were written into the profile; one
+    // reported for the first time after that (asked for again) is written when it comes.
     bool isLightConfigSaved() const { return m_bLightConfigSaved; }
     void setLightConfigSaved(bool saved) { m_bLightConfigSaved = saved; }
     hidStructInfoAll hidInfo() const { return m_hidInfo; }
@@ -170,6 +185,23 @@ signals:
 
 private:
     void handleReport(const unsigned char *report, int length);
+    // An answer the link waits for: its command byte (byte 1) and, where the command
+    // answers more than one thing, the byte that tells which and its value.
+    struct AwaitedAnswer
+    {
+        int command = 0;
+        int subByte = -1; // none
+        int sub = 0;
+        std::function<void()> ask;
+        int retries = 0; // asked again for answers cut on the line
+        bool answers(const unsigned char *report, int length) const;
+    };
+    // Asks (ask) and waits for the answer; one waited for already with the same command and
+    // sub-command is replaced.
+    void askAwaiting(int command, int subByte, int sub, std::function<void()> ask);
+    void askAwaiting(int command, std::function<void()> ask) { askAwaiting(command, -1, 0, std::move(ask)); }
+    void answerCameWhole(const unsigned char *report);
+    void answerCameCut(const unsigned char *report, int length);
     // Asks again for the serial number; false when the tries are used up.
     bool askSerialAgain();
     void onSerialRetryTimeout();
@@ -247,4 +279,5 @@ private:
     int m_nProhibitSleepStatus = 0;
     QMap<int, int> m_mapCalibration;
     HallEffectValues m_hallValues;
+    QList<AwaitedAnswer> m_awaited;
 };

@@ -87,7 +87,7 @@ StatusReport parseStatusReport(const unsigned char *report, int length, bool rec
                                                                         : StatusReport::KeyboardThere;
     status.downloadStatus = report[13];
     status.keyboardMode = report[14];
-    status.whole = length >= kReportSize && (!receiver || status.throughReceiver());
+    status.whole = cameWhole(length) && (!receiver || status.throughReceiver());
     return status;
 }
 

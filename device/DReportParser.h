@@ -18,6 +18,11 @@ namespace DReportParser {
 
 constexpr int kReportSize = ReportSize;
 
+// A read of length bytes brought the whole report: the keyboard's answers are 64 bytes,
+// and a read that brought fewer was cut on the line (the rest of its buffer is not the
+// keyboard's). Nothing of a cut answer may be taken for what the keyboard said.
+inline bool cameWhole(int length) { return length >= kReportSize; }
+
 // Light-mode list (0x0A key matrix, 0x02 side strip) from byte 6 on.
 LightTypeSupport parseLightModeList(const unsigned char *report);
 

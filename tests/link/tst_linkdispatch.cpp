@@ -113,6 +113,41 @@ private slots:
         QTEST(spies.fired(), "expected");
     }
 
+    // The same answers, the Hall-effect ones and a special-key map, read cut on the line:
+    // a read that brought fewer than 64 bytes tells nothing and keeps nothing, whatever
+    // its buffer holds past them.
+    void cutAnswersTellNothing_data()
+    {
+        dispatch_data();
+        const QString hall = "ZM68HE";
+        QTest::newRow("travel range") << hall << report({{1, 0x21}, {6, 4}, {7, 40}}) << QStringList{};
+        QTest::newRow("anti-shake") << hall << report({{1, 0x21}, {6, 10}, {7, 3}}) << QStringList{};
+        QTest::newRow("live travel") << hall << report({{1, 0x21}, {6, 1}, {7, 2}, {8, 3}, {9, 20}}) << QStringList{};
+        QTest::newRow("key settings") << hall << report({{1, 0x21}, {6, 5}, {7, 1}, {8, 10}, {9, 12}}) << QStringList{};
+        QTest::newRow("key calibration") << hall << report({{1, 0x21}, {6, 7}, {7, 1}}) << QStringList{};
+        QTest::newRow("all-keys calibration") << hall << report({{1, 0x21}, {6, 8}, {7, 1}, {8, 0x3F}}) << QStringList{};
+        QTest::newRow("sleep times") << hall << report({{1, 0x14}, {2, 2}, {10, 44}, {12, 60}, {13, 1}}) << QStringList{};
+        QTest::newRow("special keys") << hall << report({{1, 0x0E}, {6, 0x21}}) << QStringList{};
+    }
+    void cutAnswersTellNothing()
+    {
+        QFETCH(QString, model);
+        QFETCH(QByteArray, bytes);
+        for (const int kept : {1, 2, 7, 63}) {
+            DDeviceKeyboardLink link;
+            link.openHid(0, deviceRecord(model.toUtf8().constData(), "emulated:ZK87:1"));
+            AllSignals spies(&link);
+            link.onHidDataArrived(bytes, kept, 0);
+            link.onHidDataArrived(QByteArray(bytes).replace(kept, 64 - kept, QByteArray(64 - kept, '\0')), kept, 0);
+            QCOMPARE(spies.fired(), QStringList());
+            const HallEffectValues hall = link.getHallEffectValues();
+            QCOMPARE(hall.triggerLevelCount + hall.keyAntiShakeNum + hall.keyRateOfReturnNum, 0);
+            QVERIFY(link.getFnKeyPositions().isEmpty() && link.getAllKeysCalibrationMap().isEmpty());
+            QVERIFY(!link.hasLightConfig(0) && !link.hasLightConfig(1));
+            QCOMPARE(link.prohibitSleepStatus(), 0);
+        }
+    }
+
     void dongleTracking()
     {
         DDeviceKeyboardLink link;

@@ -12,6 +12,8 @@
 #include "widgets/CbNotice.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -41,15 +43,16 @@ void setKeyboardAbsentSilently(const DevicePtr &receiver)
     receiver->keyboardPresent = false;
 }
 
-// The status answers the device sent, and how many of them the line cut.
-struct StatusAnswers
+// Answers a device sent, and how many of them the line cut.
+struct LineAnswers
 {
     int sent = 0;
     int cut = 0;
 };
-StatusAnswers statusAnswers(const DevicePtr &device)
+// Of the status answers.
+LineAnswers statusAnswers(const DevicePtr &device)
 {
-    StatusAnswers answers;
+    LineAnswers answers;
     for (const ZeblinEmu::WireEntry &e : device->wireLog()) {
         if (e.direction == ZeblinEmu::Direction::Sent && e.command() == 0x01) {
             ++answers.sent;
@@ -82,6 +85,66 @@ struct ReceiverSession : ZeblinTest::WindowSession
         return toast();
     }
 };
+
+// What a start leaves: the files of the keyboard's profile folder, and what its link keeps
+// of what the keyboard told (light lists, special keys, Hall-effect values).
+QString startOutcome(const ZeblinTest::WindowSession &s)
+{
+    QString out;
+    const QDir folder = QFileInfo(s.page->getProfileXmlPath()).dir();
+    for (const QFileInfo &file : folder.entryInfoList(QDir::Files, QDir::Name)) {
+        // Its lines in order: a light setting is added to the profile when it comes, so
+        // one asked for again comes after the others.
+        QFile f(file.filePath());
+        QStringList lines = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))
+                                                        : QStringList{QStringLiteral("(unreadable)")};
+        lines.sort();
+        out += file.fileName() + QLatin1Char('\n') + lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    }
+    const DDeviceKeyboardLink *link = s.page->getCurrentHidLink();
+    if (!link)
+        return out + QStringLiteral("no link");
+    auto list = [](const LightTypeSupport &l) {
+        QStringList modes;
+        for (int m : l.lightTypeList)
+            modes << QString::number(m);
+        return modes.join(QLatin1Char(',')) + QStringLiteral(" speed %1 brightness %2").arg(l.speedMax).arg(l.brightnessMax);
+    };
+    const HallEffectValues hall = link->getHallEffectValues();
+    return out + QStringLiteral("key lights %1\nside lights %2\nspecial keys %3\ntravel %4 anti-shake %5 rate %6\n")
+                     .arg(list(link->getKeyboardLightTypeSupport()), list(link->getSideLightTypeSupport()))
+                     .arg(link->getFnKeyPositions().size())
+                     .arg(hall.triggerLevelCount)
+                     .arg(hall.keyAntiShakeNum)
+                     .arg(hall.keyRateOfReturnNum);
+}
+
+// Of the answers of one command (an answer cut after its first byte tells none: each one counts).
+LineAnswers answersOf(const DevicePtr &device, int command)
+{
+    LineAnswers answers;
+    for (const ZeblinEmu::WireEntry &e : device->wireLog()) {
+        if (e.direction == ZeblinEmu::Direction::Sent && (e.command() == command || e.length <= 1)) {
+            answers.sent += e.length == 64 && e.command() == command ? 1 : 0;
+            answers.cut += e.length < 64 ? 1 : 0;
+        }
+    }
+    return answers;
+}
+
+// Sleep times the keyboard holds that no profile starts with: a start has stored them once
+// the profile folder holds them.
+void setUnusualSleepTimes(ZeblinEmu::EmulatedKeyboard &kb)
+{
+    kb.lightSleepSeconds = 300;
+    kb.keyboardSleepSeconds = 20 * 60;
+}
+bool holdsUnusualSleepTimes(const ZeblinTest::WindowSession &s)
+{
+    int times[2] = {0, 0};
+    CZeblinXML_GetProFileIntoSleepTimeInfo(s.path().constData(), "1", times);
+    return times[0] == 300 && times[1] == 20;
+}
 
 } // namespace
 
@@ -537,7 +600,7 @@ private slots:
             });
         });
         QTRY_VERIFY_WITH_TIMEOUT(s.served(), SettleMs);
-        const StatusAnswers seen = statusAnswers(s.kb);
+        const LineAnswers seen = statusAnswers(s.kb);
         QCOMPARE(spoil == QLatin1String("cut") ? seen.cut : spoilt.load(), answers);
         QVERIFY(seen.sent > answers);
         QCOMPARE(s.profiles()->itemText(0), QStringLiteral("Profile1"));
@@ -563,6 +626,55 @@ private slots:
         QCOMPARE(s.kb->serial(), ZeblinTest::serialOfTest(QByteArray()));
         for (const Report &r : s.kb->receivedReports())
             QVERIFY2(!(r[0] == 0x01 && r[1] == 0x15), "a serial number was written");
+    }
+
+    // The line cuts answers of the start-up exchange and of the queries made at the start
+    // (the sleep times) after a few bytes, each kind in its row: the profile folder and what
+    // the program keeps of the keyboard are those of a start whose answers all came whole.
+    // Cut after one byte, an answer does not tell its command (the wire log neither).
+    void startWithCutAnswersEqualsWholeStart_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("keptBytes");
+        QTest::addColumn<int>("answers"); // cut in a row
+        const QString side = QStringLiteral("ZK98S");
+        const QString hall = QStringLiteral("ZM68HE");
+        QTest::newRow("key light 0x07 after 7 bytes") << side << 0x07 << 7 << 1;
+        QTest::newRow("key light 0x07 after 1 byte") << side << 0x07 << 1 << 1;
+        QTest::newRow("key light 0x07 after 7 bytes, 3 times") << side << 0x07 << 7 << 3;
+        QTest::newRow("side light 0x08 after 6 bytes") << side << 0x08 << 6 << 1;
+        QTest::newRow("key light list 0x0A after 8 bytes") << side << 0x0A << 8 << 1;
+        QTest::newRow("side light list 0x02 after 9 bytes") << side << 0x02 << 9 << 1;
+        QTest::newRow("special keys 0x0E after 10 bytes") << side << 0x0E << 10 << 1;
+        QTest::newRow("sleep times 0x14 after 2 bytes") << side << 0x14 << 2 << 1;
+        QTest::newRow("sleep times 0x14 after 8 bytes") << side << 0x14 << 8 << 1;
+        QTest::newRow("Hall effect 0x21 after 4 bytes") << hall << 0x21 << 4 << 1;
+        QTest::newRow("Hall effect 0x21 after 7 bytes, 2 times") << hall << 0x21 << 7 << 2;
+        QTest::newRow("battery status 0x01 after 10 bytes") << side << 0x01 << 10 << 2;
+    }
+    void startWithCutAnswersEqualsWholeStart()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, command);
+        QFETCH(int, keptBytes);
+        QFETCH(int, answers);
+        static QMap<QString, QString> whole; // by model
+        if (!whole.contains(model)) {
+            ZeblinTest::WindowSession s(model, ZeblinTest::serialOfTest(model.toUtf8()), setUnusualSleepTimes);
+            QTRY_VERIFY_WITH_TIMEOUT(s.waitLinked() && holdsUnusualSleepTimes(s), SettleMs);
+            whole.insert(model, startOutcome(s));
+        }
+        ZeblinTest::WindowSession s(model, ZeblinTest::serialOfTest(QTest::currentDataTag()),
+                                    [&](ZeblinEmu::EmulatedKeyboard &kb) {
+                                        setUnusualSleepTimes(kb);
+                                        kb.cutNextReplies(answers, keptBytes, command);
+                                    });
+        QTRY_VERIFY_WITH_TIMEOUT(s.waitLinked() && s.page->getCurrentHidLink()->isReady(), SettleMs);
+        QTRY_COMPARE_WITH_TIMEOUT(answersOf(s.kb, command).cut, answers, SettleMs); // status answers: one a second
+        QTRY_COMPARE_WITH_TIMEOUT(startOutcome(s), whole.value(model), SettleMs);
+        QTRY_VERIFY_WITH_TIMEOUT(answersOf(s.kb, command).sent > 0, SettleMs);
+        QCOMPARE(startOutcome(s), whole.value(model));
     }
 
     // Reports of a keyboard that is not current do not act on the current one.

@@ -173,6 +173,9 @@ void HallControllerTest::applyThenQueryAndRanges()
         page->showPageNotice(QStringLiteral("-"));
         emit trigger->sigMagnetsKeysApplyConfig(c.given[0], c.given[1], c.given[2], c.given[3], c.given[4]);
         QCOMPARE(toast(*page), QStringLiteral("Operate successful"));
+        // The first answer comes cut on the line: the key is asked for again.
+        if (&c == &cases.first())
+            kb->cutNextReplies(1, 9, 0x21);
         data->querySensitivityNum(1, 3, 6);
         const int before = back.count();
         QVERIFY(QTest::qWaitFor([&] { return back.count() > before; }, 15000));

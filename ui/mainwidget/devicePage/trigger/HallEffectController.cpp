@@ -298,8 +298,9 @@ void HallEffectController::restoreDefaults()
 
 void HallEffectController::onQueryKey(int indexX, int indexY)
 {
-    if (onGrid(indexX, indexY))
-        queueReport(H::queryKey(indexX, indexY));
+    // The link asks again for an answer cut on the line.
+    if (onGrid(indexX, indexY) && currentLink())
+        currentLink()->queryKeyConfig(indexX, indexY);
 }
 
 void HallEffectController::onAntiShake(int KeyAntiShakeNum)
