@@ -21,6 +21,8 @@
 #include "DCustomEventTipExplain.h"
 #include "DDataManager.h"
 #include "keyboardView/KeyboardLayout.h"
+#include "ThemeColourRecord.h"
+#include <QPainter>
 #include "sdk/ZeblinModelCatalog.h"
 #include "KeyboardViewFixture.h"
 #include "ZeblinTestMain.h"
@@ -216,7 +218,9 @@ void KeyboardViewTest::pictureLegendsRead_data()
 
 // On every picture, as drawn at zoom 1, each key's legend reads: its strokes reach 4.5:1
 // against the key's face, and a legend with a letter, a digit or an arrow stands 7 pixels
-// high or more (punctuation such as a quote is short by its shape).
+// high or more (punctuation such as a quote is short by its shape). So it does under each
+// mark the view lays over a key (its fill at alpha 50): the current key's, and the
+// assigned and hover marks in each theme's colour and in the heavy-press colour.
 void KeyboardViewTest::pictureLegendsRead()
 {
     QFETCH(QString, model);
@@ -229,44 +233,62 @@ void KeyboardViewTest::pictureLegendsRead()
                                .convertToFormat(QImage::Format_RGB32);
     QVERIFY(!picture.isNull());
     const auto contrast = [](QRgb a, QRgb b) { return FocusFrame::contrast(QColor(a), QColor(b)); };
+    const QColor current(220, 40, 45);
+    QList<QList<QColor>> marks = {{}, {current}, {QColor(30, 200, 35)}};
+    for (const char *theme : {"255,143,31", "0,50,255", "205,20,205"})
+        marks << QList<QColor>{ThemeColourRecord::colour(QString::fromLatin1(theme))};
     QStringList weak;
-    for (const KeyLayoutItem &key : qAsConst(doc.keys)) {
-        const KeyLayoutEntry &e = key.entry;
-        if (e.code == 0 || e.code == 44 || e.width <= 0 || e.height <= 0)
-            continue;
-        // The top face, without the skirt and the lower arm of an L-shaped Enter.
-        const int faceHeight = e.code == KeyboardLayout::EnterKeyCode ? qMin(e.height, 30) : e.height;
-        const QRect face = QRect(e.posX + 4, e.posY + 3, e.width - 8, faceHeight - 9) & picture.rect();
-        QHash<QRgb, int> counts;
-        for (int y = face.top(); y <= face.bottom(); ++y)
-            for (int x = face.left(); x <= face.right(); ++x)
-                ++counts[picture.pixel(x, y)];
-        QRgb background = 0;
-        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-            if (it.value() > counts.value(background))
-                background = it.key();
-        QList<double> strengths;
-        int top = face.bottom() + 1, bottom = face.top() - 1;
-        for (int y = face.top(); y <= face.bottom(); ++y) {
-            for (int x = face.left(); x <= face.right(); ++x) {
-                const double c = contrast(picture.pixel(x, y), background);
-                if (c < 2.0)
-                    continue;
-                strengths << c;
-                top = qMin(top, y);
-                bottom = qMax(bottom, y);
-            }
+    for (const QList<QColor> &layers : qAsConst(marks)) {
+        QImage shown = picture;
+        {
+            QPainter painter(&shown);
+            for (const KeyLayoutItem &key : qAsConst(doc.keys))
+                for (const QColor &layer : layers)
+                    painter.fillRect(QRect(key.entry.posX + 1, key.entry.posY + 1, key.entry.width - 2, key.entry.height - 2),
+                                     QColor(layer.red(), layer.green(), layer.blue(), 50));
         }
-        std::sort(strengths.begin(), strengths.end(), std::greater<double>());
-        const double drawn = strengths.value(4);
-        const int height = bottom - top + 1;
-        bool tall = false;
-        const QString shown = key.character.startsWith(QLatin1String("Num ")) ? key.character.mid(4) : key.character;
-        for (const QChar c : shown)
-            tall = tall || c.isLetterOrNumber() || (c.unicode() >= 0x2190 && c.unicode() <= 0x2193);
-        tall = tall || (e.code >= 79 && e.code <= 82); // the arrows
-        if (drawn < 4.5 || (tall && height < 7))
-            weak << QStringLiteral("%1 (%2): %3:1, %4 px").arg(key.character).arg(e.code).arg(drawn, 0, 'f', 2).arg(height);
+        QStringList names;
+        for (const QColor &layer : layers)
+            names << layer.name();
+        for (const KeyLayoutItem &key : qAsConst(doc.keys)) {
+            const KeyLayoutEntry &e = key.entry;
+            if (e.code == 0 || e.code == 44 || e.width <= 0 || e.height <= 0)
+                continue;
+            // The top face, without the skirt and the lower arm of an L-shaped Enter.
+            const int faceHeight = e.code == KeyboardLayout::EnterKeyCode ? qMin(e.height, 30) : e.height;
+            const QRect face = QRect(e.posX + 4, e.posY + 3, e.width - 8, faceHeight - 9) & shown.rect();
+            QHash<QRgb, int> counts;
+            for (int y = face.top(); y <= face.bottom(); ++y)
+                for (int x = face.left(); x <= face.right(); ++x)
+                    ++counts[shown.pixel(x, y)];
+            QRgb background = 0;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+                if (it.value() > counts.value(background))
+                    background = it.key();
+            QList<double> strengths;
+            int top = face.bottom() + 1, bottom = face.top() - 1;
+            for (int y = face.top(); y <= face.bottom(); ++y) {
+                for (int x = face.left(); x <= face.right(); ++x) {
+                    const double c = contrast(shown.pixel(x, y), background);
+                    if (c < 2.0)
+                        continue;
+                    strengths << c;
+                    top = qMin(top, y);
+                    bottom = qMax(bottom, y);
+                }
+            }
+            std::sort(strengths.begin(), strengths.end(), std::greater<double>());
+            const double drawn = strengths.value(4);
+            const int height = bottom - top + 1;
+            bool tall = false;
+            const QString shownText = key.character.startsWith(QLatin1String("Num ")) ? key.character.mid(4) : key.character;
+            for (const QChar c : shownText)
+                tall = tall || c.isLetterOrNumber() || (c.unicode() >= 0x2190 && c.unicode() <= 0x2193);
+            tall = tall || (e.code >= 79 && e.code <= 82); // the arrows
+            if (drawn < 4.5 || (tall && height < 7))
+                weak << QStringLiteral("%1 (%2) under [%5]: %3:1, %4 px")
+                            .arg(key.character).arg(e.code).arg(drawn, 0, 'f', 2).arg(height).arg(names.join(QLatin1Char(' ')));
+        }
     }
     QVERIFY2(weak.isEmpty(), qPrintable(weak.join(QStringLiteral(" | "))));
 }

@@ -24,15 +24,16 @@ CapColours coloursOf(CapKind kind)
 {
     switch (kind) {
     case CapKind::Modifier:
-        return {QColor(30, 32, 38), QColor(62, 66, 78), QColor(50, 53, 63), QColor(244, 246, 250)};
-    // The light caps carry dark legends: white on them would not read.
+        return {QColor(24, 26, 31), QColor(42, 45, 54), QColor(35, 37, 45), QColor(244, 246, 250)};
+    // The light caps carry black legends, drawn bold (white on them would not read): they
+    // still read under the view's marks, which tint a key's face and legend alike.
     case CapKind::Accent:
-        return {QColor(150, 62, 18), QColor(240, 128, 52), QColor(216, 104, 36), QColor(24, 20, 18)};
+        return {QColor(150, 62, 18), QColor(248, 146, 70), QColor(242, 134, 58), QColor(0, 0, 0)};
     case CapKind::Game:
-        return {QColor(16, 96, 104), QColor(64, 196, 204), QColor(40, 166, 176), QColor(8, 32, 36)};
+        return {QColor(16, 96, 104), QColor(88, 216, 224), QColor(72, 202, 212), QColor(0, 0, 0)};
     case CapKind::Alpha:
     default:
-        return {QColor(40, 43, 50), QColor(80, 84, 98), QColor(66, 70, 82), QColor(255, 255, 255)};
+        return {QColor(32, 34, 40), QColor(53, 56, 66), QColor(44, 47, 56), QColor(255, 255, 255)};
     }
 }
 
@@ -163,7 +164,7 @@ bool isBoldLegend(const QString &text)
     return true;
 }
 
-void drawLegend(QPainter &p, const QRectF &face, const QString &legend, const QColor &colour, int pitch)
+void drawLegend(QPainter &p, const QRectF &face, const QString &legend, const QColor &colour, int pitch, bool bold)
 {
     if (legend.isEmpty())
         return;
@@ -178,7 +179,7 @@ void drawLegend(QPainter &p, const QRectF &face, const QString &legend, const QC
     bool found = false;
     for (const QString &text : qAsConst(candidates)) {
         const bool single = text.size() == 1;
-        font.setBold(isBoldLegend(text));
+        font.setBold(bold || isBoldLegend(text));
         int preferred = single ? qMax(kMinLegendPixel + 1, pitch * 36 / 100)
                                : qMax(kMinLegendPixel, pitch * (text.contains(QLatin1Char('\n')) ? 28 : 26) / 100);
         if (single && isArrow(text.at(0)))
@@ -200,7 +201,7 @@ void drawLegend(QPainter &p, const QRectF &face, const QString &legend, const QC
             break;
     }
     font.setPixelSize(pixel);
-    font.setBold(isBoldLegend(chosen));
+    font.setBold(bold || isBoldLegend(chosen));
     p.setFont(font);
     p.setPen(colour);
     p.drawText(area, Qt::AlignCenter, chosen);
@@ -243,11 +244,12 @@ void drawCap(QPainter &p, const KeyLayoutItem &key, const PictureModel &model, P
 
     QColor legendColour = c.legend;
     if (variant == PictureVariant::Game && (code == 227 || code == 231))
-        legendColour = QColor(184, 188, 198); // locked: dimmed, still readable
+        legendColour = QColor(222, 225, 232); // locked: dimmed, still readable
     QRectF legendArea = face.boundingRect();
     if (lShape)
         legendArea = QRectF(legendArea.x(), legendArea.y(), legendArea.width(), model.enterNotchY - side * 2.3);
-    drawLegend(p, legendArea, legendOf(key, variant), legendColour, pitch);
+    drawLegend(p, legendArea, legendOf(key, variant), legendColour, pitch,
+               kind == CapKind::Accent || kind == CapKind::Game);
 }
 
 void drawBrand(QPainter &p, const QRectF &area, const QString &text, const QColor &colour, int pixel, Qt::Alignment align)
