@@ -110,10 +110,11 @@ QString checkBoxes(const ThemeColourRecord &c)
         .arg(css(c.TextDefaultColor), css(c.TextCheckedLabelColor), c.TextFont);
 }
 
+// The text is padded on both sides: right to left it starts at the right edge.
 QString comboBoxes(const ThemeColourRecord &c, const QString &background, const QString &border,
                    const QString &selection)
 {
-    return QStringLiteral("QComboBox{background-color: %1; padding-left: 5px; border: 1px solid %2;"
+    return QStringLiteral("QComboBox{background-color: %1; padding-left: 5px; padding-right: 5px; border: 1px solid %2;"
                           " font: 10pt \"%3\"; color: %4; border-radius: 4px;}"
                           "QComboBox:hover{border: 1px solid %7;}"
                           "QComboBox QAbstractItemView::item{height: 40px; padding-left: 10px;}"

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 
+#include <QComboBox>
 #include <QAction>
 #include <QBoxLayout>
 #include <QFrame>
@@ -811,6 +812,35 @@ private slots:
         const QString dir = qEnvironmentVariable("ZEBLIN_SHOT_DIR");
         if (!dir.isEmpty())
             w->grab().save(QStringLiteral("%1/battery_%2.png").arg(dir, QTest::currentDataTag()));
+        QVERIFY(linguist.loadLanguage(QtLinguist::English));
+    }
+
+    // The profile box's text keeps the box's padding from the edge it starts at: the left one,
+    // and the right one right to left.
+    void profileBoxTextKeepsItsPadding_data() { batteryBadgeBesideTheConnection_data(); }
+    void profileBoxTextKeepsItsPadding()
+    {
+        QFETCH(int, language);
+        ZeblinTest::WindowSession session("ZK87", ZeblinTest::serialOfTest(QTest::currentDataTag()));
+        QVERIFY(session.waitProfiles());
+        QtLinguist linguist;
+        QVERIFY(session.showInLanguage(linguist, language));
+        QTRY_COMPARE(session.window->isRightToLeft(), language == QtLinguist::Arabic);
+        auto *box = session.page->findChild<QComboBox *>(QStringLiteral("comboBox_profileList"));
+        QTRY_VERIFY(box->isVisible() && !box->currentText().isEmpty());
+        QCoreApplication::processEvents();
+        const QImage picture = box->grab().toImage();
+        // The text's ink: the columns, inside the border, of pixels as light as text.
+        int first = picture.width(), last = -1;
+        for (int x = 2; x < picture.width() - 2; ++x)
+            for (int y = 2; y < picture.height() - 2; ++y)
+                if (qGray(picture.pixel(x, y)) > 120) {
+                    first = std::min(first, x);
+                    last = x;
+                }
+        QVERIFY(last >= first);
+        const int gap = box->isRightToLeft() ? picture.width() - 1 - last : first;
+        QVERIFY2(gap >= 5, qPrintable(QStringLiteral("%1 px from the edge").arg(gap)));
         QVERIFY(linguist.loadLanguage(QtLinguist::English));
     }
 
