@@ -440,6 +440,13 @@ private slots:
             QCOMPARE(row->height(), twoLines ? 70 + name->fontMetrics().lineSpacing() : 70);
             auto *version = row->findChild<QLabel *>("label_OldVer");
             QVERIFY(!name->geometry().intersects(version->geometry()));
+            // The versions are heard at the row's button, and each beside its caption.
+            const QString current = row->findChild<QLabel *>("label_2")->text() + ' ' + version->text();
+            const QString next = row->findChild<QLabel *>("label_5")->text() + ' ' + row->newFirmwareVersion();
+            QVERIFY(!version->text().isEmpty() && !row->newFirmwareVersion().isEmpty());
+            QCOMPARE(QAccessible::queryAccessibleInterface(updateButton(row))->text(QAccessible::Description),
+                     current + ", " + next);
+            QCOMPARE(QAccessible::queryAccessibleInterface(version)->text(QAccessible::Name), current);
             // The top line's caption, name and progress start at one height.
             if (twoLines) {
                 for (const char *top : {"label", "label_3", "progressBar"})

@@ -91,6 +91,13 @@ void UpdateFirmwareInfoItem::setInfo(hidStructInfoAll info, MainHidInterFace *hi
     ui->progressBar->setAccessibleName(QObject::tr("Update progress of %1").arg(keyboard));
     ui->label_OldVer->setText(hidRecordText(info.firmwareVersion));
     ui->label_NewVer->setText(m_strNewVersion);
+    // Tab reaches the row at its button: a screen reader hears the versions there, and on
+    // each version beside its caption.
+    const QString current = ui->label_2->text() + QLatin1Char(' ') + ui->label_OldVer->text();
+    const QString next = ui->label_5->text() + QLatin1Char(' ') + m_strNewVersion;
+    ui->label_OldVer->setAccessibleName(current);
+    ui->label_NewVer->setAccessibleName(next);
+    ui->pushButton_Update->setAccessibleDescription(current + QStringLiteral(", ") + next);
 }
 
 void UpdateFirmwareInfoItem::fitName()
