@@ -24,6 +24,8 @@
 #include <algorithm>
 
 #include <QComboBox>
+#include <QAbstractButton>
+#include <QScrollArea>
 #include <QAction>
 #include <QBoxLayout>
 #include <QFrame>
@@ -841,6 +843,52 @@ private slots:
         QVERIFY(last >= first);
         const int gap = box->isRightToLeft() ? picture.width() - 1 - last : first;
         QVERIFY2(gap >= 5, qPrintable(QStringLiteral("%1 px from the edge").arg(gap)));
+        QVERIFY(linguist.loadLanguage(QtLinguist::English));
+    }
+
+    // The macro key page, walked with Tab down to its last control, shows every line whole:
+    // it fits its frame, and no scroll leaves a caption cut at the frame's edge.
+    void macroKeyPageLinesWholeOnTheWayDown_data() { batteryBadgeBesideTheConnection_data(); }
+    void macroKeyPageLinesWholeOnTheWayDown()
+    {
+        QFETCH(int, language);
+        ZeblinTest::WindowSession session("ZM68HE", ZeblinTest::serialOfTest(QTest::currentDataTag()));
+        QVERIFY(session.waitLinked());
+        QtLinguist linguist;
+        QVERIFY(session.showInLanguage(linguist, language));
+        keyboardButCustom *key = nullptr;
+        for (keyboardButCustom *b : KeyboardViewKeys::instance()->getKeyButtonList())
+            if (!key && b->isVisible() && b->width() > 0)
+                key = b;
+        QVERIFY(key);
+        QTest::mouseClick(key, Qt::LeftButton, Qt::NoModifier, key->rect().center());
+        QTRY_VERIFY(DDataManager::getInstance()->getClickedKeyCode() != 0);
+        auto *macro = session.page->findChild<QAbstractButton *>("toolButton_Macro");
+        QVERIFY(macro);
+        macro->click();
+        auto *first = session.page->findChild<QWidget *>("radioButton_playOne");
+        auto *last = session.page->findChild<QWidget *>("comboBox_Macro");
+        QTRY_VERIFY(first->isVisible());
+        QScrollArea *area = nullptr;
+        for (QScrollArea *a : session.page->findChildren<QScrollArea *>())
+            if (a->isAncestorOf(first))
+                area = a;
+        QVERIFY(area);
+        session.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(session.window.get()));
+        first->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), first);
+        for (int i = 0; i < 4 && QApplication::focusWidget() != last; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), last);
+        QCoreApplication::processEvents();
+        const QRect view = area->viewport()->rect();
+        for (QWidget *line : area->widget()->findChildren<QWidget *>()) {
+            if (!line->isVisible() || !line->inherits("QLabel"))
+                continue;
+            const QRect at(line->mapTo(area->viewport(), QPoint()), line->size());
+            QVERIFY2(view.contains(at), qPrintable(line->objectName()));
+        }
         QVERIFY(linguist.loadLanguage(QtLinguist::English));
     }
 
