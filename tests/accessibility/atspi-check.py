@@ -1226,6 +1226,42 @@ def start_walk():
     return main
 
 
+def name_field_from_menu(window, opener, field_name, where, leave=None):
+    """A name field shown by Modify Name in a menu (opened by Space on the opener, reached by
+    Down) answers as every text field does; Space on the button named leave (or else Escape)
+    leaves it."""
+    button = wait_for(where + ": the button " + opener, lambda: find(window, opener, BUTTONS), 30)
+    if not tab_to_any([button], window, where, opener):
+        return
+    key_now(SPACE)
+    entry = tr("Modify Name")
+    on_entry = lambda: focus_now() is not None and focus_now().name == entry
+    if not listening(15, lambda: focus_now() is not None and focus_now().getRole() == pyatspi.ROLE_MENU_ITEM):
+        failures.append("%s: Space on %r puts the focus on no menu entry" % (where, opener))
+        return
+    for _ in range(5):
+        if on_entry():
+            break
+        key_now(DOWN)
+        listening(2, on_entry)
+    if not on_entry():
+        failures.append("%s: Down in the menu does not reach %r" % (where, entry))
+        key_now(ESCAPE)
+        return
+    key_now(SPACE)
+    if not listening(30, lambda: find(window, field_name, TEXT_FIELD_ROLES) is not None):
+        failures.append("%s: %r shows no field %r" % (where, entry, field_name))
+        return
+    text_fields_answer(window, where)
+    cancel = find(window, leave, BUTTONS) if leave else None
+    if cancel is not None and tab_to_any([cancel], window, where, leave):
+        key_now(SPACE)
+    else:
+        key_now(ESCAPE)
+    if not listening(15, lambda: find(window, field_name, TEXT_FIELD_ROLES) is None):
+        failures.append("%s: the field %r stays" % (where, field_name))
+
+
 def pages():
     main = start_walk()
     model = wait_for("a keyboard in the title", lambda: next(
@@ -1245,6 +1281,7 @@ def pages():
         elif name == "Light Setting":
             light_reading_order(seen, "%s, %s" % (model, name))
             light_modes(main, "%s, %s" % (model, name))
+    name_field_from_menu(main, tr("Profile menu"), tr("Profile name"), "%s, renaming a profile" % model)
     return report("%s, %s: every control named, set from the keyboard, reached by Tab and framed" % (model, LANGUAGE))
 
 
@@ -1387,7 +1424,12 @@ def macro_dialog(main):
         page_check(editor, "macro editor with a macro")
         macro_recording(editor)
         macro_row_menu(editor, menu_name)
+        macro_name_field(editor, menu_name)
     close_by_escape(editor, button, "macro editor")
+
+
+def macro_name_field(editor, menu_name):
+    name_field_from_menu(editor, menu_name, tr("Macro name"), "macro editor, renaming", tr("Cancel"))
 
 
 def macro_recording(editor):
