@@ -3,6 +3,7 @@
 #include <QAbstractSpinBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextEdit>
 #include <QTextBoundaryFinder>
 #include <QVector>
@@ -59,6 +60,7 @@ public:
     explicit TextFieldAccessible(QAccessibleInterface *toolkit)
         : m_toolkit(toolkit)
         , m_toolkitId(QAccessible::uniqueId(toolkit))
+        , m_object(toolkit->object())
     {
     }
     ~TextFieldAccessible() override
@@ -70,7 +72,9 @@ public:
     }
 
     bool isValid() const override { return m_toolkit->isValid(); }
-    QObject *object() const override { return m_toolkit->object(); }
+    // (Asked of this one when the toolkit's may be gone: as the program ends, the registry
+    // deletes every interface, in no order.)
+    QObject *object() const override { return m_object.data(); }
     QWindow *window() const override { return m_toolkit->window(); }
     QVector<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation match) const override
     {
@@ -186,6 +190,7 @@ private:
 
     QAccessibleInterface *m_toolkit;
     QAccessible::Id m_toolkitId;
+    QPointer<QObject> m_object;
 };
 
 } // namespace
