@@ -1,6 +1,5 @@
 #include "ui/mainwidget/devicePage/lightDeal/SVColorArea.h"
 
-#include <QAccessible>
 #include <QConicalGradient>
 #include <QKeyEvent>
 #include <QLinearGradient>
@@ -164,10 +163,8 @@ void SVColorArea::setColourText(const QString &text)
     m_colourText = text;
     AccessibleControls::valueChanged(this);
     // The bus carries only the ring's number as the value, which the pick point's moves leave
-    // as it is: a reader hears the colour as the description, told at every change.
+    // as it is: a reader hears the colour as the description, whose change the toolkit tells.
     setAccessibleDescription(text);
-    QAccessibleEvent told(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&told);
 }
 
 void SVColorArea::keyPressEvent(QKeyEvent *event)
