@@ -17,6 +17,7 @@ namespace AccessibleControls {
 namespace {
 
 const char PressableProperty[] = "zeblinPressable";
+const char AnnouncerName[] = "zeblinAnnouncer";
 
 class ValueAccessible : public QAccessibleWidget, public QAccessibleValueInterface
 {
@@ -139,13 +140,22 @@ private:
 
 // A combo box as the toolkit shows it on this desktop (its name is its current text, its
 // list and, when editable, its field are its children, the press opens its list), labelled
-// by its caption.
-class ComboAccessible : public QAccessibleWidget
+// by its caption. Its current text is also its text, read-only: where a screen reader finds
+// the value it says after the label and the role (the toolkit's box has no text, and its
+// list tells no selection, so the value was left out).
+class ComboAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
     explicit ComboAccessible(QComboBox *box)
         : QAccessibleWidget(box, QAccessible::ComboBox)
     {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
     }
     ~ComboAccessible() override
     {
@@ -162,11 +172,15 @@ public:
         return QAccessible::accessibleInterface(m_caption);
     }
 
+    QString shownText() const
+    {
+        return box()->isEditable() && box()->lineEdit() ? box()->lineEdit()->text() : box()->currentText();
+    }
+
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name || t == QAccessible::Value) {
-            const QString shown = box()->isEditable() && box()->lineEdit() ? box()->lineEdit()->text()
-                                                                          : box()->currentText();
+            const QString shown = shownText();
             // (An empty box is called by its accessible name, as the toolkit does.)
             if (!shown.isEmpty())
                 return shown;
@@ -210,11 +224,17 @@ public:
         return nullptr;
     }
 
-    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    // (And the focus a screen reader moves to it.)
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
     void doAction(const QString &name) override
     {
-        if (name != showMenuAction() && name != pressAction())
+        if (name != showMenuAction() && name != pressAction()) {
+            QAccessibleWidget::doAction(name);
             return;
+        }
         if (box()->view()->isVisible())
             box()->hidePopup();
         else
@@ -222,7 +242,69 @@ public:
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
+    // The text: the current text as one piece (one character for a character), no caret, no
+    // selection, one run of attributes.
+    QString text(int start, int end) const override
+    {
+        const QString shown = shownText();
+        start = qBound(0, start, shown.size());
+        end = end < 0 ? shown.size() : qBound(start, end, shown.size());
+        return shown.mid(start, end - start);
+    }
+    int characterCount() const override { return shownText().size(); }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int *start, int *end) const override
+    {
+        return piece(offset, boundary, 0, start, end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int *start, int *end) const override
+    {
+        return piece(offset, boundary, -1, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int *start, int *end) const override
+    {
+        return piece(offset, boundary, 1, start, end);
+    }
+    QString attributes(int, int *start, int *end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return QString();
+    }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int *start, int *end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+
 private:
+    // The piece at the offset (step 0), before it (-1) or after it (1): the character there,
+    // or else the whole text; none outside the text.
+    QString piece(int offset, QAccessible::TextBoundaryType boundary, int step, int *start, int *end) const
+    {
+        const QString shown = shownText();
+        *start = *end = -1;
+        if (offset == -1 || offset == -2)
+            offset = offset == -1 ? shown.size() : 0;
+        if (boundary == QAccessible::CharBoundary) {
+            const int at = offset + step;
+            if (at < 0 || at >= shown.size())
+                return QString();
+            *start = at;
+            *end = at + 1;
+            return shown.mid(at, 1);
+        }
+        if (step != 0 || offset < 0 || offset > shown.size())
+            return QString();
+        *start = 0;
+        *end = shown.size();
+        return shown;
+    }
+
     mutable QAccessible::Id m_caption = 0;
 };
 
@@ -233,12 +315,20 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
     auto *widget = static_cast<QWidget *>(object);
     if (className == QLatin1String("QComboBox"))
         return new ComboAccessible(static_cast<QComboBox *>(widget));
+    // A stack of pages is a mere container, as a plain widget: a filler on the accessibility
+    // bus, which a screen reader passes over (not a "layered pane", which it says).
+    if (className == QLatin1String("QStackedWidget"))
+        return new QAccessibleWidget(widget, QAccessible::Client);
     if (QAccessibleInterface *field = AccessibleTextField::create(object))
         return field;
     if (auto *source = dynamic_cast<ValueSource *>(widget))
         return new ValueAccessible(widget, source);
     if (widget->property(PressableProperty).toBool())
         return new PressAccessible(widget);
+    // (The announcer is named by its last announcement.)
+    if (widget->objectName() == QLatin1String(AnnouncerName) && widget->parentWidget()
+        && widget->parentWidget()->isWindow())
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     return nullptr;
 }
 
@@ -283,6 +373,24 @@ void markPressable(QWidget *widget)
     QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget);
     if (made && made->role() != QAccessible::Button)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+void announce(QWidget *widget, const QString &text)
+{
+    if (!widget || text.isEmpty())
+        return;
+    install();
+    QWidget *window = widget->window();
+    auto *announcer = window->findChild<QWidget *>(QLatin1String(AnnouncerName), Qt::FindDirectChildrenOnly);
+    if (!announcer) {
+        announcer = new QWidget(window);
+        announcer->setObjectName(QLatin1String(AnnouncerName));
+        announcer->hide();
+    }
+    // (Renamed first: a reader that keeps the last name it heard would else say that one.)
+    announcer->setAccessibleName(text);
+    QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 void nameComboBox(QComboBox *box, const QString &name)

@@ -1,8 +1,9 @@
 #pragma once
 // What a screen reader learns of the program's own painted controls (sliders, the colour
 // wheel, the travel bar, the action grid), of the plain widgets that act as buttons (the
-// colour swatches) and of the combo boxes: their role, their name, their value and how to set
-// it. A painted control derives from AccessibleControls::ValueSource as well as from QWidget;
+// colour swatches), of the combo boxes and of the stacks of pages (mere containers): their
+// role, their name, their value and how to set it; and short announcements. A painted
+// control derives from AccessibleControls::ValueSource as well as from QWidget;
 // a plain widget is marked with markPressable; a combo box is named with nameComboBox. Every
 // interface is built by one factory, installed once.
 
@@ -44,6 +45,11 @@ void selectionChanged(QWidget *item);
 // A widget that acts as a button: a screen reader sees a push button whose press sends the
 // widget a Space key press and release (the widget handles that key as its click).
 void markPressable(QWidget *widget);
+
+// Tells a screen reader a short text at once, as a notification of the widget's window that
+// shows nowhere on the screen: what a control took while the focus stands elsewhere (a key
+// picked on the on-screen keyboard).
+void announce(QWidget *widget, const QString &text);
 
 // Names a combo box for a screen reader. On this desktop a combo box's own name is its current
 // text, the value a screen reader reads; what the box is comes from the label it is labelled

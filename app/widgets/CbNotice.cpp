@@ -26,7 +26,7 @@ class NoticeInterface : public QAccessibleWidget
 {
 public:
     explicit NoticeInterface(CbNotice *notice)
-        : QAccessibleWidget(notice, QAccessible::AlertMessage)
+        : QAccessibleWidget(notice, QAccessible::Notification)
     {
     }
     QString text(QAccessible::Text t) const override
@@ -201,7 +201,9 @@ void CbNotice::startFade()
     m_animation->setDuration(m_holdMs + m_fadeMs);
     m_animation->start(QAbstractAnimation::KeepWhenStopped);
     update();
-    // Shown, it is announced: on the accessibility bus by its showing, elsewhere by the alert.
+    // Shown, it is announced: on the accessibility bus by its showing (a screen reader speaks a
+    // notification that shows; an alert it would only read once it took the focus), elsewhere
+    // by the alert event.
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
 }

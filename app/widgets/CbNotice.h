@@ -1,7 +1,7 @@
 #pragma once
 // A toast: a short message over its owner that stays opaque for 1.3 s, fades out over 1 s
-// and hides itself; a click hides it at once. To a screen reader it is an alert named by its
-// text, announced each time it shows.
+// and hides itself; a click hides it at once. To a screen reader it is a notification named
+// by its text, spoken each time it shows; it never takes the focus.
 
 #include "CbNoticeInterface.h"
 

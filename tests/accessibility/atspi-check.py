@@ -8,7 +8,7 @@
 # each of those windows takes the focus when it opens, and Escape closes the update window
 # right after a manual check; Tab goes only through shown controls, never stays on one, and
 # reaches the title bar's buttons; the device list is a list whose selected item follows Up and
-# Down, which change the keyboard; a toast is announced as an alert; every slider, the colour wheel,
+# Down, which change the keyboard; a toast is announced as a notification; every slider, the colour wheel,
 # the swatches, the direction choices, the travel bar and the DKS grid take the keyboard
 # focus and show a value where they have one; the toast's text is told before it shows.
 #
@@ -1619,9 +1619,9 @@ def toast_named_first():
     """The toast heard showing was named by its text before (a screen reader that keeps what it
     heard would else speak the toast before it)."""
     shows = next(i for i, (kind, role, name, on) in enumerate(heard)
-                 if kind == "object:state-changed:showing" and role == pyatspi.ROLE_ALERT and on)
+                 if kind == "object:state-changed:showing" and role == pyatspi.ROLE_NOTIFICATION and on)
     text = heard[shows][2]
-    if not any(kind == "object:property-change:accessible-name" and role == pyatspi.ROLE_ALERT and name == text
+    if not any(kind == "object:property-change:accessible-name" and role == pyatspi.ROLE_NOTIFICATION and name == text
                for kind, role, name, on in heard[:shows]):
         failures.append("the toast %r shows before its text is told (%s)" % (text, heard))
 
@@ -1659,16 +1659,16 @@ else:
     # Down moves unless the current keyboard is the last one; then Up does.
     if not (arrow_changes_keyboard(DOWN, first) or arrow_changes_keyboard(UP, first)):
         failures.append("Up/Down in the device list did not change the keyboard")
-    # A press on the current keyboard's item tells that it is on, in a toast: an alert, whose
-    # text a screen reader has before it shows.
+    # A press on the current keyboard's item tells that it is on, in a toast: a notification,
+    # whose text a screen reader has before it shows.
     del heard[:]
     current = [n for n in list(device_list) if n is not None and n.getState().contains(pyatspi.STATE_SELECTED)]
     if current:
         pyatspi.Registry.registerEventListener(hear, "object:property-change:accessible-name")
         press(current[0])
-        if not listening(10, lambda: any(kind == "object:state-changed:showing" and role == pyatspi.ROLE_ALERT
+        if not listening(10, lambda: any(kind == "object:state-changed:showing" and role == pyatspi.ROLE_NOTIFICATION
                                          and on and name.strip() for kind, role, name, on in heard)):
-            failures.append("no toast announced as an alert")
+            failures.append("no toast announced as a notification")
         else:
             toast_named_first()
         pyatspi.Registry.deregisterEventListener(hear, "object:property-change:accessible-name")

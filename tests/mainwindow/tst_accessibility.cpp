@@ -26,6 +26,7 @@
 #include "devicePage/trigger/DTriggerSettingPage.h"
 #include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
 #include "CbNotice.h"
+#include "app/keys/KeyTables.h"
 #include "seniorKeys/DStrokeConfigView.h"
 #include "DDataManager.h"
 #include "FocusFrame.h"
@@ -38,6 +39,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QToolButton>
+#include <QStackedWidget>
+#include <QComboBox>
 #include <QApplication>
 #include <QMenu>
 #include <QPointer>
@@ -897,7 +900,7 @@ private slots:
     }
 
     // A picked key is selected and its description names its function and follows a new one;
-    // the toast that tells the function was stored is an alert with its text.
+    // the toast that tells the function was stored is a notification with its text.
     void pickedKeyTellsItsFunction()
     {
         ZeblinTest::WindowSession session("ZK87", ZeblinTest::serialOfTest("picked"));
@@ -934,13 +937,16 @@ private slots:
         QTest::mouseClick(copy, Qt::LeftButton, Qt::NoModifier, QPoint(8, copy->height() / 2));
         QTRY_VERIFY2(key->text(QAccessible::Description).contains(QObject::tr("Copy")),
                      qPrintable(key->text(QAccessible::Description)));
-        // The toast that tells it was stored is an alert with its text.
-        QTRY_VERIFY(std::any_of(w->findChildren<CbNotice *>().cbegin(), w->findChildren<CbNotice *>().cend(),
-                                [](CbNotice *notice) {
-                                    QAccessibleInterface *toast = QAccessible::queryAccessibleInterface(notice);
-                                    return notice->isVisible() && toast->role() == QAccessible::AlertMessage
-                                           && toast->text(QAccessible::Name) == QObject::tr("Operate successful");
-                                }));
+        // The toast that tells it was stored is a notification with its text.
+        const auto toastShown = [w] {
+            const QList<CbNotice *> notices = w->findChildren<CbNotice *>();
+            return std::any_of(notices.cbegin(), notices.cend(), [](CbNotice *notice) {
+                QAccessibleInterface *toast = QAccessible::queryAccessibleInterface(notice);
+                return notice->isVisible() && toast->role() == QAccessible::Notification
+                       && toast->text(QAccessible::Name) == QObject::tr("Operate successful");
+            });
+        };
+        QTRY_VERIFY(toastShown());
         // Another key picked: it tells its own function, the first one no longer speaks.
         QTest::mouseClick(f2, Qt::LeftButton, Qt::NoModifier, f2->rect().center());
         QVERIFY(QAccessible::queryAccessibleInterface(f2)->text(QAccessible::Description).endsWith(QStringLiteral("F2")));
@@ -951,9 +957,9 @@ private slots:
         QVERIFY(key->text(QAccessible::Description).contains(QObject::tr("Copy")));
     }
 
-    // Every toast is an alert named by its text (its announcement when it shows is heard
-    // over the accessibility bus, tests/accessibility).
-    void toastIsAnAlert()
+    // Every toast is a notification named by its text (a screen reader speaks one as it shows,
+    // heard over the accessibility bus, tests/accessibility).
+    void toastIsANotification()
     {
         QWidget owner;
         owner.resize(400, 300);
@@ -963,9 +969,62 @@ private slots:
         for (const QString &text : {QStringLiteral("Operate successful"), QStringLiteral("The device is offline")}) {
             notice.showNoticeText(text);
             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&notice);
-            QCOMPARE(iface->role(), QAccessible::AlertMessage);
+            QCOMPARE(iface->role(), QAccessible::Notification);
             QCOMPARE(iface->text(QAccessible::Name), text);
             QVERIFY(!iface->state().invisible);
+        }
+    }
+
+    // What a screen reader hears of what it cannot see: a key picked on the remap page is told
+    // at once, by a notification of the window named by the key that shows nowhere (what the
+    // reader speaks of it is heard in tests/accessibility); a stack of pages is a plain
+    // container; a combo box's text is its current text, in one run, where a reader finds the
+    // value it says.
+    void readerHearsValuesNotContainers()
+    {
+        ZeblinTest::WindowSession session("ZK87", ZeblinTest::serialOfTest("heard"));
+        QVERIFY(session.waitLinked());
+        DMainWidget *w = session.window.get();
+        w->resize(1450, 900);
+        w->show();
+        QTRY_VERIFY(!session.page->getProfileXmlPath().isEmpty());
+        const QList<QStackedWidget *> stacks = w->findChildren<QStackedWidget *>();
+        QVERIFY(stacks.size() >= 3);
+        for (QStackedWidget *stack : stacks)
+            QCOMPARE(QAccessible::queryAccessibleInterface(stack)->role(), QAccessible::Client);
+
+        auto *box = w->findChild<QComboBox *>("comboBox_profileList");
+        QVERIFY(box && !box->currentText().isEmpty());
+        QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(box)->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), box->currentText());
+        int start = -1, end = -1;
+        text->attributes(0, &start, &end);
+        QCOMPARE(std::make_pair(start, end), std::make_pair(0, int(box->currentText().size())));
+        QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), box->currentText());
+
+        keyboardButCustom *f1 = nullptr;
+        for (keyboardButCustom *key : KeyboardViewKeys::instance()->getKeyButtonMap())
+            if (key->getKeyCharacter() == "F1")
+                f1 = key;
+        QVERIFY(f1);
+        QTest::mouseClick(f1, Qt::LeftButton, Qt::NoModifier, f1->rect().center());
+        DCustomKeysPage *keysPage = session.page->customKeysPage();
+        keysPage->findChild<QAbstractButton *>("toolButton_RemapKey")->click();
+        auto *remap = qobject_cast<KeyCapturePage *>(keysPage->page(KeyPageCode::Remap));
+        QVERIFY(remap);
+        const auto announced = [w] {
+            auto *announcer = w->findChild<QWidget *>(QStringLiteral("zeblinAnnouncer"));
+            QAccessibleInterface *iface = announcer ? QAccessible::queryAccessibleInterface(announcer) : nullptr;
+            return iface && iface->role() == QAccessible::Notification && !announcer->isVisible()
+                ? iface->text(QAccessible::Name) : QString();
+        };
+        const QMap<int, QString> names = KeyTables::current().names();
+        for (const QString &name : {QStringLiteral("B"), QStringLiteral("C")}) {
+            QVERIFY(names.key(name, -1) != -1);
+            remap->onSoftKeyboardClicked_VirtualKB(names.key(name));
+            QCOMPARE(remap->field()->text(), name);
+            QCOMPARE(announced(), name);
         }
     }
 

@@ -43,7 +43,7 @@ void DChangeKeyPage::applyCapturedKey(int keyDec)
     const auto name = keyNames().constFind(keyDec);
     if (name == keyNames().constEnd())
         return;
-    showText(name.value());
+    showTakenText(name.value());
     m_nTargetKeyCode = keyDec;
     saveTarget();
     captureDone();

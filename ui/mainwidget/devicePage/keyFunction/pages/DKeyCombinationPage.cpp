@@ -56,13 +56,13 @@ void DKeyCombinationPage::onSoftKeyboardClicked_VirtualKB(int keyDec)
         captureDone();
         break;
     case KeyCombination::ModifierAdded:
-        showText(m_combination.text());
+        showTakenText(m_combination.text());
         break;
     case KeyCombination::ModifierDropped:
         keyboardTool()->unmarkKey(keyDec);
         break;
     case KeyCombination::Completed:
-        showText(m_combination.text());
+        showTakenText(m_combination.text());
         keyboardTool()->clearSelection();
         saveKeyFunction(KeyFunctionType::Combination, 1, 1, m_combination.data().toLatin1());
         m_combination.stored();

@@ -2,6 +2,7 @@
 
 #include "app/DDataManager.h"
 #include "app/hooks/GlobalHooks.h"
+#include "app/widgets/AccessibleControls.h"
 #include "app/keys/KeyTables.h"
 #include "app/widgets/ArrowWidget.h"
 #include "app/widgets/CaptureArming.h"
@@ -141,6 +142,12 @@ void KeyCapturePage::showText(const QString &text)
     m_pField->clear();
     m_pField->setMaxLength(qMax(1, text.size()));
     m_pField->setText(text);
+}
+
+void KeyCapturePage::showTakenText(const QString &text)
+{
+    showText(text);
+    AccessibleControls::announce(m_pField, text);
 }
 
 void KeyCapturePage::setPressLevelSelectorVisible(bool visible)

@@ -89,6 +89,9 @@ protected:
 
     // Shows a text that the field holds exactly (its maximum length is the text's).
     void showText(const QString &text);
+    // Shows what a key typed or picked made of the entry, and tells a screen reader at once
+    // (the focus may be on the on-screen keyboard, or come back to the field later).
+    void showTakenText(const QString &text);
     const QMap<int, QString> &keyNames() const { return m_keyNames; }
 
 private:
