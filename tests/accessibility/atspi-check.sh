@@ -7,7 +7,9 @@
 # The part is "overview" (the device list, toasts, the tray menu and the windows of the
 # keyboards emulated) or "pages" (every page and window of the one keyboard emulated,
 # walked with Tab) or "dialogs" (the windows the main window opens, opened, walked and closed
-# from the keyboard); see atspi-check.py.
+# from the keyboard); see atspi-check.py. Part "orca" starts the desktop's screen reader before
+# the program (under a window manager, with a sound server of its own for its speech) and has
+# orca-check.py walk the program and check what Orca said.
 set -euo pipefail
 BIN=$1
 LANGUAGE=$2
@@ -50,6 +52,28 @@ trayer --edge bottom --align right --widthtype pixel --width 120 --height 24 >"$
 PIDS+=($!)
 for _ in $(seq 100); do [[ $(xwininfo -root -tree) == *'("panel" "trayer")'* ]] && break; sleep 0.1; done
 
+if [ "$PART" = orca ]; then
+  # Its speech server hangs without a sound server. Orca writes its debug file line by line
+  # (the check reads what it said as it goes), and keeps its settings in a folder of its own.
+  export XDG_RUNTIME_DIR="$WORK/runtime"
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  pulseaudio -n --daemonize=no --exit-idle-time=-1 -L module-native-protocol-unix \
+    -L "module-null-sink sink_name=ci_sink rate=48000" >"$WORK/pulse.log" 2>&1 &
+  PIDS+=($!)
+  for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/pulse/native" ] && break; sleep 0.1; done
+  export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
+  mkdir -p "$WORK/orca"
+  /usr/bin/python3 -c 'import builtins, runpy, sys
+debug = sys.argv[sys.argv.index("--debug-file") + 1]
+plain = builtins.open
+builtins.open = lambda f, m="r", *a, **k: plain(f, m, 1) if f == debug else plain(f, m, *a, **k)
+sys.argv[0] = "/usr/bin/orca"
+runpy.run_path("/usr/bin/orca", run_name="__main__")' -u "$WORK/orca" --debug-file "$WORK/orca.debug" \
+    >"$WORK/orca.log" 2>&1 &
+  PIDS+=($!)
+  for _ in $(seq 300); do [ -s "$WORK/orca.debug" ] && break; sleep 0.1; done
+fi
+
 HOME_DIR="$WORK/home"
 # Not a first run of this version, so no firmware check opens the update window by itself.
 CONFIG="$HOME_DIR/.local/share/Zeblin/ZeblinKeyboard/UserConfig"
@@ -67,9 +91,14 @@ PIDS+=($PROGRAM)
 
 status=0
 # The system interpreter: pyatspi comes as a Debian package.
-/usr/bin/python3 "$HERE/atspi-check.py" "$PROGRAM" "$LANGUAGE" "$PART" || status=$?
+if [ "$PART" = orca ]; then
+  /usr/bin/python3 "$HERE/orca-check.py" "$PROGRAM" "$WORK/orca.debug" || status=$?
+else
+  /usr/bin/python3 "$HERE/atspi-check.py" "$PROGRAM" "$LANGUAGE" "$PART" || status=$?
+fi
 if [ "$status" != 0 ]; then
   echo "--- program output" >&2
   tail -n 40 "$WORK/program.log" >&2
+  [ "$PART" != orca ] || { echo "--- Orca's output" >&2; tail -n 20 "$WORK/orca.log" >&2; }
 fi
 exit "$status"
