@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "app/hooks/WindowsHookInterface.h"
 #include "DDataManager.h"
 #include "DrawnContrast.h"
 #include "ZeblinTestMain.h"
@@ -64,6 +65,7 @@ private slots:
     void captionsRead();
     void remapPicks();
     void remapLoad();
+    void typedKeyAlreadyUp();
     void combinationSequences_data();
     void combinationSequences();
     void combinationLoad_data();
@@ -288,6 +290,25 @@ void KeyCapturePagesTest::remapPicks()
     page.applyCapturedKey(401);
     QCOMPARE(update.count(), 3);
     QCOMPARE(stored(store, 4).data, QStringLiteral("40"));
+}
+
+// A typed key handed on when every key is up again (its release came first, on a busy machine):
+// the capture ends there, the on-screen keyboard closes; a pick on it leaves it open.
+void KeyCapturePagesTest::typedKeyAlreadyUp()
+{
+    DChangeKeyPage page;
+    page.loadKeyFunction();
+    page.show();
+    QCOMPARE(WindowsHookInterface::pressedKeyCount(), 0);
+    page.arm(Qt::TabFocusReason);
+    QVERIFY(page.isArmed() && page.popup()->isPopupShown());
+    page.keyboardTool()->keyboard()->button(-10)->click();
+    QVERIFY(!page.isArmed() && page.popup()->isPopupShown());
+    page.arm(Qt::TabFocusReason);
+    page.takeTypedKey(40);
+    QCOMPARE(page.field()->text(), QStringLiteral("Enter"));
+    QVERIFY(!page.isArmed());
+    QVERIFY(!page.popup()->isPopupShown());
 }
 
 void KeyCapturePagesTest::remapLoad()

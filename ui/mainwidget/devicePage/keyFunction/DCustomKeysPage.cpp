@@ -397,7 +397,7 @@ void DCustomKeysPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag,
     // swallowed.
     auto *capture = qobject_cast<KeyCapturePage *>(page(m_nPageCode));
     if (capture && capture->wantsCapturedKey())
-        capture->applyCapturedKey(code);
+        capture->takeTypedKey(code);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -261,6 +261,14 @@ void KeyCapturePage::captureDone()
         disarm();
 }
 
+void KeyCapturePage::takeTypedKey(int keyDec)
+{
+    applyCapturedKey(keyDec);
+    // Taken with every key up: disarmed at once, and no release is left to close the pop-up.
+    if (!m_bArmed)
+        closePopup(true);
+}
+
 void KeyCapturePage::onHookKey(int keyCode, int scCode, int flag, int hookFlag)
 {
     Q_UNUSED(keyCode) Q_UNUSED(scCode) Q_UNUSED(hookFlag)

@@ -60,6 +60,10 @@ public:
     bool isArmed() const { return m_bArmed; }
     // Whether a key the host captured is still wanted: armed and the key not taken yet.
     bool wantsCapturedKey() const { return m_bArmed && !m_bTaken; }
+    // A key the host captured, typed on the physical keyboard: taken as applyCapturedKey does.
+    // When every key typed is up already (its release came before the key was handed on), the
+    // capture ends there as at the release: the pop-up closes, the field has the keyboard.
+    void takeTypedKey(int keyDec);
     // Closes the pop-up (and disarms); with giveFocusBack the field has the keyboard again.
     void closePopup(bool giveFocusBack = false);
 
