@@ -6,8 +6,9 @@
 # device list and the keyboard Down changes to, the profile box by its name, role and value, a
 # toast (a key function chosen before a key), a key of the picture and that it is selected, the
 # remap page's field armed by Space and the key typed then (B), said when taken, a key of the
-# on-screen keyboard picked by Return, said too, the light page, the settings' language box by
-# its name, role and value, the macro editor's record button. Nothing is heard as a "layered
+# on-screen keyboard picked by Return, said too, the light page, the profile's rename field by
+# its name, role and value, the settings' language box by its name, role and value, the macro
+# editor's record button. Nothing is heard as a "layered
 # pane" (a stack of pages is a mere container). Each phrase is waited for, as Orca speaks it.
 import os
 import re
@@ -226,6 +227,29 @@ if focus_on(main, "Light Setting", CHECK):
     key(TAB)
     stop.heard(r"^(?!Light Setting).*(push button|slider|radio button|check box)")
 stop.nothing_layered()
+
+# The profile's rename field, from the profile menu: its name, role and value.
+stop = Stop("rename field")
+if focus_on(main, "Profile menu"):
+    key(SPACE)
+    wait_for("the profile menu", lambda: shown_window("Profile menu") and focused() is not None
+             and focused().getRole() == pyatspi.ROLE_MENU_ITEM)
+    for _ in range(10):
+        if has_focus("Modify Name"):
+            break
+        before = focused()
+        key(DOWN)
+        wait_for("Down in the profile menu", lambda: focused() != before, 10)
+    if has_focus("Modify Name"):
+        key(RETURN)
+        if wait_for("the rename field", lambda: has_focus("Profile name", FIELD)):
+            stop.heard(r"^Profile name text\. Profile1")
+        key(ESCAPE)
+        wait_for("the focus back on the profile menu's button", lambda: has_focus("Profile menu"))
+    else:
+        failures.append("rename field: Down never reaches Modify Name in the profile menu")
+stop.nothing_layered()
+
 
 def window_stop(name, opener, title, control, role, pattern):
     """Opens a window by Space on its button, Tabs to one of its controls, checks what Orca said
