@@ -218,9 +218,10 @@ void KeyboardViewTest::pictureLegendsRead_data()
 
 // On every picture, as drawn at zoom 1, each key's legend reads: its strokes reach 4.5:1
 // against the key's face, and a legend with a letter, a digit or an arrow stands 7 pixels
-// high or more (punctuation such as a quote is short by its shape). So it does under each
-// mark the view lays over a key (its fill at alpha 50): the current key's, and the
-// assigned and hover marks in each theme's colour and in the heavy-press colour.
+// high or more (punctuation such as a quote is short by its shape). So it does under the
+// marks the view lays over a key (each a fill at alpha 50), alone and stacked as they can
+// be on one key: the current key's, the locked key's, and the assigned and hover marks in
+// each theme's colour and in the heavy-press colour.
 void KeyboardViewTest::pictureLegendsRead()
 {
     QFETCH(QString, model);
@@ -233,19 +234,28 @@ void KeyboardViewTest::pictureLegendsRead()
                                .convertToFormat(QImage::Format_RGB32);
     QVERIFY(!picture.isNull());
     const auto contrast = [](QRgb a, QRgb b) { return FocusFrame::contrast(QColor(a), QColor(b)); };
-    const QColor current(220, 40, 45);
-    QList<QList<QColor>> marks = {{}, {current}, {QColor(30, 200, 35)}};
-    for (const char *theme : {"255,143,31", "0,50,255", "205,20,205"})
-        marks << QList<QColor>{ThemeColourRecord::colour(QString::fromLatin1(theme))};
+    // Every set of marks that can lie on one key at once, in the order the view draws them:
+    // the assigned mark (the theme's colour or the heavy-press green), then the current key's
+    // red or, while the pointer rests on it, the hover mark; on another key the hover mark
+    // and the locked key's red.
+    const QColor current(220, 40, 45), heavy(30, 200, 35), locked(200, 0, 0);
+    QList<QVector<QColor>> marks = {{}, {current}, {heavy}, {locked}, {heavy, current}};
+    for (const char *name : {"255,143,31", "0,50,255", "205,20,205"}) {
+        const QColor theme = ThemeColourRecord::colour(QString::fromLatin1(name));
+        marks << QVector<QColor>{theme} << QVector<QColor>{theme, current} << QVector<QColor>{theme, theme}
+              << QVector<QColor>{heavy, theme} << QVector<QColor>{theme, locked};
+    }
+    for (QVector<QColor> &layers : marks)
+        for (QColor &layer : layers)
+            layer.setAlpha(50);
     QStringList weak;
-    for (const QList<QColor> &layers : qAsConst(marks)) {
+    for (const QVector<QColor> &layers : qAsConst(marks)) {
         QImage shown = picture;
         {
             QPainter painter(&shown);
             for (const KeyLayoutItem &key : qAsConst(doc.keys))
-                for (const QColor &layer : layers)
-                    painter.fillRect(QRect(key.entry.posX + 1, key.entry.posY + 1, key.entry.width - 2, key.entry.height - 2),
-                                     QColor(layer.red(), layer.green(), layer.blue(), 50));
+                painter.fillRect(QRect(key.entry.posX + 1, key.entry.posY + 1, key.entry.width - 2, key.entry.height - 2),
+                                 keyboardButCustom::stackedFill(layers));
         }
         QStringList names;
         for (const QColor &layer : layers)
@@ -903,9 +913,12 @@ void KeyboardViewTest::keyboardViewShots()
             frame->resize(frame->getSpaceSize() + QSize(60, 60));
             frame->layout()->activate();
             keySelectFrame *picker = frame->getKeySelectFrame();
-            keyByCode(picker, 4)->click(); // A is the current key
-            keyByCode(picker, 22)->setAssignedMarkVisible(true);
-            keyByCode(picker, KeyboardLayout::EnterKeyCode)->setHovered(true);
+            keyByCode(picker, 4)->click(); // A is the current key, assigned too
+            for (int code : {4, 22, 7, KeyboardLayout::EnterKeyCode})
+                keyByCode(picker, code)->setAssignedMarkVisible(true);
+            // The pointer rests on D and on Enter: their marks lie on the assigned ones.
+            for (int code : {7, KeyboardLayout::EnterKeyCode})
+                keyByCode(picker, code)->setHovered(true);
             picker->setSideLightsVisible(true);
             const QImage shot = frame->grab().toImage();
             // The picture is drawn under the keys: the centre of Space is not the frame's background.

@@ -297,20 +297,44 @@ void keyboardButCustom::paintEvent(QPaintEvent *)
             drawOutline(painter, none, marked ? m_highlightColor : none);
         return;
     }
-    // Normal view: the layers are drawn on top of each other.
+    // Normal view: the marks lie on each other; the last one's border shows, and their
+    // fills tint the key as one.
+    QVector<QColor> fills;
+    QColor border;
+    const auto mark = [&](const QColor &fill, const QColor &edge) {
+        fills << fill;
+        border = edge;
+    };
     if (m_bAssignedMarkVisible)
-        drawOutline(painter, m_assignedMarkFill, m_assignedMarkBorder);
+        mark(m_assignedMarkFill, m_assignedMarkBorder);
     if (m_bCurrentKey) {
         if (m_bHovered)
-            drawOutline(painter, m_hoverFill, m_hoverBorder);
+            mark(m_hoverFill, m_hoverBorder);
         else
-            drawOutline(painter, m_currentKeyFill, m_currentKeyBorder);
-        return;
+            mark(m_currentKeyFill, m_currentKeyBorder);
+    } else {
+        if (m_bHovered && m_bHighlightEnabled)
+            mark(m_hoverFill, m_hoverBorder);
+        if (!m_bRemappable)
+            mark(QColor(200, 0, 0, 50), QColor(200, 0, 0));
     }
-    if (m_bHovered && m_bHighlightEnabled)
-        drawOutline(painter, m_hoverFill, m_hoverBorder);
-    if (!m_bRemappable)
-        drawOutline(painter, QColor(200, 0, 0, 50), QColor(200, 0, 0));
+    if (!fills.isEmpty())
+        drawOutline(painter, stackedFill(fills), border);
+}
+
+QColor keyboardButCustom::stackedFill(const QVector<QColor> &fills)
+{
+    if (fills.isEmpty())
+        return QColor(0, 0, 0, 0);
+    int red = 0, green = 0, blue = 0, alpha = 0;
+    for (const QColor &fill : fills) {
+        red += fill.red();
+        green += fill.green();
+        blue += fill.blue();
+        alpha = qMax(alpha, fill.alpha());
+    }
+    const int n = fills.size();
+    return QColor((red + n / 2) / n, (green + n / 2) / n, (blue + n / 2) / n, alpha);
 }
 
 void keyboardButCustom::drawOutline(QPainter &painter, const QColor &fill, const QColor &border)

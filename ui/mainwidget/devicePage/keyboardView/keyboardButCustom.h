@@ -44,6 +44,10 @@ public:
     void setRemappable(bool on);
     bool isRemappable() const { return m_bRemappable; }
 
+    // The one fill of the marks that lie on a key at once (each a fill at alpha 50): the
+    // mean of their colours, as strong as one mark's, so the legend under it still reads.
+    static QColor stackedFill(const QVector<QColor> &fills);
+
     void setSpecialEnter(bool on);
     bool isSpecialEnter() const { return m_bSpecialEnter; }
     void setShapeKind(int kind);
