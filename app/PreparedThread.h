@@ -4,8 +4,10 @@
 // it, a stack overflow too, still writes its report. No code elsewhere makes a std::thread
 // or derives from QThread (test_thread_starts checks the sources).
 
+#include <QObject>
 #include <QThread>
 
+#include <atomic>
 #include <functional>
 #include <thread>
 
@@ -16,15 +18,30 @@ std::thread start(std::function<void()> body);
 
 } // namespace PreparedThreads
 
-// A QThread whose run() prepares the thread and then runs work(); derive from it instead
-// of QThread and put the loop into work().
-class PreparedThread : public QThread
+// An object with a thread of its own that prepares the thread and then runs work(); derive
+// from it and put the loop into work(). It keeps QThread's start(), wait(), isRunning() and
+// isFinished(), but wait() joins the thread: once it returns, the thread and everything it
+// held (the toolkit's data of the thread goes only as a QThread's system thread ends, after
+// its wait() has returned) are gone, so a program ending right after it leaves nothing behind.
+class PreparedThread : public QObject
 {
     Q_OBJECT
 public:
-    using QThread::QThread;
+    explicit PreparedThread(QObject *parent = nullptr);
+    ~PreparedThread() override; // joins a thread still running
+
+    // Starts the thread once; the priority stays the starting thread's.
+    void start(QThread::Priority priority = QThread::InheritPriority);
+    // Joins the thread; true when it has ended or never started.
+    bool wait();
+    bool isRunning() const { return m_state.load() == Running; }
+    bool isFinished() const { return m_state.load() == Finished; }
 
 protected:
-    void run() final;
     virtual void work() = 0;
+
+private:
+    enum State { NotStarted, Running, Finished };
+    std::atomic<int> m_state{NotStarted};
+    std::thread m_thread;
 };

@@ -24,8 +24,10 @@
 #include <QPushButton>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QTimer>
 
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstdio>
@@ -205,6 +207,29 @@ struct DisplayStartGuard
 };
 QtMessageHandler DisplayStartGuard::previous = nullptr;
 
+// The toolkit's shared pool (it scales and converts large pictures with it) ends its
+// threads when it goes, and a Qt thread's system thread still drops the thread's data
+// after its wait() has returned. Ended here, before the application object goes, and
+// waited for until their system threads are gone, they leave nothing behind when the
+// program ends right after (a leak checker would count that data as lost).
+bool poolThreadsRunning()
+{
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("Thread (pooled)"))
+            return true;
+    }
+    return false;
+}
+
+void endSharedPool()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    for (int i = 0; i < 2000 && poolThreadsRunning(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
 } // namespace
 
 int zeblinMain(int argc, char **argv)
@@ -293,6 +318,7 @@ int zeblinMain(int argc, char **argv)
         armTestCrash();
         armTestInput(&app);
         result = app.exec();
+        endSharedPool();
     }
     return result;
 }
