@@ -17,9 +17,9 @@ void KeyboardAwayWatch::watch(DDeviceKeyboardLink *link)
         return;
     m_status = connect(link, &DDeviceKeyboardLink::sigDongleStatus, this, [this](int is24GValid) {
         if (is24GValid == DDeviceKeyboardLink::ReceiverKeyboardAway)
-            markAway();
+            m_bAway = true;
     });
-    m_destroyed = connect(link, &QObject::destroyed, this, &KeyboardAwayWatch::markAway);
+    m_destroyed = connect(link, &QObject::destroyed, this, [this] { m_bAway = true; });
 }
 
 void KeyboardAwayWatch::stop()
@@ -34,12 +34,4 @@ bool KeyboardAwayWatch::away() const
         return true;
     const MainHidInterFace *io = m_link->getHidInterface();
     return !io || !io->isOpen();
-}
-
-void KeyboardAwayWatch::markAway()
-{
-    if (m_bAway)
-        return;
-    m_bAway = true;
-    emit wentAway();
 }

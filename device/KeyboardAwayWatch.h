@@ -1,6 +1,6 @@
 #pragma once
-// Follows one keyboard while a sequence of writes to it runs (a download, a firmware
-// update): away() tells whether it went out of reach since the watch began. It did when
+// Follows one keyboard while a sequence of writes to it runs (the on-board download):
+// away() tells whether it went out of reach since the watch began. It did when
 // its link was deleted, when its I/O was closed (unplugged), or when the receiver it is
 // reached through reported it away, even if the receiver reports it back later: what was
 // written meanwhile never got to it, though every write succeeded. GUI thread.
@@ -22,14 +22,7 @@ public:
     void stop();
     bool away() const;
 
-signals:
-    // Once per watch, when a receiver reports the keyboard away or the link is deleted (a
-    // closed I/O is seen by away() only).
-    void wentAway();
-
 private:
-    void markAway();
-
     QPointer<DDeviceKeyboardLink> m_link;
     bool m_bAway = false;
     QMetaObject::Connection m_status;

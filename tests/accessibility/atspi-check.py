@@ -45,6 +45,9 @@ import zlib
 import pyatspi
 from gi.repository import GLib
 
+import focus_events
+from focus_events import focus_now
+
 PID = int(sys.argv[1])
 LANGUAGE = sys.argv[2] if len(sys.argv) > 2 else "English"
 PART = sys.argv[3] if len(sys.argv) > 3 else "overview"
@@ -506,25 +509,6 @@ def framed_box(box):
 ITEMS = {pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_TREE_ITEM}
 # What Tab goes to.
 TAB_STOPS = CONTROLS | {pyatspi.ROLE_LIST, pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE, pyatspi.ROLE_TREE_TABLE}
-
-focus_taken = []
-
-
-def took_focus(event):
-    if event.detail1:
-        focus_taken.append(event.source)
-
-
-def pump():
-    context = GLib.MainContext.default()
-    while context.iteration(False):
-        pass
-
-
-def focus_now():
-    pump()
-    return focus_taken[-1] if focus_taken else None
-
 
 def frame_drawn(where):
     """Waits for the frame around the control that has the focus (a group may hand the focus on
@@ -1217,7 +1201,7 @@ def start_walk():
     """Reads the screen and hears the focus from here on; the main window once its keyboard is drawn."""
     global SCREEN
     SCREEN = Screen()
-    pyatspi.Registry.registerEventListener(took_focus, "object:state-changed:focused")
+    focus_events.listen()
     pyatspi.Registry.registerEventListener(selection_heard, "object:state-changed:selected")
     pyatspi.Registry.registerEventListener(window_named, "window:activate")
     main = wait_for("the main window", lambda: (windows() or [None])[0])
@@ -1517,7 +1501,7 @@ main = wait_for("the main window", lambda: (windows() or [None])[0])
 wait_for("the keyboard picture", lambda: find(main, "Esc"), 90)
 main_window_frame(main)
 # (The Tab round below follows the focus as a screen reader hears it.)
-pyatspi.Registry.registerEventListener(took_focus, "object:state-changed:focused")
+focus_events.listen()
 
 for page in ("Key Custom", "Light Setting", "Performance"):
     button = wait_for("the page button " + page, lambda: find(main, page))

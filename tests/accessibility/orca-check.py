@@ -16,7 +16,9 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+
+import focus_events
+from focus_events import focus_now
 
 PID = int(sys.argv[1])
 LOG = sys.argv[2]
@@ -99,28 +101,12 @@ def find(node, name, role=None, depth=0):
     return None
 
 
-focus_taken = []
-
-
-def took_focus(event):
-    if event.detail1:
-        focus_taken.append(event.source)
-
-
-def focused():
-    """What the program last told has the focus."""
-    context = GLib.MainContext.default()
-    while context.iteration(False):
-        pass
-    return focus_taken[-1] if focus_taken else None
-
-
 def key(keysym):
     pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
 
 
 def has_focus(name, role=None):
-    now = focused()
+    now = focus_now()
     return now is not None and now.name == name and (role is None or now.getRole() in role)
 
 
@@ -129,9 +115,9 @@ def tab_to(name, role=None, limit=12):
     for _ in range(limit):
         if has_focus(name, role):
             return True
-        before = focused()
+        before = focus_now()
         key(TAB)
-        wait_for("Tab to move on to %r" % name, lambda: focused() not in (None, before), 10)
+        wait_for("Tab to move on to %r" % name, lambda: focus_now() not in (None, before), 10)
     failures.append("Tab never reaches %r" % name)
     return False
 
@@ -151,7 +137,7 @@ def shown_window(title):
                  and w.getState().contains(pyatspi.STATE_SHOWING)), None) if app else None
 
 
-pyatspi.Registry.registerEventListener(took_focus, "object:state-changed:focused")
+focus_events.listen()
 wait_for("Orca to start", lambda: "Screen reader on." in spoken(), 60)
 main = wait_for("the main window", lambda: application()[0], 60)
 wait_for("the keyboard picture", lambda: find(main, "Esc"), 90)
@@ -232,14 +218,14 @@ stop.nothing_layered()
 stop = Stop("rename field")
 if focus_on(main, "Profile menu"):
     key(SPACE)
-    wait_for("the profile menu", lambda: shown_window("Profile menu") and focused() is not None
-             and focused().getRole() == pyatspi.ROLE_MENU_ITEM)
+    wait_for("the profile menu", lambda: shown_window("Profile menu") and focus_now() is not None
+             and focus_now().getRole() == pyatspi.ROLE_MENU_ITEM)
     for _ in range(10):
         if has_focus("Modify Name"):
             break
-        before = focused()
+        before = focus_now()
         key(DOWN)
-        wait_for("Down in the profile menu", lambda: focused() != before, 10)
+        wait_for("Down in the profile menu", lambda: focus_now() != before, 10)
     if has_focus("Modify Name"):
         key(RETURN)
         if wait_for("the rename field", lambda: has_focus("Profile name", FIELD)):
