@@ -23,8 +23,34 @@ esac
 HERE=$(cd "$(dirname "$0")" && pwd)
 WORK=$(mktemp -d)
 PIDS=()
+# Everything started here ends with the test, also what would not end when asked: what is still
+# there after ten seconds is killed and named, so a hang shows here and not as a test time-out.
+running() { local state; state=$(ps -o stat= -p "$1" 2>/dev/null) && [[ $state != Z* ]]; }
 cleanup() {
-  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # The last started first: the program and the reader end while the buses they speak on are there.
+  local i
+  for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do
+    kill "${PIDS[i]}" 2>/dev/null || true
+    [ "${PIDS[i]}" != "${ORCA:-}" ] || for _ in $(seq 50); do running "$ORCA" || break; sleep 0.1; done
+  done
+  # The speech server Orca started (once the reader said its last) is no child of ours: it names
+  # itself in a file. It may take its time, and is not what a hang would be looked for in.
+  local speech="$WORK/runtime/speech-dispatcher/pid/speech-dispatcher.pid" speaker=""
+  if [ -s "$speech" ]; then
+    speaker=$(cat "$speech")
+    kill "$speaker" 2>/dev/null || true
+  fi
+  for _ in $(seq 100); do
+    local left=()
+    for pid in "${PIDS[@]}"; do running "$pid" && left+=("$pid"); done
+    [ ${#left[@]} -eq 0 ] && break
+    sleep 0.1
+  done
+  for pid in "${left[@]}"; do
+    echo "still running after ten seconds, killed: $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)" >&2
+    kill -KILL "$pid" 2>/dev/null || true
+  done
+  [ -z "$speaker" ] || kill -KILL "$speaker" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$WORK"
 }
@@ -70,7 +96,8 @@ builtins.open = lambda f, m="r", *a, **k: plain(f, m, 1) if f == debug else plai
 sys.argv[0] = "/usr/bin/orca"
 runpy.run_path("/usr/bin/orca", run_name="__main__")' -u "$WORK/orca" --debug-file "$WORK/orca.debug" \
     >"$WORK/orca.log" 2>&1 &
-  PIDS+=($!)
+  ORCA=$!
+  PIDS+=($ORCA)
   for _ in $(seq 300); do [ -s "$WORK/orca.debug" ] && break; sleep 0.1; done
 fi
 
@@ -92,7 +119,9 @@ PIDS+=($PROGRAM)
 status=0
 # The system interpreter: pyatspi comes as a Debian package.
 if [ "$PART" = orca ]; then
-  /usr/bin/python3 "$HERE/orca-check.py" "$PROGRAM" "$WORK/orca.debug" || status=$?
+  # Ended well before the test's own time-out, so what it heard is printed and the cleanup runs.
+  timeout --kill-after=10 240 /usr/bin/python3 "$HERE/orca-check.py" "$PROGRAM" "$WORK/orca.debug" || status=$?
+  [ "$status" != 124 ] || echo "the check did not end within four minutes" >&2
 else
   /usr/bin/python3 "$HERE/atspi-check.py" "$PROGRAM" "$LANGUAGE" "$PART" || status=$?
 fi

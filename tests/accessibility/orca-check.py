@@ -27,6 +27,7 @@ SCALE = float(os.environ.get("ZEBLIN_WAIT_SCALE", "1"))
 pyatspi.setTimeout(int(30000 * SCALE), int(60000 * SCALE))
 TAB, SPACE, RETURN, ESCAPE, DOWN, UP, RIGHT = 0xff09, 0x20, 0xff0d, 0xff1b, 0xff54, 0xff52, 0xff53
 failures = []
+STARTED = time.monotonic()
 
 
 def wait_for(what, condition, seconds=30):
@@ -76,7 +77,7 @@ class Stop:
         said = spoken()[self.start:]
         if any("layered pane" in p for p in said):
             failures.append("%s: a container is heard as a layered pane: %s" % (self.name, said))
-        print("%s: %s" % (self.name, " | ".join(said)), file=sys.stderr)
+        print("%s (%.0f s in): %s" % (self.name, time.monotonic() - STARTED, " | ".join(said)), file=sys.stderr)
 
 
 def application():
