@@ -5,6 +5,8 @@
 #include "MainHidInterFace.h"
 #include "sdk/ZeblinModelCatalog.h"
 
+#include <algorithm>
+
 CurrentKeyboard::CurrentKeyboard(QObject *parent) : QObject(parent)
 {
     CurrentProfile::enter(this);
@@ -19,7 +21,10 @@ void CurrentKeyboard::select(DDeviceKeyboardLink *link)
 {
     MainHidInterFace *io = link ? link->getHidInterface() : nullptr;
     const bool same = m_link == link && m_io == io;
+    if (!same)
+        failUnwritten();
     follow(link);
+    followWrites(io);
     m_link = link;
     m_io = io;
     m_record = link ? link->hidInfo() : hidStructInfoAll {};
@@ -33,7 +38,10 @@ void CurrentKeyboard::select(DDeviceKeyboardLink *link)
 void CurrentKeyboard::select(MainHidInterFace *io, const hidStructInfoAll &record)
 {
     const bool same = !m_link && m_io == io;
+    if (!same)
+        failUnwritten();
     follow(nullptr);
+    followWrites(io);
     m_link = nullptr;
     m_io = io;
     m_record = io ? record : hidStructInfoAll {};
@@ -50,12 +58,58 @@ void CurrentKeyboard::follow(DDeviceKeyboardLink *link)
         return;
     disconnect(m_lightSupportConnection);
     disconnect(m_hallEffectConnection);
+    disconnect(m_receiverConnection);
     if (!link)
         return;
     m_lightSupportConnection =
         connect(link, &DDeviceKeyboardLink::sigLightSupportChanged, this, &CurrentKeyboard::lightSupportChanged);
     m_hallEffectConnection = connect(link, &DDeviceKeyboardLink::sigHallEffectValuesChanged, this,
                                      &CurrentKeyboard::hallEffectValuesChanged);
+    // What waits in the receiver's queue for a keyboard out of its reach never gets to it.
+    m_receiverConnection = connect(link, &DDeviceKeyboardLink::sigDongleStatus, this, [this](int is24GValid) {
+        if (is24GValid == DDeviceKeyboardLink::ReceiverKeyboardAway)
+            failUnwritten();
+    });
+}
+
+void CurrentKeyboard::followWrites(MainHidInterFace *io)
+{
+    if (io == m_io.data() && m_writtenConnection)
+        return;
+    disconnect(m_writtenConnection);
+    disconnect(m_ioGoneConnection);
+    if (!io)
+        return;
+    // A result of another interface, still on its way when it stopped being current, is
+    // not taken for one of this interface's tickets.
+    const QPointer<MainHidInterFace> from(io);
+    m_writtenConnection = connect(io, &MainHidInterFace::sigCommandWritten, this,
+                                  [this, from](quint64 ioTicket, bool written) {
+                                      onCommandWritten(from.data(), ioTicket, written);
+                                  });
+    m_ioGoneConnection = connect(io, &QObject::destroyed, this, &CurrentKeyboard::failUnwritten);
+}
+
+void CurrentKeyboard::onCommandWritten(const MainHidInterFace *io, quint64 ioTicket, bool written)
+{
+    if (!io || io != m_io.data())
+        return;
+    const auto it = m_unwritten.find(ioTicket);
+    if (it == m_unwritten.end())
+        return; // queued by another sender
+    const WriteTicket ticket = it.value();
+    m_unwritten.erase(it);
+    emit reportWritten(ticket, written);
+}
+
+void CurrentKeyboard::failUnwritten()
+{
+    // In the order they were queued.
+    QList<WriteTicket> tickets = m_unwritten.values();
+    m_unwritten.clear();
+    std::sort(tickets.begin(), tickets.end());
+    for (const WriteTicket ticket : qAsConst(tickets))
+        emit reportWritten(ticket, false);
 }
 
 void CurrentKeyboard::forgetKeyboardState()
@@ -210,6 +264,18 @@ int CurrentKeyboard::send(const unsigned char *report, const char *failureLine, 
     if (!m_io)
         return NoKeyboard;
     return DDeviceHidCmdSend::write(m_io.data(), report, failureLine, queue);
+}
+
+CurrentKeyboard::WriteTicket CurrentKeyboard::sendReported(const Report &report, const char *failureLine)
+{
+    if (!m_io)
+        return 0;
+    const quint64 ioTicket = DDeviceHidCmdSend::writeReported(m_io.data(), report.data(), failureLine);
+    if (ioTicket == 0)
+        return 0;
+    const WriteTicket ticket = ++m_lastTicket;
+    m_unwritten.insert(ioTicket, ticket);
+    return ticket;
 }
 
 void CurrentKeyboard::setLightSendingEnabled(bool on) const

@@ -15,6 +15,7 @@
 #include "device/reports/Report.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 
@@ -128,6 +129,15 @@ public:
     // output. NoKeyboard without one.
     int send(const Report &report, const char *failureLine, ReportQueue queue = ReportQueue::Command) const;
     int send(const unsigned char *report, const char *failureLine, ReportQueue queue = ReportQueue::Command) const;
+    // Queues a report on the command queue as send() does, and tells what became of it by
+    // the ticket it gives: reportWritten(ticket, true) once the I/O thread wrote it;
+    // reportWritten(ticket, false) when the write was refused, or when the keyboard went
+    // away before it was written (another keyboard or none became current, its I/O
+    // interface was deleted, its receiver reported it out of reach). Each ticket is told
+    // once, never from within this call. 0 when nothing was queued (without a keyboard, or
+    // refused: then failureLine is written); nothing is told then.
+    using WriteTicket = quint64;
+    WriteTicket sendReported(const Report &report, const char *failureLine);
     // Lets the keyboard's light queue take stream packets, or drops what waits there and
     // refuses new ones. Nothing without a keyboard.
     void setLightSendingEnabled(bool on) const;
@@ -143,6 +153,8 @@ signals:
     // The current keyboard told its travel range, report rate or debounce (also after it
     // became current).
     void hallEffectValuesChanged();
+    // What became of a report queued with sendReported.
+    void reportWritten(quint64 ticket, bool written);
 
 private:
     void follow(DDeviceKeyboardLink *link);
@@ -152,6 +164,11 @@ private:
     void forgetKeyboardState();
     // Takes the tables of the current model and hands them on.
     void followModelKeyTables();
+    // Follows the write results of the keyboard's I/O interface (null: none).
+    void followWrites(MainHidInterFace *io);
+    void onCommandWritten(const MainHidInterFace *io, quint64 ioTicket, bool written);
+    // The reports sendReported queued and whose write was not told are told as not written.
+    void failUnwritten();
 
     QPointer<DDeviceKeyboardLink> m_link;
     QPointer<MainHidInterFace> m_io;
@@ -169,5 +186,11 @@ private:
     LightTypeSupport m_unlinkedSideSupport;
     QMetaObject::Connection m_lightSupportConnection;
     QMetaObject::Connection m_hallEffectConnection;
+    QMetaObject::Connection m_receiverConnection;
+    QMetaObject::Connection m_writtenConnection;
+    QMetaObject::Connection m_ioGoneConnection;
+    // sendReported's reports still to be written: the I/O interface's ticket to ours.
+    QHash<quint64, WriteTicket> m_unwritten;
+    WriteTicket m_lastTicket = 0;
     mutable KeyTables m_keyTables;
 };

@@ -172,7 +172,7 @@ void HallControllerTest::applyThenQueryAndRanges()
     for (const Case &c : cases) {
         page->showPageNotice(QStringLiteral("-"));
         emit trigger->sigMagnetsKeysApplyConfig(c.given[0], c.given[1], c.given[2], c.given[3], c.given[4]);
-        QCOMPARE(toast(*page), QStringLiteral("Operate successful"));
+        QTRY_COMPARE(toast(*page), QStringLiteral("Operate successful"));
         // The first answer comes cut on the line: the key is asked for again.
         if (&c == &cases.first())
             kb->cutNextReplies(1, 9, 0x21);
@@ -199,8 +199,10 @@ void HallControllerTest::applyThenQueryAndRanges()
 
     // Rate and anti-shake are kept by the keyboard and by the program.
     emit trigger->sigKeyRateOfReturnCurrentNum(8);
-    QCOMPARE(toast(*page), QStringLiteral("Operate successful"));
+    QTRY_COMPARE(toast(*page), QStringLiteral("Operate successful"));
+    page->showPageNotice(QStringLiteral("-"));
     emit trigger->sigKeyAntiShakeCurrentNum(9);
+    QTRY_COMPARE(toast(*page), QStringLiteral("Operate successful"));
     QVERIFY(waitRequests(kb, 2));
     QCOMPARE(QList<int>({hallRequests(kb)[0][6], hallRequests(kb)[0][7], hallRequests(kb)[0][8]}), QList<int>({9, 1, 8}));
     QCOMPARE(QList<int>({hallRequests(kb)[1][6], hallRequests(kb)[1][7], hallRequests(kb)[1][8]}), QList<int>({10, 1, 7}));
@@ -284,9 +286,11 @@ void HallControllerTest::oneKeyCalibration()
     QVERIFY(waitRequests(kb, 2));
     QCOMPARE(maskOf(hallRequests(kb)[1]), maskWith({{4, 3}}));
 
+    NoticeLog notices(page->pageNotice());
     emit trigger->sigKeyCalibrationStartRuning();
-    QCOMPARE(toast(*page), QStringLiteral("Operate successful"));
     QVERIFY(waitRequests(kb, 1, {7}));
+    QTRY_VERIFY(!notices.texts.isEmpty());
+    QCOMPARE(notices.texts.first(), QStringLiteral("Operate successful"));
     const Report start = hallRequests(kb, {7}).first();
     QCOMPARE(QList<int>({start[7], start[8]}), QList<int>({4, 3}));
     QTRY_COMPARE(toast(*page), QStringLiteral("The key calibration runing"));

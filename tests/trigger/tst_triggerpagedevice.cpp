@@ -1,6 +1,6 @@
 // The trigger settings page on the device page with an emulated magnetic keyboard: what a
-// clicked key's answer shows and what Apply then puts on the wire, and a keyboard that has
-// not told its travel range yet.
+// clicked key's answer shows and what Apply then puts on the wire, what the page tells of
+// a setting once its write is over, and a keyboard that has not told its travel range yet.
 #include "ZeblinTestMain.h"
 
 #include "CbNotice.h"
@@ -11,9 +11,49 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSemaphore>
 
 using namespace TriggerTest;
 using ZeblinEmu::HallKeyConfig;
+using ZeblinEmu::WriteFault;
+
+namespace {
+
+const QList<int> kApplySubs {0, 1, 12, 13};
+
+// Holds the keyboard's writes of the chosen 0x29 reports (sub-command, byte 6) until the
+// test lets them go; each then meets the fault its sub-command is given (none: taken).
+class HeldWrites
+{
+public:
+    HeldWrites(DevicePtr kb, QList<int> subs, QMap<int, WriteFault> faults = {})
+        : m_kb(std::move(kb))
+    {
+        m_kb->setWriteFault([this, subs, faults](const Report &r) {
+            if (r[1] != 0x29 || !subs.contains(r[6]))
+                return WriteFault::None;
+            m_writing.release();
+            // Bounded: a failed test does not leave the I/O thread waiting for ever.
+            m_proceed.tryAcquire(1, 15000);
+            return faults.value(r[6], WriteFault::None);
+        });
+    }
+    ~HeldWrites()
+    {
+        m_proceed.release(100);
+        m_kb->setWriteFault(nullptr);
+    }
+    // Waits until the I/O thread is in the write of one held report.
+    bool waitWriting() { return m_writing.tryAcquire(1, 15000); }
+    void letGo() { m_proceed.release(); }
+
+private:
+    DevicePtr m_kb;
+    QSemaphore m_writing;
+    QSemaphore m_proceed;
+};
+
+} // namespace
 
 class TriggerPageDeviceTest : public QObject
 {
@@ -22,6 +62,9 @@ private slots:
     void cleanup() { hub().unplugAll(); }
     void queriedKeyThenApply_data();
     void queriedKeyThenApply();
+    void applyToldAfterItsWrite_data();
+    void applyToldAfterItsWrite();
+    void actionsToldApart();
     void unknownTravelRangeAskedOnEntry();
 };
 
@@ -74,6 +117,84 @@ void TriggerPageDeviceTest::queriedKeyThenApply()
         const HallKeyConfig now = ZeblinEmu::hallState(*kb).keys[2][4];
         QCOMPARE(QList<int>({now.mode, now.press, now.release, now.quickPress, now.quickRelease}), applied);
     }
+}
+
+// The keyboard does not answer an Apply: its write is what the page tells, once it is over.
+void TriggerPageDeviceTest::applyToldAfterItsWrite_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<bool>("stored"); // the keyboard took the report
+    QTest::newRow("written") << "none" << "Operate successful" << true;
+    QTest::newRow("refused by the keyboard") << "refused" << "Operate failed" << false;
+    QTest::newRow("unplugged before the write") << "unplugged" << "Operate failed" << false;
+}
+
+void TriggerPageDeviceTest::applyToldAfterItsWrite()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, told);
+    QFETCH(bool, stored);
+    DevicePtr kb = hub().plug(QStringLiteral("ZM68HE"));
+    auto page = openPage();
+    QVERIFY(page);
+    showPage(*page, DDevicePage::PageTrigger);
+    DTriggerSettingPage *trigger = page->triggerSettingPage();
+    QSignalSpy back(DDataManager::getInstance(), &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo);
+    QVERIFY(clickKey(*page, page->keyAt(2, 4)));
+    QTRY_COMPARE(back.count(), 1);
+    auto *apply = trigger->findChild<QPushButton *>(QStringLiteral("pushButton_TriggerApply"));
+    kb->clearWireLog();
+
+    NoticeLog notices(page->pageNotice());
+    if (fault == QLatin1String("unplugged")) {
+        // Unplugged while the page has not heard of it: the report is queued, its write fails.
+        hub().unplug(kb);
+        apply->click();
+    } else {
+        QMap<int, WriteFault> faults;
+        if (fault == QLatin1String("refused")) {
+            for (int sub : kApplySubs)
+                faults.insert(sub, WriteFault::Refused);
+        }
+        HeldWrites held(kb, kApplySubs, faults);
+        apply->click();
+        QVERIFY(held.waitWriting());
+        QCoreApplication::processEvents();
+        QCOMPARE(notices.texts, QStringList()); // nothing is told while the write lasts
+        held.letGo();
+    }
+    QTRY_COMPARE(notices.texts, QStringList {told});
+    QCOMPARE(hallRequests(kb, kApplySubs).size(), stored ? 1 : 0);
+}
+
+// A setting sent while another one's write lasts: each is told by its own write, in
+// order, and only the one the keyboard took is kept as the keyboard's.
+void TriggerPageDeviceTest::actionsToldApart()
+{
+    DevicePtr kb = hub().plug(QStringLiteral("ZM68HE"));
+    auto page = openPage();
+    QVERIFY(page);
+    showPage(*page, DDevicePage::PageTrigger);
+    DTriggerSettingPage *trigger = page->triggerSettingPage();
+    const HallEffectValues was = hallValues(*page);
+    QVERIFY(was.keyRateOfReturnNum != 8 && was.keyAntiShakeNum != 5);
+
+    NoticeLog notices(page->pageNotice());
+    {
+        HeldWrites held(kb, {9, 10}, {{10, WriteFault::Refused}}); // report rate, anti-shake
+        emit trigger->sigKeyRateOfReturnCurrentNum(8);
+        QVERIFY(held.waitWriting());
+        emit trigger->sigKeyAntiShakeCurrentNum(5);
+        QCoreApplication::processEvents();
+        QCOMPARE(notices.texts, QStringList());
+        held.letGo();
+        QVERIFY(held.waitWriting());
+        held.letGo();
+    }
+    QTRY_COMPARE(notices.texts, QStringList({QStringLiteral("Operate successful"), QStringLiteral("Operate failed")}));
+    QCOMPARE(hallValues(*page).keyRateOfReturnNum, 8);
+    QCOMPARE(hallValues(*page).keyAntiShakeNum, was.keyAntiShakeNum);
 }
 
 void TriggerPageDeviceTest::unknownTravelRangeAskedOnEntry()

@@ -79,6 +79,7 @@ HallEffectController::HallEffectController(CurrentKeyboard *keyboard, DTriggerSe
             &HallEffectController::onAllKeysCalibrationStatus);
     connect(m_keyboard, &CurrentKeyboard::hallEffectValuesChanged, this,
             &HallEffectController::onHallEffectValuesChanged);
+    connect(m_keyboard, &CurrentKeyboard::reportWritten, this, &HallEffectController::onReportWritten);
 }
 
 void HallEffectController::setKeyboardView(hidDeviceJoinFrame *frame, dragShowArea *overlay)
@@ -162,11 +163,30 @@ int HallEffectController::queueReport(const HallEffectReports::Report &report)
     return m_keyboard->send(report, kWriteFailed);
 }
 
-bool HallEffectController::noticeQueued(int queued)
+void HallEffectController::sendAction(const HallEffectReports::Report &report, std::function<void(bool written)> taken)
 {
+    // The keyboard sends no answer to these reports: their write is what tells.
+    const quint64 ticket = m_keyboard->sendReported(report, kWriteFailed);
+    if (ticket != 0) {
+        m_actionsAwaited.insert(ticket, std::move(taken));
+        return;
+    }
     // Refused: the keyboard is gone, though the page may not have heard of it yet.
-    m_host.notice(queued >= 0 ? QObject::tr("Operate successful") : QObject::tr("Operate failed"));
-    return queued >= 0;
+    m_host.notice(QObject::tr("Operate failed"));
+    if (taken)
+        taken(false);
+}
+
+void HallEffectController::onReportWritten(quint64 ticket, bool written)
+{
+    const auto it = m_actionsAwaited.find(ticket);
+    if (it == m_actionsAwaited.end())
+        return; // another page's report
+    const std::function<void(bool)> taken = it.value();
+    m_actionsAwaited.erase(it);
+    m_host.notice(written ? QObject::tr("Operate successful") : QObject::tr("Operate failed"));
+    if (taken)
+        taken(written);
 }
 
 bool HallEffectController::hasKeyboard() const
@@ -285,7 +305,7 @@ void HallEffectController::onApplyConfig(int selMode, int strengthNum_L, int str
     const auto report = TriggerSettingsLogic::applyReport(config, maskOf(keys),
                                                           m_keyboard->hallEffectValues().triggerLevelCount);
     if (report)
-        noticeQueued(queueReport(*report));
+        sendAction(*report);
 }
 
 void HallEffectController::restoreDefaults()
@@ -308,20 +328,23 @@ void HallEffectController::onAntiShake(int KeyAntiShakeNum)
     if (!hasKeyboard())
         return;
     const int value = qBound(0, KeyAntiShakeNum, H::kAntiShakeMax);
-    if (!noticeQueued(queueReport(H::setAntiShake(value))))
-        return;
-    if (currentLink())
-        currentLink()->setKeyAntiShakeNum(value);
+    // Kept as the keyboard's once the keyboard has it.
+    const QPointer<DDeviceKeyboardLink> link = currentLink();
+    sendAction(H::setAntiShake(value), [link, value](bool written) {
+        if (written && link)
+            link->setKeyAntiShakeNum(value);
+    });
 }
 
 void HallEffectController::onReportRate(int rateOfReturnNumDel)
 {
     if (!hasKeyboard() || !H::isReportRateCode(rateOfReturnNumDel))
         return;
-    if (!noticeQueued(queueReport(H::setReportRate(rateOfReturnNumDel))))
-        return;
-    if (currentLink())
-        currentLink()->setKeyRateOfReturnNum(rateOfReturnNumDel);
+    const QPointer<DDeviceKeyboardLink> link = currentLink();
+    sendAction(H::setReportRate(rateOfReturnNumDel), [link, rateOfReturnNumDel](bool written) {
+        if (written && link)
+            link->setKeyRateOfReturnNum(rateOfReturnNumDel);
+    });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -348,7 +371,12 @@ void HallEffectController::onKeyCalibrationStart()
     }
     if (!hasKeyboard())
         return;
-    m_bCalibrationSent = noticeQueued(queueReport(H::calibrateKey(m_calibrationX, m_calibrationY)));
+    // Until the keyboard has the start, a keyboard that goes away is told by its notice alone.
+    m_bCalibrationSent = false;
+    sendAction(H::calibrateKey(m_calibrationX, m_calibrationY), [this](bool written) {
+        if (written && DDataManager::getInstance()->isKeyCalibrationRunning())
+            m_bCalibrationSent = true;
+    });
 }
 
 void HallEffectController::onCalibrationPoint(int keyPointX, int keyPointY)

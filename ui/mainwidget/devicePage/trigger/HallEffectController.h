@@ -4,13 +4,15 @@
 // TriggerSettingsLogic and device/reports/HallEffectReports, sent through the current
 // keyboard), keeps the calibration state with its picture (the chosen key, the keys an
 // all-keys calibration marked, the running-text tip) and shows the keyboard's calibration
-// answers as toasts and key marks. None of it waits for an answer.
+// answers as toasts and key marks. None of it waits for an answer; what the user is told
+// of a setting or a calibration start waits for the report's write.
 //
 // The device page makes one, hands it the keyboard picture whenever it builds one, the
 // links as the registry finds them, and calls it from its tab switch. GUI thread.
 
 #include "device/reports/HallEffectReports.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -102,9 +104,13 @@ private:
 
     // Queues a report on the current keyboard with the Hall-effect failure line.
     int queueReport(const HallEffectReports::Report &report);
-    // Tells whether a report whose result the user waits for was queued (queueReport's
-    // result): "Operate successful", else "Operate failed"; true when it was.
-    bool noticeQueued(int queued);
+    // Sends the report of a user action that waits for its result, and tells the user
+    // once the keyboard's I/O thread told what became of it: "Operate successful" when it
+    // was written, "Operate failed" when it was refused, not written, or the keyboard went
+    // away first (at once when it could not be queued). taken, when given, hears the same
+    // right after the notice. Each action gets its own notice, whatever others wait.
+    void sendAction(const HallEffectReports::Report &report, std::function<void(bool written)> taken = {});
+    void onReportWritten(quint64 ticket, bool written);
     bool hasKeyboard() const;
     DDeviceKeyboardLink *currentLink() const;
     QList<keyboardButCustom *> selectedKeys() const;
@@ -136,4 +142,6 @@ private:
     // The tab was entered before the keyboard told its travel range: it was asked again,
     // and the tab loads once more when the answer comes.
     bool m_travelRangeAsked = false;
+    // The actions whose report waits for its write result, by the keyboard's ticket.
+    QHash<quint64, std::function<void(bool written)>> m_actionsAwaited;
 };
