@@ -1,5 +1,5 @@
 // The current keyboard: what it tells of the selected keyboard, the profile it hands on,
-// and its one send with its one failure line.
+// its one send with its one failure line, and what it tells of a report's write.
 #include "CurrentKeyboard.h"
 #include "app/CurrentProfile.h"
 #include "DeviceTestSupport.h"
@@ -10,6 +10,7 @@
 Q_DECLARE_METATYPE(ReportQueue)
 
 using namespace DeviceTest;
+using ZeblinEmu::WriteFault;
 
 namespace {
 
@@ -47,6 +48,8 @@ class CurrentKeyboardTest : public QObject
 private slots:
     void sendReachesTheKeyboardOrWritesItsLine_data();
     void sendReachesTheKeyboardOrWritesItsLine();
+    void reportedWriteToldOnce_data();
+    void reportedWriteToldOnce();
     void selectionTellsTheModel_data();
     void selectionTellsTheModel();
     void changedOnlyForAnotherKeyboard();
@@ -111,6 +114,67 @@ void CurrentKeyboardTest::sendReachesTheKeyboardOrWritesItsLine()
     keyboard.io.reset();
     QVERIFY(!current.isPresent());
     QCOMPARE(current.send(report, kLine, queue), int(CurrentKeyboard::NoKeyboard));
+}
+
+void CurrentKeyboardTest::reportedWriteToldOnce_data()
+{
+    QTest::addColumn<QString>("event"); // what happens while the report is being written
+    QTest::addColumn<bool>("written");
+    QTest::newRow("written") << "none" << true;
+    QTest::newRow("refused") << "refused" << false;
+    QTest::newRow("another keyboard becomes current") << "other" << false;
+    QTest::newRow("no keyboard becomes current") << "cleared" << false;
+}
+
+void CurrentKeyboardTest::reportedWriteToldOnce()
+{
+    QFETCH(QString, event);
+    QFETCH(bool, written);
+    CurrentKeyboard current;
+    QSignalSpy told(&current, &CurrentKeyboard::reportWritten);
+    Report report = Reports::frame(0x29);
+    report[63] = 0x5A;
+    const auto ours = [](const Report &r) { return r[1] == 0x29 && r[63] == 0x5A; };
+
+    // No keyboard, or one that is not open: nothing is queued and nothing is told.
+    QCOMPARE(current.sendReported(report, kLine), CurrentKeyboard::WriteTicket(0));
+    MainHidInterFace closed(2, QStringLiteral("ZK87"));
+    current.select(&closed, recordOf("ZK87"));
+    QCOMPARE(debugLinesOf([&] { QCOMPARE(current.sendReported(report, kLine), CurrentKeyboard::WriteTicket(0)); }),
+             QStringList {QString::fromLatin1(kLine)});
+
+    OpenKeyboard keyboard(QStringLiteral("ZK87"));
+    QVERIFY(keyboard.waitForSerialRequest());
+    current.select(keyboard.io.get(), recordOf("ZK87"));
+    if (event == QLatin1String("refused"))
+        keyboard.kb->setWriteFault([&](const Report &r) { return ours(r) ? WriteFault::Refused : WriteFault::None; });
+    // Connected after the current keyboard: when this hears the interface's result, the
+    // current keyboard has heard it too.
+    int results = 0;
+    QObject context;
+    connect(keyboard.io.get(), &MainHidInterFace::sigCommandWritten, &context, [&results] { ++results; });
+    CurrentKeyboard::WriteTicket ticket = 0;
+    {
+        // The write of the report is held until the keyboard changed (the gate holds a
+        // taken report only: a refused one goes through).
+        DeviceTest::WriteGate gate(keyboard.kb, ours);
+        ticket = current.sendReported(report, kLine);
+        QVERIFY(ticket != 0);
+        QCOMPARE(told.count(), 0);
+        if (event == QLatin1String("other") || event == QLatin1String("cleared")) {
+            QVERIFY(gate.waitReached());
+            if (event == QLatin1String("other"))
+                current.select(&closed, recordOf("ZK87"));
+            else
+                current.clear();
+        }
+    }
+    QTRY_COMPARE(told.count(), 1);
+    QCOMPARE(told.first(), QVariantList({QVariant::fromValue(ticket), written}));
+    // The interface's own result of a report told as lost already is not told again.
+    QTRY_COMPARE(results, 1);
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(received(keyboard.kb).count(report), event == QLatin1String("refused") ? 0 : 1);
 }
 
 void CurrentKeyboardTest::selectionTellsTheModel_data()

@@ -5,13 +5,13 @@
 
 #include "CbNotice.h"
 #include "TriggerFixture.h"
+#include "tests/device/DeviceTestSupport.h"
 #include "trigger/DSensitivityShowWidget.h"
 #include "trigger/DTriggerSettingPage.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QSemaphore>
 
 using namespace TriggerTest;
 using ZeblinEmu::HallKeyConfig;
@@ -21,37 +21,10 @@ namespace {
 
 const QList<int> kApplySubs {0, 1, 12, 13};
 
-// Holds the keyboard's writes of the chosen 0x29 reports (sub-command, byte 6) until the
-// test lets them go; each then meets the fault its sub-command is given (none: taken).
-class HeldWrites
+bool isHallRequest(const Report &r, const QList<int> &subs)
 {
-public:
-    HeldWrites(DevicePtr kb, QList<int> subs, QMap<int, WriteFault> faults = {})
-        : m_kb(std::move(kb))
-    {
-        m_kb->setWriteFault([this, subs, faults](const Report &r) {
-            if (r[1] != 0x29 || !subs.contains(r[6]))
-                return WriteFault::None;
-            m_writing.release();
-            // Bounded: a failed test does not leave the I/O thread waiting for ever.
-            m_proceed.tryAcquire(1, 15000);
-            return faults.value(r[6], WriteFault::None);
-        });
-    }
-    ~HeldWrites()
-    {
-        m_proceed.release(100);
-        m_kb->setWriteFault(nullptr);
-    }
-    // Waits until the I/O thread is in the write of one held report.
-    bool waitWriting() { return m_writing.tryAcquire(1, 15000); }
-    void letGo() { m_proceed.release(); }
-
-private:
-    DevicePtr m_kb;
-    QSemaphore m_writing;
-    QSemaphore m_proceed;
-};
+    return r[1] == 0x29 && subs.contains(r[6]);
+}
 
 } // namespace
 
@@ -151,18 +124,15 @@ void TriggerPageDeviceTest::applyToldAfterItsWrite()
         // Unplugged while the page has not heard of it: the report is queued, its write fails.
         hub().unplug(kb);
         apply->click();
-    } else {
-        QMap<int, WriteFault> faults;
-        if (fault == QLatin1String("refused")) {
-            for (int sub : kApplySubs)
-                faults.insert(sub, WriteFault::Refused);
-        }
-        HeldWrites held(kb, kApplySubs, faults);
+    } else if (fault == QLatin1String("refused")) {
+        kb->setWriteFault([](const Report &r) { return isHallRequest(r, kApplySubs) ? WriteFault::Refused : WriteFault::None; });
         apply->click();
-        QVERIFY(held.waitWriting());
+    } else {
+        DeviceTest::WriteGate gate(kb, [](const Report &r) { return isHallRequest(r, kApplySubs); });
+        apply->click();
+        QVERIFY(gate.waitReached());
         QCoreApplication::processEvents();
         QCOMPARE(notices.texts, QStringList()); // nothing is told while the write lasts
-        held.letGo();
     }
     QTRY_COMPARE(notices.texts, QStringList {told});
     QCOMPARE(hallRequests(kb, kApplySubs).size(), stored ? 1 : 0);
@@ -181,16 +151,14 @@ void TriggerPageDeviceTest::actionsToldApart()
     QVERIFY(was.keyRateOfReturnNum != 8 && was.keyAntiShakeNum != 5);
 
     NoticeLog notices(page->pageNotice());
+    kb->setWriteFault([](const Report &r) { return isHallRequest(r, {10}) ? WriteFault::Refused : WriteFault::None; });
     {
-        HeldWrites held(kb, {9, 10}, {{10, WriteFault::Refused}}); // report rate, anti-shake
+        DeviceTest::WriteGate gate(kb, [](const Report &r) { return isHallRequest(r, {9}); });
         emit trigger->sigKeyRateOfReturnCurrentNum(8);
-        QVERIFY(held.waitWriting());
-        emit trigger->sigKeyAntiShakeCurrentNum(5);
+        QVERIFY(gate.waitReached());
+        emit trigger->sigKeyAntiShakeCurrentNum(5); // refused, once the rate is written
         QCoreApplication::processEvents();
         QCOMPARE(notices.texts, QStringList());
-        held.letGo();
-        QVERIFY(held.waitWriting());
-        held.letGo();
     }
     QTRY_COMPARE(notices.texts, QStringList({QStringLiteral("Operate successful"), QStringLiteral("Operate failed")}));
     QCOMPARE(hallValues(*page).keyRateOfReturnNum, 8);
