@@ -113,9 +113,19 @@ void DDeviceHidCmdSend::checkLayoutSupportCustom()
     sendFrame(ToKeyboard::InquireLayoutCustom, {}, "USB serial port [Check keyboard layout is support custom] Failed ...");
 }
 
+Report DDeviceHidCmdSend::resetReport()
+{
+    Report f = Reports::frame(ToKeyboard::Settings);
+    f[2] = 0x00;
+    f[5] = 0x01;
+    f[6] = 0x01;
+    return f;
+}
+
 void DDeviceHidCmdSend::resetKeyboard()
 {
-    sendFrame(ToKeyboard::Settings, {{2, 0x00}, {5, 0x01}, {6, 0x01}}, "---------- *** [Reset] Failed *** ----------");
+    Report f = resetReport();
+    send(f.data(), ResetFailedLine);
 }
 
 void DDeviceHidCmdSend::setSleepTime(int lightSeconds, int keyboardSeconds, int prohibit)

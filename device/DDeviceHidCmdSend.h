@@ -6,6 +6,7 @@
 // the I/O thread's queues.
 
 #include "DeviceLinkTypes.h"
+#include "device/reports/Report.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -46,6 +47,10 @@ public:
     void inquireSideLightConfig();
     void checkLayoutSupportCustom();
     void resetKeyboard();
+    // The report resetKeyboard sends (the keyboard back to its factory settings), and the
+    // line a refused one writes.
+    static Report resetReport();
+    static constexpr const char *ResetFailedLine = "---------- *** [Reset] Failed *** ----------";
     void setSleepTime(int lightSeconds, int keyboardSeconds, int prohibit);
     void checkSleepTime();
     int setLockWin(int win, int shiftTab, int altTab, int altF4);

@@ -144,22 +144,27 @@ private slots:
 
     // Reset on a Hall-effect keyboard: the travel defaults first, 250 ms later the profile
     // is rebuilt (same index and name, no key functions) and the keyboard reset; "No"
-    // changes nothing, and neither does a current profile that cannot be read.
+    // changes nothing, and neither does a current profile that cannot be read. Success is
+    // told once the reset is written; a reset the keyboard refused is told as failed (the
+    // profile is rebuilt all the same).
     void reset_data()
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<bool>("answerYes");
         QTest::addColumn<bool>("nodeReadable");
-        QTest::newRow("Hall effect, yes") << "ZM68HE" << true << true;
-        QTest::newRow("Hall effect, no") << "ZM68HE" << false << true;
-        QTest::newRow("Hall effect, profile unreadable") << "ZM68HE" << true << false;
-        QTest::newRow("RGB, yes") << "ZK98S" << true << true;
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("Hall effect, yes") << "ZM68HE" << true << true << false;
+        QTest::newRow("Hall effect, no") << "ZM68HE" << false << true << false;
+        QTest::newRow("Hall effect, profile unreadable") << "ZM68HE" << true << false << false;
+        QTest::newRow("RGB, yes") << "ZK98S" << true << true << false;
+        QTest::newRow("RGB, yes, the write refused") << "ZK98S" << true << true << true;
     }
     void reset()
     {
         QFETCH(QString, model);
         QFETCH(bool, answerYes);
         QFETCH(bool, nodeReadable);
+        QFETCH(bool, refused);
         Session s(model);
         QVERIFY(s.waitReady());
         QVERIFY(CZeblinXML_ModifyProfileNodeInfo(s.path().constData(), s.index().constData(), "Mine"));
@@ -172,9 +177,21 @@ private slots:
         s.kb->clearWireLog();
         const QString toastBefore = s.toast();
         const qint64 clickNs = EmulatorHub::instance().nowNs();
+        if (refused)
+            s.kb->setWriteFault([](const Report &r) { return isReset(r) ? ZeblinEmu::WriteFault::Refused : ZeblinEmu::WriteFault::None; });
         s.invoke("on_pushButton_Reset_clicked");
         QCOMPARE(asked, 1);
         const bool resets = answerYes && nodeReadable;
+        if (refused) {
+            QTRY_COMPARE(s.toast(), QString("Operate failed"));
+            QCOMPARE(s.kb->resetCount, 0);
+            ProfileNodeInfo node {};
+            QVERIFY(CZeblinXML_SelectProfileNodeInfo(s.path().constData(), s.index().constData(), &node));
+            QCOMPARE(QByteArray(node.name), QByteArray("Mine"));
+            KeyOperateInfo info {};
+            QVERIFY(!CZeblinXML_SelectProFileKeyOperateInfo(s.path().constData(), s.index().constData(), "4", &info));
+            return;
+        }
         QTRY_COMPARE(s.kb->resetCount, resets ? 1 : 0);
         QTest::qWait(100);
         QCOMPARE(s.kb->resetCount, resets ? 1 : 0);
@@ -189,7 +206,7 @@ private slots:
             QCOMPARE(s.toast(), toastBefore);
             return;
         }
-        QCOMPARE(s.toast(), QString("Operate successful"));
+        QTRY_COMPARE(s.toast(), QString("Operate successful"));
         ProfileNodeInfo node {};
         QVERIFY(CZeblinXML_SelectProfileNodeInfo(s.path().constData(), s.index().constData(), &node));
         QCOMPARE(QByteArray(node.name), QByteArray("Mine"));

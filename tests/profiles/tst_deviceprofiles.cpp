@@ -378,7 +378,7 @@ private slots:
                 const int resets = kb->resetCount;
                 s.page->setResetQuestion([](QWidget *) { return true; });
                 s.click("pushButton_Reset");
-                QCOMPARE(s.toast(), QString("Operate successful"));
+                QTRY_COMPARE(s.toast(), QString("Operate successful"));
                 QTRY_COMPARE(kb->resetCount, resets + 1);
                 fnKept = QList<int> {LightWave, SideWave, -1, -1, 0};
             } else {

@@ -81,6 +81,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     connect(this, &DDevicePage::sigMacroListHaveChangedSendToDevice, this,
             &DDevicePage::onMacroListHaveChangedSendToDevice);
     createHallEffectController();
+    connect(m_pKeyboard, &CurrentKeyboard::reportWritten, this, &DDevicePage::onReportWritten);
     followDeviceRegistry();
 }
 

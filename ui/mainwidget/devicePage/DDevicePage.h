@@ -24,6 +24,7 @@
 #include <QMap>
 #include <QPoint>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 
@@ -238,6 +239,8 @@ private slots:
     // keyboard settings and keyboard-initiated changes (DDevicePageProfiles.cpp)
     void onDefaultLayerAndFnLayerSwitch(int pageIndex);
     void onResetoreCurrentProfile();
+    // A report the current keyboard was sent is written or lost: a reset's is told.
+    void onReportWritten(quint64 ticket, bool written);
     void onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus);
     void onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4);
     // A chosen profile's sleep times to the keyboard as Submit sends them, without waiting.
@@ -347,6 +350,8 @@ private:
     DeviceRegistry *m_pRegistry = nullptr;
     // The keyboard shown: its link, interface, profile and the one way to write to it.
     CurrentKeyboard *m_pKeyboard = nullptr;
+    // The resets whose report waits for its write result, by the keyboard's ticket.
+    QSet<quint64> m_resetsAwaited;
     DDeviceKeyboardLink *currentLink() const;
     MainHidInterFace *currentHidInterface() const;
     QPointer<DDeviceListItem> currentHidItem;

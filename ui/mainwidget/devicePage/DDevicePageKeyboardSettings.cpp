@@ -6,6 +6,7 @@
 
 #include "DDataManager.h"
 #include "app/hooks/GlobalHooks.h"
+#include "DDeviceHidCmdSend.h"
 #include "DDeviceKeyboardLink.h"
 #include "app/BoundedWait.h"
 #include "app/LightModes.h"
@@ -130,15 +131,27 @@ void DDevicePage::onResetoreCurrentProfile()
     writeDefaultLights(m_pKeyboard->profileIndex());
     writeDefaultCustomLightNodes(m_pKeyboard->profileIndex());
     applyProfileToPages();
-    if (DDeviceKeyboardLink *link = currentLink())
-        link->resetKeyboard();
+    // The keyboard does not answer the reset: the user is told once its write is over
+    // (onReportWritten). Without a link only the profile was reset.
+    const bool toKeyboard = currentLink() != nullptr;
+    const quint64 ticket =
+        toKeyboard ? m_pKeyboard->sendReported(DDeviceHidCmdSend::resetReport(), DDeviceHidCmdSend::ResetFailedLine) : 0;
+    if (ticket != 0)
+        m_resetsAwaited.insert(ticket);
     // The keyboard went back to its own defaults as a whole; with the FN layer shown its
     // lights and settings are another profile's, the Default layer's, which it gets back.
     if (m_pKeyboard->settingsPath() != m_pKeyboard->profilePath() || m_pKeyboard->settingsIndex() != m_pKeyboard->profileIndex())
         putProfileOnKeyboard();
-    showPageNotice(QObject::tr("Operate successful"));
+    if (ticket == 0)
+        showPageNotice(toKeyboard ? QObject::tr("Operate failed") : QObject::tr("Operate successful"));
     if (DDeviceKeyboardLink *link = currentLink())
         link->inquireSleepTime();
+}
+
+void DDevicePage::onReportWritten(quint64 ticket, bool written)
+{
+    if (m_resetsAwaited.remove(ticket))
+        showPageNotice(written ? QObject::tr("Operate successful") : QObject::tr("Operate failed"));
 }
 
 // ---------------------------------------------------------------- sleep timers, Win-lock
