@@ -1,11 +1,14 @@
 // The current keyboard: what it tells of the selected keyboard, the profile it hands on,
 // its one send with its one failure line, and what it tells of a report's write.
 #include "CurrentKeyboard.h"
+#include "DDeviceKeyboardLink.h"
 #include "app/CurrentProfile.h"
 #include "DeviceTestSupport.h"
 #include "ZeblinTestMain.h"
 
+#include <QDeadlineTimer>
 #include <QSignalSpy>
+#include <QThread>
 
 Q_DECLARE_METATYPE(ReportQueue)
 
@@ -50,6 +53,7 @@ private slots:
     void sendReachesTheKeyboardOrWritesItsLine();
     void reportedWriteToldOnce_data();
     void reportedWriteToldOnce();
+    void reportedWriteLostBehindAwayReceiver();
     void selectionTellsTheModel_data();
     void selectionTellsTheModel();
     void changedOnlyForAnotherKeyboard();
@@ -175,6 +179,37 @@ void CurrentKeyboardTest::reportedWriteToldOnce()
     QTRY_COMPARE(results, 1);
     QCOMPARE(told.count(), 1);
     QCOMPARE(received(keyboard.kb).count(report), event == QLatin1String("refused") ? 0 : 1);
+}
+
+// A report queued after the receiver said its keyboard went out of reach, before the page
+// heard of it: the receiver takes the write, the keyboard never gets it.
+void CurrentKeyboardTest::reportedWriteLostBehindAwayReceiver()
+{
+    ZeblinEmu::DevicePtr receiver = ZeblinEmu::EmulatorHub::instance().plug(QStringLiteral("ZK75W"), QByteArray(), true);
+    QVERIFY(receiver);
+    const std::shared_ptr<void> unplugLast(nullptr, [receiver](void *) { ZeblinEmu::EmulatorHub::instance().unplug(receiver); });
+    hidStructInfoAll record = recordOf("ZK75W");
+    qstrncpy(record.hidPath, receiver->path().toLatin1().constData(), sizeof record.hidPath);
+    record.is24G = 1;
+    DDeviceKeyboardLink link;
+    link.openHid(4, record);
+    QVERIFY(QTest::qWaitFor([&] { return link.isReady(); }, 15000));
+    link.setDongleTracking(true);
+    QTRY_COMPARE(receiver->pendingReplies(), 0);
+    CurrentKeyboard current;
+    current.select(&link);
+    QSignalSpy told(&current, &CurrentKeyboard::reportWritten);
+
+    receiver->setKeyboardPresent(false);
+    // The I/O thread reads the receiver's word; the page thread handles nothing meanwhile.
+    QDeadlineTimer deadline(15000);
+    while (receiver->pendingReplies() > 0 && !deadline.hasExpired())
+        QThread::yieldCurrentThread();
+    QCOMPARE(receiver->pendingReplies(), 0);
+    const CurrentKeyboard::WriteTicket ticket = current.sendReported(Reports::frame(0x29), kLine);
+    QVERIFY(ticket != 0);
+    QTRY_COMPARE(told.count(), 1);
+    QCOMPARE(told.first(), QVariantList({QVariant::fromValue(ticket), false}));
 }
 
 void CurrentKeyboardTest::selectionTellsTheModel_data()
