@@ -10,6 +10,10 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QWindow>
+
+#include <algorithm>
 
 using namespace FirmwareTest;
 
@@ -29,7 +33,10 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // Escape right after a manual check from the settings dialog closes the update window.
+    // Escape right after a manual check from the settings dialog closes the update window,
+    // also when the activation the settings dialog lost was handed on to the main window
+    // after the update window had it (as the toolkit does, late on a busy display without a
+    // window manager).
     void escapeRightAfterAManualCheck()
     {
         hub().plug("ZK87");
@@ -46,6 +53,15 @@ private slots:
         QPointer<DUpdateFirmwareDia> dialog = w.window->updateFirmwareDia();
         QVERIFY(dialog);
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(dialog.data()));
+        qRegisterMetaType<QWindow *>();
+        QSignalSpy moves(qGuiApp, &QGuiApplication::focusWindowChanged);
+        w.window->activateWindow();
+        const auto passedToMain = [&] {
+            return std::any_of(moves.cbegin(), moves.cend(), [&](const QList<QVariant> &move) {
+                return move.at(0).value<QWindow *>() == w.window->windowHandle();
+            });
+        };
+        QTRY_VERIFY(passedToMain() && QApplication::activeWindow() == dialog.data());
         QWidget *focus = QApplication::focusWidget();
         QVERIFY(focus && focus->window() == dialog.data());
         QTest::keyClick(focus, Qt::Key_Escape);

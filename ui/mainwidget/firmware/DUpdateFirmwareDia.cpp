@@ -11,6 +11,7 @@
 #include "device/DDeviceKeyboardLink.h"
 #include "platform/TranslucentWindows.h"
 
+#include <QApplication>
 #include <QShowEvent>
 #include <QWindow>
 
@@ -209,21 +210,34 @@ void DUpdateFirmwareDia::showEvent(QShowEvent *event)
     raise();
     activateWindow();
     setFocus(Qt::ActiveWindowFocusReason);
-    // The system may hand the focus back to the window under it while this one is mapped:
-    // ask again once it is on screen.
-    m_bActivateWhenExposed = true;
-    if (QWindow *native = windowHandle())
-        native->installEventFilter(this);
+    if (!m_reclaimActivation)
+        m_reclaimActivation = connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
+                                      &DUpdateFirmwareDia::takeBackActivation);
 }
 
-bool DUpdateFirmwareDia::eventFilter(QObject *watched, QEvent *event)
+void DUpdateFirmwareDia::hideEvent(QHideEvent *event)
 {
-    if (m_bActivateWhenExposed && watched == windowHandle() && event->type() == QEvent::Expose
-        && windowHandle()->isExposed()) {
-        m_bActivateWhenExposed = false;
+    disconnect(m_reclaimActivation);
+    m_reclaimActivation = {};
+    QDialog::hideEvent(event);
+}
+
+void DUpdateFirmwareDia::takeBackActivation(QWindow *now)
+{
+    // Opened over the settings dialog, this window blocks that dialog and the main window.
+    // When the settings dialog loses the activation to this one, the toolkit passes it on to
+    // their common parent, the main window, and leaves it there, where no key reaches a
+    // control; without a window manager that comes whenever the system gets round to telling
+    // the settings dialog, also after this window was activated. So an activation that lands
+    // on a window this one blocks is taken back.
+    QWindow *own = windowHandle();
+    QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    QWindow *blocked = owner ? owner->windowHandle() : nullptr;
+    if (!now || !own || !blocked || now == own || own->isAncestorOf(now, QWindow::IncludeTransients)
+        || QApplication::activeModalWidget() != this)
+        return;
+    if (now == blocked || blocked->isAncestorOf(now, QWindow::IncludeTransients))
         activateWindow();
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void DUpdateFirmwareDia::reject()

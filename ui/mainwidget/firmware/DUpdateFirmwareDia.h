@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QList>
 #include <QMap>
+#include <QMetaObject>
 #include <QString>
 
 #include <atomic>
@@ -16,6 +17,7 @@
 class CbNotice;
 class DDeviceKeyboardLink;
 class QVBoxLayout;
+class QWindow;
 class UpdateFirmwareInfoItem;
 
 namespace Ui {
@@ -65,12 +67,14 @@ public:
 
 protected:
     // The window takes the focus when it opens (also over the settings dialog after a
-    // manual check), so Escape and the keyboard reach it at once.
+    // manual check), so Escape and the keyboard reach it at once; while it is shown, an
+    // activation that lands on a window it blocks comes back to it.
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void emitCloseOnce();
+    void takeBackActivation(QWindow *now);
 
     Ui::DUpdateFirmwareDia *ui;
     QVBoxLayout *m_pItemLayout = nullptr;
@@ -80,5 +84,5 @@ private:
     std::atomic<int> m_nLastProgress{-1};
     bool m_bCloseSent = false;
     bool m_bCloseLocked = false;
-    bool m_bActivateWhenExposed = false;
+    QMetaObject::Connection m_reclaimActivation;
 };
