@@ -175,6 +175,9 @@ private slots:
         });
         QPointer<DMacroPage> editor = d.session.window->findChild<DMacroPage *>();
         QTRY_COMPARE(QApplication::activeWindow(), editor.data());
+        // The editor reads its list from the macro file 200 ms after it opens, as a user sees
+        // it fill: a reading after the menu opened would close the menu.
+        QTRY_VERIFY(editor->isListLoaded());
         TAB_TO(named("pushButton_Add"));
         const int rows = editor->macroRows().size();
         PRESS(XK_space);

@@ -374,8 +374,10 @@ private slots:
             CZeblinXML_SelectMacroAllNodes(macroPath, &list);
             return list;
         };
+        // Its list read from the file (200 ms after it opens; with no macro, no row shows it).
+        QTRY_VERIFY(editor->isListLoaded());
         const int macros = int(macroFile().size());
-        QTRY_COMPARE(editor->macroRows().size(), macros);
+        QCOMPARE(editor->macroRows().size(), macros);
         TAB_TO(named("pushButton_Add"));
         PRESS(XK_space);
         QTRY_COMPARE(editor->macroRows().size(), macros + 1);

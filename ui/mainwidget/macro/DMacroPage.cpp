@@ -205,6 +205,7 @@ void DMacroPage::loadMacroList()
     const QList<DMacroListItem *> previous = m_listMacroItem;
     m_listMacroItem.clear();
     m_pCurrentMacroItem = nullptr;
+    m_bListLoaded = true;
 
     std::vector<IndexNamePair> macros;
     CZeblinXML_SelectMacroAllNodes(m_pMacroXmlPath, &macros);

@@ -45,6 +45,9 @@ public:
     QString currentMacroIndex() const { return m_strMacroIndex; }
     QString currentMacroName() const { return m_strMacroName; }
     QList<DMacroListItem *> macroRows() const { return m_listMacroItem; }
+    // Whether the list has been read from the macro file: 200 ms after construction, or
+    // earlier by a change of the list. A later reading closes what a row has open.
+    bool isListLoaded() const { return m_bListLoaded; }
     QList<DCatchKeyAndMouseItem *> eventRows() const { return m_listEventItem; }
     int pressCount() const { return m_nPressCount; }
     int totalTime() const { return m_nTotalTime; }
@@ -167,6 +170,7 @@ private:
     QButtonGroup *m_pDelayGroup = nullptr;
     DMacroListItem *m_pCurrentMacroItem = nullptr;
     QList<DMacroListItem *> m_listMacroItem;
+    bool m_bListLoaded = false;
 
     // Recording.
     bool m_bRecording = false;
