@@ -45,8 +45,8 @@ import zlib
 import pyatspi
 from gi.repository import GLib
 
-import focus_events
-from focus_events import focus_now
+import outside_checks
+from outside_checks import focus_now
 
 PID = int(sys.argv[1])
 LANGUAGE = sys.argv[2] if len(sys.argv) > 2 else "English"
@@ -150,15 +150,9 @@ def tr(text):
 
 def wait_for(what, condition, seconds=60):
     _not_in_a_look("a wait")
-    end = time.monotonic() + seconds * SCALE
-    while time.monotonic() < end:
-        try:
-            value = condition()
-        except Exception:  # objects come and go while the program starts
-            value = None
-        if value:
-            return value
-        time.sleep(0.2)
+    value = outside_checks.poll(condition, seconds * SCALE, 0.2)
+    if value:
+        return value
     sys.exit("\n".join(failures + ["timed out waiting for " + what]))
 
 
@@ -1201,7 +1195,7 @@ def start_walk():
     """Reads the screen and hears the focus from here on; the main window once its keyboard is drawn."""
     global SCREEN
     SCREEN = Screen()
-    focus_events.listen()
+    outside_checks.listen()
     pyatspi.Registry.registerEventListener(selection_heard, "object:state-changed:selected")
     pyatspi.Registry.registerEventListener(window_named, "window:activate")
     main = wait_for("the main window", lambda: (windows() or [None])[0])
@@ -1501,7 +1495,7 @@ main = wait_for("the main window", lambda: (windows() or [None])[0])
 wait_for("the keyboard picture", lambda: find(main, "Esc"), 90)
 main_window_frame(main)
 # (The Tab round below follows the focus as a screen reader hears it.)
-focus_events.listen()
+outside_checks.listen()
 
 for page in ("Key Custom", "Light Setting", "Performance"):
     button = wait_for("the page button " + page, lambda: find(main, page))

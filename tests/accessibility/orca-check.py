@@ -17,8 +17,8 @@ import time
 
 import pyatspi
 
-import focus_events
-from focus_events import focus_now
+import outside_checks
+from outside_checks import focus_now
 
 PID = int(sys.argv[1])
 LOG = sys.argv[2]
@@ -31,15 +31,9 @@ STARTED = time.monotonic()
 
 
 def wait_for(what, condition, seconds=30):
-    end = time.monotonic() + seconds * SCALE
-    while time.monotonic() < end:
-        try:
-            value = condition()
-        except Exception:  # objects come and go while the program starts
-            value = None
-        if value:
-            return value
-        time.sleep(0.1)
+    value = outside_checks.poll(condition, seconds * SCALE, 0.1)
+    if value:
+        return value
     failures.append("timed out waiting for " + what)
     return None
 
@@ -138,7 +132,7 @@ def shown_window(title):
                  and w.getState().contains(pyatspi.STATE_SHOWING)), None) if app else None
 
 
-focus_events.listen()
+outside_checks.listen()
 wait_for("Orca to start", lambda: "Screen reader on." in spoken(), 60)
 main = wait_for("the main window", lambda: application()[0], 60)
 wait_for("the keyboard picture", lambda: find(main, "Esc"), 90)
