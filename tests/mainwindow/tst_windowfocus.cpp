@@ -406,7 +406,8 @@ private slots:
         TAB_TO(named("pushButton_Setting"));
         PRESS(XK_space);
         QTRY_VERIFY(w->findChild<DSettingsDia *>() && w->findChild<DSettingsDia *>()->isVisible());
-        QCOMPARE(QApplication::activeWindow(), w->findChild<DSettingsDia *>());
+        // Shown first, then activated once the display says so.
+        QTRY_COMPARE(QApplication::activeWindow(), w->findChild<DSettingsDia *>());
         PRESS(XK_Tab);
         PRESS(XK_Escape);
         QTRY_VERIFY(!w->findChild<DSettingsDia *>() || !w->findChild<DSettingsDia *>()->isVisible());
