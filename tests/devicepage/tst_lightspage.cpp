@@ -322,8 +322,10 @@ void LightsPageTest::viewSwitchSendsNothing()
     QCOMPARE(chosenSide.size(), 1);
 }
 
-// Without side modes the switch is hidden, and the view stays on the keys with the tip,
-// also when a keyboard reports a side-strip change.
+// Without side modes the switch is hidden, and the view stays on the keys, also when a
+// keyboard reports a side-strip change: that report says nothing (a keyboard behind its
+// receiver reports one each time it comes back, and the tip took the place of the notice
+// the user was reading). The switch itself, clicked, tells why it does not switch.
 void LightsPageTest::sideViewWithoutSideModes()
 {
     LightsSession s(AllKeyModes, {});
@@ -335,10 +337,14 @@ void LightsPageTest::sideViewWithoutSideModes()
     s.page.switchLightTypeFromDevice(1, 3);
     QVERIFY(s.page.isKeyView());
     QCOMPARE(s.child<QStackedWidget>("stackedWidget")->currentWidget(), s.child("page_KeyboardLightMode"));
-    QCOMPARE(tips.size(), 1);
-    QCOMPARE(tips.at(0).at(0).toString(), QStringLiteral("The device has no atmosphere lamp"));
+    QCOMPARE(tips.size(), 0);
     QCOMPARE(changed.size(), 1);
     QCOMPARE(changed.at(0).at(0).toInt(), -1);
+
+    s.child<QAbstractButton>("toolButton_LightSelectTypeChanged")->click();
+    QVERIFY(s.page.isKeyView());
+    QCOMPARE(tips.size(), 1);
+    QCOMPARE(tips.at(0).at(0).toString(), QStringLiteral("The device has no atmosphere lamp"));
 }
 
 // A stored active mode the page does not know: nothing checked, nothing sent on entering;

@@ -84,6 +84,10 @@ class TestDownloadFaults : public QObject
     // and what a clean download left in the keyboard.
     std::unique_ptr<ZeblinTest::WindowSession> m_receiverSession;
     QStringList m_receiverClean;
+    // The receiver's keyboard came back and was made current, which asks for its light
+    // settings, and its side-light answer has not been handled yet.
+    bool m_receiverLightAnswerAwaited = false;
+    DDeviceKeyboardLink *m_receiverLink = nullptr;
 
 private slots:
     // One program with a heavy-press keyboard: ten macro keys on the Default layer (slots
@@ -257,7 +261,9 @@ private slots:
     // the download on: the receiver takes every packet, the keyboard gets none of them, and
     // the receiver says so in its status. The download says that it failed, or the
     // keyboard holds what a clean download left there (before, "Download config successful"
-    // came with the FN layer's old bytes).
+    // came with the FN layer's old bytes). Once the keyboard is back and has answered what
+    // the program asks of it then, the download's notice is still the one shown (before,
+    // "The device has no atmosphere lamp" took its place).
     void receiverKeyboardAway_data()
     {
         QTest::addColumn<int>("awayMs");
@@ -278,6 +284,18 @@ private slots:
                                                                             nullptr, true);
             ZeblinTest::WindowSession &s = *m_receiverSession;
             QVERIFY(s.waitLinked());
+            // The receiver's link stays while its keyboard comes and goes; the page hears it
+            // first.
+            DDeviceKeyboardLink *receiver = m_receiverLink = s.page->getCurrentHidLink();
+            connect(receiver, &DDeviceKeyboardLink::sigDongleStatus, this, [this, receiver](int status, QString, QString) {
+                if (status == DDeviceKeyboardLink::ReceiverKeyboardThere
+                    && m_receiverSession->page->getCurrentHidLink() == receiver)
+                    m_receiverLightAnswerAwaited = true;
+            });
+            connect(receiver, &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend, this, [this](int target, int) {
+                if (target == 1)
+                    m_receiverLightAnswerAwaited = false;
+            });
             QVERIFY(bindTenMacros(s).size() >= 30);
             s.page->findChild<QPushButton *>(QStringLiteral("pushButton_Download"))->click();
             QCOMPARE(s.toast(), QString::fromLatin1(kSucceeded));
@@ -294,10 +312,18 @@ private slots:
         for (const ZeblinEmu::WireEntry &e : s.kb->wireLog())
             lost = lost || (e.direction == ZeblinEmu::Direction::Lost && e.bytes[1] == command);
         QVERIFY(lost); // the keyboard was away for some of the download
-        if (s.toast() == QLatin1String(kSucceeded))
+        const QString result = s.toast();
+        if (result == QLatin1String(kSucceeded))
             QCOMPARE(DownloadTest::onboardMemory(*s.kb), m_receiverClean);
         else
-            QCOMPARE(s.toast(), QString::fromLatin1(kFailed));
+            QCOMPARE(result, QString::fromLatin1(kFailed));
+        // Back, and its answers to what the program asked it then handled.
+        DDeviceKeyboardLink *receiver = m_receiverLink;
+        QTRY_VERIFY_WITH_TIMEOUT(receiver->receiverKeyboardStatus() == DDeviceKeyboardLink::ReceiverKeyboardThere
+                                     && s.page->getCurrentHidLink() == receiver,
+                                 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_receiverLightAnswerAwaited, 15000);
+        QCOMPARE(s.toast(), result);
     }
 };
 

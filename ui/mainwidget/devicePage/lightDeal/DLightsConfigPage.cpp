@@ -966,38 +966,39 @@ QString DLightsConfigPage::tipText() const
 
 void DLightsConfigPage::on_toolButton_LightSelectTypeChanged_clicked()
 {
-    const QByteArray index = settingsIndexText();
-    if (m_bKeyView) {
-        if (sideSupport().lightTypeList.isEmpty()) {
-            emit sigSomeMessageTip_LightsConfigPage(tr("The device has no atmosphere lamp"));
-            return;
-        }
-        ui->frame_D->hide();
-        setSliderSteps(sideSupport());
-        m_bKeyView = false;
-        ui->stackedWidget->setCurrentWidget(ui->page_SideLightMode);
-        if (hasSettingsProfile())
-            m_nSideMode = CZeblinXML_SelectProFileMouseLightTypeUsingIndex(settingsPath(), index.constData(), SideTarget);
-        loadModeRecord(SideTarget);
-        updateSideModeControls(m_nSideMode);
-    } else {
-        setSliderSteps(keySupport());
-        m_bKeyView = true;
-        ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLightMode);
-        if (hasSettingsProfile())
-            m_nKeyMode = CZeblinXML_SelectProFileMouseLightTypeUsingIndex(settingsPath(), index.constData(), KeyTarget);
-        loadModeRecord(KeyTarget);
+    if (!showView(m_bKeyView ? SideTarget : KeyTarget))
+        emit sigSomeMessageTip_LightsConfigPage(tr("The device has no atmosphere lamp"));
+}
+
+bool DLightsConfigPage::showView(int target)
+{
+    const bool keys = target == KeyTarget;
+    const LightTypeSupport support = keys ? keySupport() : sideSupport();
+    if (!keys && support.lightTypeList.isEmpty())
+        return false;
+    ui->frame_D->hide();
+    setSliderSteps(support);
+    m_bKeyView = keys;
+    ui->stackedWidget->setCurrentWidget(keys ? ui->page_KeyboardLightMode : ui->page_SideLightMode);
+    int &mode = keys ? m_nKeyMode : m_nSideMode;
+    if (hasSettingsProfile())
+        mode = CZeblinXML_SelectProFileMouseLightTypeUsingIndex(settingsPath(), settingsIndexText().constData(), target);
+    loadModeRecord(target);
+    if (keys) {
         updateKeyboardModeControls(m_nKeyMode);
         ui->frame_D->setVisible(m_nKeyMode == LightCustom);
+    } else {
+        updateSideModeControls(m_nSideMode);
     }
+    return true;
 }
 
 void DLightsConfigPage::switchLightTypeFromDevice(int hidType, int ledType)
 {
     Q_UNUSED(ledType)
-    m_bKeyView = hidType != KeyTarget;
-    ui->frame_D->hide();
-    on_toolButton_LightSelectTypeChanged_clicked();
+    // The keyboard's own report: nobody pressed the switch, so nothing is said. A side
+    // strip the keyboard has no modes for leaves the view as it is.
+    showView(hidType == KeyTarget ? KeyTarget : SideTarget);
     emit sigLightConfigHaveChanged(-1, m_currentRecord);
 }
 

@@ -57,7 +57,9 @@ public:
     // changes nothing on the tab or in the profile.
     void putProfileOnKeyboard() override;
     // The keyboard reported a light change made with its own keys (target 0 or 1); the
-    // device link has written it into the profile already.
+    // device link has written it into the profile already. Shows that target's view and
+    // says nothing (the user's click on the view switch is the one that tells of a
+    // keyboard without side lights).
     void switchLightTypeFromDevice(int hidType, int ledType);
     void selectCustomLightFromDevice(int hidType, int ledType, int usingCustomIndex);
     void resendCustomLight();
@@ -139,6 +141,9 @@ private:
     // The page hears the mode buttons' hover (their tips) and the swatches' clicks and keys.
     void watchButtonsAndSwatches();
     void fitRowLabels();
+    // The view of a target with the mode the profile holds for it; the side view only for
+    // a keyboard with side modes (false otherwise, and the view stays).
+    bool showView(int target);
     // Reads (or makes) the record of the target's current mode and shows it; the profile
     // takes it at once, or with writeModeChoice when writeNow is false.
     void loadModeRecord(int target, bool writeNow = true);
