@@ -8,7 +8,12 @@
 #include "QtLinguist.h"
 #include "platform/DeviceChangeSource.h"
 #include "XdgAutostartEntry.h"
+#include "devicePage/BatteryItem.h"
 #include "devicePage/DDevicePage.h"
+#include "devicePage/keyFunction/DCustomKeysPage.h"
+#include "DDeviceKeyboardLink.h"
+#include "device/CurrentKeyboard.h"
+#include "device/DeviceRegistry.h"
 #include "macro/DMacroPage.h"
 #include "seniorKeys/DSeniorKeysPage.h"
 #include "settings/DSettingsDia.h"
@@ -815,6 +820,40 @@ private slots:
         if (!dir.isEmpty())
             w->grab().save(QStringLiteral("%1/battery_%2.png").arg(dir, QTest::currentDataTag()));
         QVERIFY(linguist.loadLanguage(QtLinguist::English));
+    }
+
+    // The program started with a keyboard behind its receiver. Until the receiver's status
+    // answer tells how the keyboard is connected and how full its battery is, the page shows
+    // neither (it showed "USB" and 60 % for a second first); and the keyboard's answers to
+    // what the program asks when it becomes current say nothing (its side-light answer
+    // toasted "The device has no atmosphere lamp" at every start).
+    void receiverKeyboardAtStart()
+    {
+        QStringList atSelection; // the connection and battery shown as the keyboard became current
+        int sideLightAnswers = 0;
+        ZeblinTest::WindowSession s(
+            "ZK75W", ZeblinTest::serialOfTest("ZK75W"), [](ZeblinEmu::EmulatedKeyboard &kb) { kb.battery = 73; }, true);
+        auto *mode = s.page->findChild<QLabel *>("label_Mode");
+        auto *battery = s.page->findChild<BatteryItem *>("label_ElectricityNum");
+        QVERIFY(mode && battery);
+        CurrentKeyboard *current = s.page->customKeysPage()->currentKeyboard();
+        connect(current, &CurrentKeyboard::changed, s.page, [&] {
+            if (current->link())
+                atSelection << mode->text() + '|' + (battery->isHidden() ? "hidden" : QString::number(battery->level()));
+        });
+        connect(s.page->deviceRegistry(), &DeviceRegistry::linkAdded, s.page, [&](DDeviceKeyboardLink *link) {
+            connect(link, &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend, s.page,
+                    [&](int target, int) { sideLightAnswers += target == 1 ? 1 : 0; });
+        });
+        QVERIFY(s.waitLinked());
+        QTRY_VERIFY_WITH_TIMEOUT(sideLightAnswers > 0, 15000);
+        QCOMPARE(s.toast(), QString());
+        QVERIFY(!atSelection.isEmpty());
+        for (const QString &shown : qAsConst(atSelection))
+            QCOMPARE(shown, QString("|hidden"));
+        QTRY_COMPARE(mode->text(), QString("2.4G"));
+        QVERIFY(!battery->isHidden());
+        QCOMPARE(battery->level(), 73);
     }
 
     // The profile box's text keeps the box's padding from the edge it starts at: the left one,

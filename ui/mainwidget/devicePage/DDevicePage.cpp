@@ -148,6 +148,20 @@ void DDevicePage::setUpBattery()
     placeBatteryBadge();
     ui->label_ElectricityNum->setLevel(60);
     ui->label_ElectricityNum->setAccentColor(QColor(255, 128, 0));
+    // Hidden until a status answer tells the level, in the room it takes when shown.
+    QSizePolicy policy = ui->label_ElectricityNum->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    ui->label_ElectricityNum->setSizePolicy(policy);
+    forgetConnectionState();
+}
+
+void DDevicePage::forgetConnectionState()
+{
+    ui->label_Mode->clear();
+    ui->label_ElectricityNum->hide();
+    ui->label_Charging->hide();
+    if (m_pBatteryTimer)
+        m_pBatteryTimer->stop();
 }
 
 void DDevicePage::createToast()

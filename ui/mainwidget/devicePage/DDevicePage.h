@@ -291,6 +291,9 @@ private:
     void placeBatteryBadge();
     void setUpCompanyLink();
     void setUpBattery();
+    // The connection and the battery show nothing until the current keyboard's status
+    // answer tells them (the keyboard shown before had its own).
+    void forgetConnectionState();
     void createToast();
     void createTabs();
     void installPageButtonTips();

@@ -101,6 +101,8 @@ MainHidInterFace *DDevicePage::currentHidInterface() const
 
 void DDevicePage::setCurrentHid(DDeviceKeyboardLink *link)
 {
+    if (link != currentLink())
+        forgetConnectionState();
     m_pHallEffect->setCurrentLink(link);
     m_pKeyboard->select(link);
 }
@@ -563,6 +565,7 @@ void DDevicePage::onSendChargingStatusAndElectricity(int ChargingStatus, int Ele
             m_pBatteryTimer->stop();
         battery->setLevel(Electricity);
     }
+    battery->show();
     ui->label_Mode->setText(KeyboardMode != 0 ? QStringLiteral("2.4G") : QStringLiteral("USB"));
 }
 
