@@ -195,6 +195,52 @@ private slots:
         QVERIFY(s.success.isEmpty() && s.update.isEmpty());
     }
 
+    // A play type clicked while no macro can be bound says "Please select a macro first"
+    // and then shows what the key holds: no play type while it binds no macro, else its own
+    // (the clicked one stayed checked, and a macro picked next was bound with it).
+    void macroPlayTypeWithoutMacro_data()
+    {
+        QTest::addColumn<bool>("macrosListed");
+        QTest::addColumn<Record>("stored"); // type -1: no record
+        QTest::addColumn<QString>("clicked");
+        QTest::addColumn<QString>("checkedAfter");
+        const Record none {-1, 0, 0, ""};
+        for (const char *radio : {"radioButton_playOne", "radioButton_playMany", "radioButton_playKeyPressRelStop",
+                                  "radioButton_playWhellKeyPress"}) {
+            QTest::addRow("empty list, %s", radio) << false << none << radio << "";
+            QTest::addRow("none picked, %s", radio) << true << none << radio << "";
+        }
+        QTest::newRow("bound, macro file gone") << false << Record {1, 1, 3, "7"} << "radioButton_playMany"
+                                                << "radioButton_playKeyPressRelStop";
+    }
+    void macroPlayTypeWithoutMacro()
+    {
+        QFETCH(bool, macrosListed);
+        QFETCH(Record, stored);
+        QFETCH(QString, clicked);
+        QFETCH(QString, checkedAfter);
+        Files files;
+        if (macrosListed)
+            files.addMacro(3, QStringLiteral("Three"));
+        if (stored.type != -1)
+            files.setKey(kKey, stored);
+        DMacroCmdPage page;
+        PageSignals s(&page);
+        chooseKey(kKey);
+        page.loadKeyFunction();
+        const QByteArray before = files.bytes();
+        child<QRadioButton>(&page, clicked.toLatin1().constData())->click();
+        QCOMPARE(s.failure(), QStringLiteral("0,0"));
+        QCOMPARE(files.bytes(), before);
+        for (QRadioButton *radio : page.findChildren<QRadioButton *>())
+            QCOMPARE(radio->isChecked(), radio->objectName() == checkedAfter);
+        QVERIFY(!child<QLineEdit>(&page, "lineEdit_playMany")->isEnabled());
+        if (macrosListed) {
+            activate(child<QComboBox>(&page, "comboBox_Macro"), 0);
+            QCOMPARE(files.key(kKey), (Record {1, 1, 1, "3"}));
+        }
+    }
+
     // A key that binds no macro shows none chosen and no play type: a play type alone binds
     // nothing and says why; the macro picked is bound with the play type checked, or with
     // "play once" when none is.
@@ -655,6 +701,7 @@ private slots:
         QCOMPARE(host.pageCode(), int(KeyPageCode::Macro));
         child<QRadioButton>(host.page(KeyPageCode::Macro), "radioButton_playOne")->click();
         QCOMPARE(lastTip(), QStringLiteral("Please select a macro first"));
+        QVERIFY(!child<QRadioButton>(host.page(KeyPageCode::Macro), "radioButton_playOne")->isChecked());
         QCOMPARE(files.key(kKey), (Record {7, 1, 1, "2"}));
 
         child<QAbstractButton>(&host, "toolButton_Text")->click();

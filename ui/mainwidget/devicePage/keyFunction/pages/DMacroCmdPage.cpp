@@ -48,6 +48,12 @@ void DMacroCmdPage::loadKeyFunction()
         ui->comboBox_Macro->addItem(m.name, QString::number(m.index));
     ui->comboBox_Macro->setCurrentIndex(m_binding.shownEntry());
 
+    showBoundPlayMode();
+    ui->lineEdit_playMany->setText(QString::number(m_binding.playCount()));
+}
+
+void DMacroCmdPage::showBoundPlayMode()
+{
     // A key that binds no macro shows no play type either: nothing is bound until a macro
     // is picked (then with "play once" unless another type is checked).
     const MacroKeyBinding::PlayMode mode = m_binding.playMode();
@@ -58,10 +64,10 @@ void DMacroCmdPage::loadKeyFunction()
         radio->setChecked(false);
         radio->setAutoExclusive(true);
     }
-    if (m_binding.bindsMacro())
+    const bool bound = m_binding.bindsMacro();
+    if (bound)
         radios[mode - 1]->setChecked(true);
-    ui->lineEdit_playMany->setText(QString::number(m_binding.playCount()));
-    ui->lineEdit_playMany->setEnabled(mode == MacroKeyBinding::PlayCount);
+    ui->lineEdit_playMany->setEnabled(bound && mode == MacroKeyBinding::PlayCount);
 }
 
 void DMacroCmdPage::retranslatePage()
@@ -175,6 +181,8 @@ void DMacroCmdPage::saveFromControls()
         saveKeyFunction(KeyFunctionType::Macro, binding.count, binding.mode, QByteArray::number(binding.macroIndex));
         break;
     case MacroKeyBinding::Result::NoMacro:
+        // A play type clicked with no macro binds nothing: it shows what the key holds.
+        showBoundPlayMode();
         emit sigCustomKeyInfoSaveFailed(pageCode(), 0);
         break;
     case MacroKeyBinding::Result::StoreFailed:

@@ -35,6 +35,9 @@ private slots:
 private:
     void chooseMode(MacroKeyBinding::PlayMode mode);
     void saveFromControls();
+    // The play type of the key's binding checked (none while it binds no macro), and the
+    // count field open for "play multiple times".
+    void showBoundPlayMode();
 
     Ui::DMacroCmdPage *ui;
     QIntValidator *m_pCountValidator = nullptr;
