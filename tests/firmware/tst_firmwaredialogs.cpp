@@ -168,6 +168,51 @@ private slots:
         QCOMPARE(row.findChild<QProgressBar *>()->value(), 100);
     }
 
+    // The current version of a row whose update completed: the version written, until the
+    // device is back and reports its own (a device of another model or connection, or one
+    // that arrives while the row is not updating, is not it); a failed update keeps the old.
+    void currentVersionAfterUpdate()
+    {
+        UpdateFirmwareInfoItem row;
+        hidStructInfoAll info = record("ZK87", false, "V1.00.05");
+        hidRecordSetText(info.newFirmwareVersion, "V1.00.11", 8);
+        row.setInfo(info, nullptr, "sn");
+        const auto current = [&] { return label(&row, "label_OldVer"); };
+        const auto returned = [](const char *model, bool receiver, const QByteArray &version) {
+            return record(QString::fromLatin1(model), receiver, version);
+        };
+        row.deviceReturned(returned("ZK87", false, "V1.00.07"));
+        QCOMPARE(current(), QString("V1.00.05"));
+
+        QTest::ignoreMessage(QtDebugMsg, kIntoFirmwareFailed);
+        updateButton(&row)->click();
+        row.deviceReturned(returned("ZK87", false, "V1.00.05")); // back, not flashed
+        row.showUpgradeFailed();
+        QCOMPARE(current(), QString("V1.00.05"));
+
+        QTest::ignoreMessage(QtDebugMsg, kIntoFirmwareFailed);
+        updateButton(&row)->click();
+        row.showUpgradeSuc();
+        QCOMPARE(current(), QString("V1.00.11"));
+        row.deviceReturned(returned("ZK75W", false, "V1.00.03"));
+        row.deviceReturned(returned("ZK87", true, "V1.00.04"));
+        QCOMPARE(current(), QString("V1.00.11"));
+        row.deviceReturned(returned("ZK87", false, "V1.00.12"));
+        QCOMPARE(current(), QString("V1.00.12"));
+        QCOMPARE(row.findChild<QLabel *>("label_OldVer")->accessibleName(), QString("Current version: V1.00.12"));
+        QVERIFY(updateButton(&row)->accessibleDescription().startsWith("Current version: V1.00.12, "));
+
+        // Back before the success was told: its version is the one shown then.
+        QTest::ignoreMessage(QtDebugMsg, kIntoFirmwareFailed);
+        UpdateFirmwareInfoItem again;
+        again.setInfo(info, nullptr, "sn");
+        updateButton(&again)->click();
+        again.deviceReturned(returned("ZK87", false, "V1.00.13"));
+        QCOMPARE(label(&again, "label_OldVer"), QString("V1.00.05"));
+        again.showUpgradeSuc();
+        QCOMPARE(label(&again, "label_OldVer"), QString("V1.00.13"));
+    }
+
     // A name wider than its room breaks at the last blank that leaves both lines whole and the
     // row grows by a line; a name that two lines cannot hold is elided on one; widened, the
     // row shows a name it had broken on one line again, at its own height.
@@ -283,14 +328,19 @@ private slots:
         QTRY_COMPARE(enabledButtons(dialog), (QList<bool>{true, true, true}));
         QCOMPARE(second->findChild<QStackedWidget *>()->currentWidget()->objectName(), QString("page_2"));
         QCOMPARE(dialog->notice()->text(), QString("Update successful"));
+        // Beside "Complete", the version written is the current one.
+        QCOMPARE(label(second, "label_OldVer"), second->newFirmwareVersion());
 
         UpdateFirmwareInfoItem *third = dialog->items().at(2);
+        const QString thirdVersion = label(third, "label_OldVer");
+        QVERIFY(thirdVersion != third->newFirmwareVersion());
         updateButton(third)->click();
         QCOMPARE(enabledButtons(dialog), (QList<bool>{false, false, true}));
         dialog->reportUpgradeFailure();
         QTRY_COMPARE(dialog->notice()->text(), QString("Update failed"));
         QCOMPARE(enabledButtons(dialog), (QList<bool>{false, false, true}));
         QVERIFY(!third->isUpdateStarted());
+        QCOMPARE(label(third, "label_OldVer"), thirdVersion);
         // The failed row can start again: a second report.
         updateButton(third)->click();
         QTRY_COMPARE(bootloaderReports(hub().find(third->getHidPath())), 2);

@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPushButton>
 
 using namespace FirmwareTest;
@@ -213,6 +214,14 @@ private slots:
             QVERIFY(dialog->grab().save(QDir(qEnvironmentVariable("ZEBLIN_SHOT_DIR")).filePath("update_flashed.png")));
         }
         QCOMPARE(commandCount(kb, ZeblinBoot::Erase), 1);
+        // Beside "Complete" the row's current version is the new one, as the keyboard reports
+        // it once it is back.
+        UpdateFirmwareInfoItem *row = dialog->items().at(0);
+        QVERIFY(row->isComplete());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.page->getOnlineHidMap().isEmpty()
+                                     && QByteArray(w.page->getOnlineHidMap().first().firmwareVersion) == version,
+                                 15000);
+        QCOMPARE(row->findChild<QLabel *>("label_OldVer")->text(), QString::fromLatin1(version));
         verifyFlashed(w, dialog, percents, kb, version);
     }
 

@@ -966,6 +966,9 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
                                                         : QMap<QString, DDeviceKeyboardLink *>());
     connect(dialog, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, this, &DMainWidget::onUpdateFirmwareWindowClose);
     connect(dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, this, &DMainWidget::onStartHidUpgrade);
+    if (m_pDevicePage)
+        connect(m_pDevicePage->deviceRegistry(), &DeviceRegistry::deviceArrived, dialog,
+                [dialog](const QString &, const hidStructInfoAll &record, bool) { dialog->deviceArrived(record); });
     dialog->setCloseLocked(m_pFirmwareFlasher && m_pFirmwareFlasher->state() == FirmwareFlasher::State::Flashing);
     centreAndShowDialog(dialog, m_pFirmwareOverlay);
 }

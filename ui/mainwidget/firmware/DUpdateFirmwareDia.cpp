@@ -154,6 +154,12 @@ void DUpdateFirmwareDia::reportUpgradeFailure()
     emit sigUpgradeFirmwareFailed();
 }
 
+void DUpdateFirmwareDia::deviceArrived(const hidStructInfoAll &record)
+{
+    if (m_pCurrentItem)
+        m_pCurrentItem->deviceReturned(record);
+}
+
 void DUpdateFirmwareDia::onStartUpgradeing()
 {
     m_nLastProgress = -1;

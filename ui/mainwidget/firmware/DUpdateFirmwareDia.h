@@ -37,6 +37,9 @@ public:
     void setProgress(int total, int done);
     void reportUpgradeSuccess();
     void reportUpgradeFailure();
+    // A device arrived (on the GUI thread): the current row takes it when it is the device
+    // it updates, back from its bootloader.
+    void deviceArrived(const hidStructInfoAll &record);
 
     QList<UpdateFirmwareInfoItem *> items() const { return m_itemList; }
     UpdateFirmwareInfoItem *currentItem() const { return m_pCurrentItem; }

@@ -89,15 +89,34 @@ void UpdateFirmwareInfoItem::setInfo(hidStructInfoAll info, MainHidInterFace *hi
         keyboard = m_strModel;
     ui->pushButton_Update->setAccessibleName(QObject::tr("Update %1").arg(keyboard));
     ui->progressBar->setAccessibleName(QObject::tr("Update progress of %1").arg(keyboard));
-    ui->label_OldVer->setText(hidRecordText(info.firmwareVersion));
     ui->label_NewVer->setText(m_strNewVersion);
+    ui->label_NewVer->setAccessibleName(ui->label_5->text() + QLatin1Char(' ') + m_strNewVersion);
+    showCurrentVersion(hidRecordText(info.firmwareVersion));
+}
+
+void UpdateFirmwareInfoItem::showCurrentVersion(const QString &version)
+{
+    ui->label_OldVer->setText(version);
     // Tab reaches the row at its button: a screen reader hears the versions there, and on
     // each version beside its caption.
-    const QString current = ui->label_2->text() + QLatin1Char(' ') + ui->label_OldVer->text();
-    const QString next = ui->label_5->text() + QLatin1Char(' ') + m_strNewVersion;
+    const QString current = ui->label_2->text() + QLatin1Char(' ') + version;
     ui->label_OldVer->setAccessibleName(current);
-    ui->label_NewVer->setAccessibleName(next);
-    ui->pushButton_Update->setAccessibleDescription(current + QStringLiteral(", ") + next);
+    ui->pushButton_Update->setAccessibleDescription(current + QStringLiteral(", ") + ui->label_NewVer->accessibleName());
+}
+
+bool UpdateFirmwareInfoItem::isComplete() const
+{
+    return ui->stackedWidget->currentWidget() == ui->page_2;
+}
+
+void UpdateFirmwareInfoItem::deviceReturned(const hidStructInfoAll &record)
+{
+    if ((!m_bUpdateStarted && !isComplete()) || hidRecordText(record.modelName) != m_strModel
+        || (record.is24G != 0) != (m_nUsbOrDongle != 0))
+        return;
+    m_strReportedVersion = hidRecordText(record.firmwareVersion);
+    if (isComplete() && !m_strReportedVersion.isEmpty())
+        showCurrentVersion(m_strReportedVersion);
 }
 
 void UpdateFirmwareInfoItem::fitName()
@@ -184,6 +203,9 @@ void UpdateFirmwareInfoItem::showUpgradeSuc()
 {
     ui->stackedWidget->setCurrentWidget(ui->page_2);
     m_bUpdateStarted = false;
+    // What the device now runs: the version it reports once it is back, until then the
+    // one written to it.
+    showCurrentVersion(m_strReportedVersion.isEmpty() ? m_strNewVersion : m_strReportedVersion);
 }
 
 void UpdateFirmwareInfoItem::showUpgradeFailed()
@@ -197,6 +219,7 @@ void UpdateFirmwareInfoItem::on_pushButton_Update_clicked()
     if (m_bUpdateStarted)
         return;
     m_bUpdateStarted = true;
+    m_strReportedVersion.clear();
     const Report report = FirmwareReports::enterBootloader();
     DDeviceHidCmdSend::write(m_pHidInterface.data(), report.data(), "USB serial port [Into firmware] Failed ...");
     emit sigStartUpgradeing();

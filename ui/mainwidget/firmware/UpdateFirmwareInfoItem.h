@@ -25,8 +25,15 @@ public:
     void setInfo(hidStructInfoAll info, MainHidInterFace *hid, QString serialNumber);
     void setUpdateEnabled(bool enabled);
     void showProgress(int percent);
+    // "Complete", and the version written to the device as its current one (or the one
+    // it reported since it came back).
     void showUpgradeSuc();
     void showUpgradeFailed();
+    // A device arrived: when it is of this row's model and connection and this row's update
+    // runs or has completed, it is the updated device back, and the version it reports is
+    // shown as the current one once the update completed.
+    void deviceReturned(const hidStructInfoAll &record);
+    bool isComplete() const;
 
     // Null once the device's link has gone.
     MainHidInterFace *getHidInterface() const { return m_pHidInterface.data(); }
@@ -52,6 +59,7 @@ protected:
 private:
     void fitName();
     void setNameLines(int lines);
+    void showCurrentVersion(const QString &version);
 
     Ui::UpdateFirmwareInfoItem *ui;
     // The device link owns the interface; the guard tells when it is gone.
@@ -61,6 +69,8 @@ private:
     QString m_strModel;
     int m_nUsbOrDongle = 0;
     QString m_strNewVersion;
+    // The version the updated device reported when it came back during or after the update.
+    QString m_strReportedVersion;
     QString m_strName;
     int m_nameLines = 1;
     bool m_bUpdateStarted = false;
