@@ -6,6 +6,7 @@
 #include "sdk/ZeblinModelCatalog.h"
 
 #include <algorithm>
+#include <utility>
 
 CurrentKeyboard::CurrentKeyboard(QObject *parent) : QObject(parent)
 {
@@ -21,8 +22,8 @@ void CurrentKeyboard::select(DDeviceKeyboardLink *link)
 {
     MainHidInterFace *io = link ? link->getHidInterface() : nullptr;
     const bool same = m_link == link && m_io == io;
-    if (!same)
-        failUnwritten();
+    // What the keyboard left behind is told once the next one is current.
+    const QList<WriteTicket> withdrawn = same ? QList<WriteTicket>() : leaveWrites();
     follow(link);
     followWrites(io);
     m_link = link;
@@ -33,13 +34,14 @@ void CurrentKeyboard::select(DDeviceKeyboardLink *link)
         forgetKeyboardState();
         emit changed();
     }
+    tellNotWritten(withdrawn);
 }
 
 void CurrentKeyboard::select(MainHidInterFace *io, const hidStructInfoAll &record)
 {
     const bool same = !m_link && m_io == io;
-    if (!same)
-        failUnwritten();
+    // What the keyboard left behind is told once the next one is current.
+    const QList<WriteTicket> withdrawn = same ? QList<WriteTicket>() : leaveWrites();
     follow(nullptr);
     followWrites(io);
     m_link = nullptr;
@@ -50,6 +52,7 @@ void CurrentKeyboard::select(MainHidInterFace *io, const hidStructInfoAll &recor
         forgetKeyboardState();
         emit changed();
     }
+    tellNotWritten(withdrawn);
 }
 
 void CurrentKeyboard::follow(DDeviceKeyboardLink *link)
@@ -74,42 +77,109 @@ void CurrentKeyboard::follow(DDeviceKeyboardLink *link)
 
 void CurrentKeyboard::followWrites(MainHidInterFace *io)
 {
-    if (io == m_io.data() && m_writtenConnection)
+    const auto current = m_pending.find(m_currentSource);
+    if (current != m_pending.end() && current->second.io == io && io)
         return;
-    disconnect(m_writtenConnection);
-    disconnect(m_ioGoneConnection);
+    m_currentSource = 0;
     if (!io)
         return;
-    // A result of another interface, still on its way when it stopped being current, is
-    // not taken for one of this interface's tickets.
-    const QPointer<MainHidInterFace> from(io);
-    m_writtenConnection = connect(io, &MainHidInterFace::sigCommandWritten, this,
-                                  [this, from](quint64 ioTicket, bool written) {
-                                      onCommandWritten(from.data(), ioTicket, written);
-                                  });
-    m_ioGoneConnection = connect(io, &QObject::destroyed, this, &CurrentKeyboard::failUnwritten);
+    const quint64 source = ++m_lastSource;
+    PendingWrites &writes = m_pending[source];
+    writes.io = io;
+    // Results are told by the source they came from: one of an interface that is no longer
+    // current is not taken for one of the current interface's tickets.
+    writes.written = connect(io, &MainHidInterFace::sigCommandWritten, this,
+                             [this, source](quint64 ioTicket, bool written) { onCommandWritten(source, ioTicket, written); });
+    writes.gone = connect(io, &QObject::destroyed, this, [this, source] { interfaceGone(source); });
+    m_currentSource = source;
 }
 
-void CurrentKeyboard::onCommandWritten(const MainHidInterFace *io, quint64 ioTicket, bool written)
+void CurrentKeyboard::onCommandWritten(quint64 source, quint64 ioTicket, bool written)
 {
-    if (!io || io != m_io.data())
+    const auto writes = m_pending.find(source);
+    if (writes == m_pending.end())
         return;
-    const auto it = m_unwritten.find(ioTicket);
-    if (it == m_unwritten.end())
-        return; // queued by another sender
+    const auto it = writes->second.unwritten.find(ioTicket);
+    if (it == writes->second.unwritten.end())
+        return; // queued by another sender, or told already
     const WriteTicket ticket = it.value();
-    m_unwritten.erase(it);
+    writes->second.unwritten.erase(it);
+    dropIfSettled(source);
     emit reportWritten(ticket, written);
+}
+
+QList<CurrentKeyboard::WriteTicket> CurrentKeyboard::leaveWrites()
+{
+    const auto writes = m_pending.find(m_currentSource);
+    m_currentSource = 0;
+    if (writes == m_pending.end())
+        return {};
+    // A report the I/O thread took already stays, to be told by its write.
+    QList<WriteTicket> withdrawn;
+    QHash<quint64, WriteTicket> &unwritten = writes->second.unwritten;
+    for (auto it = unwritten.begin(); it != unwritten.end();) {
+        if (writes->second.io && writes->second.io->withdrawCommand(it.key())) {
+            withdrawn << it.value();
+            it = unwritten.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    dropIfSettled(writes->first);
+    return withdrawn;
 }
 
 void CurrentKeyboard::failUnwritten()
 {
-    // In the order they were queued.
-    QList<WriteTicket> tickets = m_unwritten.values();
-    m_unwritten.clear();
+    const auto writes = m_pending.find(m_currentSource);
+    if (writes == m_pending.end())
+        return;
+    // A report being written goes to the receiver, which does not pass it on: its result,
+    // when it comes, is not told.
+    const QHash<quint64, WriteTicket> unwritten = std::exchange(writes->second.unwritten, {});
+    for (auto it = unwritten.cbegin(); it != unwritten.cend(); ++it) {
+        if (writes->second.io)
+            writes->second.io->withdrawCommand(it.key());
+    }
+    tellNotWritten(unwritten.values());
+}
+
+void CurrentKeyboard::interfaceGone(quint64 source)
+{
+    if (source == m_currentSource)
+        m_currentSource = 0;
+    // Its thread ended before it went: the results of the writes it made are on their way
+    // already, and come before this.
+    QMetaObject::invokeMethod(
+        this,
+        [this, source] {
+            const auto writes = m_pending.find(source);
+            if (writes == m_pending.end())
+                return;
+            const QList<WriteTicket> left = writes->second.unwritten.values();
+            disconnect(writes->second.written);
+            disconnect(writes->second.gone);
+            m_pending.erase(writes);
+            tellNotWritten(left);
+        },
+        Qt::QueuedConnection);
+}
+
+void CurrentKeyboard::tellNotWritten(QList<WriteTicket> tickets)
+{
     std::sort(tickets.begin(), tickets.end());
     for (const WriteTicket ticket : qAsConst(tickets))
         emit reportWritten(ticket, false);
+}
+
+void CurrentKeyboard::dropIfSettled(quint64 source)
+{
+    const auto writes = m_pending.find(source);
+    if (writes == m_pending.end() || source == m_currentSource || !writes->second.unwritten.isEmpty())
+        return;
+    disconnect(writes->second.written);
+    disconnect(writes->second.gone);
+    m_pending.erase(writes);
 }
 
 void CurrentKeyboard::forgetKeyboardState()
@@ -273,8 +343,10 @@ CurrentKeyboard::WriteTicket CurrentKeyboard::sendReported(const Report &report,
     const quint64 ioTicket = DDeviceHidCmdSend::writeReported(m_io.data(), report.data(), failureLine);
     if (ioTicket == 0)
         return 0;
+    if (m_pending.find(m_currentSource) == m_pending.end())
+        followWrites(m_io.data());
     const WriteTicket ticket = ++m_lastTicket;
-    m_unwritten.insert(ioTicket, ticket);
+    m_pending[m_currentSource].unwritten.insert(ioTicket, ticket);
     return ticket;
 }
 

@@ -19,6 +19,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <map>
+
 class DDeviceKeyboardLink;
 class MainHidInterFace;
 struct ModelEntry;
@@ -132,9 +134,14 @@ public:
     // Queues a report on the command queue as send() does, and tells what became of it by
     // the ticket it gives: reportWritten(ticket, true) once the I/O thread wrote it;
     // reportWritten(ticket, false) when the write was refused, or when the keyboard went
-    // away before it was written (another keyboard or none became current, its I/O
-    // interface was deleted, its receiver reported it out of reach). Each ticket is told
-    // once, never from within this call. 0 when nothing was queued (without a keyboard, or
+    // away before it was written. A report told as not written is never written: when
+    // another keyboard or none becomes current, or its receiver reports it out of reach,
+    // what still waits in its queue is taken out of it and told at once. A report the I/O
+    // thread is writing by then is told by its write when another keyboard (or none) was
+    // made current, and as not written when the receiver lost the keyboard (the receiver
+    // takes it, the keyboard never gets it). One whose I/O interface was deleted is told
+    // by a write that was over by then, else as not written. Each ticket is told once,
+    // never from within this call. 0 when nothing was queued (without a keyboard, or
     // refused: then failureLine is written); nothing is told then.
     using WriteTicket = quint64;
     WriteTicket sendReported(const Report &report, const char *failureLine);
@@ -164,11 +171,31 @@ private:
     void forgetKeyboardState();
     // Takes the tables of the current model and hands them on.
     void followModelKeyTables();
+    // The reports sendReported queued on one I/O interface whose write is still to be told.
+    struct PendingWrites
+    {
+        QPointer<MainHidInterFace> io;
+        QMetaObject::Connection written;
+        QMetaObject::Connection gone;
+        QHash<quint64, WriteTicket> unwritten; // the interface's ticket to ours
+    };
     // Follows the write results of the keyboard's I/O interface (null: none).
     void followWrites(MainHidInterFace *io);
-    void onCommandWritten(const MainHidInterFace *io, quint64 ioTicket, bool written);
-    // The reports sendReported queued and whose write was not told are told as not written.
+    void onCommandWritten(quint64 source, quint64 ioTicket, bool written);
+    // The current interface stops being current: its reports still queued are taken out of
+    // the queue, to be told as not written (returned); those being written are told by
+    // their write.
+    QList<WriteTicket> leaveWrites();
+    // The current keyboard is out of reach: its reports still queued are taken out of the
+    // queue, and every report not told yet is told as not written.
     void failUnwritten();
+    // The interface of source was deleted: once the results it gave before are told, the
+    // rest are told as not written.
+    void interfaceGone(quint64 source);
+    // Tells these as not written, in the order they were queued.
+    void tellNotWritten(QList<WriteTicket> tickets);
+    // Forgets a source that is not current and has nothing left to tell.
+    void dropIfSettled(quint64 source);
 
     QPointer<DDeviceKeyboardLink> m_link;
     QPointer<MainHidInterFace> m_io;
@@ -187,10 +214,12 @@ private:
     QMetaObject::Connection m_lightSupportConnection;
     QMetaObject::Connection m_hallEffectConnection;
     QMetaObject::Connection m_receiverConnection;
-    QMetaObject::Connection m_writtenConnection;
-    QMetaObject::Connection m_ioGoneConnection;
-    // sendReported's reports still to be written: the I/O interface's ticket to ours.
-    QHash<quint64, WriteTicket> m_unwritten;
+    // sendReported's reports not told yet, by the interface they were queued on (its
+    // source number: an interface followed again is a new source); the current
+    // interface's is m_currentSource (0: none).
+    std::map<quint64, PendingWrites> m_pending;
+    quint64 m_currentSource = 0;
+    quint64 m_lastSource = 0;
     WriteTicket m_lastTicket = 0;
     mutable KeyTables m_keyTables;
 };

@@ -8,6 +8,7 @@
 #include <QMutexLocker>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -93,6 +94,20 @@ MainHidInterFace::WriteTicket MainHidInterFace::queueCommandReported(const unsig
 {
     WriteTicket ticket = 0;
     return enqueueCommand(report, &ticket) ? ticket : 0;
+}
+
+bool MainHidInterFace::withdrawCommand(WriteTicket ticket)
+{
+    if (ticket == 0)
+        return false;
+    QMutexLocker lock(&m_mutexCommand);
+    const auto it = std::find_if(commandQueue.begin(), commandQueue.end(),
+                                 [ticket](const QueuedCommand &c) { return c.ticket == ticket; });
+    if (it == commandQueue.end())
+        return false;
+    commandQueue.erase(it);
+    m_nCommandsQueued.store(int(commandQueue.size()));
+    return true;
 }
 
 bool MainHidInterFace::enqueueCommand(const unsigned char *report, WriteTicket *ticket)

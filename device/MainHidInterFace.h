@@ -48,6 +48,11 @@ public:
     // 0 when the device is not open (nothing is queued, nothing is emitted). A report still
     // queued when the device closes is never written and tells nothing.
     WriteTicket queueCommandReported(const unsigned char *report);
+    // Takes a report queued with queueCommandReported out of the queue: true when it was
+    // still waiting there (it is never written, and nothing is emitted for it); false when
+    // the loop has taken it already (its sigCommandWritten comes as ever) or the ticket
+    // names nothing queued. The reports around it keep their order.
+    bool withdrawCommand(WriteTicket ticket);
     // Queues the serial-number request (0x14; opening queues the first).
     int requestSerialNumber();
     // Light-stream entry: only whole frames of 10 (or 11) packets are ever written.

@@ -93,17 +93,19 @@ struct OpenKeyboard
     int queueLight(const Report &r) { return io->queueLightPacket(r.data()); }
 };
 
-// Holds the I/O thread inside the write of the first report matching a condition, so a
-// test can act at that exact point; release() lets it go on.
+// Holds the I/O thread inside the write of the first report matching a condition (of the
+// first `holds` such reports, one after the other), so a test can act at that exact point;
+// release() lets the write held go on.
 class WriteGate
 {
 public:
-    WriteGate(const ZeblinEmu::DevicePtr &kb, std::function<bool(const Report &)> match) : m_kb(kb)
+    WriteGate(const ZeblinEmu::DevicePtr &kb, std::function<bool(const Report &)> match, int holds = 1)
+        : m_kb(kb), m_holds(holds)
     {
-        auto armed = std::make_shared<bool>(true);
-        kb->setReceiveObserver([this, armed, match](const Report &r) {
-            if (*armed && match(r)) {
-                *armed = false;
+        auto left = std::make_shared<int>(holds);
+        kb->setReceiveObserver([this, left, match](const Report &r) {
+            if (*left > 0 && match(r)) {
+                --*left;
                 m_reached.release();
                 m_go.acquire();
             }
@@ -111,14 +113,16 @@ public:
     }
     ~WriteGate()
     {
-        release();
+        m_go.release(m_holds - m_released);
+        m_released = m_holds;
         m_kb->setReceiveObserver(nullptr);
     }
+    // The next hold is reached.
     bool waitReached(int ms = 10000) { return m_reached.tryAcquire(1, ms); }
     void release()
     {
-        if (!m_released) {
-            m_released = true;
+        if (m_released < m_holds) {
+            ++m_released;
             m_go.release();
         }
     }
@@ -127,7 +131,8 @@ private:
     ZeblinEmu::DevicePtr m_kb;
     QSemaphore m_reached;
     QSemaphore m_go;
-    bool m_released = false;
+    int m_holds;
+    int m_released = 0;
 };
 
 } // namespace DeviceTest

@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QThread>
 
+#include <thread>
+
 Q_DECLARE_METATYPE(ReportQueue)
 
 using namespace DeviceTest;
@@ -122,48 +124,63 @@ void CurrentKeyboardTest::sendReachesTheKeyboardOrWritesItsLine()
 
 void CurrentKeyboardTest::reportedWriteToldOnce_data()
 {
-    QTest::addColumn<QString>("event"); // what happens while the report is being written
-    QTest::addColumn<bool>("written");
-    QTest::newRow("written") << "none" << true;
-    QTest::newRow("refused") << "refused" << false;
-    QTest::newRow("another keyboard becomes current") << "other" << false;
-    QTest::newRow("no keyboard becomes current") << "cleared" << false;
+    QTest::addColumn<QString>("event"); // what happens while the first report is being written
+    QTest::addColumn<bool>("firstWritten");
+    QTest::addColumn<bool>("secondWritten"); // queued behind it
+    QTest::newRow("written") << "none" << true << true;
+    QTest::newRow("refused") << "refused" << false << true;
+    // The report being written is told by its write; the one still queued is taken out of
+    // the queue, and the keyboard never gets it.
+    QTest::newRow("another keyboard becomes current") << "other" << true << false;
+    QTest::newRow("no keyboard becomes current") << "cleared" << true << false;
+    // Closed once the write being made is over: what it left queued is never written.
+    QTest::newRow("its interface deleted") << "deleted" << true << false;
 }
 
 void CurrentKeyboardTest::reportedWriteToldOnce()
 {
     QFETCH(QString, event);
-    QFETCH(bool, written);
+    QFETCH(bool, firstWritten);
+    QFETCH(bool, secondWritten);
     CurrentKeyboard current;
     QSignalSpy told(&current, &CurrentKeyboard::reportWritten);
-    Report report = Reports::frame(0x29);
-    report[63] = 0x5A;
-    const auto ours = [](const Report &r) { return r[1] == 0x29 && r[63] == 0x5A; };
+    const auto marked = [](int mark) {
+        Report r = Reports::frame(0x29);
+        r[63] = uint8_t(mark);
+        return r;
+    };
+    const Report first = marked(0x5A);
+    const Report second = marked(0x5B);
+    const Report after = marked(0x5C); // queued plainly behind both
+    const auto isFirst = [first](const Report &r) { return r == first; };
 
     // No keyboard, or one that is not open: nothing is queued and nothing is told.
-    QCOMPARE(current.sendReported(report, kLine), CurrentKeyboard::WriteTicket(0));
+    QCOMPARE(current.sendReported(first, kLine), CurrentKeyboard::WriteTicket(0));
     MainHidInterFace closed(2, QStringLiteral("ZK87"));
     current.select(&closed, recordOf("ZK87"));
-    QCOMPARE(debugLinesOf([&] { QCOMPARE(current.sendReported(report, kLine), CurrentKeyboard::WriteTicket(0)); }),
+    QCOMPARE(debugLinesOf([&] { QCOMPARE(current.sendReported(first, kLine), CurrentKeyboard::WriteTicket(0)); }),
              QStringList {QString::fromLatin1(kLine)});
 
     OpenKeyboard keyboard(QStringLiteral("ZK87"));
     QVERIFY(keyboard.waitForSerialRequest());
     current.select(keyboard.io.get(), recordOf("ZK87"));
     if (event == QLatin1String("refused"))
-        keyboard.kb->setWriteFault([&](const Report &r) { return ours(r) ? WriteFault::Refused : WriteFault::None; });
+        keyboard.kb->setWriteFault([&](const Report &r) { return isFirst(r) ? WriteFault::Refused : WriteFault::None; });
     // Connected after the current keyboard: when this hears the interface's result, the
     // current keyboard has heard it too.
     int results = 0;
     QObject context;
     connect(keyboard.io.get(), &MainHidInterFace::sigCommandWritten, &context, [&results] { ++results; });
-    CurrentKeyboard::WriteTicket ticket = 0;
+    CurrentKeyboard::WriteTicket firstTicket = 0;
+    CurrentKeyboard::WriteTicket secondTicket = 0;
     {
-        // The write of the report is held until the keyboard changed (the gate holds a
-        // taken report only: a refused one goes through).
-        DeviceTest::WriteGate gate(keyboard.kb, ours);
-        ticket = current.sendReported(report, kLine);
-        QVERIFY(ticket != 0);
+        // The write of the first report is held until the keyboard changed (the gate holds
+        // a taken report only: a refused one goes through).
+        DeviceTest::WriteGate gate(keyboard.kb, isFirst);
+        firstTicket = current.sendReported(first, kLine);
+        secondTicket = current.sendReported(second, kLine);
+        QVERIFY(firstTicket != 0 && secondTicket != 0 && secondTicket != firstTicket);
+        QCOMPARE(keyboard.queue(after), 0);
         QCOMPARE(told.count(), 0);
         if (event == QLatin1String("other") || event == QLatin1String("cleared")) {
             QVERIFY(gate.waitReached());
@@ -171,14 +188,34 @@ void CurrentKeyboardTest::reportedWriteToldOnce()
                 current.select(&closed, recordOf("ZK87"));
             else
                 current.clear();
+        } else if (event == QLatin1String("deleted")) {
+            QVERIFY(gate.waitReached());
+            // The write held goes on once the interface is closing: its thread ends after it.
+            const MainHidInterFace *io = keyboard.io.get();
+            std::thread releaser([&gate, io] {
+                while (io->isOpen())
+                    std::this_thread::yield();
+                gate.release();
+            });
+            keyboard.io.reset();
+            releaser.join();
         }
     }
-    QTRY_COMPARE(told.count(), 1);
-    QCOMPARE(told.first(), QVariantList({QVariant::fromValue(ticket), written}));
-    // The interface's own result of a report told as lost already is not told again.
-    QTRY_COMPARE(results, 1);
-    QCOMPARE(told.count(), 1);
-    QCOMPARE(received(keyboard.kb).count(report), event == QLatin1String("refused") ? 0 : 1);
+    // Once the report queued after both is in, the queue is through.
+    if (event != QLatin1String("deleted"))
+        QTRY_VERIFY_WITH_TIMEOUT(received(keyboard.kb).contains(after), 5000);
+    QTRY_COMPARE(told.count(), 2);
+    QHash<CurrentKeyboard::WriteTicket, bool> toldOf;
+    for (const QVariantList &result : qAsConst(told))
+        toldOf.insert(result.at(0).value<CurrentKeyboard::WriteTicket>(), result.at(1).toBool());
+    QCOMPARE(toldOf.value(firstTicket, !firstWritten), firstWritten);
+    QCOMPARE(toldOf.value(secondTicket, !secondWritten), secondWritten);
+    // The interface tells only what it wrote, and what was told already is not told again.
+    if (event != QLatin1String("deleted"))
+        QTRY_COMPARE(results, secondWritten ? 2 : 1);
+    QCOMPARE(told.count(), 2);
+    QCOMPARE(received(keyboard.kb).count(first), event == QLatin1String("refused") ? 0 : 1);
+    QCOMPARE(received(keyboard.kb).count(second), secondWritten ? 1 : 0);
 }
 
 // A report queued after the receiver said its keyboard went out of reach, before the page
