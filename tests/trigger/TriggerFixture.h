@@ -1,8 +1,10 @@
 #pragma once
 // Helpers of the trigger settings tests: a device page that found emulated keyboards, the
-// 0x29 reports a keyboard received, the toasts it shows and clicks on the key picture.
+// 0x29 reports a keyboard received, the toasts it shows (NoticeLog) and clicks on the key
+// picture.
 
 #include "CbNotice.h"
+#include "NoticeLog.h"
 #include "DDataManager.h"
 #include "DDevicePage.h"
 #include "device/CurrentKeyboard.h"
@@ -81,24 +83,7 @@ inline QByteArray maskWith(std::initializer_list<QPair<int, int>> keys)
     return QByteArray(reinterpret_cast<const char *>(m.data()), int(m.size()));
 }
 
-// Every toast the page shows, in order (a toast that shows again counts again).
-class NoticeLog : public QObject
-{
-public:
-    explicit NoticeLog(CbNotice *notice) : m_notice(notice) { notice->installEventFilter(this); }
-    QStringList texts;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == m_notice && event->type() == QEvent::Show)
-            texts << m_notice->text();
-        return false;
-    }
-
-private:
-    CbNotice *m_notice;
-};
+using ::NoticeLog;
 
 // A click on a key of the picture as the overlay reports it: hover, press, release.
 inline bool clickKey(DDevicePage &page, keyboardButCustom *key)

@@ -1,6 +1,8 @@
 // The trigger settings page on the device page with an emulated magnetic keyboard: what a
 // clicked key's answer shows and what Apply then puts on the wire, what the page tells of
-// a setting once its write is over, and a keyboard that has not told its travel range yet.
+// a setting once its write is over (and shows of one the keyboard did not take, or that
+// waited in the queue when another keyboard was chosen), and a keyboard that has not told
+// its travel range yet.
 #include "ZeblinTestMain.h"
 
 #include "CbNotice.h"
@@ -8,6 +10,8 @@
 #include "tests/device/DeviceTestSupport.h"
 #include "trigger/DSensitivityShowWidget.h"
 #include "trigger/DTriggerSettingPage.h"
+#include "deviceList/DDeviceListItem.h"
+#include "app/widgets/sliderCustomWidget.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -20,10 +24,70 @@ using ZeblinEmu::WriteFault;
 namespace {
 
 const QList<int> kApplySubs {0, 1, 12, 13};
+const int kRateSub = 9;
+const int kAntiShakeSub = 10;
 
 bool isHallRequest(const Report &r, const QList<int> &subs)
 {
     return r[1] == 0x29 && subs.contains(r[6]);
+}
+
+sliderCustomWidget *antiShakeSlider(DTriggerSettingPage *trigger)
+{
+    for (sliderCustomWidget *slider : trigger->findChildren<sliderCustomWidget *>()) {
+        if (slider != trigger->rateSlider())
+            return slider;
+    }
+    return nullptr;
+}
+
+QString labelText(DTriggerSettingPage *trigger, const char *name)
+{
+    return trigger->findChild<QLabel *>(QLatin1String(name))->text();
+}
+
+// The user changes a setting of the page: "rate" clicks 8K on the report-rate slider,
+// "anti-shake" moves the anti-shake slider one step up, "apply" presses Apply (a key chosen).
+void changeSetting(DTriggerSettingPage *trigger, const QString &setting)
+{
+    if (setting == QLatin1String("rate")) {
+        sliderCustomWidget *rate = trigger->rateSlider();
+        QTest::mouseClick(rate, Qt::LeftButton, Qt::NoModifier, QPoint(rate->tickPositions().at(3), rate->lineY()));
+    } else if (setting == QLatin1String("anti-shake")) {
+        QTest::keyClick(antiShakeSlider(trigger), Qt::Key_Right);
+    } else {
+        trigger->findChild<QPushButton *>(QStringLiteral("pushButton_TriggerApply"))->click();
+    }
+}
+
+// What the page shows of the report rate and anti-shake, and what the keyboard holds.
+QStringList shownSettings(DTriggerSettingPage *trigger)
+{
+    return {labelText(trigger, "label_Rate"), labelText(trigger, "label_AntiShake"),
+            QString::number(trigger->rateSlider()->knobX()), QString::number(antiShakeSlider(trigger)->knobX())};
+}
+
+QStringList heldSettings(DTriggerSettingPage *trigger, const DevicePtr &kb)
+{
+    int rate = 0;
+    int antiShake = 0;
+    {
+        auto l = kb->lock();
+        rate = ZeblinEmu::hallState(*kb).reportRate;
+        antiShake = ZeblinEmu::hallState(*kb).antiShake;
+    }
+    sliderCustomWidget *rateSlider = trigger->rateSlider();
+    return {TriggerSettingsLogic::rateText(rate), QString::number(antiShake),
+            QString::number(rateSlider->tickPositions().at(TriggerSettingsLogic::ratePositionOf(rate))),
+            QString::number(antiShakeSlider(trigger)->tickPositions().at(antiShake))};
+}
+
+int handshakesTaken(const DevicePtr &kb)
+{
+    int n = 0;
+    for (const Report &r : kb->receivedReports())
+        n += DeviceTest::isHandshake(r) ? 1 : 0;
+    return n;
 }
 
 } // namespace
@@ -38,6 +102,10 @@ private slots:
     void applyToldAfterItsWrite_data();
     void applyToldAfterItsWrite();
     void actionsToldApart();
+    void refusedSettingShowsTheKeyboards_data();
+    void refusedSettingShowsTheKeyboards();
+    void settingBehindBacklogWhenAnotherChosen_data();
+    void settingBehindBacklogWhenAnotherChosen();
     void unknownTravelRangeAskedOnEntry();
 };
 
@@ -101,6 +169,8 @@ void TriggerPageDeviceTest::applyToldAfterItsWrite_data()
     QTest::newRow("written") << "none" << "Operate successful" << true;
     QTest::newRow("refused by the keyboard") << "refused" << "Operate failed" << false;
     QTest::newRow("unplugged before the write") << "unplugged" << "Operate failed" << false;
+    // The page has let the keyboard go, the tab has not gone yet.
+    QTest::newRow("unplugged, the page heard of it") << "unplugged, heard" << "Operate failed" << false;
 }
 
 void TriggerPageDeviceTest::applyToldAfterItsWrite()
@@ -123,6 +193,10 @@ void TriggerPageDeviceTest::applyToldAfterItsWrite()
     if (fault == QLatin1String("unplugged")) {
         // Unplugged while the page has not heard of it: the report is queued, its write fails.
         hub().unplug(kb);
+        apply->click();
+    } else if (fault == QLatin1String("unplugged, heard")) {
+        hub().unplug(kb);
+        QTRY_VERIFY(!page->getCurrentHidInterface());
         apply->click();
     } else if (fault == QLatin1String("refused")) {
         kb->setWriteFault([](const Report &r) { return isHallRequest(r, kApplySubs) ? WriteFault::Refused : WriteFault::None; });
@@ -163,6 +237,104 @@ void TriggerPageDeviceTest::actionsToldApart()
     QTRY_COMPARE(notices.texts, QStringList({QStringLiteral("Operate successful"), QStringLiteral("Operate failed")}));
     QCOMPARE(hallValues(*page).keyRateOfReturnNum, 8);
     QCOMPARE(hallValues(*page).keyAntiShakeNum, was.keyAntiShakeNum);
+}
+
+void TriggerPageDeviceTest::refusedSettingShowsTheKeyboards_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<int>("sub");
+    QTest::newRow("report rate 8K") << "rate" << kRateSub;
+    QTest::newRow("anti-shake one up") << "anti-shake" << kAntiShakeSub;
+}
+
+// A setting the keyboard refused is told as failed, and the slider goes back to what the
+// keyboard holds (before, 8K stayed on the page until it was entered again).
+void TriggerPageDeviceTest::refusedSettingShowsTheKeyboards()
+{
+    QFETCH(QString, setting);
+    QFETCH(int, sub);
+    DevicePtr kb = hub().plug(QStringLiteral("ZM68HE"));
+    auto page = openPage();
+    QVERIFY(page);
+    showPage(*page, DDevicePage::PageTrigger);
+    DTriggerSettingPage *trigger = page->triggerSettingPage();
+    const QStringList held = heldSettings(trigger, kb);
+    QCOMPARE(shownSettings(trigger), held);
+    QVERIFY(hallValues(*page).keyRateOfReturnNum != 8);
+
+    NoticeLog notices(page->pageNotice());
+    kb->clearWireLog();
+    kb->setWriteFault([sub](const Report &r) { return isHallRequest(r, {sub}) ? WriteFault::Refused : WriteFault::None; });
+    changeSetting(trigger, setting);
+    QTRY_COMPARE(notices.texts, QStringList {QStringLiteral("Operate failed")});
+    QCOMPARE(shownSettings(trigger), held);
+    QCOMPARE(heldSettings(trigger, kb), held);
+    QCOMPARE(hallRequests(kb, {sub}).size(), 0);
+}
+
+void TriggerPageDeviceTest::settingBehindBacklogWhenAnotherChosen_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QList<int>>("subs");
+    QTest::newRow("report rate") << "rate" << QList<int> {kRateSub};
+    QTest::newRow("anti-shake") << "anti-shake" << QList<int> {kAntiShakeSub};
+    QTest::newRow("Apply") << "apply" << kApplySubs;
+}
+
+// A setting still waiting behind the keyboard's other reports when the user chooses another
+// keyboard is told as failed, and the keyboard never gets it (before, it was written once
+// the reports before it were, and the first keyboard, chosen again, showed the old values).
+void TriggerPageDeviceTest::settingBehindBacklogWhenAnotherChosen()
+{
+    QFETCH(QString, setting);
+    QFETCH(QList<int>, subs);
+    DevicePtr first = hub().plug(QStringLiteral("ZM68HE"));
+    DevicePtr second = hub().plug(QStringLiteral("ZM68HE"));
+    auto page = openPage();
+    QVERIFY(page);
+    DDeviceKeyboardLink *firstLink = page->getHidLinkMap().value(first->path());
+    QCOMPARE(page->getCurrentHidLink(), firstLink);
+    showPage(*page, DDevicePage::PageTrigger);
+    DTriggerSettingPage *trigger = page->triggerSettingPage();
+    const QStringList held = heldSettings(trigger, first);
+    HallKeyConfig keyWas;
+    {
+        auto l = first->lock();
+        keyWas = ZeblinEmu::hallState(*first).keys[2][4];
+    }
+
+    NoticeLog notices(page->pageNotice());
+    first->clearWireLog();
+    {
+        // The keyboard is slow to take the key's selection; the setting waits behind it.
+        DeviceTest::WriteGate gate(first, [](const Report &r) { return isHallRequest(r, {2}); });
+        QVERIFY(clickKey(*page, page->keyAt(2, 4)));
+        QVERIFY(gate.waitReached());
+        changeSetting(trigger, setting);
+        DDeviceListItem *entry = page->getHidItemMap().value(second->path());
+        QVERIFY(entry);
+        emit entry->sigHidItemMouseClicked(entry->getHidInfo());
+        QTRY_COMPARE(page->getCurrentHidLink(), page->getHidLinkMap().value(second->path()));
+        QTRY_COMPARE(notices.texts, QStringList {QStringLiteral("Operate failed")});
+    }
+    // A handshake taken from now on was queued after the setting: what waited is through.
+    const int handshakes = handshakesTaken(first);
+    QTRY_VERIFY_WITH_TIMEOUT(handshakesTaken(first) > handshakes, 5000);
+    QCOMPARE(hallRequests(first, subs).size(), 0);
+    QCOMPARE(notices.texts, QStringList {QStringLiteral("Operate failed")});
+    {
+        auto l = first->lock();
+        QVERIFY(ZeblinEmu::hallState(*first).keys[2][4] == keyWas);
+    }
+    QCOMPARE(heldSettings(trigger, first), held);
+
+    // Chosen again, the first keyboard's tab shows what it holds.
+    DDeviceListItem *entry = page->getHidItemMap().value(first->path());
+    emit entry->sigHidItemMouseClicked(entry->getHidInfo());
+    QTRY_COMPARE(page->getCurrentHidLink(), firstLink);
+    showPage(*page, DDevicePage::PageLights);
+    showPage(*page, DDevicePage::PageTrigger);
+    QCOMPARE(shownSettings(trigger), held);
 }
 
 void TriggerPageDeviceTest::unknownTravelRangeAskedOnEntry()

@@ -191,13 +191,7 @@ void DTriggerSettingPage::loadInitData()
     bar->setBarWidth(38);
     bar->setQuickTriggerMode(false);
 
-    const int antiShake = values.keyAntiShakeNum;
-    m_pAntiShakeSlider->setCurrentPosition(qBound(0, antiShake, L::kAntiShakePositions - 1));
-    ui->label_AntiShake->setText(QString::number(antiShake));
-
-    const int rate = values.keyRateOfReturnNum;
-    m_pRateSlider->setCurrentPosition(L::ratePositionOf(rate));
-    ui->label_Rate->setText(L::rateText(rate));
+    showKeyboardSettings();
 
     ui->checkBox_IntensityTracking->setChecked(true);
     ui->checkBox_SecondarySensitivity->setChecked(false);
@@ -215,6 +209,18 @@ void DTriggerSettingPage::loadInitData()
     m_bAllKeysCalibrationOn = false;
     // Without a travel range from the keyboard there is nothing to apply yet.
     ui->pushButton_TriggerApply->setEnabled(m_nLevelCount >= 2);
+}
+
+void DTriggerSettingPage::showKeyboardSettings()
+{
+    const HallEffectValues values = hallEffectValues();
+    const int antiShake = values.keyAntiShakeNum;
+    m_pAntiShakeSlider->setCurrentPosition(qBound(0, antiShake, L::kAntiShakePositions - 1));
+    ui->label_AntiShake->setText(QString::number(antiShake));
+
+    const int rate = values.keyRateOfReturnNum;
+    m_pRateSlider->setCurrentPosition(L::ratePositionOf(rate));
+    ui->label_Rate->setText(L::rateText(rate));
 }
 
 void DTriggerSettingPage::applyBarColours()

@@ -30,6 +30,9 @@ public:
     // Resets the tab to the current keyboard's values: markers in the middle,
     // quick trigger and separate press/release off.
     void loadInitData();
+    // The anti-shake and report-rate sliders and their values as the current keyboard
+    // holds them (after a setting it did not take); the rest of the tab stays.
+    void showKeyboardSettings();
     void retranslatePage();
     void applyTheme();
     // Clears the data manager's calibration flag and the calibration-mode box.

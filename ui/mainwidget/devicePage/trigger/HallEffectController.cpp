@@ -293,8 +293,11 @@ void HallEffectController::onSelectionChanged(int operateType, int selectedStatu
 void HallEffectController::onApplyConfig(int selMode, int strengthNum_L, int strengthNum_R,
                                          int strengthNum_QuickTrigger_L, int strengthNum_QuickTrigger_R)
 {
-    if (!hasKeyboard())
+    if (!hasKeyboard()) {
+        // Gone before the page heard of it: nothing is written.
+        m_host.notice(QObject::tr("Operate failed"));
         return;
+    }
     const QList<keyboardButCustom *> keys = selectedKeys();
     if (keys.isEmpty()) {
         m_host.notice(QObject::tr("Please select one Key first"));
@@ -325,25 +328,36 @@ void HallEffectController::onQueryKey(int indexX, int indexY)
 
 void HallEffectController::onAntiShake(int KeyAntiShakeNum)
 {
-    if (!hasKeyboard())
-        return;
     const int value = qBound(0, KeyAntiShakeNum, H::kAntiShakeMax);
     // Kept as the keyboard's once the keyboard has it.
     const QPointer<DDeviceKeyboardLink> link = currentLink();
-    sendAction(H::setAntiShake(value), [link, value](bool written) {
-        if (written && link)
+    sendSetting(H::setAntiShake(value), [link, value] {
+        if (link)
             link->setKeyAntiShakeNum(value);
     });
 }
 
 void HallEffectController::onReportRate(int rateOfReturnNumDel)
 {
-    if (!hasKeyboard() || !H::isReportRateCode(rateOfReturnNumDel))
+    if (!H::isReportRateCode(rateOfReturnNumDel))
         return;
     const QPointer<DDeviceKeyboardLink> link = currentLink();
-    sendAction(H::setReportRate(rateOfReturnNumDel), [link, rateOfReturnNumDel](bool written) {
-        if (written && link)
+    sendSetting(H::setReportRate(rateOfReturnNumDel), [link, rateOfReturnNumDel] {
+        if (link)
             link->setKeyRateOfReturnNum(rateOfReturnNumDel);
+    });
+}
+
+void HallEffectController::sendSetting(const HallEffectReports::Report &report, std::function<void()> keep)
+{
+    ++m_settingsAwaited;
+    sendAction(report, [this, keep = std::move(keep)](bool written) {
+        if (written)
+            keep();
+        // Once the last setting sent is told, the sliders show what the keyboard holds: a
+        // setting it did not take goes back to its value.
+        if (--m_settingsAwaited == 0)
+            m_tab->showKeyboardSettings();
     });
 }
 
@@ -369,8 +383,6 @@ void HallEffectController::onKeyCalibrationStart()
         m_host.notice(QObject::tr("Please select one Key first"));
         return;
     }
-    if (!hasKeyboard())
-        return;
     // Until the keyboard has the start, a keyboard that goes away is told by its notice alone.
     m_bCalibrationSent = false;
     sendAction(H::calibrateKey(m_calibrationX, m_calibrationY), [this](bool written) {

@@ -110,6 +110,8 @@ private:
     // away first (at once when it could not be queued). taken, when given, hears the same
     // right after the notice. Each action gets its own notice, whatever others wait.
     void sendAction(const HallEffectReports::Report &report, std::function<void(bool written)> taken = {});
+    // A slider's setting, sent as an action: keep runs once the keyboard has it.
+    void sendSetting(const HallEffectReports::Report &report, std::function<void()> keep);
     void onReportWritten(quint64 ticket, bool written);
     bool hasKeyboard() const;
     DDeviceKeyboardLink *currentLink() const;
@@ -144,4 +146,6 @@ private:
     bool m_travelRangeAsked = false;
     // The actions whose report waits for its write result, by the keyboard's ticket.
     QHash<quint64, std::function<void(bool written)>> m_actionsAwaited;
+    // The slider settings among them.
+    int m_settingsAwaited = 0;
 };
