@@ -12,7 +12,9 @@
 #include "keyboardView/keyboardButCustom.h"
 #include "zeblinsdk/emulator/LinkReports.h"
 
+#include "NoticeLog.h"
 #include "WindowSession.h"
+#include "tests/device/DeviceTestSupport.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -234,6 +236,62 @@ private slots:
         } else {
             QVERIFY(travelNs.isEmpty());
         }
+    }
+
+    // A Reset waiting behind the keyboard's other reports when its receiver says the
+    // keyboard went out of reach is told as failed, and never written: not then, and not
+    // once the keyboard is back (before, the receiver got it after "Operate failed").
+    void resetBehindBacklogWhileReceiverLosesKeyboard()
+    {
+        ZeblinTest::WindowSession s(QStringLiteral("ZK75W"), ZeblinTest::serialOfTest("receiver"), nullptr, true);
+        QVERIFY(s.waitLinked());
+        s.window->show(); // toasts show on a shown window
+        s.page->setResetQuestion([](QWidget *) { return true; });
+        QTRY_COMPARE(s.kb->pendingReplies(), 0);
+        const auto isWinLock = [](const Report &r) { return r[0] == 0x01 && r[1] == 0x13 && r[2] == 0 && !isReset(r); };
+        const auto handshakes = [&s] {
+            int n = 0;
+            for (const Report &r : s.kb->receivedReports())
+                n += r[0] == 0x00 && r[1] == 0x00 ? 1 : 0;
+            return n;
+        };
+        s.kb->clearWireLog();
+        NoticeLog notices(s.page->pageNotice());
+        const QStringList failed {QStringLiteral("Operate failed")};
+        {
+            // Two Win-lock changes, then Reset; the receiver is slow to take each change, and
+            // while it takes the first its keyboard goes out of reach (the receiver says so
+            // before it answers the change, on the writer's thread, which holds the device).
+            ZeblinEmu::EmulatedKeyboard *receiver = s.kb.get();
+            bool away = false;
+            DeviceTest::WriteGate gate(s.kb, [&, receiver](const Report &r) {
+                if (isWinLock(r) && !std::exchange(away, true))
+                    receiver->setKeyboardPresent(false);
+                return isWinLock(r);
+            }, 2);
+            for (int lock : {1, 0})
+                QVERIFY(QMetaObject::invokeMethod(s.page, "onLockWinKeyAbout", Q_ARG(int, lock), Q_ARG(int, 0),
+                                                  Q_ARG(int, 0), Q_ARG(int, 0)));
+            s.invoke("on_pushButton_Reset_clicked");
+            QVERIFY(gate.waitReached());
+            gate.release();
+            // The second change waits while the page hears of the first's answer: the keyboard is away.
+            QVERIFY(gate.waitReached());
+            QTRY_VERIFY(notices.texts.contains(failed.first()));
+        }
+        const int before = handshakes();
+        QTRY_VERIFY_WITH_TIMEOUT(handshakes() > before, 5000);
+        QCOMPARE(received(s.kb, 0x13, 0).size(), 2); // the two changes, no reset
+        QCOMPARE(s.kb->resetCount, 0);
+
+        s.kb->setKeyboardPresent(true);
+        QTRY_COMPARE(s.page->getDongleStatusMap().value(s.kb->path(), -1), int(DDeviceKeyboardLink::ReceiverKeyboardThere));
+        const int back = handshakes();
+        QTRY_VERIFY_WITH_TIMEOUT(handshakes() > back, 5000);
+        QCOMPARE(received(s.kb, 0x13, 0).size(), 2);
+        QCOMPARE(s.kb->resetCount, 0);
+        // Told once; what else shows (the receiver's keyboard going and coming) is not this test's.
+        QCOMPARE(notices.texts.filter(QStringLiteral("Operate")), failed);
     }
 
     // A key of the kind Switch Profile: applied when the profile exists, ignored otherwise.
