@@ -516,6 +516,13 @@ void KeyboardViewTest::paintStates()
     plain->setHovered(true);
     QCOMPARE(render(plain.get()).pixelColor(centre).alpha(), 0);
 
+    // The pointer's mark never looks like the assigned one.
+    auto assigned = makeKey();
+    assigned->setAssignedMarkVisible(true);
+    auto hovered = makeKey();
+    hovered->setHovered(true);
+    QVERIFY(render(assigned.get()) != render(hovered.get()));
+
     auto selection = makeKey();
     selection->setSelectionView(true);
     selection->setShowLightColor(QColor(0, 0, 0));

@@ -298,28 +298,31 @@ void keyboardButCustom::paintEvent(QPaintEvent *)
         return;
     }
     // Normal view: the marks lie on each other; the last one's border shows, and their
-    // fills tint the key as one.
+    // fills tint the key as one. The pointer's mark has a dashed border, so that a hovered key
+    // never looks like an assigned one.
     QVector<QColor> fills;
     QColor border;
-    const auto mark = [&](const QColor &fill, const QColor &edge) {
+    Qt::PenStyle edgeStyle = Qt::SolidLine;
+    const auto mark = [&](const QColor &fill, const QColor &edge, Qt::PenStyle style = Qt::SolidLine) {
         fills << fill;
         border = edge;
+        edgeStyle = style;
     };
     if (m_bAssignedMarkVisible)
         mark(m_assignedMarkFill, m_assignedMarkBorder);
     if (m_bCurrentKey) {
         if (m_bHovered)
-            mark(m_hoverFill, m_hoverBorder);
+            mark(m_hoverFill, m_hoverBorder, Qt::DashLine);
         else
             mark(m_currentKeyFill, m_currentKeyBorder);
     } else {
         if (m_bHovered && m_bHighlightEnabled)
-            mark(m_hoverFill, m_hoverBorder);
+            mark(m_hoverFill, m_hoverBorder, Qt::DashLine);
         if (!m_bRemappable)
             mark(QColor(200, 0, 0, 50), QColor(200, 0, 0));
     }
     if (!fills.isEmpty())
-        drawOutline(painter, stackedFill(fills), border);
+        drawOutline(painter, stackedFill(fills), border, edgeStyle);
 }
 
 QColor keyboardButCustom::stackedFill(const QVector<QColor> &fills)
@@ -337,10 +340,11 @@ QColor keyboardButCustom::stackedFill(const QVector<QColor> &fills)
     return QColor((red + n / 2) / n, (green + n / 2) / n, (blue + n / 2) / n, alpha);
 }
 
-void keyboardButCustom::drawOutline(QPainter &painter, const QColor &fill, const QColor &border)
+void keyboardButCustom::drawOutline(QPainter &painter, const QColor &fill, const QColor &border, Qt::PenStyle edge)
 {
     m_drawFill = fill;
     m_drawBorder = border;
+    m_drawEdge = edge;
     if (!m_bSpecialEnter)
         drawPlainOutline(painter, fill, border);
     else if (m_nEnterShape == 1)
@@ -350,7 +354,7 @@ void keyboardButCustom::drawOutline(QPainter &painter, const QColor &fill, const
 void keyboardButCustom::drawPlainOutline(QPainter &painter, const QColor &fill, const QColor &border)
 {
     painter.fillRect(contentsRect().adjusted(1, 1, -1, -1), fill);
-    QPen pen(border, 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    QPen pen(border, 3, m_drawEdge, Qt::SquareCap, Qt::BevelJoin);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(QRect(0, 0, m_nWidth, m_nHeight), 6, 6);
@@ -364,17 +368,17 @@ void keyboardButCustom::drawEnterOutline(QPainter &painter, const QColor &fill, 
     const int h = m_nHeight;
     painter.setBrush(Qt::NoBrush);
 
-    painter.setPen(QPen(border, 2));
+    painter.setPen(QPen(border, 2, m_drawEdge));
     painter.drawLine(5, b, a - 5, b);
     painter.drawLine(a, b + 5, a, h - 5);
 
-    painter.setPen(QPen(border, 3));
+    painter.setPen(QPen(border, 3, m_drawEdge));
     painter.drawLine(a + 5, h, w - 5, h);
     painter.drawLine(w, h - 5, w, 5);
     painter.drawLine(w - 5, 0, 5, 0);
     painter.drawLine(0, b - 5, 0, 5);
 
-    painter.setPen(QPen(border, 2));
+    painter.setPen(QPen(border, 2, m_drawEdge));
     painter.drawArc(QRect(0, b - 10, 10, 10), -180 * 16, 90 * 16);
     painter.drawArc(QRect(a, h - 10, 10, 10), -180 * 16, 90 * 16);
     painter.drawArc(QRect(a - 10, b, 10, 10), 360 * 16, 90 * 16);

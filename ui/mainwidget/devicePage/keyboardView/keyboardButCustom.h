@@ -100,7 +100,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void drawOutline(QPainter &painter, const QColor &fill, const QColor &border);
+    void drawOutline(QPainter &painter, const QColor &fill, const QColor &border, Qt::PenStyle edge = Qt::SolidLine);
     void drawPlainOutline(QPainter &painter, const QColor &fill, const QColor &border);
     void drawEnterOutline(QPainter &painter, const QColor &fill, const QColor &border);
     void updateEnterMask();
@@ -126,6 +126,7 @@ private:
     int m_nLowerHeight = 0;
     QColor m_drawFill = Qt::transparent;
     QColor m_drawBorder = Qt::transparent;
+    Qt::PenStyle m_drawEdge = Qt::SolidLine;
     bool m_bHighlightEnabled = true;
     bool m_bSelectionView = false;
     bool m_bLightColorVisible = false;
