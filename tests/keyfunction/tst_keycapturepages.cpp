@@ -3,6 +3,8 @@
 // pop-up and the press-level selector.
 
 #include <QLineEdit>
+#include <QMetaEnum>
+#include <QStyleOptionFrame>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QRegularExpression>
@@ -11,6 +13,7 @@
 #include "app/hooks/WindowsHookInterface.h"
 #include "DDataManager.h"
 #include "DrawnContrast.h"
+#include "QtLinguist.h"
 #include "ZeblinTestMain.h"
 #include "KeyProfileFiles.h"
 #include "app/keyfunction/KeyFunctionStore.h"
@@ -72,6 +75,8 @@ private slots:
     void combinationLoad();
     void combinationPartialEntry();
     void heavyPressSelector();
+    void promptsFitInEveryLanguage_data();
+    void promptsFitInEveryLanguage();
 
 private:
     void pick(int keyDec, const QString &caption) { DDataManager::getInstance()->setClickedKey(keyDec, caption); }
@@ -473,6 +478,42 @@ void KeyCapturePagesTest::heavyPressSelector()
     page.applyCapturedKey(7);
     QCOMPARE(stored(KeyFunctionStore::currentLayer(), 4).data, QStringLiteral("7"));
     heavy.remove(4, QString());
+}
+
+void KeyCapturePagesTest::promptsFitInEveryLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    for (int language = QtLinguist::Zh_SM; language <= QtLinguist::Czech; ++language)
+        QTest::newRow(QMetaEnum::fromType<QtLinguist::Language>().valueToKey(language)) << language;
+}
+
+// The prompt of the remap and key combination fields is shown whole in every language, in the
+// theme's font: the field's text area is as wide as the prompt.
+void KeyCapturePagesTest::promptsFitInEveryLanguage()
+{
+    QFETCH(int, language);
+    QtLinguist linguist;
+    QVERIFY(linguist.loadLanguage(language));
+    const auto restore = qScopeGuard([&linguist] { linguist.loadLanguage(QtLinguist::English); });
+    DChangeKeyPage remap;
+    DKeyCombinationPage combination;
+    for (KeyCapturePage *page : {static_cast<KeyCapturePage *>(&remap), static_cast<KeyCapturePage *>(&combination)}) {
+        page->applyTheme();
+        page->retranslatePage();
+        page->resize(600, 300);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        QLineEdit *field = page->field();
+        QStyleOptionFrame option;
+        option.initFrom(field);
+        option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+        const QRect text = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field)
+                               .marginsRemoved(field->textMargins());
+        const int needed = field->fontMetrics().horizontalAdvance(field->placeholderText());
+        QVERIFY2(needed <= text.width() - 4, qPrintable(QStringLiteral("%1: %2 px in %3 px")
+                                                           .arg(field->placeholderText()).arg(needed).arg(text.width() - 4)));
+        page->hide();
+    }
 }
 
 ZEBLIN_TEST_MAIN(KeyCapturePagesTest)

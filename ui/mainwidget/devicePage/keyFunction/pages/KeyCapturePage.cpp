@@ -316,12 +316,22 @@ void KeyCapturePage::retranslatePage()
     m_pPopup->setWindowTitle(m_pKeyboardTool->windowTitle());
     m_pTitle->setText(titleText());
     m_pField->setPlaceholderText(placeholderText());
+    fitFieldToPrompt();
     // Named by the page's title; its placeholder is its description.
     m_pField->setAccessibleName(titleText());
     // The page takes the focus too (a stop of the Tab order): a screen reader reads its title.
     setAccessibleName(titleText());
     m_pLightPress->setText(QObject::tr("Light Press"));
     m_pHeavyPress->setText(QObject::tr("Heavy Press"));
+}
+
+// The field is at least as wide as its prompt in its font: long prompts of some languages are
+// never cut.
+void KeyCapturePage::fitFieldToPrompt()
+{
+    const int padding = 24; // the frame, the text margins and the border of the sheet
+    const int prompt = m_pField->fontMetrics().horizontalAdvance(m_pField->placeholderText()) + padding;
+    m_pField->setMinimumWidth(qMax(200, prompt));
 }
 
 void KeyCapturePage::applyTheme()
@@ -342,6 +352,7 @@ void KeyCapturePage::applyTheme()
                                      CaptureArming::armedRule(css(colours.TextCheckedColor))));
     font.setPointSize(11);
     m_pField->setFont(font);
+    fitFieldToPrompt();
     const QColor background = ThemeColourRecord::colour(colours.AllBgColor);
     m_pPopup->setBackgroundColor(background.red(), background.green(), background.blue());
     m_pKeyboardTool->applyTheme();

@@ -99,6 +99,7 @@ protected:
     const QMap<int, QString> &keyNames() const { return m_keyNames; }
 
 private:
+    void fitFieldToPrompt();
     // reason: how the keys of the on-screen keyboard get the focus (a frame shows after a key).
     void openPopup(Qt::FocusReason reason);
     void onHookKey(int keyCode, int scCode, int flag, int hookFlag);
