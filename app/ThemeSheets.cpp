@@ -114,7 +114,7 @@ QString checkBoxes(const ThemeColourRecord &c)
 QString comboBoxes(const ThemeColourRecord &c, const QString &background, const QString &border,
                    const QString &selection)
 {
-    return QStringLiteral("QComboBox{background-color: %1; padding-left: 5px; padding-right: 5px; border: 1px solid %2;"
+    return themedPictures(c, QStringLiteral("QComboBox{background-color: %1; padding-left: 5px; padding-right: 5px; border: 1px solid %2;"
                           " font: 10pt \"%3\"; color: %4; border-radius: 4px;}"
                           "QComboBox:hover{border: 1px solid %7;}"
                           "QComboBox QAbstractItemView::item{height: 40px; padding-left: 10px;}"
@@ -127,7 +127,7 @@ QString comboBoxes(const ThemeColourRecord &c, const QString &background, const 
                           "QComboBox::down-arrow:on{image: url(:/images/publicIco/comboxSel.png);}"
                           "QComboBox::drop-down{width: 20px; padding-right: 3px; background: transparent; border: none;}")
         .arg(css(background), css(border), c.TextFont, css(c.TextDefaultColor), css(c.TextCheckedLabelColor), css(selection))
-        .arg(css(c.TextCheckedColor));
+        .arg(css(c.TextCheckedColor)));
 }
 
 QString themedPictures(const ThemeColourRecord &c, const QString &sheet)
@@ -156,6 +156,11 @@ void themePictures(QWidget *widget, const ThemeColourRecord &c)
         widget->setProperty(own, widget->styleSheet());
     }
     widget->setStyleSheet(themedPictures(c, widget->property(own).toString()));
+}
+
+QIcon themedIcon(const QString &picture, const ThemeColourRecord &c)
+{
+    return QIcon(c.IconColor.isEmpty() ? picture : tinted(picture, c.IconColor));
 }
 
 } // namespace ThemeSheets

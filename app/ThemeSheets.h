@@ -5,6 +5,7 @@
 
 #include "app/ThemeColourRecord.h"
 
+#include <QIcon>
 #include <QString>
 
 class QWidget;
@@ -38,5 +39,8 @@ QString themedPictures(const ThemeColourRecord &c, const QString &sheet);
 // theme's colours; for widgets whose sheet is set once, as in a form. A widget whose sheet had
 // no picture at the first call is left alone.
 void themePictures(QWidget *widget, const ThemeColourRecord &c);
+// A button's one-colour picture as an icon in the theme's IconColor (as it is where the theme
+// gives none, or where it has more than one colour).
+QIcon themedIcon(const QString &picture, const ThemeColourRecord &c);
 
 } // namespace ThemeSheets

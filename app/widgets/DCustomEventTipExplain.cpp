@@ -8,13 +8,22 @@ namespace {
 
 const char *const kFontFamily = "Microsoft YaHei";
 
-QLabel *makeLabel(const QString &text, const QString &styleSheet, QWidget *parent)
+QLabel *makeLabel(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setFixedSize(230, 30);
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(styleSheet);
     return label;
+}
+
+QString lineStyle(const QColor &colour, int points)
+{
+    return QStringLiteral("color: rgb(%1,%2,%3); font: %4pt \"%5\";")
+        .arg(colour.red())
+        .arg(colour.green())
+        .arg(colour.blue())
+        .arg(points)
+        .arg(QString::fromLatin1(kFontFamily));
 }
 
 } // namespace
@@ -22,16 +31,24 @@ QLabel *makeLabel(const QString &text, const QString &styleSheet, QWidget *paren
 DCustomEventTipExplain::DCustomEventTipExplain(QWidget *parent)
     : QWidget(parent)
 {
-    const QString lineStyle = QStringLiteral("color: rgb(245, 245, 245); font: 12pt \"Microsoft YaHei\";");
-    m_keyName = makeLabel(QStringLiteral("A"),
-                          QStringLiteral("color: rgb(245, 245, 245); font: 14pt \"Microsoft YaHei\";"), this);
-    m_title = makeLabel(QObject::tr("Default"), lineStyle, this);
-    m_detail = makeLabel(QStringLiteral("ABC666666CFK"), lineStyle, this);
+    m_keyName = makeLabel(QStringLiteral("A"), this);
+    m_title = makeLabel(QObject::tr("Default"), this);
+    m_detail = makeLabel(QStringLiteral("ABC666666CFK"), this);
+    setColours(m_text, m_highlight);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 12);
     layout->addWidget(m_keyName);
     layout->addWidget(m_title);
     layout->addWidget(m_detail);
+}
+
+void DCustomEventTipExplain::setColours(const QColor &text, const QColor &highlight)
+{
+    m_text = text;
+    m_highlight = highlight;
+    m_keyName->setStyleSheet(lineStyle(text, 14));
+    m_title->setStyleSheet(lineStyle(text, 12));
+    m_detail->setStyleSheet(lineStyle(text, 12));
 }
 
 QFont DCustomEventTipExplain::detailFont()
@@ -55,9 +72,7 @@ void DCustomEventTipExplain::setExplainInfo(QString keyName, QString functionTit
 {
     const bool highlight = keyName == QLatin1String("fn") || keyName == QLatin1String("Fn")
                            || keyName == QLatin1String("FN") || !normal;
-    const QString style = QStringLiteral("color: rgb(%2); font: 12pt \"%1\";")
-                              .arg(QString::fromLatin1(kFontFamily),
-                                   highlight ? QStringLiteral("255,143,31") : QStringLiteral("245,245,245"));
+    const QString style = lineStyle(highlight ? m_highlight : m_text, 12);
     m_keyName->setStyleSheet(style);
     m_detail->setStyleSheet(style);
     m_keyName->setText(keyName);

@@ -12,6 +12,9 @@
 #include "WindowSession.h"
 #include "devicePage/keyFunction/DCustomKeysPage.h"
 #include "devicePage/keyboardView/keyboardButCustom.h"
+#include "devicePage/keyboardView/keySelectFrame.h"
+#include "ArrowWidget.h"
+#include "DCustomEventTipExplain.h"
 #include "macro/DMacroListItem.h"
 #include "macro/DMacroPage.h"
 #include "app/widgets/sliderCustomWidget.h"
@@ -21,6 +24,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -69,6 +73,18 @@ class ThemeContrastTest : public QObject
         auto *checkable = qobject_cast<QAbstractButton *>(button);
         const bool chosen = checkable && checkable->isChecked();
         measure(QStringLiteral("%1 picture%2").arg(place, chosen ? " (chosen)" : ""), button, QRect(), Graphic);
+    }
+    // The picture of a button that has a text beside it, drawn alone in the middle.
+    void measureIcon(const QString &place, QPushButton *button)
+    {
+        if (!button)
+            return measure(place, button);
+        const QString text = button->text();
+        button->setText(QString());
+        QRect icon(QPoint(), button->iconSize());
+        icon.moveCenter(button->rect().center());
+        measure(QStringLiteral("%1 picture").arg(place), button, icon, Graphic);
+        button->setText(text);
     }
     // A slider's track: the longer stretch beside the knob, with the ground above and below it.
     void measureTrack(const QString &place, sliderCustomWidget *slider)
@@ -181,7 +197,39 @@ private slots:
         measure(QStringLiteral("layer %1").arg(fnLayer->isChecked() ? "chosen" : "not chosen"), fnLayer);
         for (const char *name : {"toolButton_Default", "toolButton_Macro", "toolButton_Disable"})
             measurePicture(QString::fromLatin1(name), child<QWidget>(keysPage, name));
+        measureIcon("Download", child<QPushButton>(keysPage, "pushButton_Download"));
+        measureIcon("Reset", child<QPushButton>(w, "pushButton_Reset"));
+        QStyleOptionComboBox arrowOption;
+        arrowOption.initFrom(profiles);
+        measure("profile box's arrow", profiles,
+                profiles->style()->subControlRect(QStyle::CC_ComboBox, &arrowOption, QStyle::SC_ComboBoxArrow, profiles), Graphic);
         shoot(w, "keys");
+
+        // The tip of Esc, with the window at its lowest, where the picture lies close under the
+        // title bar: its lines read, and it leaves the title bar free.
+        {
+            keyboardButCustom *top = keys.value(41);
+            QVERIFY(top);
+            w->resize(1450, w->minimumHeight());
+            QCoreApplication::processEvents();
+            const auto fullSize = qScopeGuard([w] { w->resize(1450, 900); QCoreApplication::processEvents(); });
+            QEvent enter(QEvent::Enter);
+            QApplication::sendEvent(top, &enter);
+            auto *picker = w->findChild<keySelectFrame *>();
+            QVERIFY(picker && picker->getTipArrow());
+            QVERIFY(QTest::qWaitForWindowExposed(picker->getTipArrow()));
+            QWidget *title = child<QWidget>(w, "frame_Title");
+            QVERIFY(title);
+            const QRect titleBar(title->mapToGlobal(QPoint()), title->size());
+            QVERIFY2(!picker->getTipArrow()->geometry().intersects(titleBar),
+                     qPrintable(QStringLiteral("the tip of %1 covers the title bar").arg(top->accessibleName())));
+            measure("key tip name", picker->getTipContent()->keyNameLabel());
+            measure("key tip function", picker->getTipContent()->titleLabel());
+            measure("key tip detail", picker->getTipContent()->detailLabel());
+            shoot(picker->getTipArrow(), "keytip");
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(top, &leave);
+        }
         // The Disable page, which is built before its theme.
         child<QToolButton>(keysPage, "toolButton_Disable")->click();
         QCoreApplication::processEvents();

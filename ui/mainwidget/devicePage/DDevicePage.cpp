@@ -941,6 +941,7 @@ void DDevicePage::applyTheme()
                        "QPushButton:pressed{color: %4; border: 2px solid %4; background-color: %2;}")
             .arg(css(c.DeviceBorderColor), css(c.DeviceRightBgColor), css(c.TextDefaultColor), css(c.TextCheckedColor)));
     ui->pushButton_Reset->setFont(sized(normal, 11));
+    ui->pushButton_Reset->setIcon(ThemeSheets::themedIcon(QStringLiteral(":/images/Reset.png"), c));
 
     // the pictures of the page and zoom buttons and of the profile's buttons
     for (QWidget *button : std::initializer_list<QWidget *>{

@@ -495,6 +495,7 @@ void DCustomKeysPage::applyTheme()
             .arg(css(colours.DeviceBorderColor), css(colours.DeviceRightBgColor), css(colours.TextDefaultColor),
                  css(colours.TextCheckedColor)));
     ui->pushButton_Download->setFont(font12);
+    ui->pushButton_Download->setIcon(ThemeSheets::themedIcon(QStringLiteral(":/images/deviceLed/LightDownSel.png"), colours));
     for (QAbstractButton *button : m_pKeyButtons->buttons())
         ThemeSheets::themePictures(button, colours);
     m_bThemed = true;

@@ -304,16 +304,26 @@ void keySelectFrame::openTip(keyboardButCustom *key)
     closeTip();
     const QString text = displayText(key);
     m_pTipContent = new DCustomEventTipExplain(nullptr);
+    const ThemeColourRecord &theme = DDataManager::getInstance()->getThemeColors();
+    m_pTipContent->setColours(ThemeColourRecord::colour(theme.TextDefaultColor),
+                              ThemeColourRecord::colour(theme.TextCheckedLabelColor));
     const KeyFunctionReading reading = readFunction(key);
     m_pTipContent->setExplainInfo(text, reading.title, reading.value, reading.remappable);
 
-    m_pTipArrow = new ArrowWidget(1, nullptr);
+    // Above the key, pointing down at it; below it, pointing up, where above it would cover
+    // the window's title bar (the top row of a keyboard drawn close under it).
+    const int height = 120, heightBelow = 130, arrowTip = 15;
+    const QPoint topCentre = key->mapToGlobal(QPoint(key->width() / 2, 0));
+    QWidget *title = key->window()->findChild<QWidget *>(QStringLiteral("frame_Title"));
+    const int ceiling = (title && title->isVisible() ? title->mapToGlobal(QPoint(0, title->height()))
+                                                     : key->window()->mapToGlobal(QPoint(0, 0))).y();
+    const bool below = topCentre.y() - height < ceiling;
+    m_pTipArrow = new ArrowWidget(below ? 0 : 1, nullptr);
     m_pTipArrow->setWindowTitle(text);
-    m_pTipArrow->setWidgetSize(260, 120);
+    m_pTipArrow->setWidgetSize(260, below ? heightBelow : height);
     m_pTipArrow->setArrowStartX(123);
     m_pTipArrow->setCenterWidget(m_pTipContent);
-    const QPoint bottomCentre = key->mapToGlobal(QPoint(key->width() / 2, key->height()));
-    m_pTipArrow->move(bottomCentre - QPoint(130, key->height() + 120));
+    m_pTipArrow->move(below ? topCentre + QPoint(-130, key->height() - arrowTip) : topCentre - QPoint(130, height));
     m_pTipArrow->show();
 }
 

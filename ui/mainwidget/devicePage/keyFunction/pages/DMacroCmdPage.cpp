@@ -3,6 +3,7 @@
 
 #include "KeyPageStyle.h"
 #include "app/DDataManager.h"
+#include "app/ThemeSheets.h"
 #include "app/widgets/AccessibleControls.h"
 #include "app/widgets/KeptValueValidator.h"
 
@@ -97,7 +98,7 @@ void DMacroCmdPage::applyTheme()
                   + radioSheet(c)
                   + editSheet(c, QStringLiteral("QLineEdit"))
                   + QStringLiteral("QLineEdit:disabled{color: %1;}").arg(css(c.DeviceBorderColor)));
-    ui->comboBox_Macro->setStyleSheet(
+    ui->comboBox_Macro->setStyleSheet(ThemeSheets::themedPictures(c,
         QStringLiteral("QComboBox{background-color: %1; border: 1px solid %2; border-radius: 4px; color: %3;"
                        " font: 10pt \"%5\"; padding-left: 5px;}"
                        "QComboBox:hover{border: 1px solid %4;}"
@@ -108,7 +109,7 @@ void DMacroCmdPage::applyTheme()
                        " selection-background-color: %6; selection-color: %7;}"
                        "QComboBox QAbstractItemView::item{min-height: 40px; padding-left: 10px;}")
             .arg(css(c.DeviceRightBgColor), css(c.DeviceBorderColor), css(c.TextDefaultColor), css(c.TextCheckedColor),
-                 font, css(c.DeviceListAreaDefaultBgColor), css(c.TextCheckedLabelColor)));
+                 font, css(c.DeviceListAreaDefaultBgColor), css(c.TextCheckedLabelColor))));
     ui->scrollAreaWidgetContents->setStyleSheet(
         QStringLiteral("QWidget#scrollAreaWidgetContents{ background-color: %1; }").arg(css(c.DeviceRightBgColor)));
     m_strScrollSheet = scrollSheet(c);

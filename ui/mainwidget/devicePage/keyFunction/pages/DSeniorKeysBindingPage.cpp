@@ -4,6 +4,7 @@
 
 #include "app/DDataManager.h"
 #include "app/ThemeColourRecord.h"
+#include "app/ThemeSheets.h"
 #include "app/widgets/AccessibleControls.h"
 #include "app/keyfunction/KeyFunctionType.h"
 #include "ui/mainwidget/devicePage/keyFunction/pages/SeniorKeyEntries.h"
@@ -71,7 +72,7 @@ void DSeniorKeysBindingPage::applyTheme()
     ui->frame_44->setStyleSheet(QStringLiteral("QFrame#frame_44{border: none;}"));
     ui->label_2->setStyleSheet(
         QStringLiteral("color: %1; font: 12pt \"%2\";").arg(css(c.TextDefaultColor), c.TextFont));
-    ui->comboBox_SeniorKeys->setStyleSheet(
+    ui->comboBox_SeniorKeys->setStyleSheet(ThemeSheets::themedPictures(c,
         QStringLiteral("QComboBox{background-color: %1; border: 1px solid %2; color: %3; font: 10pt \"%5\"; "
                        "padding-left: 5px; border-radius: 4px;}"
                        "QComboBox:hover{border: 1px solid %4;}"
@@ -83,5 +84,5 @@ void DSeniorKeysBindingPage::applyTheme()
                        "QComboBox::down-arrow:hover{image: url(:/images/publicIco/comboxDef.png);}"
                        "QComboBox::down-arrow:on{image: url(:/images/publicIco/comboxSel.png);}")
             .arg(css(c.DeviceRightBgColor), css(c.DeviceBorderColor), css(c.TextDefaultColor), css(c.TextCheckedColor),
-                 c.TextFont, css(c.DeviceListAreaDefaultBgColor), css(c.TextCheckedLabelColor)));
+                 c.TextFont, css(c.DeviceListAreaDefaultBgColor), css(c.TextCheckedLabelColor))));
 }
