@@ -1,5 +1,6 @@
 #include "DAppllication.h"
 
+#include "AccessibilityBridge.h"
 #include "AccessibleControls.h"
 #include "DDataManager.h"
 #include "DLoginWidget.h"
@@ -52,6 +53,7 @@ DAppllication::DAppllication(const QString &id, int &argc, char **argv, bool alr
     : QApplication(argc, argv)
 {
     Q_UNUSED(id)
+    AccessibilityBridge::start();
     // Before any widget: a text field's interface is made once, by the factory there is then.
     AccessibleControls::install();
     connect(this, &QCoreApplication::aboutToQuit, this, &DAppllication::releaseWindows);
