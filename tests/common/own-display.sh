@@ -21,9 +21,9 @@ done
 WORK=$(mktemp -d)
 XVFB_PID=""
 CM_PID=""
-WM_PID=""
+OPENBOX_PID=""
 cleanup() {
-  [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
+  [ -n "$OPENBOX_PID" ] && kill "$OPENBOX_PID" 2>/dev/null || true
   [ -n "$CM_PID" ] && kill "$CM_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   wait 2>/dev/null || true
@@ -37,19 +37,8 @@ for _ in $(seq 600); do [ -s "$WORK/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(tr -d '\n' <"$WORK/display")"
 export QT_QPA_PLATFORM=xcb
 if [ "$WM" = 1 ]; then
-  # Its own settings (the packaged defaults: new windows take the focus, a click focuses),
-  # no session manager and no autostart programs.
-  HOME="$WORK" XDG_CONFIG_HOME="$WORK/config" openbox --sm-disable \
-    --config-file /etc/xdg/openbox/rc.xml >"$WORK/openbox.log" 2>&1 &
-  WM_PID=$!
-  # Up once it has named itself on the root window.
-  for _ in $(seq 600); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    kill -0 "$WM_PID" 2>/dev/null || break
-    sleep 0.1
-  done
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' \
-    || { cat "$WORK/openbox.log" >&2; echo "openbox did not start" >&2; exit 1; }
+  source "$(dirname "$0")/openbox.sh"
+  start_openbox "$WORK"
   export ZEBLIN_TEST_WM=1
 else
   export ZEBLIN_TEST_WM=0

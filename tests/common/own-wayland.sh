@@ -2,19 +2,23 @@
 # Runs a test in a Wayland session of its own, as a Wayland desktop starts programs: a
 # headless weston with Xwayland, WAYLAND_DISPLAY and XDG_SESSION_TYPE=wayland set, DISPLAY
 # on an Xwayland.
-#   own-wayland.sh [--rootless] [--xwayland-arg ARG]... <program> [args...]
+#   own-wayland.sh [--rootless] [--wm] [--xwayland-arg ARG]... <program> [args...]
 # By default DISPLAY is a rootful Xwayland that runs as a client of weston: XTest keys reach
 # its windows there. (Weston's headless seat has no keyboard, so the rootless Xwayland that
 # weston starts itself never gives its windows the keyboard focus.) --rootless: DISPLAY is
 # weston's own Xwayland, whose windows weston manages, for tests that type nothing.
 # --xwayland-arg passes an argument to the rootful Xwayland (-extension RECORD: one without
-# the RECORD extension). Whatever does not start makes the test fail, with its log.
+# the RECORD extension). --wm: openbox manages the rootful Xwayland's windows, as a desktop's
+# window manager does (without one the keyboard focus does not follow the windows there).
+# Whatever does not start makes the test fail, with its log.
 set -euo pipefail
 ROOTLESS=0
+WM=0
 XWAYLAND_ARGS=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --rootless) ROOTLESS=1; shift ;;
+    --wm) WM=1; shift ;;
     --xwayland-arg) XWAYLAND_ARGS+=("$2"); shift 2 ;;
     *) break ;;
   esac
@@ -26,7 +30,9 @@ done
 WORK=$(mktemp -d)
 WESTON_PID=""
 XWAYLAND_PID=""
+OPENBOX_PID=""
 cleanup() {
+  [ -n "$OPENBOX_PID" ] && kill "$OPENBOX_PID" 2>/dev/null || true
   [ -n "$XWAYLAND_PID" ] && kill "$XWAYLAND_PID" 2>/dev/null || true
   [ -n "$WESTON_PID" ] && kill "$WESTON_PID" 2>/dev/null || true
   wait 2>/dev/null || true
@@ -74,5 +80,10 @@ else
   done
   [ -s "$WORK/display" ] || fail "Xwayland did not start"
   export DISPLAY=":$(tr -d '\n' <"$WORK/display")"
+  if [ "$WM" = 1 ]; then
+    source "$(dirname "$0")/openbox.sh"
+    start_openbox "$WORK"
+  fi
 fi
+export ZEBLIN_TEST_WM=$WM
 "$@"
