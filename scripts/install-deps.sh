@@ -17,7 +17,7 @@ PKGS=(
   desktop-file-utils appstream
   python3-pyatspi at-spi2-core dbus
   # the desktop's screen reader and its speech, for the test that listens to it (test_orca)
-  orca speech-dispatcher espeak-ng
+  orca speech-dispatcher espeak-ng speech-dispatcher-espeak-ng
   fonts-wqy-microhei fonts-dejavu-core
 )
 

@@ -89,10 +89,17 @@ if [ "$PART" = orca ]; then
   for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/pulse/native" ] && break; sleep 0.1; done
   export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
   mkdir -p "$WORK/orca"
-  /usr/bin/python3 -c 'import builtins, runpy, sys
+  # Orca refuses to start while another of the same user runs, which it looks for by name with
+  # pgrep: this one is on the test's buses alone, so a user's own Orca is kept out of that look.
+  /usr/bin/python3 -c 'import builtins, os, runpy, subprocess, sys
 debug = sys.argv[sys.argv.index("--debug-file") + 1]
 plain = builtins.open
 builtins.open = lambda f, m="r", *a, **k: plain(f, m, 1) if f == debug else plain(f, m, *a, **k)
+class Popen(subprocess.Popen):
+    def __init__(self, args, *rest, **named):
+        others = args == "pgrep -u %s -x orca" % os.getuid()
+        super().__init__("true" if others else args, *rest, **named)
+subprocess.Popen = Popen
 sys.argv[0] = "/usr/bin/orca"
 runpy.run_path("/usr/bin/orca", run_name="__main__")' -u "$WORK/orca" --debug-file "$WORK/orca.debug" \
     >"$WORK/orca.log" 2>&1 &
