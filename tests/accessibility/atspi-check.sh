@@ -10,7 +10,17 @@
 # from the keyboard); see atspi-check.py. Part "orca" starts the desktop's screen reader before
 # the program (under a window manager, with a sound server of its own for its speech) and has
 # orca-check.py walk the program and check what Orca said.
+#   atspi-check.sh --wayland-session <bin dir> <language> <emulated keyboards> <part>
+# starts the accessibility bus as a Wayland session does (run under tests/common/own-wayland.sh):
+# its address is not on the root window, the session bus's accessibility service gives it to who
+# asks, once the screen reader is on, and GNOME's session variables are set. The program is
+# started there as a user starts it, with no platform chosen.
 set -euo pipefail
+SESSION=x11
+if [ "${1:-}" = --wayland-session ]; then
+  SESSION=wayland
+  shift
+fi
 BIN=$1
 LANGUAGE=$2
 KEYBOARDS=$3
@@ -58,20 +68,44 @@ trap cleanup EXIT
 
 dbus-daemon --session --nofork --print-address=3 3>"$WORK/session" >/dev/null 2>&1 &
 PIDS+=($!)
-dbus-daemon --config-file=/usr/share/defaults/at-spi2/accessibility.conf --nofork --print-address=3 \
-  3>"$WORK/a11y" >/dev/null 2>&1 &
-PIDS+=($!)
-for _ in $(seq 100); do [ -s "$WORK/session" ] && [ -s "$WORK/a11y" ] && break; sleep 0.1; done
-DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$WORK/session")
-AT_SPI_BUS_ADDRESS=$(head -n1 "$WORK/a11y")
-export DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
-# Xvfb resets (and forgets the property) when its last client leaves: one stays connected.
-xprop -root -spy >/dev/null 2>&1 &
-PIDS+=($!)
-sleep 0.5
-xprop -root -f AT_SPI_BUS 8s -set AT_SPI_BUS "$AT_SPI_BUS_ADDRESS"
-/usr/libexec/at-spi2-registryd >"$WORK/registryd.log" 2>&1 &
-PIDS+=($!)
+for _ in $(seq 100); do [ -s "$WORK/session" ] && break; sleep 0.1; done
+export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$WORK/session")
+if [ "$SESSION" = x11 ]; then
+  dbus-daemon --config-file=/usr/share/defaults/at-spi2/accessibility.conf --nofork --print-address=3 \
+    3>"$WORK/a11y" >/dev/null 2>&1 &
+  PIDS+=($!)
+  for _ in $(seq 100); do [ -s "$WORK/a11y" ] && break; sleep 0.1; done
+  export AT_SPI_BUS_ADDRESS=$(head -n1 "$WORK/a11y")
+  # Xvfb resets (and forgets the property) when its last client leaves: one stays connected.
+  xprop -root -spy >/dev/null 2>&1 &
+  PIDS+=($!)
+  sleep 0.5
+  xprop -root -f AT_SPI_BUS 8s -set AT_SPI_BUS "$AT_SPI_BUS_ADDRESS"
+  /usr/libexec/at-spi2-registryd >"$WORK/registryd.log" 2>&1 &
+  PIDS+=($!)
+else
+  [ -n "${WAYLAND_DISPLAY:-}" ] && [ -S "${XDG_RUNTIME_DIR:-}/$WAYLAND_DISPLAY" ] \
+    || { echo "--wayland-session: no Wayland display (run under own-wayland.sh)" >&2; exit 2; }
+  unset AT_SPI_BUS_ADDRESS
+  export XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_DESKTOP=gnome DESKTOP_SESSION=gnome
+  # A runtime folder of the test's own (the bus launcher, Orca's speech and sound servers keep
+  # their sockets there), where the Wayland display's socket is found under its name too.
+  mkdir -p -m 700 "$WORK/runtime"
+  ln -s "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" "$WORK/runtime/$WAYLAND_DISPLAY"
+  export XDG_RUNTIME_DIR="$WORK/runtime"
+  # The session's accessibility service, with its settings in memory (not the user's); its bus
+  # starts the registry when asked. GNOME turns ScreenReaderEnabled on with the screen reader.
+  GSETTINGS_BACKEND=memory /usr/libexec/at-spi-bus-launcher >"$WORK/launcher.log" 2>&1 &
+  PIDS+=($!)
+  a11y_bus() { gdbus call --session -d org.a11y.Bus -o /org/a11y/bus "$@" >/dev/null 2>&1; }
+  for _ in $(seq 100); do a11y_bus -m org.a11y.Bus.GetAddress && break; sleep 0.1; done
+  a11y_bus -m org.freedesktop.DBus.Properties.Set org.a11y.Status ScreenReaderEnabled '<true>' \
+    || { cat "$WORK/launcher.log" >&2; echo "the accessibility bus launcher did not start" >&2; exit 1; }
+  if xprop -root AT_SPI_BUS 2>/dev/null | grep -q '='; then
+    echo "the accessibility bus is announced on the root window: not a Wayland session's form" >&2
+    exit 1
+  fi
+fi
 
 # A tray panel at the bottom edge, below the main window, for the tray icon and its menu.
 trayer --edge bottom --align right --widthtype pixel --width 120 --height 24 >"$WORK/trayer.log" 2>&1 &
@@ -91,7 +125,8 @@ if [ "$PART" = orca ]; then
   mkdir -p "$WORK/orca"
   # Orca refuses to start while another of the same user runs, which it looks for by name with
   # pgrep: this one is on the test's buses alone, so a user's own Orca is kept out of that look.
-  /usr/bin/python3 -c 'import builtins, os, runpy, subprocess, sys
+  # (Its toolkit runs on the X display: the headless compositor's seat has no keyboard.)
+  GDK_BACKEND=x11 /usr/bin/python3 -c 'import builtins, os, runpy, subprocess, sys
 debug = sys.argv[sys.argv.index("--debug-file") + 1]
 plain = builtins.open
 builtins.open = lambda f, m="r", *a, **k: plain(f, m, 1) if f == debug else plain(f, m, *a, **k)
@@ -115,11 +150,13 @@ mkdir -p "$CONFIG"
 VERSION=$(sed -n 's/^Version=//p' "$HERE/../../images/configDir/ZeblinDefaultConfig.ini" | tr -d '\r')
 printf '[oldVersion]\nVersionInfo=%s\n[Language]\nselectLanguageIndex=%s\n' "$VERSION" "$LANGUAGE_INDEX" \
   >"$CONFIG/ZeblinConfig.ini"
-env HOME="$HOME_DIR" XDG_CONFIG_HOME="$HOME_DIR/.config" XDG_DATA_HOME="$HOME_DIR/.local/share" \
+# On X11 the display's platform, chosen; in a Wayland session the program chooses itself.
+PLATFORM=(QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1)
+[ "$SESSION" = x11 ] || PLATFORM=()
+env -u QT_QPA_PLATFORM HOME="$HOME_DIR" XDG_CONFIG_HOME="$HOME_DIR/.config" XDG_DATA_HOME="$HOME_DIR/.local/share" \
   XDG_CACHE_HOME="$HOME_DIR/.cache" XDG_STATE_HOME="$HOME_DIR/.local/state" \
   ZEBLIN_INSTANCE_SUFFIX="_atspi_$$" ZEBLIN_EMULATE="$KEYBOARDS" ZEBLIN_NO_CRASH_DIALOG=1 \
-  QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 \
-  "$BIN/zeblin-keyboard" --verbose >"$WORK/program.log" 2>&1 &
+  "${PLATFORM[@]}" "$BIN/zeblin-keyboard" --verbose >"$WORK/program.log" 2>&1 &
 PROGRAM=$!
 PIDS+=($PROGRAM)
 

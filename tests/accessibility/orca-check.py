@@ -117,7 +117,7 @@ window_stop("macro record", "Macro", "Macro Record", "Start record", None, r"^St
 # Further walks, each of its own area, in a module of its own with a walk(): orca_<area>.py.
 WALKS = [
 ]
-for module in WALKS:
+for module in [] if w.MAIN_STOPS_ONLY else WALKS:
     __import__(module).walk()
 
 w.finish("Orca speaks every stop with its name, role and value, the toast and the key taken")

@@ -1,5 +1,6 @@
 """What the walks of the screen-reader check share (orca-check.py and the walks it runs): the
 program and Orca's debug file, waiting for what Orca says, finding controls and typing keys."""
+import ctypes
 import os
 import re
 import sys
@@ -17,6 +18,8 @@ SCALE = float(os.environ.get("ZEBLIN_WAIT_SCALE", "1"))
 pyatspi.setTimeout(int(30000 * SCALE), int(60000 * SCALE))
 TAB, SPACE, RETURN, ESCAPE, DOWN, UP, RIGHT = 0xff09, 0x20, 0xff0d, 0xff1b, 0xff54, 0xff52, 0xff53
 failures = []
+# The main stops alone, without the walks of each area (a second run in another session's form).
+MAIN_STOPS_ONLY = os.environ.get("ZEBLIN_ORCA_MAIN_STOPS_ONLY") == "1"
 STARTED = time.monotonic()
 
 
@@ -86,8 +89,34 @@ def find(node, name, role=None, depth=0):
     return None
 
 
+class _Display:
+    """Keys typed on the X display with XTest, as a keyboard types them."""
+
+    def __init__(self):
+        x11, self.xtst = ctypes.CDLL("libX11.so.6"), ctypes.CDLL("libXtst.so.6")
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        x11.XFlush.argtypes = [ctypes.c_void_p]
+        self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.x11, self.display = x11, x11.XOpenDisplay(None)
+
+    def key(self, keysym):
+        code = self.x11.XKeysymToKeycode(self.display, keysym)
+        for down in (1, 0):
+            self.xtst.XTestFakeKeyEvent(self.display, code, down, 0)
+        self.x11.XFlush(self.display)
+
+
+# In a Wayland session the accessibility registry types no keys (the compositor would): they
+# are typed on the program's X display there.
+_display = _Display() if os.environ.get("WAYLAND_DISPLAY") else None
+
+
 def key(keysym):
-    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+    if _display:
+        _display.key(keysym)
+    else:
+        pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
 
 
 def has_focus(name, role=None):
@@ -133,6 +162,9 @@ def start():
     outside_checks.listen()
     wait_for("Orca to start", lambda: "Screen reader on." in spoken(), 60)
     main = wait_for("the main window", lambda: application()[0], 60)
+    if main is None:
+        # Not on the accessibility bus (or nothing of it there): no stop can be heard.
+        finish("")
     wait_for("the keyboard picture", lambda: find(main, "Esc"), 90)
     return main
 
