@@ -9,7 +9,7 @@ namespace {
 
 // Where the address of the accessibility bus is not on the X root window (a Wayland
 // session), the bridge asks the session bus for it and, in the same breath, queues a call to
-// itself that turns it on when the screen reader is. That call always runs before the answer
+// itself that turns it on when the screen reader is. That call runs before the answer
 // is in: the bridge then puts its objects on a bus it is not connected to, and never again
 // once it is connected; the program is on the bus, yet a screen reader finds nothing of it.
 // Held back, the answer turns the bridge on by itself as soon as it is connected. Where the
