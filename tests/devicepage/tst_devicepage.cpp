@@ -70,6 +70,7 @@ private slots:
     void pageButtonTips();
     void profileMenuClosesBeforeItsOperation();
     void pageSwitchWithKeyboard();
+    void pageButtonsStayInTheTabOrder();
     void tabsFollowTheChosenProfile();
     void enterShapeFollowsTheKeyboard();
     void sideLightFunctionsFollowTheKeyboard_data();
@@ -129,6 +130,19 @@ private:
         return page.findChild<T *>(QLatin1String(name));
     }
     static void switchTo(DDevicePage &page, int code) { page.onCurIndexChangedMainPage(code); }
+    // The keyboard chosen in the page's device list by a click, and its picture built.
+    static bool chooseKeyboard(DDevicePage &page, const DevicePtr &kb)
+    {
+        if (!QTest::qWaitFor([&] { return page.getHidItemMap().value(kb->path()) != nullptr; }, ZEBLIN_TRY_TIMEOUT_MS))
+            return false;
+        QTest::mousePress(page.getHidItemMap().value(kb->path()), Qt::LeftButton);
+        return QTest::qWaitFor(
+            [&] {
+                DDeviceKeyboardLink *link = page.getCurrentHidLink();
+                return link && QString::fromLatin1(link->hidInfo().hidPath) == kb->path() && page.keyboardFrame();
+            },
+            ZEBLIN_TRY_TIMEOUT_MS);
+    }
     static QList<keyboardButCustom *> selected(DDevicePage &page)
     {
         return page.keyboardFrame()->getSelectedKeys();
@@ -507,6 +521,50 @@ void DevicePageTest::pageSwitchWithKeyboard()
     QCOMPARE(stack->currentWidget(), child<QWidget>(*page, "page_LightsConfig"));
 }
 
+// Arrows in the page buttons reach Trigger Setting on a Hall-effect keyboard, and the group's
+// one Tab stop with it; on a keyboard without that page the stop is on a button shown, from
+// which the arrows reach every page: no page button leaves the Tab order.
+void DevicePageTest::pageButtonsStayInTheTabOrder()
+{
+    const DevicePtr hallEffect = EmulatorHub::instance().plug(QStringLiteral("ZM68HE"));
+    const DevicePtr plain = EmulatorHub::instance().plug(QStringLiteral("ZK98S"));
+    QVERIFY(hallEffect && plain);
+    DDevicePage page;
+    page.resize(1280, 700);
+    page.show();
+    page.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    const auto select = [&](const DevicePtr &kb) { return chooseKeyboard(page, kb); };
+    auto *customKey = child<QToolButton>(page, "toolButton_CustomKey");
+    auto *trigger = child<QToolButton>(page, "toolButton_TriggerSetting");
+    auto *macro = child<QToolButton>(page, "toolButton_MacroDialog");
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        return QApplication::focusWidget();
+    };
+    QVERIFY(select(hallEffect));
+    QVERIFY(!trigger->isHidden());
+    customKey->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), customKey);
+    QCOMPARE(press(Qt::Key_Right), trigger);
+    QTRY_COMPARE(page.getCurrentPage(), int(DDevicePage::PageTrigger));
+
+    QVERIFY(select(plain));
+    QVERIFY(trigger->isHidden());
+    macro->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), macro);
+    QWidget *stop = press(Qt::Key_Tab, Qt::ShiftModifier);
+    QVERIFY2(stop && stop->parentWidget() == macro->parentWidget(), stop ? qPrintable(stop->objectName()) : "none");
+    QCOMPARE(stop, page.pageButtonGroup()->checkedButton());
+    QSet<QString> reached {stop->objectName()};
+    for (Qt::Key arrow : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left})
+        reached << press(arrow)->objectName();
+    QCOMPARE(reached, QSet<QString>({"toolButton_CustomKey", "toolButton_LightConfig", "toolButton_Performance"}));
+    // Tab leaves the group for the next control and Shift+Tab comes back to it.
+    QCOMPARE(press(Qt::Key_Tab), macro);
+    QVERIFY(page.pageButtonGroup()->buttons().contains(qobject_cast<QAbstractButton *>(press(Qt::Key_Tab, Qt::ShiftModifier))));
+}
+
 void DevicePageTest::dragSelection_data()
 {
     QTest::addColumn<QList<int>>("band");   // as the overlay reports it
@@ -765,17 +823,7 @@ void DevicePageTest::enterShapeFollowsTheKeyboard()
     QVERIFY(plain && notched);
     DDevicePage page;
     page.resize(1280, 700);
-    const auto select = [&](const DevicePtr &kb) {
-        if (!QTest::qWaitFor([&] { return page.getHidItemMap().value(kb->path()) != nullptr; }, ZEBLIN_TRY_TIMEOUT_MS))
-            return false;
-        QTest::mousePress(page.getHidItemMap().value(kb->path()), Qt::LeftButton);
-        return QTest::qWaitFor(
-            [&] {
-                DDeviceKeyboardLink *link = page.getCurrentHidLink();
-                return link && QString::fromLatin1(link->hidInfo().hidPath) == kb->path() && page.keyboardFrame();
-            },
-            ZEBLIN_TRY_TIMEOUT_MS);
-    };
+    const auto select = [&](const DevicePtr &kb) { return chooseKeyboard(page, kb); };
     auto *bigger = child<QPushButton>(page, "pushButton_MoreBig");
     // The Enter key's notch after one step of zoom (1.1), and whether the key has one.
     const auto zoomedNotch = [&] {

@@ -254,6 +254,26 @@ void DDevicePage::createPageButtons()
     });
 }
 
+// The toolkit leaves an exclusive group one Tab stop, on the button focused last (an arrow
+// moves it). Once that button is hidden for a keyboard without its page, Tab would pass the
+// whole group: the stop goes back to a button shown, the checked one where it is.
+void DDevicePage::givePageButtonsTabStop()
+{
+    QAbstractButton *stop = m_pPageButtonGroup->checkedButton();
+    const QList<QAbstractButton *> buttons = m_pPageButtonGroup->buttons();
+    if (!stop || stop->isHidden()) {
+        stop = nullptr;
+        for (QAbstractButton *button : buttons)
+            if (!stop && !button->isHidden())
+                stop = button;
+    }
+    for (QAbstractButton *button : buttons) {
+        const Qt::FocusPolicy policy = button->focusPolicy();
+        button->setFocusPolicy(button == stop ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                              : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+    }
+}
+
 // While the keyboard charges, the battery level runs up in steps.
 void DDevicePage::setUpChargingAnimation()
 {

@@ -298,6 +298,8 @@ private:
     void createTabs();
     void installPageButtonTips();
     void createPageButtons();
+    // The group's Tab stop on its checked button, or the first one shown.
+    void givePageButtonsTabStop();
     void setUpChargingAnimation();
     void createHallEffectController();
 

@@ -344,6 +344,7 @@ void DDevicePage::arrangeForDeviceType(int deviceType)
         m_pCustomKeysPage->updatePressLevelSelector(hallEffect ? 0 : 999);
         m_pCustomKeysPage->showDefaultPage();
     }
+    givePageButtonsTabStop();
     ui->frame_FillSpace->setMinimumWidth(hallEffect ? 60 : 20);
 }
 
