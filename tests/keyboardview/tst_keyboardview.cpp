@@ -1,6 +1,8 @@
 // Keyboard view: shipped layouts and pictures, refused layouts, zoom and its rounding, key
 // paint states, the key picker's clicks and tips, rubber-band selection and the overlay.
 
+#include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QHash>
 
@@ -119,6 +121,10 @@ private slots:
     void toggleAndHover();
     void overlay();
     void softKeys();
+    void arrowsMoveOnThePicture_data();
+    void arrowsMoveOnThePicture();
+    void placeholdersAreNoKeys_data();
+    void placeholdersAreNoKeys();
     void pictureModes();
     void keyboardViewShots();
 
@@ -895,6 +901,102 @@ void KeyboardViewTest::softKeys()
     QTest::mousePress(&reporting, Qt::RightButton);
     QCOMPARE(right.count(), 1);
     QCOMPARE(right.last(), QVariantList({4, QStringLiteral("A")}));
+}
+
+void KeyboardViewTest::arrowsMoveOnThePicture_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("arrow");
+    QTest::addColumn<QString>("to"); // where the focus goes; from: it stays
+    const struct {
+        const char *model, *from;
+        int arrow;
+        const char *to;
+    } moves[] = {
+        {"ZK98S", "Esc", Qt::Key_Down, "`"},         {"ZK98S", "Esc", Qt::Key_Right, "F1"},
+        {"ZK98S", "Esc", Qt::Key_Left, "Esc"},       {"ZK98S", "Esc", Qt::Key_Up, "Esc"},
+        {"ZK98S", "Q", Qt::Key_Up, "1"},             {"ZK98S", "Q", Qt::Key_Down, "A"},
+        {"ZK98S", "Q", Qt::Key_Left, "Tab"},         {"ZK98S", "Up", Qt::Key_Down, "Down"},
+        {"ZK98S", "Left", Qt::Key_Right, "Down"},    {"ZK98S", "Down", Qt::Key_Up, "Up"},
+        {"ZK98S", "Num 8", Qt::Key_Down, "Num 5"},   {"ZK87", "Esc", Qt::Key_Down, "`"},
+        {"ZM68HE", "Esc", Qt::Key_Down, "Tab"},      {"ZM68HE", "Esc", Qt::Key_Right, "1"},
+    };
+    for (const auto &m : moves) {
+        for (const bool rtl : {false, true}) {
+            QTest::addRow("%s %s %s%s", m.model, m.from, qPrintable(QKeySequence(m.arrow).toString()),
+                          rtl ? ", right to left" : "")
+                << m.model << rtl << m.from << m.arrow << m.to;
+        }
+    }
+}
+
+// An arrow on a key of the picture goes to the key beside, above or below it as drawn, and
+// stays at the picture's edge; a right-to-left program draws the same picture, so Right
+// still goes to the key on the right.
+void KeyboardViewTest::arrowsMoveOnThePicture()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, rightToLeft);
+    QFETCH(QString, from);
+    QFETCH(int, arrow);
+    QFETCH(QString, to);
+    const auto frame = frameFor(model.toLatin1().constData());
+    frame->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+    const auto byCaption = [&](const QString &caption) -> keyboardButCustom * {
+        for (keyboardButCustom *key : frame->getKeySelectFrame()->getKeyButtonList())
+            if (!key->isPlaceholder() && key->getKeyCharacter() == caption)
+                return key;
+        return nullptr;
+    };
+    keyboardButCustom *start = byCaption(from);
+    QVERIFY(start && byCaption(to));
+    start->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), start);
+    QTest::keyClick(start, Qt::Key(arrow));
+    auto *now = qobject_cast<keyboardButCustom *>(QApplication::focusWidget());
+    QVERIFY(now);
+    QCOMPARE(now->getKeyCharacter(), to);
+}
+
+void KeyboardViewTest::placeholdersAreNoKeys_data()
+{
+    QTest::addColumn<QString>("model");
+    for (const char *model : {"ZK87", "ZK75W", "ZM68HE", "ZK98S"})
+        QTest::newRow(model) << model;
+}
+
+// The empty places of a layout are no keys to a screen reader: the picture's accessible
+// children are its keys with a size and its zones, each a named button; the minus key is
+// said by name.
+void KeyboardViewTest::placeholdersAreNoKeys()
+{
+    QFETCH(QString, model);
+    const auto frame = frameFor(model.toLatin1().constData());
+    keySelectFrame *picker = frame->getKeySelectFrame();
+    int sized = 0;
+    for (keyboardButCustom *key : picker->getKeyButtonList())
+        sized += key->isPlaceholder() ? 0 : 1;
+    QVERIFY(sized < 132);
+    QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(picker);
+    QVERIFY(picture);
+    QCOMPARE(picture->childCount(), sized + picker->getSideLightButtons().size());
+    QStringList faults;
+    bool minus = false;
+    for (int i = 0; i < picture->childCount(); ++i) {
+        QAccessibleInterface *child = picture->child(i);
+        const QString name = child->text(QAccessible::Name);
+        minus = minus || name == QLatin1String("Minus");
+        if (child->role() != QAccessible::Button || name.trimmed().isEmpty() || name == QLatin1String("-"))
+            faults << QString("%1: role %2 name '%3'").arg(i).arg(int(child->role())).arg(name);
+        if (picture->indexOfChild(child) != i || child->parent()->object() != picker)
+            faults << QString("%1: not found again").arg(i);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    QVERIFY(minus);
 }
 
 void KeyboardViewTest::pictureModes()

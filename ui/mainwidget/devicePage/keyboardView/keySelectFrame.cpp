@@ -11,16 +11,63 @@
 #include "platform/ZeblinLog.h"
 #include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
 
+#include <QAccessibleWidget>
 #include <QDebug>
 #include <QFile>
 #include <QTimer>
 
 #include <cstring>
 
+namespace {
+
+// The picture to a screen reader: its keys and zones without the layout's empty places.
+class PictureInterface : public QAccessibleWidget
+{
+public:
+    explicit PictureInterface(QWidget *picture)
+        : QAccessibleWidget(picture)
+    {
+    }
+    int childCount() const override { return int(shownChildren().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QVector<QAccessibleInterface *> shown = shownChildren();
+        return index >= 0 && index < shown.size() ? shown.at(index) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return int(shownChildren().indexOf(const_cast<QAccessibleInterface *>(child)));
+    }
+
+private:
+    QVector<QAccessibleInterface *> shownChildren() const
+    {
+        QVector<QAccessibleInterface *> shown;
+        for (int i = 0, n = QAccessibleWidget::childCount(); i < n; ++i) {
+            QAccessibleInterface *iface = QAccessibleWidget::child(i);
+            auto *key = iface ? qobject_cast<keyboardButCustom *>(iface->object()) : nullptr;
+            if (iface && !(key && key->isPlaceholder()))
+                shown << iface;
+        }
+        return shown;
+    }
+};
+
+QAccessibleInterface *pictureFactory(const QString &className, QObject *object)
+{
+    return className == QLatin1String("keySelectFrame") && object->isWidgetType()
+               ? new PictureInterface(static_cast<QWidget *>(object))
+               : nullptr;
+}
+
+} // namespace
+
 keySelectFrame::keySelectFrame(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::keySelectFrame)
 {
+    static const bool accessible = (QAccessible::installFactory(pictureFactory), true);
+    Q_UNUSED(accessible)
     ui->setupUi(this);
     connect(DDataManager::getInstance(), &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseEnter_BackInfo,
             this, &keySelectFrame::onQueryDynamicDisplaySensitivityNum_BackInfo);

@@ -130,8 +130,12 @@ void keyboardButCustom::setKeyInfo(int keyDec, const QString &keyCharacter)
 {
     m_nKeyDec = keyDec;
     m_strKeyCharacter = keyCharacter;
-    // The picture draws the key cap; a screen reader says it.
-    setAccessibleName(keyCharacter);
+    // The picture draws the key cap; a screen reader says it. A lone dash may be left unsaid
+    // by a reader's punctuation setting: that key is said by name.
+    if (isPlaceholder())
+        setAccessibleName(QString());
+    else
+        setAccessibleName(keyCharacter == QLatin1String("-") ? QStringLiteral("Minus") : keyCharacter);
 }
 
 void keyboardButCustom::setRemappable(bool on)
@@ -213,9 +217,51 @@ void keyboardButCustom::setShowLightColor(const QColor &c)
     }
 }
 
+keyboardButCustom *keyboardButCustom::neighbour(int arrowKey) const
+{
+    QWidget *picture = parentWidget();
+    if (!picture)
+        return nullptr;
+    const auto onScreen = [](const QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    const QRect from = onScreen(this);
+    const QPoint goal = from.center();
+    const bool vertical = arrowKey == Qt::Key_Up || arrowKey == Qt::Key_Down;
+    // A key in line (beside it for Left and Right, above or below it for Up and Down) before
+    // any other; then the nearest along the arrow, then across it.
+    keyboardButCustom *best = nullptr;
+    qint64 bestScore = 0;
+    for (keyboardButCustom *key : picture->findChildren<keyboardButCustom *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (key == this || key->isPlaceholder() || key->isHidden() || !key->isEnabled())
+            continue;
+        const QRect r = onScreen(key);
+        const QPoint p = r.center();
+        const int along = vertical ? p.y() - goal.y() : p.x() - goal.x();
+        const int forward = (arrowKey == Qt::Key_Up || arrowKey == Qt::Key_Left) ? -along : along;
+        if (forward <= 0)
+            continue;
+        const int across = qAbs(vertical ? p.x() - goal.x() : p.y() - goal.y());
+        const bool inLine = vertical ? (r.left() <= from.right() && from.left() <= r.right())
+                                     : (r.top() <= from.bottom() && from.top() <= r.bottom());
+        const qint64 score = inLine ? (qint64(forward) << 20) + across
+                                    : (qint64(1) << 50) + qint64(forward) * forward + qint64(across) * across;
+        if (!best || score < bestScore) {
+            best = key;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
 void keyboardButCustom::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
+    if ((key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right)
+        && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        event->accept();
+        if (keyboardButCustom *next = neighbour(key))
+            next->setFocus(key == Qt::Key_Up || key == Qt::Key_Left ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+        return;
+    }
     if ((key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter)
         || (event->modifiers() & ~Qt::KeypadModifier)) {
         QToolButton::keyPressEvent(event);

@@ -26,6 +26,12 @@ public:
     void setKeySize(int w, int h);
     int getKeyWidth() const { return m_nWidth; }
     int getKeyHeight() const { return m_nHeight; }
+    // A layout's empty place: a key without a size, never shown to the user nor to a screen
+    // reader, and no stop for Tab or an arrow.
+    bool isPlaceholder() const { return m_nWidth <= 0 || m_nHeight <= 0; }
+    // The key of the same picture next to this one on screen in the direction of an arrow key
+    // (Qt::Key_Up, Key_Down, Key_Left, Key_Right), or null at the picture's edge.
+    keyboardButCustom *neighbour(int arrowKey) const;
     void setKeyPosition(int x, int y);
     QPoint getKeyPosition() const { return m_keyPosition; }
 
@@ -92,7 +98,8 @@ signals:
     void sigCustomButMouseLeave();
 
 protected:
-    // Space and Return do what a click on the key does on the page shown.
+    // Space and Return do what a click on the key does on the page shown; the arrows go to
+    // the neighbouring key on screen.
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void enterEvent(QEvent *event) override;
