@@ -117,6 +117,7 @@ void DDevicePage::writeTexts()
     ui->pushButton_Reset->setText(QObject::tr("Reset"));
     nameControls();
     ui->scrollArea_2->installEventFilter(this);
+    DeviceListAccessible::focusChosenWithList(ui->scrollArea_2);
     ui->lineEdit_profileName->installEventFilter(this);
 }
 

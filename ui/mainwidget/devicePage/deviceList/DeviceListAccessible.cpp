@@ -3,7 +3,10 @@
 #include "DDeviceListItem.h"
 
 #include <QAccessibleWidget>
+#include <QEvent>
+#include <QPointer>
 #include <QScrollArea>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -124,6 +127,31 @@ public:
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 };
 
+// The toolkit tells a reader of the focus on the list after the list's focus-in event: the
+// chosen entry's focus follows once that is done.
+class ChosenOnFocus : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        QPointer<QScrollArea> list = qobject_cast<QScrollArea *>(watched);
+        QTimer::singleShot(0, this, [list] {
+            if (!list || !list->hasFocus())
+                return;
+            for (DDeviceListItem *entry : shownEntries(list)) {
+                if (entry->isSelected()) {
+                    QAccessibleEvent focus(entry, QAccessible::Focus);
+                    QAccessible::updateAccessibility(&focus);
+                }
+            }
+        });
+        return false;
+    }
+};
+
 QAccessibleInterface *factory(const QString &key, QObject *object)
 {
     if (key == QLatin1String("DDeviceListItem"))
@@ -141,6 +169,11 @@ void install()
 {
     static const bool installed = (QAccessible::installFactory(factory), true);
     Q_UNUSED(installed)
+}
+
+void focusChosenWithList(QWidget *list)
+{
+    list->installEventFilter(new ChosenOnFocus(list));
 }
 
 QWidget *listOf(const QWidget *entry)

@@ -14,4 +14,8 @@ void install();
 // The list an entry is shown in (the nearest scroll area above it), or null.
 QWidget *listOf(const QWidget *entry);
 
+// When the list takes the focus, a screen reader's focus goes on to the chosen entry, as in
+// a list box: the reader says which keyboard is chosen.
+void focusChosenWithList(QWidget *list);
+
 } // namespace DeviceListAccessible
