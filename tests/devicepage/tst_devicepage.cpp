@@ -70,6 +70,7 @@ private slots:
     void pageButtonTips();
     void profileMenuClosesBeforeItsOperation();
     void pageSwitchWithKeyboard();
+    void pageButtonsStayInTheTabOrder_data();
     void pageButtonsStayInTheTabOrder();
     void tabsFollowTheChosenProfile();
     void enterShapeFollowsTheKeyboard();
@@ -521,11 +522,19 @@ void DevicePageTest::pageSwitchWithKeyboard()
     QCOMPARE(stack->currentWidget(), child<QWidget>(*page, "page_LightsConfig"));
 }
 
+void DevicePageTest::pageButtonsStayInTheTabOrder_data()
+{
+    QTest::addColumn<bool>("fromLights"); // the arrow leaves the light page shown, else it shows Trigger Setting
+    QTest::newRow("trigger page shown") << false;
+    QTest::newRow("light page shown") << true;
+}
+
 // Arrows in the page buttons reach Trigger Setting on a Hall-effect keyboard, and the group's
-// one Tab stop with it; on a keyboard without that page the stop is on a button shown, from
-// which the arrows reach every page: no page button leaves the Tab order.
+// one Tab stop with it; on a keyboard without that page the stop is on the checked button,
+// from which the arrows reach every page: no page button leaves the Tab order.
 void DevicePageTest::pageButtonsStayInTheTabOrder()
 {
+    QFETCH(bool, fromLights);
     const DevicePtr hallEffect = EmulatorHub::instance().plug(QStringLiteral("ZM68HE"));
     const DevicePtr plain = EmulatorHub::instance().plug(QStringLiteral("ZK98S"));
     QVERIFY(hallEffect && plain);
@@ -544,10 +553,12 @@ void DevicePageTest::pageButtonsStayInTheTabOrder()
     };
     QVERIFY(select(hallEffect));
     QVERIFY(!trigger->isHidden());
+    if (fromLights)
+        child<QToolButton>(page, "toolButton_LightConfig")->click();
     customKey->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), customKey);
     QCOMPARE(press(Qt::Key_Right), trigger);
-    QTRY_COMPARE(page.getCurrentPage(), int(DDevicePage::PageTrigger));
+    QTRY_COMPARE(page.getCurrentPage(), int(fromLights ? DDevicePage::PageLights : DDevicePage::PageTrigger));
 
     QVERIFY(select(plain));
     QVERIFY(trigger->isHidden());

@@ -35,6 +35,7 @@
 #include <QKeyEvent>
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <algorithm>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QEvent>
@@ -242,6 +243,13 @@ void DDevicePage::createPageButtons()
     ui->toolButton_CustomKey->setChecked(true);
     connect(m_pPageButtonGroup, &QButtonGroup::idClicked, this,
             &DDevicePage::onCurIndexChangedMainPage);
+    // A page shown by the program (a profile handed over, a refused switch) takes the Tab
+    // stop too, unless the user is in the group.
+    connect(m_pPageButtonGroup, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        const QList<QAbstractButton *> buttons = m_pPageButtonGroup->buttons();
+        if (checked && std::none_of(buttons.cbegin(), buttons.cend(), [](QAbstractButton *b) { return b->hasFocus(); }))
+            givePageButtonsTabStop();
+    });
     // A screen reader's toggle checks a button without a click: the page follows the button
     // checked so, once the click (if any) has had its turn.
     connect(m_pPageButtonGroup, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
@@ -257,7 +265,7 @@ void DDevicePage::createPageButtons()
 
 // The toolkit leaves an exclusive group one Tab stop, on the button focused last (an arrow
 // moves it). Once that button is hidden for a keyboard without its page, Tab would pass the
-// whole group: the stop goes back to a button shown, the checked one where it is.
+// whole group: the stop goes to a button shown, the checked one where it is.
 void DDevicePage::givePageButtonsTabStop()
 {
     QAbstractButton *stop = m_pPageButtonGroup->checkedButton();
