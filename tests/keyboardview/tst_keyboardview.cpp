@@ -125,6 +125,7 @@ private slots:
     void arrowsMoveOnThePicture();
     void placeholdersAreNoKeys_data();
     void placeholdersAreNoKeys();
+    void keysTakeNoIdOfAnObjectGone();
     void pictureModes();
     void keyboardViewShots();
 
@@ -997,6 +998,30 @@ void KeyboardViewTest::placeholdersAreNoKeys()
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     QVERIFY(minus);
+}
+
+// Qt hands the id of the accessible object made last to the next one once the first is gone,
+// and a screen reader keeps an id's role: a key of a new picture must not get such an id
+// (the Esc key was heard as the filler dropped before it).
+void KeyboardViewTest::keysTakeNoIdOfAnObjectGone()
+{
+    const auto frame = frameFor("ZK87");
+    keySelectFrame *picker = frame->getKeySelectFrame();
+    for (const char *model : {"ZK98S", "ZM68HE"}) {
+        QAccessible::Id gone = 0;
+        {
+            QWidget filler(picker);
+            gone = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(&filler));
+        }
+        picker->loadKeyboardInfo(QString::fromLatin1(model));
+        for (QObject *key : picker->children()) {
+            if (!qobject_cast<QAbstractButton *>(key))
+                continue;
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(key);
+            QVERIFY(iface);
+            QVERIFY2(QAccessible::uniqueId(iface) != gone, qPrintable(iface->text(QAccessible::Name)));
+        }
+    }
 }
 
 void KeyboardViewTest::pictureModes()

@@ -53,6 +53,41 @@ private:
     }
 };
 
+// An accessible object of no widget, reachable from nowhere: it only holds its id.
+class HeldId : public QAccessibleInterface
+{
+public:
+    bool isValid() const override { return true; }
+    QObject *object() const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override { return nullptr; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text) const override { return QString(); }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override { return QRect(); }
+    QAccessible::Role role() const override { return QAccessible::NoRole; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.invisible = true;
+        return s;
+    }
+};
+
+// Qt gives a new accessible object the id of the one made last once that one is gone, and a
+// screen reader keeps what it learnt of an id: the first key of a new picture was heard with
+// the role of the object dropped last (the picture before, a filler). The id free at that
+// place is held, so the keys get ids never used before; the id held before is let go (it is
+// not the one Qt hands out next).
+unsigned holdRecycledAccessibleId(unsigned held)
+{
+    if (held)
+        QAccessible::deleteAccessibleInterface(held);
+    return QAccessible::registerAccessibleInterface(new HeldId);
+}
+
 QAccessibleInterface *pictureFactory(const QString &className, QObject *object)
 {
     return className == QLatin1String("keySelectFrame") && object->isWidgetType()
@@ -75,6 +110,8 @@ keySelectFrame::keySelectFrame(QWidget *parent)
 
 keySelectFrame::~keySelectFrame()
 {
+    if (m_heldAccessibleId)
+        QAccessible::deleteAccessibleInterface(m_heldAccessibleId);
     closeTip();
     if (KeyboardViewKeys::instance()->getKeySelectFrame() == this) {
         // The buttons go with this picker: the data manager must not keep them.
@@ -136,6 +173,7 @@ bool keySelectFrame::parseKeyboardInfo(const QByteArray &text)
         return false;
     }
     clearLayout();
+    m_heldAccessibleId = holdRecycledAccessibleId(m_heldAccessibleId);
     DDataManager *data = DDataManager::getInstance();
     const QColor theme = ThemeColourRecord::colour(data->getThemeColors().TextCheckedColor);
 

@@ -105,6 +105,8 @@ private:
     QList<keyboardButCustom *> m_keyButtonList;
     QMap<int, keyboardButCustom *> m_keyButtonMap;
     QList<KeyLayoutEntry> m_keyEntries;
+    // The accessible id held while the keys are this picture's (see holdRecycledAccessibleId).
+    unsigned m_heldAccessibleId = 0;
     QList<sideLightButtonCustom *> m_sideLightButtons;
     QMap<int, sideLightButtonCustom *> m_sideLightButtonMap;
     QList<KeyLayoutEntry> m_sideLightEntries;
