@@ -574,6 +574,12 @@ void DevicePageTest::pageButtonsStayInTheTabOrder()
     // Tab leaves the group for the next control and Shift+Tab comes back to it.
     QCOMPARE(press(Qt::Key_Tab), macro);
     QVERIFY(page.pageButtonGroup()->buttons().contains(qobject_cast<QAbstractButton *>(press(Qt::Key_Tab, Qt::ShiftModifier))));
+    // A screen reader can put the focus on any page button shown.
+    for (QAbstractButton *button : page.pageButtonGroup()->buttons()) {
+        QAccessibleActionInterface *actions = QAccessible::queryAccessibleInterface(button)->actionInterface();
+        QVERIFY2(button->isHidden() || actions->actionNames().contains(QAccessibleActionInterface::setFocusAction()),
+                 qPrintable(button->objectName()));
+    }
 }
 
 void DevicePageTest::dragSelection_data()

@@ -240,6 +240,9 @@ void DDevicePage::createPageButtons()
     m_pPageButtonGroup->addButton(ui->toolButton_LightConfig, PageLights);
     m_pPageButtonGroup->addButton(ui->toolButton_Performance, PagePerformance);
     m_pPageButtonGroup->addButton(ui->toolButton_TriggerSetting, PageTrigger);
+    // Each can take the focus, from a screen reader too; Tab stops at one (givePageButtonsTabStop).
+    for (QAbstractButton *button : m_pPageButtonGroup->buttons())
+        button->setFocusPolicy(Qt::StrongFocus);
     ui->toolButton_CustomKey->setChecked(true);
     connect(m_pPageButtonGroup, &QButtonGroup::idClicked, this,
             &DDevicePage::onCurIndexChangedMainPage);
