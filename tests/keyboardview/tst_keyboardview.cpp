@@ -921,7 +921,8 @@ void KeyboardViewTest::arrowsMoveOnThePicture_data()
         {"ZK98S", "Q", Qt::Key_Up, "1"},             {"ZK98S", "Q", Qt::Key_Down, "A"},
         {"ZK98S", "Q", Qt::Key_Left, "Tab"},         {"ZK98S", "Up", Qt::Key_Down, "Down"},
         {"ZK98S", "Left", Qt::Key_Right, "Down"},    {"ZK98S", "Down", Qt::Key_Up, "Up"},
-        {"ZK98S", "Num 8", Qt::Key_Down, "Num 5"},   {"ZK87", "Esc", Qt::Key_Down, "`"},
+        {"ZK98S", "Num 8", Qt::Key_Down, "Num 5"},   {"ZK98S", "`", Qt::Key_Left, "`"},
+        {"ZK98S", "PgDn", Qt::Key_Right, "PgDn"},    {"ZK87", "Esc", Qt::Key_Down, "`"},
         {"ZM68HE", "Esc", Qt::Key_Down, "Tab"},      {"ZM68HE", "Esc", Qt::Key_Right, "1"},
     };
     for (const auto &m : moves) {
@@ -934,7 +935,7 @@ void KeyboardViewTest::arrowsMoveOnThePicture_data()
 }
 
 // An arrow on a key of the picture goes to the key beside, above or below it as drawn, and
-// stays at the picture's edge; a right-to-left program draws the same picture, so Right
+// stays at the picture's edge (Left and Right at the row's end); a right-to-left program draws the same picture, so Right
 // still goes to the key on the right.
 void KeyboardViewTest::arrowsMoveOnThePicture()
 {

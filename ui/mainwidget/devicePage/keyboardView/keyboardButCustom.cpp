@@ -226,8 +226,8 @@ keyboardButCustom *keyboardButCustom::neighbour(int arrowKey) const
     const QRect from = onScreen(this);
     const QPoint goal = from.center();
     const bool vertical = arrowKey == Qt::Key_Up || arrowKey == Qt::Key_Down;
-    // A key in line (beside it for Left and Right, above or below it for Up and Down) before
-    // any other; then the nearest along the arrow, then across it.
+    // Left and Right stay in the key's row; Up and Down take a key above or below it before
+    // any other (a row may have a gap there). The nearest along the arrow, then across it.
     keyboardButCustom *best = nullptr;
     qint64 bestScore = 0;
     for (keyboardButCustom *key : picture->findChildren<keyboardButCustom *>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -242,6 +242,8 @@ keyboardButCustom *keyboardButCustom::neighbour(int arrowKey) const
         const int across = qAbs(vertical ? p.x() - goal.x() : p.y() - goal.y());
         const bool inLine = vertical ? (r.left() <= from.right() && from.left() <= r.right())
                                      : (r.top() <= from.bottom() && from.top() <= r.bottom());
+        if (!inLine && !vertical)
+            continue;
         const qint64 score = inLine ? (qint64(forward) << 20) + across
                                     : (qint64(1) << 50) + qint64(forward) * forward + qint64(across) * across;
         if (!best || score < bestScore) {
