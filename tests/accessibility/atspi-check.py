@@ -1240,11 +1240,23 @@ def name_field_from_menu(window, opener, field_name, where, leave=None):
         failures.append("%s: the field %r stays" % (where, field_name))
 
 
+def picture_keys(main, where):
+    """The keys of the picture are push buttons, each named: a layout's empty places are no keys
+    (once 32 buttons named "-" on the ZK98S)."""
+    escape = find(main, "Esc")
+    keys = [n for n in list(escape.parent) if n is not None] if escape else []
+    odd = ["%s %r" % (describe(n), n.name) for n in keys
+           if n.getRole() != pyatspi.ROLE_PUSH_BUTTON or not n.name.strip() or n.name == "-"]
+    if len(keys) < 60 or odd:
+        failures.append("%s: %d keys in the picture, not named push buttons: %s" % (where, len(keys), odd))
+
+
 def pages():
     main = start_walk()
     model = wait_for("a keyboard in the title", lambda: next(
         (n.name for n in walk_shown(main) if n.getRole() == pyatspi.ROLE_LABEL and n.name.startswith("Zeblin ")
          and shown(n)), None))
+    picture_keys(main, model)
     for name in ("Key Custom", "Light Setting", "Performance", "Trigger Setting"):
         button = find(main, tr(name))
         if button is None:

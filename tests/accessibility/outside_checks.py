@@ -9,7 +9,16 @@ focus_taken = []
 
 
 def took_focus(event):
-    if event.detail1:
+    if not event.detail1:
+        return
+    # A list that takes the focus passes it on to its chosen item, for a screen reader to say
+    # which: the stop is still the list.
+    try:
+        passed_on = bool(focus_taken) and event.source.getRole() == pyatspi.ROLE_LIST_ITEM \
+            and event.source.parent == focus_taken[-1]
+    except Exception:
+        passed_on = False
+    if not passed_on:
         focus_taken.append(event.source)
 
 
