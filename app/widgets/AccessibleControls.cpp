@@ -19,7 +19,79 @@ namespace {
 const char PressableProperty[] = "zeblinPressable";
 const char AnnouncerName[] = "zeblinAnnouncer";
 
-class ValueAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+// A text a control shows, read-only, to a screen reader: as one piece (one character for a
+// character), no caret, no selection, one run of attributes.
+class ReadOnlyText : public QAccessibleTextInterface
+{
+public:
+    virtual QString shownText() const = 0;
+
+    QString text(int start, int end) const override
+    {
+        const QString shown = shownText();
+        start = qBound(0, start, shown.size());
+        end = end < 0 ? shown.size() : qBound(start, end, shown.size());
+        return shown.mid(start, end - start);
+    }
+    int characterCount() const override { return shownText().size(); }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int *start, int *end) const override
+    {
+        return piece(offset, boundary, 0, start, end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int *start, int *end) const override
+    {
+        return piece(offset, boundary, -1, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int *start, int *end) const override
+    {
+        return piece(offset, boundary, 1, start, end);
+    }
+    QString attributes(int, int *start, int *end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return QString();
+    }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int *start, int *end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+
+private:
+    // The piece at the offset (step 0), before it (-1) or after it (1): the character there,
+    // or else the whole text; none outside the text.
+    QString piece(int offset, QAccessible::TextBoundaryType boundary, int step, int *start, int *end) const
+    {
+        const QString shown = shownText();
+        *start = *end = -1;
+        if (offset == -1 || offset == -2)
+            offset = offset == -1 ? shown.size() : 0;
+        if (boundary == QAccessible::CharBoundary) {
+            const int at = offset + step;
+            if (at < 0 || at >= shown.size())
+                return QString();
+            *start = at;
+            *end = at + 1;
+            return shown.mid(at, 1);
+        }
+        if (step != 0 || offset < 0 || offset > shown.size())
+            return QString();
+        *start = 0;
+        *end = shown.size();
+        return shown;
+    }
+};
+
+// A value control. One that steps a value with a unit (a spin box) also has its value text as
+// its text, read-only: the text a screen reader says for such a control's value (for a slider
+// it says the bare number, and the toolkit's bridge carries no value text).
+class ValueAccessible : public QAccessibleWidget, public QAccessibleValueInterface, public ReadOnlyText
 {
 public:
     ValueAccessible(QWidget *widget, ValueSource *source)
@@ -32,8 +104,13 @@ public:
     {
         if (type == QAccessible::ValueInterface)
             return static_cast<QAccessibleValueInterface *>(this);
+        if (type == QAccessible::TextInterface && role() == QAccessible::SpinBox)
+            return static_cast<QAccessibleTextInterface *>(this);
         return QAccessibleWidget::interface_cast(type);
     }
+
+    QString shownText() const override { return m_source->accessibleValueText(); }
+    using ReadOnlyText::text;
 
     QString text(QAccessible::Text t) const override
     {
@@ -143,7 +220,7 @@ private:
 // by its caption. Its current text is also its text, read-only: where a screen reader finds
 // the value it says after the label and the role (the toolkit's box has no text, and its
 // list tells no selection, so the value was left out).
-class ComboAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+class ComboAccessible : public QAccessibleWidget, public ReadOnlyText
 {
 public:
     explicit ComboAccessible(QComboBox *box)
@@ -172,10 +249,11 @@ public:
         return QAccessible::accessibleInterface(m_caption);
     }
 
-    QString shownText() const
+    QString shownText() const override
     {
         return box()->isEditable() && box()->lineEdit() ? box()->lineEdit()->text() : box()->currentText();
     }
+    using ReadOnlyText::text;
 
     QString text(QAccessible::Text t) const override
     {
@@ -242,69 +320,7 @@ public:
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
-    // The text: the current text as one piece (one character for a character), no caret, no
-    // selection, one run of attributes.
-    QString text(int start, int end) const override
-    {
-        const QString shown = shownText();
-        start = qBound(0, start, shown.size());
-        end = end < 0 ? shown.size() : qBound(start, end, shown.size());
-        return shown.mid(start, end - start);
-    }
-    int characterCount() const override { return shownText().size(); }
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int *start, int *end) const override
-    {
-        return piece(offset, boundary, 0, start, end);
-    }
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int *start, int *end) const override
-    {
-        return piece(offset, boundary, -1, start, end);
-    }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int *start, int *end) const override
-    {
-        return piece(offset, boundary, 1, start, end);
-    }
-    QString attributes(int, int *start, int *end) const override
-    {
-        *start = 0;
-        *end = characterCount();
-        return QString();
-    }
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    void selection(int, int *start, int *end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    QRect characterRect(int) const override { return QRect(); }
-    int offsetAtPoint(const QPoint &) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-
 private:
-    // The piece at the offset (step 0), before it (-1) or after it (1): the character there,
-    // or else the whole text; none outside the text.
-    QString piece(int offset, QAccessible::TextBoundaryType boundary, int step, int *start, int *end) const
-    {
-        const QString shown = shownText();
-        *start = *end = -1;
-        if (offset == -1 || offset == -2)
-            offset = offset == -1 ? shown.size() : 0;
-        if (boundary == QAccessible::CharBoundary) {
-            const int at = offset + step;
-            if (at < 0 || at >= shown.size())
-                return QString();
-            *start = at;
-            *end = at + 1;
-            return shown.mid(at, 1);
-        }
-        if (step != 0 || offset < 0 || offset > shown.size())
-            return QString();
-        *start = 0;
-        *end = shown.size();
-        return shown;
-    }
-
     mutable QAccessible::Id m_caption = 0;
 };
 
@@ -350,6 +366,22 @@ void valueChanged(QWidget *control)
         return;
     QAccessibleValueChangeEvent event(control, source->accessibleValue());
     QAccessible::updateAccessibility(&event);
+}
+
+void nameChanged(QWidget *control)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(control, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void roleChanged(QWidget *control)
+{
+    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(control);
+    auto *source = dynamic_cast<ValueSource *>(control);
+    if (made && source && made->role() != source->accessibleRole())
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 void selectionChanged(QWidget *item)

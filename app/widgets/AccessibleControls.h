@@ -29,6 +29,8 @@ public:
     // A name that follows the control's state (the marker being moved); empty for the
     // widget's accessible name.
     virtual QString accessibleCurrentName() const { return QString(); }
+    // A control that steps a value with a unit is a spin box: a screen reader says its value
+    // text (of a slider it says the number alone).
     virtual QAccessible::Role accessibleRole() const { return QAccessible::Slider; }
 };
 
@@ -37,6 +39,13 @@ void install();
 
 // Tells a screen reader that the control's value (and its text) changed.
 void valueChanged(QWidget *control);
+
+// Tells a screen reader that the control's name changed (one named by what it stands on, as
+// the action grid by its cursor's cell: the new name is said).
+void nameChanged(QWidget *control);
+
+// The control's role changed (its accessibleRole()): an interface made before is made again.
+void roleChanged(QWidget *control);
 
 // Tells a screen reader that the item's selected state changed (on the accessibility bus a
 // selection event carries it).

@@ -12,6 +12,7 @@ MySlider::MySlider(QWidget *parent)
     : QSlider(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
+    AccessibleControls::install();
     connect(this, &QAbstractSlider::sliderReleased, this, [this] { emit valueCommitted(value()); });
 }
 
@@ -27,6 +28,30 @@ int MySlider::handlePosition() const
     if (maximum() <= 0)
         return 0;
     return (width() / maximum()) * value();
+}
+
+void MySlider::setValueText(std::function<QString(int)> text)
+{
+    m_valueText = std::move(text);
+    AccessibleControls::roleChanged(this);
+}
+
+void MySlider::setAccessibleValue(int value)
+{
+    const int before = this->value();
+    setValue(value);
+    if (this->value() != before)
+        emit valueCommitted(this->value());
+}
+
+QString MySlider::accessibleValueText() const
+{
+    return m_valueText ? m_valueText(value()) : QString::number(value());
+}
+
+QAccessible::Role MySlider::accessibleRole() const
+{
+    return m_valueText ? QAccessible::SpinBox : QAccessible::Slider;
 }
 
 void MySlider::mousePressEvent(QMouseEvent *event)

@@ -3,10 +3,15 @@
 // ignores the mouse wheel. An accepted press is announced to the parent widget with an
 // event of type QEvent::User + 1. The keys move it as any slider; a value the keys set is
 // committed when the key is let go, as a dragged one is when the handle is let go.
+// Given a value text, a screen reader meets a spin box that says it ("1.5mm"), else a slider.
+
+#include "AccessibleControls.h"
 
 #include <QSlider>
 
-class MySlider : public QSlider
+#include <functional>
+
+class MySlider : public QSlider, public AccessibleControls::ValueSource
 {
     Q_OBJECT
 public:
@@ -20,6 +25,16 @@ public:
     // The handle position the hit zone is measured from: (width / maximum) * value; 0 when
     // the maximum is 0 or less.
     int handlePosition() const;
+
+    // What a screen reader says for a value; the number when not set.
+    void setValueText(std::function<QString(int value)> text);
+    int accessibleValue() const override { return value(); }
+    int accessibleMinimum() const override { return minimum(); }
+    int accessibleMaximum() const override { return maximum(); }
+    // Sets and commits the value, as a key that moved it and was let go.
+    void setAccessibleValue(int value) override;
+    QString accessibleValueText() const override;
+    QAccessible::Role accessibleRole() const override;
 
 signals:
     // The handle was let go, or a key that changed the value was let go (not while it
@@ -37,4 +52,5 @@ private:
     int m_hitZoneLeft = 10;
     int m_hitZoneRight = 5;
     bool m_keyChanged = false;
+    std::function<QString(int)> m_valueText;
 };

@@ -108,6 +108,12 @@ void sliderCustomWidget::snapTo(int index)
 void sliderCustomWidget::setValueText(std::function<QString(int)> text)
 {
     m_valueText = std::move(text);
+    AccessibleControls::roleChanged(this);
+}
+
+QAccessible::Role sliderCustomWidget::accessibleRole() const
+{
+    return m_valueText ? QAccessible::SpinBox : QAccessible::Slider;
 }
 
 QString sliderCustomWidget::accessibleValueText() const

@@ -2,7 +2,8 @@
 // A small self-painted slider with a fixed number of steps, tick marks and a circular knob
 // that reports the step it snapped to. The arrow keys move the knob one step (Left and Down
 // down, Right and Up up), Page Up and Page Down two, Home and End to the ends; each step
-// taken is reported as a mouse snap reports it. A screen reader sees a slider of the steps.
+// taken is reported as a mouse snap reports it. A screen reader sees a slider of the steps,
+// or a spin box that says each step's text where the steps have one.
 
 #include "AccessibleControls.h"
 
@@ -39,6 +40,7 @@ public:
     int currentIndex() const { return m_index; }
     // What a screen reader reads for a step; the step's number when not set.
     void setValueText(std::function<QString(int index)> text);
+    QAccessible::Role accessibleRole() const override;
 
     int accessibleValue() const override { return m_index; }
     int accessibleMinimum() const override { return 0; }

@@ -259,6 +259,8 @@ def main_window_frame(main):
 # bar among them), the DKS grid, the swatches ("Color 1" to "Color 20") and the direction
 # choices.
 DIRECTIONS = {"Left", "Right", "Up", "Down", "Gather", "Spread", "Clockwise", "Anticlockwise"}
+# The controls with a value keys step (a spin box is a slider that says its value with a unit).
+VALUED = (pyatspi.ROLE_SLIDER, pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_TABLE)
 
 
 @in_one_look
@@ -268,7 +270,7 @@ def mouse_only(window, where):
             role = node.getRole()
             named_button = role in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON) and \
                 (re.fullmatch(r"Color \d+", node.name) or node.name in DIRECTIONS)
-            if not (role in (pyatspi.ROLE_SLIDER, pyatspi.ROLE_TABLE) or named_button) or not shown(node):
+            if not (role in VALUED or named_button) or not shown(node):
                 continue
             states = node.getState()
             if not states.contains(pyatspi.STATE_ENABLED):
@@ -277,7 +279,7 @@ def mouse_only(window, where):
                 failures.append("%s: %s %r takes no focus" % (where, describe(node), node.name))
             if not node.name.strip():
                 failures.append("%s: unnamed %s" % (where, describe(node)))
-            if role in (pyatspi.ROLE_SLIDER, pyatspi.ROLE_TABLE):
+            if role in VALUED:
                 try:
                     node.queryValue().currentValue
                 except NotImplementedError:
@@ -712,7 +714,7 @@ def settable_controls(window, directions, swatches):
                 role = node.getRole()
                 if role == pyatspi.ROLE_TEXT:
                     fields.append(node)
-                valued = role in (pyatspi.ROLE_SLIDER, pyatspi.ROLE_TABLE)
+                valued = role in VALUED
                 if not valued and role not in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON,
                                                pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_BUTTON):
                     continue

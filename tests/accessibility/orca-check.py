@@ -117,6 +117,7 @@ window_stop("macro record", "Macro", "Macro Record", "Start record", None, r"^St
 # Further walks, each of its own area, in a module of its own with a walk(): orca_<area>.py.
 WALKS = [
     "orca_keyboard",
+    "orca_trigger",
 ]
 for module in [] if w.MAIN_STOPS_ONLY else WALKS:
     __import__(module).walk()

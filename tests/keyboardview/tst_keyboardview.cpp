@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include <QFile>
+#include <QAccessible>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -533,10 +534,17 @@ void KeyboardViewTest::paintStates()
     auto selection = makeKey();
     selection->setSelectionView(true);
     selection->setShowLightColor(QColor(0, 0, 0));
-    selection->setSelected(true);
+    selection->setHovered(true); // the key the pointer is on: its border alone
     image = render(selection.get());
     QCOMPARE(image.pixelColor(centre).alpha(), 0);
     QVERIFY(near(image.pixelColor(edge), QColor(0, 160, 255, 255), 40));
+    selection->setHovered(false);
+    QVERIFY(!QAccessible::queryAccessibleInterface(selection.get())->state().selected);
+    selection->setSelected(true); // a picked key is tinted as well, and selected to a screen reader
+    image = render(selection.get());
+    QVERIFY(near(image.pixelColor(centre), QColor(0, 160, 255, 50)));
+    QVERIFY(near(image.pixelColor(edge), QColor(0, 160, 255, 255), 40));
+    QVERIFY(QAccessible::queryAccessibleInterface(selection.get())->state().selected);
     selection->setShowLightColor(QColor(0, 255, 0));
     selection->setSelected(false);
     image = render(selection.get());

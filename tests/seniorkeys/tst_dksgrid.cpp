@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 using Row = DksGridRules::Row;
@@ -94,6 +95,13 @@ QList<int> steadily(int from, int to)
     return offsets;
 }
 
+// What the grid tells the accessibility bus, while recorded.
+QList<QAccessible::Event> s_told;
+void recordAccessibleEvent(QAccessibleEvent *event)
+{
+    s_told.append(event->type());
+}
+
 QColor accent()
 {
     const QColor c = ThemeColourRecord::colour(DDataManager::getInstance()->getThemeColors().TextCheckedColor);
@@ -120,6 +128,7 @@ private slots:
     void keysGrowBarsAsADrag_data();
     void keysGrowBarsAsADrag();
     void screenReaderReadsTheCursorCell();
+    void screenReaderHearsEachCellReached();
 };
 
 void DksGridTest::barClick_data()
@@ -352,9 +361,6 @@ void DksGridTest::paints()
     DDataManager::getInstance()->loadTheme(0);
 }
 
-ZEBLIN_TEST_MAIN(DksGridTest)
-#include "tst_dksgrid.moc"
-
 // Space and Enter on the cursor's node act as a click on it: a single action is set or
 // cleared and reported at once, a held bar loses its hold as a click on the bar.
 void DksGridTest::keysClickNodesAndBars()
@@ -465,3 +471,50 @@ void DksGridTest::screenReaderReadsTheCursorCell()
     iface->valueInterface()->setCurrentValue(int(DksNoAction));
     QCOMPARE(grid.row(1), (Row{0, 2, 0, 0}));
 }
+
+// Once a key moved the cursor or changed a cell, the grid is named by the cursor's cell (its
+// row's key, its stage with its travel, what it holds) and tells each new name, which a
+// screen reader says (of a grid's new value it says the grid's name alone); the focus
+// coming back is heard by the grid's own name again.
+void DksGridTest::screenReaderHearsEachCellReached()
+{
+    Grid grid;
+    grid.widget.setAccessibleName(QStringLiteral("DKS actions"));
+    grid.widget.setRowKeys({QStringLiteral("A"), QStringLiteral("L_CTRL+B")});
+    grid.widget.setStageTravels(
+        {QStringLiteral("1.0mm"), QStringLiteral("2.0mm"), QStringLiteral("3.6mm"), QStringLiteral("1.0mm")});
+    grid.setRows({{}, {0, 2, 0, 0}});
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&grid.widget);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("DKS actions"));
+
+    QAccessible::setActive(true);
+    QAccessible::installUpdateHandler(&recordAccessibleEvent);
+    const auto stopRecording = qScopeGuard([] {
+        QAccessible::installUpdateHandler(nullptr);
+        QAccessible::setActive(false);
+    });
+    const std::pair<int, const char *> keys[] = {
+        {Qt::Key_Right, "Key 1 A, Heavy Press 2.0mm: No action"},
+        {Qt::Key_Down, "Key 2 L_CTRL+B, Heavy Press 2.0mm: Held"},
+        {Qt::Key_Right, "Key 2 L_CTRL+B, Released from the bottom 3.6mm: No action"},
+        {Qt::Key_Space, "Key 2 L_CTRL+B, Released from the bottom 3.6mm: Single action"},
+        {Qt::Key_Down, "Key 3, Released from the bottom 3.6mm: No action"},
+    };
+    for (const auto &k : keys) {
+        s_told.clear();
+        grid.tap(k.first);
+        QCOMPARE(iface->text(QAccessible::Name), QString::fromLatin1(k.second));
+        QCOMPARE(iface->text(QAccessible::Value), QString::fromLatin1(k.second));
+        // (Events reach the handler only where the platform has an accessibility bridge.)
+        if (QAccessible::isActive()) {
+            QCOMPARE(s_told.count(QAccessible::NameChanged), 1);
+            QCOMPARE(s_told.count(QAccessible::ValueChanged), 0);
+        }
+    }
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(&grid.widget, &focusIn);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("DKS actions"));
+}
+
+ZEBLIN_TEST_MAIN(DksGridTest)
+#include "tst_dksgrid.moc"

@@ -173,6 +173,13 @@ QString toast(QWidget *page)
     return page->findChild<CbNotice *>()->text();
 }
 
+// The last short text told to a screen reader at once (a notification of the window).
+QString announced(QWidget *page)
+{
+    auto *announcer = page->window()->findChild<QWidget *>(QStringLiteral("zeblinAnnouncer"));
+    return announcer ? announcer->accessibleName() : QString();
+}
+
 void clickKey(QWidget *page, int code)
 {
     for (DAllKeysItemKey *key : page->findChildren<DAllKeysItemKey *>()) {
@@ -374,6 +381,8 @@ void SeniorKeysPageTest::emptyStoreThenCreate()
     QCOMPARE(QByteArray(records.value(1).name), QByteArray("DKS1"));
     QCOMPARE(editorPage(page), QStringLiteral("page_DKS"));
     QCOMPARE(child<QLabel>(page, "label_Stroke02")->text(), QStringLiteral("3.6mm"));
+    // The stage buttons say the travel of their stage.
+    QCOMPARE(child<QToolButton>(page, "toolButton_StrokeTip02")->accessibleName(), QStringLiteral("Heavy Press 3.6mm"));
     closePage(page);
 }
 
@@ -565,6 +574,12 @@ void SeniorKeysPageTest::slotEditing()
     QCOMPARE(slotText(page, "toolButton_SeniorKey03"), QStringLiteral("A"));
     QCOMPARE(chip(3), QStringLiteral("A"));
     QCOMPARE(QByteArray(grid->getSeniorKeyInfo().key[2]), QByteArray("4"));
+    // A screen reader hears the slot take the key, and the grid's row is called by it.
+    QCOMPARE(announced(page), QStringLiteral("Key 3: A"));
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QVERIFY2(grid->cellText().startsWith(QStringLiteral("Key 3 A, ")), qPrintable(grid->cellText()));
 
     // Combinations: modifiers then a plain key the map knows.
     child<QRadioButton>(page, "radioButton_CombinationKeys")->click();
@@ -587,6 +602,8 @@ void SeniorKeysPageTest::slotEditing()
             clickKey(page, code);
         QCOMPARE(storedKey(1, c.keySlot), c.stored);
         QCOMPARE(slotText(page, c.slot), c.shown);
+        if (!c.shown.isEmpty())
+            QCOMPARE(announced(page), QStringLiteral("Key %1: %2").arg(c.keySlot + 1).arg(c.shown));
     }
     QCOMPARE(chip(1), QStringLiteral("L_CTRL+A"));
 

@@ -126,6 +126,7 @@ private slots:
     void quickSlidersCommitAtTheKeyRelease();
     void rateSliderByKeys();
     void travelBarByKeys();
+    void slidersSayTheirUnits();
     void rateSlider();
     void storedRate_data();
     void storedRate();
@@ -235,23 +236,26 @@ void TriggerPageTest::quickTriggerBox()
     QVERIFY(!f.box("checkBox_SecondarySensitivity")->isChecked());
     QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("page_SecondClose"));
     QVERIFY(f.bar->isQuickTriggerMode());
+    // The travel stays the key's (1.0mm), and a screen reader on the bar reads it.
     auto v = f.page->travelValues();
-    QCOMPARE(v.press, 20);
-    QCOMPARE(v.release, 19);
+    QCOMPARE(v.press, 10);
+    QCOMPARE(v.release, 9);
+    f.bar->grab();
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.bar)->text(QAccessible::Value), QStringLiteral("1.0mm"));
     for (const char *name : {"horizontalSlider_PressReleaseJourney", "horizontalSlider_PressJourney",
                              "horizontalSlider_ReleaseJourney"})
         QCOMPARE(f.slider(name)->value(), 1);
     for (const char *label : {"label_Journey3", "label_PressJourneySecond4", "label_ReleaseJourneySecond5"})
         QCOMPARE(f.text(label), QStringLiteral("0.1mm"));
-    QCOMPARE(f.apply(), QList<ApplyConfig>({{12, 20, 20, 1, 1}}));
+    QCOMPARE(f.apply(), QList<ApplyConfig>({{12, 10, 10, 1, 1}}));
 
     quick->click();
     QVERIFY(!stack->isVisible());
     QVERIFY(!f.bar->isQuickTriggerMode());
     v = f.page->travelValues();
-    QCOMPARE(v.press, 19);
-    QCOMPARE(v.release, 20);
-    QCOMPARE(f.apply(), QList<ApplyConfig>({{0, 20, 20, 1, 1}}));
+    QCOMPARE(v.press, 9);
+    QCOMPARE(v.release, 10);
+    QCOMPARE(f.apply(), QList<ApplyConfig>({{0, 10, 10, 1, 1}}));
 }
 
 void TriggerPageTest::bothBoxesSendMode13()
@@ -684,10 +688,11 @@ void TriggerPageTest::rateSliderByKeys()
     QCOMPARE(spy.last().at(0).toInt(), 4);
 }
 
-// The travel bar from the keyboard: Up and Down move the marker a level, Page Up and Page
-// Down five, Home and End to the ends, and Apply sends where the marker landed; with two
-// markers Left and Right choose the marker, which keeps the order a drag keeps. A screen
-// reader reads the marker's name and its travel.
+// The travel bar from the keyboard: Up raises the travel the marker shows by a level and
+// Down lowers it, Page Up and Page Down by five, Home and End to the least and the most, and
+// Apply sends where the marker landed; with two markers Left and Right choose the marker,
+// which keeps the order a drag keeps. A screen reader meets a spin box that reads the
+// marker's name and its travel.
 void TriggerPageTest::travelBarByKeys()
 {
     PageFixture f(39);
@@ -695,14 +700,17 @@ void TriggerPageTest::travelBarByKeys()
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(f.bar);
     QVERIFY(iface && iface->valueInterface());
     QCOMPARE(iface->text(QAccessible::Name), QObject::tr("Trigger"));
-    const std::pair<Qt::Key, int> plain[] = {{Qt::Key_Down, 21}, {Qt::Key_PageDown, 26}, {Qt::Key_End, 39},
-                                             {Qt::Key_Down, 39}, {Qt::Key_Up, 38}, {Qt::Key_Home, 1},
-                                             {Qt::Key_PageUp, 1}, {Qt::Key_Right, 2}, {Qt::Key_PageDown, 7}};
+    QCOMPARE(iface->role(), QAccessible::SpinBox);
+    const std::pair<Qt::Key, int> plain[] = {{Qt::Key_Up, 21}, {Qt::Key_PageUp, 26}, {Qt::Key_End, 39},
+                                             {Qt::Key_Up, 39}, {Qt::Key_Down, 38}, {Qt::Key_Home, 1},
+                                             {Qt::Key_PageDown, 1}, {Qt::Key_Right, 2}, {Qt::Key_PageUp, 7}};
     for (const auto &k : plain) {
         QTest::keyClick(f.bar, k.first);
         QCOMPARE(f.page->travelValues().common, k.second);
         QCOMPARE(f.shownLevels(), QList<int>({k.second}));
         QCOMPARE(iface->text(QAccessible::Value), TriggerSettingsLogic::mmText(k.second));
+        // (What a screen reader says of a spin box: its text.)
+        QCOMPARE(iface->textInterface()->text(0, -1), TriggerSettingsLogic::mmText(k.second));
     }
     QCOMPARE(f.apply(), QList<ApplyConfig>({{0, 7, 7, 1, 1}}));
     // A drag to level 7 reports what the keys reported.
@@ -714,11 +722,13 @@ void TriggerPageTest::travelBarByKeys()
     QCOMPARE(dragged.last().at(1).toInt(), 7);
     QCOMPARE(f.apply(), QList<ApplyConfig>({{0, 7, 7, 1, 1}}));
 
-    // Quick trigger with separate travel: press 20, release 19 (read from the bottom: 2.1mm).
+    // Quick trigger with separate travel from 2.0mm: press 20, release 19 (read from the
+    // bottom: 2.1mm).
+    iface->valueInterface()->setCurrentValue(20);
     f.box("checkBox_QuickTrigger")->click();
     f.box("checkBox_SecondarySensitivity")->click();
     QCOMPARE(iface->text(QAccessible::Name), f.text("label_4"));
-    QTest::keyClick(f.bar, Qt::Key_Down);
+    QTest::keyClick(f.bar, Qt::Key_Up);
     QCOMPARE(f.page->travelValues().press, 21);
     QTest::keyClick(f.bar, Qt::Key_Right);
     QCOMPARE(iface->text(QAccessible::Name), f.text("label_5"));
@@ -730,7 +740,37 @@ void TriggerPageTest::travelBarByKeys()
     QTest::keyClick(f.bar, Qt::Key_Down);
     QCOMPARE(f.page->travelValues().release, 20);
     QTest::keyClick(f.bar, Qt::Key_Left);
-    QTest::keyClick(f.bar, Qt::Key_Up);
+    QTest::keyClick(f.bar, Qt::Key_Down);
     QCOMPARE(f.page->travelValues().press, 21);
     QCOMPARE(f.apply(), QList<ApplyConfig>({{13, 21, 20, 1, 1}}));
+}
+
+// Each slider of the page is a spin box to a screen reader, whose text is its value as the
+// page shows it, unit and all (of a slider a screen reader says the bare number); Up raises
+// the value, Page Up by more, End to the most.
+void TriggerPageTest::slidersSayTheirUnits()
+{
+    PageFixture f(39);
+    f.box("checkBox_QuickTrigger")->click();
+    struct Case
+    {
+        QWidget *control;
+        QList<std::pair<Qt::Key, QString>> keys;
+    };
+    const QList<Case> cases = {
+        {f.page->rateSlider(), {{Qt::Key_Up, "2K"}, {Qt::Key_End, "8K"}, {Qt::Key_Down, "4K"}}},
+        {f.slider("horizontalSlider_PressReleaseJourney"),
+         {{Qt::Key_Up, "0.2mm"}, {Qt::Key_PageUp, "1.2mm"}, {Qt::Key_End, "2.0mm"}, {Qt::Key_Down, "1.9mm"}}},
+    };
+    for (const Case &c : cases) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(c.control);
+        QCOMPARE(iface->role(), QAccessible::SpinBox);
+        QVERIFY(iface->textInterface());
+        for (const auto &k : c.keys) {
+            QTest::keyClick(c.control, k.first);
+            QCOMPARE(iface->text(QAccessible::Value), k.second);
+            QCOMPARE(iface->textInterface()->text(0, -1), k.second);
+            QCOMPARE(iface->textInterface()->characterCount(), k.second.size());
+        }
+    }
 }

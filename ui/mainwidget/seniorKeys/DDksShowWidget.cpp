@@ -211,19 +211,43 @@ void DDksShowWidget::setAccessibleValue(int value)
         return;
     clickNode(m_keyRow, m_keyColumn);
     update();
-    AccessibleControls::valueChanged(this);
+    tellCell();
 }
 
 QString DDksShowWidget::accessibleValueText() const
+{
+    return cellText();
+}
+
+QString DDksShowWidget::cellText() const
 {
     static const char *const stages[] = {QT_TRANSLATE_NOOP("QObject", "Light Press"),
                                          QT_TRANSLATE_NOOP("QObject", "Heavy Press"),
                                          QT_TRANSLATE_NOOP("QObject", "Released from the bottom"),
                                          QT_TRANSLATE_NOOP("QObject", "Fully released")};
+    const auto withDetail = [](QString text, const QString &detail) {
+        return detail.isEmpty() ? text : text + QLatin1Char(' ') + detail;
+    };
     const int value = accessibleValue();
     const QString state = value == DksNoAction ? tr("No action") : value == DksSingle ? tr("Single action") : tr("Held");
     return QStringLiteral("%1, %2: %3")
-        .arg(QObject::tr("Key %1").arg(m_keyRow + 1), QObject::tr(stages[m_keyColumn]), state);
+        .arg(withDetail(QObject::tr("Key %1").arg(m_keyRow + 1), m_rowKeys.value(m_keyRow)),
+             withDetail(QObject::tr(stages[m_keyColumn]), m_stageTravels.value(m_keyColumn)), state);
+}
+
+QString DDksShowWidget::accessibleCurrentName() const
+{
+    return m_namedByCell ? cellText() : QString();
+}
+
+void DDksShowWidget::setRowKeys(const QStringList &keys)
+{
+    m_rowKeys = keys;
+}
+
+void DDksShowWidget::setStageTravels(const QStringList &travels)
+{
+    m_stageTravels = travels;
 }
 
 // One stage more (step 1) or less (step -1) of the bar held from the cursor's node, with
@@ -265,7 +289,15 @@ void DDksShowWidget::endKeyDrag()
     m_freeColumns = 0;
     reportEditedRow();
     update();
-    AccessibleControls::valueChanged(this);
+    tellCell();
+}
+
+void DDksShowWidget::tellCell()
+{
+    if (m_namedByCell)
+        AccessibleControls::nameChanged(this);
+    else
+        AccessibleControls::valueChanged(this);
 }
 
 void DDksShowWidget::keyPressEvent(QKeyEvent *event)
@@ -311,7 +343,10 @@ void DDksShowWidget::keyPressEvent(QKeyEvent *event)
     }
     event->accept();
     update();
-    AccessibleControls::valueChanged(this);
+    // A screen reader says the cell the cursor stands on now, by its new name (of a grid's
+    // new value it would say the grid's name alone).
+    m_namedByCell = true;
+    tellCell();
 }
 
 void DDksShowWidget::keyReleaseEvent(QKeyEvent *event)
@@ -319,6 +354,13 @@ void DDksShowWidget::keyReleaseEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Shift)
         endKeyDrag();
     QWidget::keyReleaseEvent(event);
+}
+
+void DDksShowWidget::focusInEvent(QFocusEvent *event)
+{
+    // The focus coming is heard with the grid's own name.
+    m_namedByCell = false;
+    QWidget::focusInEvent(event);
 }
 
 void DDksShowWidget::focusOutEvent(QFocusEvent *event)

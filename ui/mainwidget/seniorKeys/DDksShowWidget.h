@@ -9,6 +9,10 @@
 // cursor's cell as a click on it; Shift+Right and Shift+Left grow and shrink a held bar from
 // a node holding one action, one stage a press, as a drag from its handle does, and the row
 // is reported when Shift is let go.
+//
+// A screen reader meets a grid named by its accessible name when the focus comes; once a
+// key moved the cursor or changed a cell it is named by the cursor's cell (its row's key,
+// its stage with its travel, what it holds) and says each new one.
 
 #include "app/widgets/AccessibleControls.h"
 #include "sdk/ZeblinSdkXml.h"
@@ -16,6 +20,7 @@
 
 #include <QList>
 #include <QPixmap>
+#include <QStringList>
 #include <QWidget>
 
 class DDksShowWidget : public QWidget, public AccessibleControls::ValueSource
@@ -38,6 +43,13 @@ public:
     int cursorRow() const { return m_keyRow; }
     int cursorColumn() const { return m_keyColumn; }
 
+    // What the rows and columns are called after their number and stage ("A", "1.5mm"),
+    // for a screen reader; none where empty.
+    void setRowKeys(const QStringList &keys);
+    void setStageTravels(const QStringList &travels);
+    // The cursor's cell as a screen reader reads it: "Key 1 A, Light Press 1.5mm: Held".
+    QString cellText() const;
+
     // The cursor's cell: its state (DksCellState) and how a screen reader reads it.
     int accessibleValue() const override;
     int accessibleMinimum() const override { return DksNoAction; }
@@ -47,6 +59,7 @@ public:
     void setAccessibleValue(int value) override;
     QString accessibleValueText() const override;
     QAccessible::Role accessibleRole() const override { return QAccessible::Table; }
+    QString accessibleCurrentName() const override;
 
 signals:
     void sigDksPageMouseMovePointXY(int posX, int posY);
@@ -60,6 +73,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     // A click on a node (set or clear its single action, reported now) or on a held bar
@@ -69,6 +83,9 @@ private:
     void reportEditedRow();
     void keyDrag(int step);
     void endKeyDrag();
+    // Tells a screen reader the cursor's cell changed: by the grid's new name once it is
+    // named by its cell, else as a new value.
+    void tellCell();
     int cellValue(int row, int column) const;
     void copyGridFromRecord();
     void hoverScan(const QPoint &pos);
@@ -119,4 +136,8 @@ private:
     // A bar grown or shrunk with Shift and the arrows, from the cursor's node.
     bool m_keyDragActive = false;
     int m_keyDragPitches = 0;
+    // Named by the cursor's cell (after a key since the focus came).
+    bool m_namedByCell = false;
+    QStringList m_rowKeys;
+    QStringList m_stageTravels;
 };

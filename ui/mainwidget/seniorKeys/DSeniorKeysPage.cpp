@@ -4,6 +4,7 @@
 #include "app/StoreFileAside.h"
 #include "app/ThemeSheets.h"
 #include "app/keyfunction/SeniorKeyRecord.h"
+#include "app/widgets/AccessibleControls.h"
 #include "app/widgets/ArrowWidget.h"
 #include "app/widgets/CbNotice.h"
 #include "app/widgets/ThemedDialogs.h"
@@ -87,10 +88,6 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget *parent)
     // The four keys of a DKS record and the four stages of a stroke above them.
     for (int i = 0; i < 4; ++i)
         slotButtons().at(i)->setAccessibleName(QObject::tr("Key %1").arg(i + 1));
-    m_ui->toolButton_StrokeTip01->setAccessibleName(QObject::tr("Light Press"));
-    m_ui->toolButton_StrokeTip02->setAccessibleName(QObject::tr("Heavy Press"));
-    m_ui->toolButton_StrokeTip03->setAccessibleName(QObject::tr("Released from the bottom"));
-    m_ui->toolButton_StrokeTip04->setAccessibleName(QObject::tr("Fully released"));
     m_ui->pushButton_Close->setAccessibleName(QObject::tr("Close"));
     // The list of records takes the focus too.
     m_ui->scrollArea_2->setAccessibleName(QObject::tr("Senior key records"));
@@ -109,6 +106,7 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget *parent)
     slider->setValue(1);
     slider->setHandleHitZone(0, 15);
     slider->setAccessibleName(m_ui->label_13->text());
+    slider->setValueText([](int value) { return QStringLiteral("%1ms").arg(value * 10); });
     connect(slider, &QSlider::valueChanged, this, &DSeniorKeysPage::onSliderHoldDurationValue);
     // Saved when the handle, or the key that moved it, is let go.
     connect(slider, &MySlider::valueCommitted, this, &DSeniorKeysPage::onSliderHoldDurationReleased);
@@ -157,6 +155,8 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget *parent)
 
     m_ui->label_Stroke01->setText(QStringLiteral("1.0mm"));
     m_ui->label_Stroke04->setText(QStringLiteral("1.0mm"));
+    nameStages({m_ui->label_Stroke01->text(), m_ui->label_Stroke02->text(), m_ui->label_Stroke03->text(),
+                m_ui->label_Stroke04->text()});
     setStrokeLink(m_ui->label_Stroke01);
     setStrokeLink(m_ui->label_Stroke04);
     connect(m_ui->label_Stroke01, &QLabel::linkActivated, this, &DSeniorKeysPage::onLickActivited_Stroke01,
@@ -199,6 +199,8 @@ void DSeniorKeysPage::onLoadDksPage()
     // Shown with the list, not one event later as a layout would.
     m_dksWidget->show();
     m_dksWidget->setAccessibleName(tr("DKS actions"));
+    m_dksWidget->setRowKeys(dksRowKeys());
+    m_dksWidget->setStageTravels(m_stageTravels);
     m_dksWidget->setGeometryGrid(m_ui->widget_DksDrawPage->width(), m_ui->widget_DksDrawPage->height());
 
     m_keyNameMap.clear();
@@ -331,6 +333,30 @@ void DSeniorKeysPage::setSlotText(QToolButton *button, const QString &name)
     const int room = qMin(button->width(), button->maximumWidth()) - 2 * slotTextInset;
     button->setText(button->fontMetrics().elidedText(name, Qt::ElideMiddle, room));
     button->setToolTip(name);
+    if (m_dksWidget)
+        m_dksWidget->setRowKeys(dksRowKeys());
+}
+
+QStringList DSeniorKeysPage::dksRowKeys() const
+{
+    QStringList keys;
+    for (int n = 0; n < 4; ++n)
+        keys << slotButtons().at(n)->toolTip();
+    return keys;
+}
+
+void DSeniorKeysPage::nameStages(const QStringList &travels)
+{
+    // The stage buttons above the grid say the travel each stage stands at.
+    const QString stages[] = {QObject::tr("Light Press"), QObject::tr("Heavy Press"),
+                              QObject::tr("Released from the bottom"), QObject::tr("Fully released")};
+    QToolButton *buttons[] = {m_ui->toolButton_StrokeTip01, m_ui->toolButton_StrokeTip02,
+                              m_ui->toolButton_StrokeTip03, m_ui->toolButton_StrokeTip04};
+    for (int n = 0; n < 4; ++n)
+        buttons[n]->setAccessibleName(stages[n] + QLatin1Char(' ') + travels.value(n));
+    m_stageTravels = travels;
+    if (m_dksWidget)
+        m_dksWidget->setStageTravels(travels);
 }
 
 QString DSeniorKeysPage::keyTextToDisplayName(const QString &keyText) const
@@ -368,8 +394,12 @@ void DSeniorKeysPage::showSeniorKeyInfo(const SeniorKeyInfo &info)
 void DSeniorKeysPage::showStrokeLabels(const SeniorKeyInfo &info)
 {
     QLabel *labels[] = {m_ui->label_Stroke01, m_ui->label_Stroke02, m_ui->label_Stroke03, m_ui->label_Stroke04};
-    for (int n = 0; n < 4; ++n)
-        labels[n]->setText(DStrokeConfigView::valueText(info.stroke[n]));
+    QStringList travels;
+    for (int n = 0; n < 4; ++n) {
+        travels << DStrokeConfigView::valueText(info.stroke[n]);
+        labels[n]->setText(travels.last());
+    }
+    nameStages(travels);
     setStrokeLink(m_ui->label_Stroke01);
     setStrokeLink(m_ui->label_Stroke04);
 }
@@ -562,6 +592,12 @@ void DSeniorKeysPage::fillSelectedSlot(const QByteArray &text, const char *what)
         break;
     }
     saveCurrent(what);
+    // The focus stands on the key list: a screen reader hears the slot take the key.
+    if (m_currentSlotButton) {
+        const QString slot = m_currentSlotButton->accessibleName();
+        const QString key = m_currentSlotButton->toolTip();
+        AccessibleControls::announce(this, slot.isEmpty() ? key : tr("%1: %2").arg(slot, key));
+    }
 }
 
 void DSeniorKeysPage::onKeyListClicked(int keyDec, QString keyCharacter)

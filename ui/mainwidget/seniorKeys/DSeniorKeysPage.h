@@ -90,6 +90,10 @@ private:
     // What a slot button shows: the name, cut to the button's width.
     void setSlotText(QToolButton *button, const QString &name);
     void showStrokeLabels(const SeniorKeyInfo &info);
+    // The stage buttons' names and the grid's stages, after the stages' travels ("1.5mm").
+    void nameStages(const QStringList &travels);
+    // The keys of the four DKS slots, as their buttons show them.
+    QStringList dksRowKeys() const;
     void setStrokeLink(class QLabel *label);
     void showNotice(const QString &text);
     // The key slots: the four of a DKS record, hold and click of an MT record, the TGL key.
@@ -123,4 +127,5 @@ private:
     int m_recordedKey = 0;
     QPointer<ArrowWidget> m_explainPopup;
     QWidget *m_overlay = nullptr;
+    QStringList m_stageTravels;
 };

@@ -37,7 +37,7 @@ public:
     {
         QAccessible::State s = QAccessibleWidget::state();
         s.selectable = true;
-        s.selected = key()->isCurrentKey();
+        s.selected = key()->isCurrentKey() || (key()->isSelectionView() && key()->isSelected());
         s.pressed = key()->isDown();
         return s;
     }
@@ -85,8 +85,13 @@ void keyboardButCustom::setHovered(bool on)
 
 void keyboardButCustom::setSelected(bool on)
 {
+    const bool changed = on != m_bSelected;
     m_bSelected = on;
     update();
+    // Where keys are picked by selection (the light and trigger pages), a screen reader
+    // hears the key picked or let go.
+    if (changed && m_bSelectionView)
+        AccessibleControls::selectionChanged(this);
 }
 
 void keyboardButCustom::setKeySize(int w, int h)
@@ -339,10 +344,13 @@ void keyboardButCustom::paintEvent(QPaintEvent *)
         return;
     }
     if (m_bSelectionView) {
-        if (!isBlack(m_showLightColor))
-            drawOutline(painter, m_showLightColor, marked ? m_highlightColor : m_showLightColor);
-        else
-            drawOutline(painter, none, marked ? m_highlightColor : none);
+        const QColor light = isBlack(m_showLightColor) ? none : m_showLightColor;
+        // A picked key is tinted too: it stands apart from the key the pointer or the focus
+        // is on, which only the border marks.
+        QColor fill = light;
+        if (m_bSelected)
+            fill = light == none ? m_hoverFill : stackedFill({light, m_hoverFill});
+        drawOutline(painter, fill, marked ? m_highlightColor : light);
         return;
     }
     // Normal view: the marks lie on each other; the last one's border shows, and their

@@ -19,6 +19,7 @@ public:
 
     void setHovered(bool on);
     bool isHovered() const { return m_bHovered; }
+    // Picked where keys are picked by selection; told to a screen reader in that view.
     void setSelected(bool on);
     bool isSelected() const { return m_bSelected; }
 

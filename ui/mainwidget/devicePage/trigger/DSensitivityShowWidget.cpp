@@ -283,6 +283,7 @@ int DSensitivityShowWidget::accessibleValue() const
 
 void DSensitivityShowWidget::setAccessibleValue(int value)
 {
+    value = qBound(accessibleMinimum(), value, accessibleMaximum());
     moveKeyMarker(keyMarker() == ReleaseMarker ? m_geometry.levelCount() - value : value);
 }
 
@@ -318,38 +319,36 @@ void DSensitivityShowWidget::moveKeyMarker(int level)
 
 void DSensitivityShowWidget::keyPressEvent(QKeyEvent *event)
 {
-    const int n = m_geometry.levelCount();
-    const int level = pointerLevel(keyMarker());
+    // The keys step the travel the marker's text shows: Up raises it, whichever way the
+    // marker moves on the bar for that.
+    const int value = accessibleValue();
     switch (event->key()) {
     case Qt::Key_Up:
-        moveKeyMarker(level - 1);
+        setAccessibleValue(value + 1);
         break;
     case Qt::Key_Down:
-        moveKeyMarker(level + 1);
+        setAccessibleValue(value - 1);
         break;
     case Qt::Key_PageUp:
-        moveKeyMarker(level - 5);
+        setAccessibleValue(value + kPageStep);
         break;
     case Qt::Key_PageDown:
-        moveKeyMarker(level + 5);
+        setAccessibleValue(value - kPageStep);
         break;
     case Qt::Key_Home:
-        moveKeyMarker(1);
+        setAccessibleValue(accessibleMinimum());
         break;
     case Qt::Key_End:
-        moveKeyMarker(n - 1);
+        setAccessibleValue(accessibleMaximum());
         break;
     case Qt::Key_Left:
     case Qt::Key_Right:
         if (m_nSecondarySensitivity == 0) {
-            moveKeyMarker(level + (event->key() == Qt::Key_Right ? 1 : -1));
+            setAccessibleValue(value + (event->key() == Qt::Key_Right ? 1 : -1));
             break;
         }
         m_nActiveMarker = event->key() == Qt::Key_Left ? PressMarker : ReleaseMarker;
-        if (QAccessible::isActive()) {
-            QAccessibleEvent named(this, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&named);
-        }
+        AccessibleControls::nameChanged(this);
         AccessibleControls::valueChanged(this);
         break;
     default:

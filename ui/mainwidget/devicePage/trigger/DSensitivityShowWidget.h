@@ -4,10 +4,12 @@
 // marker right of it (secondary-sensitivity mode). The markers are dragged with the mouse
 // and snap to the cell boundaries; each paint reports the level under every marker it drew.
 // The top cells can be filled with a gradient showing a pressed key's live travel.
-// From the keyboard, Up and Down move a marker one level, Page Up and Page Down five, Home
-// and End to the top and bottom level; with two markers Left takes the press marker and
-// Right the release marker. A marker moved by a key lands where a drag to that level puts
-// it, with the same reports.
+// From the keyboard the keys step the travel the marker's text shows (the release marker's
+// counts from the bottom): Up raises it by 0.1 mm and Down lowers it, Page Up and Page Down
+// by five, Home and End to the least and the most; with one marker Right and Left step it
+// as Up and Down, with two Left takes the press marker and Right the release marker. A
+// marker moved by a key lands where a drag to that level puts it, with the same reports.
+// A screen reader meets a spin box that says the marker's name and its travel in mm.
 //
 // The setters that only place things do not repaint; the caller repaints when it is done.
 
@@ -27,6 +29,8 @@ public:
     // is missing (a wider stand-in would not fit beside the column).
     static constexpr const char *kFamily = "Microsoft YaHei";
     static constexpr const char *kFallbackFamily = "WenQuanYi Micro Hei";
+    // The travel Page Up and Page Down step, in levels of 0.1 mm.
+    static constexpr int kPageStep = 5;
 
     explicit DSensitivityShowWidget(QWidget *parent = nullptr);
 
@@ -69,6 +73,7 @@ public:
     void setAccessibleValue(int value) override;
     QString accessibleValueText() const override;
     QString accessibleCurrentName() const override;
+    QAccessible::Role accessibleRole() const override { return QAccessible::SpinBox; }
 
 signals:
     void sigCurrentStrengthNumBack(int whereData, int StrengthNum);

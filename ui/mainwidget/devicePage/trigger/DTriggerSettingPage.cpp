@@ -99,6 +99,7 @@ DTriggerSettingPage::DTriggerSettingPage(QWidget *parent)
         q.slider->setRange(L::kQuickMin, L::kQuickMax);
         q.slider->setValue(L::kQuickMin);
         q.slider->setHandleHitZone(10, 5);
+        q.slider->setValueText(&L::mmText);
         // A value reaches the page when the handle or the key that moved it is let go.
         connect(q.slider, &QSlider::valueChanged, this, q.value);
         connect(q.slider, &MySlider::valueCommitted, this, q.released);
@@ -363,7 +364,8 @@ void DTriggerSettingPage::onQueryDynamicDisplaySensitivityNum_BackInfo(int type,
 
 void DTriggerSettingPage::on_checkBox_QuickTrigger_clicked()
 {
-    const int mid = L::middle(m_nLevelCount);
+    // The travel stays what the bar shows (the picked key's, once it answered).
+    const int held = m_StrengthNum_C > 0 ? m_StrengthNum_C : L::middle(m_nLevelCount);
     resetQuickTrigger();
     const bool on = ui->checkBox_QuickTrigger->isChecked();
     showQuickTriggerControls(on);
@@ -373,10 +375,12 @@ void DTriggerSettingPage::on_checkBox_QuickTrigger_clicked()
     bar->setQuickTriggerMode(on);
     bar->setSecondarySensitivity(0);
     if (on)
-        placeMarkers(mid, mid, mid - 1);
+        placeMarkers(held, held, held - 1);
     else
-        placeMarkers(mid, mid - 1, mid);
+        placeMarkers(held, held - 1, held);
     bar->update();
+    // (A screen reader on the bar hears the travel it now holds.)
+    AccessibleControls::valueChanged(bar);
 }
 
 void DTriggerSettingPage::on_checkBox_SecondarySensitivity_clicked()
