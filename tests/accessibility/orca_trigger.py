@@ -4,14 +4,16 @@ On the ZM68HE (the keyboard the main stops leave chosen): the Trigger Setting pa
 the picture picked by Space (heard selected), the travel bar heard with its travel in mm and
 Up heard raising it by 0.1 mm; in the senior keys window a Right in the DKS grid heard as the
 cell it reaches (its key, its stage and what it holds) and a stage button heard with its
-travel. The light page is chosen again at the end, as the main stops left it."""
+travel (a record made first: the window opens with none). The light page is chosen again at
+the end, as the main stops left it."""
 import re
 
 import pyatspi
 
 import orca_walk as w
-from orca_walk import CHECK, ESCAPE, RIGHT, SPACE, UP, Stop, find, focus_on, key, shown_window, wait_for
+from orca_walk import CHECK, ESCAPE, RIGHT, SPACE, UP, Stop, find, has_focus, key, shown_window, wait_for
 
+LEFT = 0xff51
 SPIN = (pyatspi.ROLE_SPIN_BUTTON,)
 TABLE = (pyatspi.ROLE_TABLE,)
 
@@ -31,6 +33,21 @@ def find_named(node, pattern, depth=0):
     return None
 
 
+def focus_on(window, name, role=None):
+    """Puts the focus on that control as a screen reader moves it, asking again while it does not
+    have it (a request that comes while the window is still taking the activation back from a
+    window closed before is lost)."""
+    node = wait_for(name, lambda: find(window, name, role))
+    if node is None:
+        return False
+    for _ in range(3):
+        node.queryComponent().grabFocus()
+        if w.outside_checks.poll(lambda: has_focus(name, role), 5 * w.SCALE, 0.1):
+            return True
+    w.failures.append("the focus never reaches %r" % name)
+    return False
+
+
 def travel(stop, pattern):
     """The travel in 0.1 mm of the first phrase heard from here on that matches the pattern (its
     group is the travel, "1.6")."""
@@ -45,8 +62,11 @@ def travel(stop, pattern):
 
 def trigger_page(main):
     stop = Stop("trigger page")
-    if focus_on(main, "Trigger Setting", CHECK):
-        key(SPACE)
+    # The page buttons are a group: Left from the light page's button chooses the trigger page.
+    if focus_on(main, "Light Setting", CHECK):
+        key(LEFT)
+        if wait_for("the focus on the trigger page's button", lambda: has_focus("Trigger Setting", CHECK)):
+            stop.heard(r"^Trigger Setting check box")
         wait_for("the trigger page's travel bar", lambda: find(main, "Trigger", SPIN))
     # A key of the picture, picked by Space.
     if focus_on(main, "Q"):
@@ -68,17 +88,20 @@ def dks_grid(main):
     if focus_on(main, "Senior Keys"):
         key(SPACE)
         window = wait_for("the senior keys window", lambda: shown_window("Senior Keys"))
+        if window is not None and focus_on(window, "Create"):
+            key(SPACE)
         if window is not None and focus_on(window, "DKS actions", TABLE):
             key(RIGHT)
-            stop.heard(r"^Key 1\b.*, Heavy Press \d+\.\d ?mm: (No action|Single action|Held)$")
+            stop.heard(r"^Key 1\b.*, Heavy Press \d+\.\d ?mm: (No action|Single action|Held)\.?$")
         stage = window and wait_for("a stage button", lambda: find_named(window, r"Light Press \d+\.\dmm"))
         if stage is not None:
             stage.queryComponent().grabFocus()
             stop.heard(r"^Light Press \d+\.\d ?mm push button")
         key(ESCAPE)
         wait_for("the senior keys window to close", lambda: shown_window("Senior Keys") is None)
-    if focus_on(main, "Light Setting", CHECK):
-        key(SPACE)
+    # And Right from it the light page again.
+    if focus_on(main, "Trigger Setting", CHECK):
+        key(RIGHT)
         wait_for("the light page", lambda: find(main, "Light Setting", CHECK).getState().contains(pyatspi.STATE_CHECKED))
     stop.nothing_layered()
 
