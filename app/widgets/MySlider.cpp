@@ -30,9 +30,10 @@ int MySlider::handlePosition() const
     return (width() / maximum()) * value();
 }
 
-void MySlider::setValueText(std::function<QString(int)> text)
+void MySlider::setValueText(std::function<QString(int)> text, bool withUnit)
 {
     m_valueText = std::move(text);
+    m_valueWithUnit = withUnit;
     AccessibleControls::roleChanged(this);
 }
 
@@ -51,7 +52,7 @@ QString MySlider::accessibleValueText() const
 
 QAccessible::Role MySlider::accessibleRole() const
 {
-    return m_valueText ? QAccessible::SpinBox : QAccessible::Slider;
+    return m_valueWithUnit ? QAccessible::SpinBox : QAccessible::Slider;
 }
 
 void MySlider::mousePressEvent(QMouseEvent *event)

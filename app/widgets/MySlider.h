@@ -3,7 +3,8 @@
 // ignores the mouse wheel. An accepted press is announced to the parent widget with an
 // event of type QEvent::User + 1. The keys move it as any slider; a value the keys set is
 // committed when the key is let go, as a dragged one is when the handle is let go.
-// Given a value text, a screen reader meets a spin box that says it ("1.5mm"), else a slider.
+// Given a value text with a unit, a screen reader meets a spin box that says it ("1.5mm"),
+// else a slider.
 
 #include "AccessibleControls.h"
 
@@ -26,8 +27,9 @@ public:
     // the maximum is 0 or less.
     int handlePosition() const;
 
-    // What a screen reader says for a value; the number when not set.
-    void setValueText(std::function<QString(int value)> text);
+    // What a screen reader says for a value; the number when not set. A text with a unit is
+    // said by a screen reader only of a spin box: the slider becomes one.
+    void setValueText(std::function<QString(int value)> text, bool withUnit = false);
     int accessibleValue() const override { return value(); }
     int accessibleMinimum() const override { return minimum(); }
     int accessibleMaximum() const override { return maximum(); }
@@ -53,4 +55,5 @@ private:
     int m_hitZoneRight = 5;
     bool m_keyChanged = false;
     std::function<QString(int)> m_valueText;
+    bool m_valueWithUnit = false;
 };

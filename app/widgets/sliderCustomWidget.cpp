@@ -105,15 +105,16 @@ void sliderCustomWidget::snapTo(int index)
     emit sigBackCurrentPositionNum(index);
 }
 
-void sliderCustomWidget::setValueText(std::function<QString(int)> text)
+void sliderCustomWidget::setValueText(std::function<QString(int)> text, bool withUnit)
 {
     m_valueText = std::move(text);
+    m_valueWithUnit = withUnit;
     AccessibleControls::roleChanged(this);
 }
 
 QAccessible::Role sliderCustomWidget::accessibleRole() const
 {
-    return m_valueText ? QAccessible::SpinBox : QAccessible::Slider;
+    return m_valueWithUnit ? QAccessible::SpinBox : QAccessible::Slider;
 }
 
 QString sliderCustomWidget::accessibleValueText() const

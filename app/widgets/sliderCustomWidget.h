@@ -3,7 +3,7 @@
 // that reports the step it snapped to. The arrow keys move the knob one step (Left and Down
 // down, Right and Up up), Page Up and Page Down two, Home and End to the ends; each step
 // taken is reported as a mouse snap reports it. A screen reader sees a slider of the steps,
-// or a spin box that says each step's text where the steps have one.
+// or a spin box that says each step's text where the steps' texts have a unit.
 
 #include "AccessibleControls.h"
 
@@ -38,8 +38,9 @@ public:
     int knobY() const { return m_knobY; }
     // The step the knob stands on.
     int currentIndex() const { return m_index; }
-    // What a screen reader reads for a step; the step's number when not set.
-    void setValueText(std::function<QString(int index)> text);
+    // What a screen reader reads for a step; the step's number when not set. A text with a
+    // unit ("8K") is said by a screen reader only of a spin box: the slider becomes one.
+    void setValueText(std::function<QString(int index)> text, bool withUnit = false);
     QAccessible::Role accessibleRole() const override;
 
     int accessibleValue() const override { return m_index; }
@@ -72,6 +73,7 @@ private:
     int m_margin = 10;
     int m_index = 0;
     std::function<QString(int)> m_valueText;
+    bool m_valueWithUnit = false;
     QColor m_lineColour{138, 128, 128, 255};
     QColor m_tickColour{138, 128, 128, 255};
     QColor m_knobColour{255, 143, 31, 255};

@@ -106,7 +106,7 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget *parent)
     slider->setValue(1);
     slider->setHandleHitZone(0, 15);
     slider->setAccessibleName(m_ui->label_13->text());
-    slider->setValueText([](int value) { return QStringLiteral("%1ms").arg(value * 10); });
+    slider->setValueText([](int value) { return QStringLiteral("%1ms").arg(value * 10); }, true);
     connect(slider, &QSlider::valueChanged, this, &DSeniorKeysPage::onSliderHoldDurationValue);
     // Saved when the handle, or the key that moved it, is let go.
     connect(slider, &MySlider::valueCommitted, this, &DSeniorKeysPage::onSliderHoldDurationReleased);

@@ -37,7 +37,7 @@ DStrokeConfigView::DStrokeConfigView(QWidget *parent)
     slider->setValue(1);
     slider->setHandleHitZone(10, 4);
     slider->setAccessibleName(ui->label->text());
-    slider->setValueText(&DStrokeConfigView::valueText);
+    slider->setValueText(&DStrokeConfigView::valueText, true);
     ui->label_StrokeView->setText(QStringLiteral("1.0mm"));
     connect(slider, &QSlider::valueChanged, this, &DStrokeConfigView::onSliderStrokeViewValue);
     // Saved when the handle, or the key that moved it, is let go.

@@ -79,7 +79,7 @@ DTriggerSettingPage::DTriggerSettingPage(QWidget *parent)
         s.first->setSteps(s.second);
         s.first->setCurrentPosition(0);
     }
-    m_pRateSlider->setValueText([](int position) { return L::rateText(L::rateCodeAt(position)); });
+    m_pRateSlider->setValueText([](int position) { return L::rateText(L::rateCodeAt(position)); }, true);
 
     struct QuickSlider
     {
@@ -99,7 +99,7 @@ DTriggerSettingPage::DTriggerSettingPage(QWidget *parent)
         q.slider->setRange(L::kQuickMin, L::kQuickMax);
         q.slider->setValue(L::kQuickMin);
         q.slider->setHandleHitZone(10, 5);
-        q.slider->setValueText(&L::mmText);
+        q.slider->setValueText(&L::mmText, true);
         // A value reaches the page when the handle or the key that moved it is let go.
         connect(q.slider, &QSlider::valueChanged, this, q.value);
         connect(q.slider, &MySlider::valueCommitted, this, q.released);
