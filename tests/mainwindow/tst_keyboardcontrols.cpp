@@ -207,7 +207,7 @@ private slots:
         } else if (control == "travel bar") {
             auto *page = session.page->findChild<DTriggerSettingPage *>();
             const int before = page->travelValues().common;
-            QTest::keyClick(target, Qt::Key_Down);
+            QTest::keyClick(target, Qt::Key_Up); // Up raises the travel
             QCOMPARE(page->travelValues().common, before + 1);
             QCOMPARE(page->applyConfig().press, before + 1);
         } else {
