@@ -2,10 +2,10 @@
 
 On the ZM68HE (the keyboard the main stops leave chosen): the Trigger Setting page, a key of
 the picture picked by Space (heard selected), the travel bar heard with its travel in mm and
-Up heard raising it by 0.1 mm; in the senior keys window a Right in the DKS grid heard as the
-cell it reaches (its key, its stage and what it holds) and a stage button heard with its
-travel (a record made first: the window opens with none). The light page is chosen again at
-the end, as the main stops left it."""
+Up heard raising it by 0.1 mm; in the senior keys window (a record made first: it opens with
+none) a key picked for the first slot heard taken, a Right in the DKS grid heard as the cell it
+reaches (its key, its stage and what it holds) and a stage button heard with its travel. The
+light page is chosen again at the end, as the main stops left it."""
 import re
 
 import pyatspi
@@ -90,9 +90,13 @@ def dks_grid(main):
         window = wait_for("the senior keys window", lambda: shown_window("Senior Keys"))
         if window is not None and focus_on(window, "Create"):
             key(SPACE)
+        # A key of the picker picked for the record's first slot, said as the slot takes it.
+        if window is not None and focus_on(window, "A", (pyatspi.ROLE_PUSH_BUTTON,)):
+            key(SPACE)
+            stop.heard(r"^notification Key 1: A")
         if window is not None and focus_on(window, "DKS actions", TABLE):
             key(RIGHT)
-            stop.heard(r"^Key 1\b.*, Heavy Press \d+\.\d ?mm: (No action|Single action|Held)\.?$")
+            stop.heard(r"^Key 1 A, Heavy Press \d+\.\d ?mm: (No action|Single action|Held)\.?$")
         stage = window and wait_for("a stage button", lambda: find_named(window, r"Light Press \d+\.\dmm"))
         if stage is not None:
             stage.queryComponent().grabFocus()
