@@ -8,7 +8,9 @@
 #include "DDataManager.h"
 #include "app/hooks/GlobalHooks.h"
 #include "app/hooks/WindowsHookInterface.h"
+#include "app/widgets/QuietAccessibility.h"
 
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QElapsedTimer>
 #include <QScrollBar>
@@ -45,7 +47,22 @@ void DMacroPage::setRecordLook(bool recording)
     const QString checked = ThemeColourRecord::styleColour(c.TextCheckedColor);
     const QString border = recording ? checked : ThemeColourRecord::styleColour(c.MacroBorderColor);
     ui->label->setText(recording ? tr("Stop record") : tr("Start record"));
-    ui->frame_Record->setAccessibleName(ui->label->text());
+    QWidget *button = ui->frame_Record;
+    if (!button->hasFocus() || !QAccessible::isActive()) {
+        button->setAccessibleName(ui->label->text());
+    } else {
+        // A screen reader keeps the name it read, until told of a rename; but the rename of
+        // the control it stands on reaches a desktop reader as the control itself, which it
+        // fails to speak. So the renamed button is a new object to it, one it has read
+        // nothing of, that takes the focus: the reader says it with its new name.
+        {
+            QuietAccessibility quiet;
+            button->setAccessibleName(ui->label->text());
+        }
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(button)));
+        QAccessibleEvent focus(button, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
     ui->label->setStyleSheet(QStringLiteral("color: %1;").arg(ThemeColourRecord::styleColour(
         recording ? c.TextCheckedLabelColor : c.TextDefaultColor)));
     ui->frame_Record->setStyleSheet(QStringLiteral("#frame_Record{border-radius: 8px; border: 2px solid %1;}"
@@ -57,8 +74,16 @@ void DMacroPage::setRecordLook(bool recording)
 
 void DMacroPage::setPanelsEnabled(bool enabled)
 {
-    for (QWidget *panel : {ui->frame_Right, ui->frame_Center, ui->frame_29, ui->frame_34})
-        panel->setEnabled(enabled);
+    // Each control greyed on its own would be an event of its own for a screen reader, some
+    // eighty of them, among which the recording's notice gets lost: each panel is told once.
+    const std::initializer_list<QWidget *> panels{ui->frame_Right, ui->frame_Center, ui->frame_29, ui->frame_34};
+    {
+        QuietAccessibility quiet;
+        for (QWidget *panel : panels)
+            panel->setEnabled(enabled);
+    }
+    for (QWidget *panel : panels)
+        QuietAccessibility::enabledChanged(panel);
 }
 
 void DMacroPage::toggleRecording()
@@ -85,22 +110,23 @@ void DMacroPage::toggleRecording()
         m_mapOpenPress.clear();
         m_listRefusedMark.clear();
         setRecordLook(true);
-        showNotice(tr("Start record macro"));
         m_nLastEventTick = 0;
         m_bEventTickSet = false;
         m_nEventDelay = 0;
         showTotalTime();
         setPanelsEnabled(false);
+        // Last, so that a screen reader has nothing else to tell after it.
+        showNotice(tr("Start record macro"));
         return;
     }
     if (!hooks->setMacroRecording(false))
         return;
     m_bRecording = false;
     setRecordLook(false);
-    showNotice(tr("Stop record macro"));
     const bool saved = saveRecording();
     m_listRecordedEvent.clear();
     setPanelsEnabled(true);
+    showNotice(tr("Stop record macro"));
     // A file the store cannot write: the rows show it as it is and the bound copy stays.
     if (saved)
         emitMacroChanged();
@@ -267,6 +293,7 @@ void DMacroPage::appendEventRow(const QString &mark, int delay, const QString &t
     showTotalTime();
     DCatchKeyAndMouseItem *row = makeEventRow(mark, delay, type, keyCode, codeName, operateExplain);
     m_pEventListLayout->insertWidget(m_pEventListLayout->count() - 1, row);
+    chainEventRow(row, m_listEventItem.isEmpty() ? nullptr : m_listEventItem.last());
     m_listEventItem.append(row);
     QScrollBar *bar = ui->scrollArea_3->verticalScrollBar();
     bar->setValue(bar->maximum() + 40);
