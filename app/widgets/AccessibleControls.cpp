@@ -17,6 +17,7 @@ namespace AccessibleControls {
 namespace {
 
 const char PressableProperty[] = "zeblinPressable";
+const char PressableSelectedProperty[] = "zeblinPressableSelected";
 const char AnnouncerName[] = "zeblinAnnouncer";
 
 // A text a control shows, read-only, to a screen reader: as one piece (one character for a
@@ -140,6 +141,17 @@ public:
     explicit PressAccessible(QWidget *widget)
         : QAccessibleWidget(widget, QAccessible::Button)
     {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        const QVariant selected = widget()->property(PressableSelectedProperty);
+        if (selected.isValid()) {
+            s.selectable = true;
+            s.selected = selected.toBool();
+        }
+        return s;
     }
 
     QStringList actionNames() const override
@@ -405,6 +417,14 @@ void markPressable(QWidget *widget)
     QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget);
     if (made && made->role() != QAccessible::Button)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+void setPressableSelected(QWidget *widget, bool selected)
+{
+    const QVariant before = widget->property(PressableSelectedProperty);
+    widget->setProperty(PressableSelectedProperty, selected);
+    if (before.isValid() && before.toBool() != selected)
+        selectionChanged(widget);
 }
 
 void announce(QWidget *widget, const QString &text)

@@ -55,6 +55,10 @@ void selectionChanged(QWidget *item);
 // widget a Space key press and release (the widget handles that key as its click).
 void markPressable(QWidget *widget);
 
+// Such a widget that can be chosen (an event row): selectable, and selected or not; a change is
+// told as selectionChanged tells it.
+void setPressableSelected(QWidget *widget, bool selected);
+
 // Tells a screen reader a short text at once, as a notification of the widget's window that
 // shows nowhere on the screen: what a control took while the focus stands elsewhere (a key
 // picked on the on-screen keyboard).

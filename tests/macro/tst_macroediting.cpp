@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <array>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -517,7 +518,7 @@ private slots:
         e.page->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(e.page.get()));
         QCOMPARE(e.row(0)->accessibleName(), QStringLiteral("A down"));
-        QCOMPARE(e.row(0)->accessibleDescription(), QStringLiteral("10 MS"));
+        QCOMPARE(e.row(0)->accessibleDescription(), QStringLiteral("delay 10 milliseconds"));
         QCOMPARE(e.row(3)->deleteButton()->accessibleName(), QStringLiteral("Delete B up"));
         QAccessibleInterface *first = QAccessible::queryAccessibleInterface(e.row(0));
         QCOMPARE(first->role(), QAccessible::Button);
@@ -570,6 +571,46 @@ private slots:
         QCOMPARE(FocusFrame::framedWidget(), e.row(2)->deleteButton());
         if (WidgetShots::enabled())
             WidgetShots::save(e.page.get(), QStringLiteral("macro-event-delete-focus"));
+    }
+
+    // The event list's own stop leads into its rows, which Tab reaches right after it (made
+    // when the macro is shown, they would come last in the dialog): Down, Space and Return go
+    // to the chosen row or else the first, Up to the chosen or else the last; on a row Up and
+    // Down go to the row above or below, staying at the ends. Space chooses a row, which a
+    // screen reader sees selected, and the row chosen before no longer.
+    void eventListFromTheKeyboard()
+    {
+        Editor e(keyPresses(2));
+        QVERIFY(e.ready());
+        e.page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(e.page.get()));
+        QTRY_VERIFY(e.row(3)->isVisible()); // the first rows are shown from the event loop
+        auto *list = e.find<QWidget>("scrollArea_3");
+        QCOMPARE(list->accessibleName(), QStringLiteral("Event List"));
+        const auto selected = [&](int i) {
+            return QAccessible::queryAccessibleInterface(e.row(i))->state().selected;
+        };
+        const int onList = -1;
+        const auto walk = [&](const char *chosen, std::initializer_list<std::array<int, 3>> steps) {
+            for (const std::array<int, 3> &step : steps) {
+                QWidget *from = step[0] == onList ? list : static_cast<QWidget *>(e.row(step[0]));
+                from->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(from, Qt::Key(step[1]));
+                QVERIFY(e.page->isVisible());
+                QVERIFY2(QApplication::focusWidget() == e.row(step[2]),
+                         qPrintable(QStringLiteral("%1: key %2 from %3").arg(chosen).arg(step[1], 0, 16).arg(step[0])));
+            }
+        };
+        walk("none chosen", {{onList, Qt::Key_Tab, 0}, {onList, Qt::Key_Down, 0}, {onList, Qt::Key_Space, 0},
+                             {onList, Qt::Key_Return, 0}, {onList, Qt::Key_Up, 3}, {0, Qt::Key_Down, 1},
+                             {1, Qt::Key_Up, 0}, {0, Qt::Key_Up, 0}, {3, Qt::Key_Down, 3}});
+        QVERIFY(!selected(0));
+        QTest::keyClick(e.row(0), Qt::Key_Space);
+        QVERIFY(selected(0));
+        QTest::keyClick(e.row(2), Qt::Key_Space);
+        QCOMPARE(e.page->selectedEventRow(), e.row(2));
+        QVERIFY(selected(2) && !selected(0) && !selected(3));
+        walk("row 2 chosen", {{onList, Qt::Key_Down, 2}, {onList, Qt::Key_Up, 2}, {onList, Qt::Key_Return, 2}});
     }
 
     // Shift+Tab mirrors Tab over the event rows: from the control after the list it reaches,

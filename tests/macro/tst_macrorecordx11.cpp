@@ -65,7 +65,8 @@ private slots:
 
     // From the keyboard: Return on the focused record button starts the recording and its next
     // press stops it without being recorded, while Space, another key, is recorded; a screen
-    // reader's press on the button (named by its label) starts and stops it as well.
+    // reader's press on the button (named by its label) starts and stops it as well; the rows
+    // recorded are the rows kept.
     void recordButtonFromTheKeyboard()
     {
         DCustomKeysPage host;
@@ -87,8 +88,11 @@ private slots:
         for (KeySym sym : {KeySym(XK_space), KeySym(XK_a)})
             m_in.tap(m_in.keycode(sym));
         QTRY_COMPARE(page->eventRows().size(), 4);
+        const QList<DCatchKeyAndMouseItem *> recorded = page->eventRows();
         m_in.tap(m_in.keycode(XK_Return));
         QTRY_VERIFY(!page->isRecording());
+        // Saved, the rows stay as they were recorded: a screen reader hears none go and come again.
+        QCOMPARE(page->eventRows(), recorded);
         QVERIFY(!WindowsHookInterface::keyboardHookInstalled());
         QVERIFY(record->hasFocus());
         QStringList codes;

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 
 namespace {
+
 QString css(const QString &colour)
 {
     return ThemeColourRecord::styleColour(colour);
@@ -49,6 +50,7 @@ DCatchKeyAndMouseItem::DCatchKeyAndMouseItem(const QString &mark, QWidget *paren
     ui->pushButton_EventSelect->setFocusPolicy(Qt::NoFocus);
     ui->pushButton_EventStatus->setFocusPolicy(Qt::NoFocus);
     AccessibleControls::markPressable(this);
+    AccessibleControls::setPressableSelected(this, false);
 }
 
 DCatchKeyAndMouseItem::~DCatchKeyAndMouseItem()
@@ -94,9 +96,20 @@ void DCatchKeyAndMouseItem::nameControls()
     const QString event = m_strOperateExplain == QLatin1String("down") ? QObject::tr("%1 down").arg(name)
                         : m_strOperateExplain == QLatin1String("up")   ? QObject::tr("%1 up").arg(name)
                                                                         : name;
-    setAccessibleName(event);
-    setAccessibleDescription(ui->label_DelayTime->text());
-    ui->pushButton_Delete->setAccessibleName(QObject::tr("Delete %1").arg(event));
+    // (Each rename is told to a screen reader: only what changed.)
+    if (accessibleName() != event)
+        setAccessibleName(event);
+    const QString remove = QObject::tr("Delete %1").arg(event);
+    if (ui->pushButton_Delete->accessibleName() != remove)
+        ui->pushButton_Delete->setAccessibleName(remove);
+}
+
+bool DCatchKeyAndMouseItem::shows(const QString &mark, int delayMs, const QString &type, int keyCode,
+                                  const QString &codeName, const QString &operateExplain) const
+{
+    return m_strMark == mark && m_strDelay == QString::number(delayMs) && m_strType == type
+        && m_strKeyCode == QString::number(keyCode) && m_strCodeName == codeName
+        && m_strOperateExplain == operateExplain;
 }
 
 QWidget *DCatchKeyAndMouseItem::deleteButton() const
@@ -114,21 +127,30 @@ void DCatchKeyAndMouseItem::setDelayTime(int ms)
 {
     m_strDelay = QString::number(ms);
     ui->label_DelayTime->setText(m_strDelay + QStringLiteral(" MS"));
-    setAccessibleDescription(ui->label_DelayTime->text());
+    // Read out, the unit in full ("MS" would be spelled).
+    const QString delay = QObject::tr("delay %1 milliseconds").arg(ms);
+    if (accessibleDescription() != delay)
+        setAccessibleDescription(delay);
 }
 
 void DCatchKeyAndMouseItem::setHighlighted(bool on)
 {
-    m_nMarkLook = on ? 1 : 0;
+    setLook(on ? 1 : 0);
     setFrameBackground(on);
     setLabelColour(m_strTextColor);
 }
 
 void DCatchKeyAndMouseItem::setSelected(bool on)
 {
-    m_nMarkLook = on ? 2 : 0;
+    setLook(on ? 2 : 0);
     setFrameBackground(on);
     setLabelColour(on ? m_strCheckedTextColor : m_strTextColor);
+}
+
+void DCatchKeyAndMouseItem::setLook(int look)
+{
+    m_nMarkLook = look;
+    AccessibleControls::setPressableSelected(this, look == 2);
 }
 
 void DCatchKeyAndMouseItem::setFrameBackground(bool on)
@@ -179,6 +201,11 @@ void DCatchKeyAndMouseItem::keyPressEvent(QKeyEvent *event)
         event->accept();
         if (!event->isAutoRepeat())
             emit sigDeleteKeyAndMouseEvent();
+        return;
+    }
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        event->accept();
+        emit sigStep(key == Qt::Key_Up ? -1 : 1);
         return;
     }
     if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {

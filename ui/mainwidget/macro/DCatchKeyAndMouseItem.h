@@ -1,9 +1,10 @@
 #pragma once
 // One event of the shown macro in the macro editor: delay, kind and direction icons and the
 // key or button name, with a delete button while the pointer is over the row or the keyboard
-// focus is in it. The row is a Tab stop named by its event (Space or Return chooses it as a
-// click does, Delete deletes it), followed by its delete button. The row holds the event's
-// texts and writes nothing itself.
+// focus is in it. The row is a Tab stop named by its event and described by its delay (Space
+// or Return chooses it as a click does, Delete deletes it, Up and Down ask for the row above
+// or below), followed by its delete button; a screen reader sees a button, selected while the
+// row is. The row holds the event's texts and writes nothing itself.
 
 #include <QString>
 #include <QWidget>
@@ -27,6 +28,9 @@ public:
     void setSelected(bool on);
     // What the row shows: 0 plain, 1 highlighted, 2 selected.
     int markLook() const { return m_nMarkLook; }
+    // Whether the row shows that event.
+    bool shows(const QString &mark, int delayMs, const QString &type, int keyCode, const QString &codeName,
+               const QString &operateExplain) const;
 
     QString getMark() const { return m_strMark; }
     QString getDelay() const { return m_strDelay; }
@@ -47,6 +51,8 @@ signals:
     // the press can be marked.
     void sigMouseEnter(QString mark, QString operateExplain);
     void sigMouseLeave(QString mark, QString operateExplain);
+    // Up (-1) or Down (+1) on the row: the focus goes to the row above or below.
+    void sigStep(int step);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -61,6 +67,7 @@ private slots:
     void on_pushButton_Delete_clicked();
 
 private:
+    void setLook(int look);
     void setFrameBackground(bool on);
     void setLabelColour(const QString &colour);
     // The delete button is shown while the pointer is over the row or the focus is in it.

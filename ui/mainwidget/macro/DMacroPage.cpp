@@ -147,6 +147,7 @@ DMacroPage::DMacroPage(QWidget *parent)
 
     ui->frame_Record->installEventFilter(this);
     ui->scrollArea_2->installEventFilter(this);
+    ui->scrollArea_3->installEventFilter(this);
     ui->lineEdit_EnterKey->installEventFilter(this);
     ui->lineEdit_PressKey->installEventFilter(this);
     ui->frame_Record->setCursor(Qt::PointingHandCursor);
@@ -306,27 +307,51 @@ void DMacroPage::onMacroItemMouseClicked(QString strMacroIndex, QString strMacro
     m_nEventDelay = 0;
     m_nLastEventTick = 0;
 
-    clearEventRows();
-    m_listEventItem.clear();
     m_pSelectedEventItem = nullptr;
     ui->label_TotalTime->setText(QStringLiteral("0 MS"));
 
     std::vector<MacroEventItem> events;
     const QByteArray index = strMacroIndex.toLatin1();
-    if (CZeblinXML_SelectAllKeyOrMouseEvent(m_pMacroXmlPath, index.constData(), &events) && !events.empty()) {
+    if (!CZeblinXML_SelectAllKeyOrMouseEvent(m_pMacroXmlPath, index.constData(), &events))
+        events.clear();
+    // The rows that already show the macro's first events stay as they are (after a recording,
+    // all of them): a screen reader hears no row go and come back. The others are made anew.
+    int kept = 0;
+    for (const MacroEventItem &event : events) {
+        DCatchKeyAndMouseItem *row = m_listEventItem.value(kept);
+        if (!row
+            || !row->shows(QString::fromLatin1(KeyRecord::text(event.mark)), KeyRecord::number(event.delay),
+                           QString::fromLatin1(KeyRecord::text(event.type)), KeyRecord::number(event.keyCode),
+                           QString::fromUtf8(KeyRecord::text(event.codeName)),
+                           QString::fromLatin1(KeyRecord::text(event.operateExplain))))
+            break;
+        if (row->markLook() != 0)
+            row->setSelected(false);
+        ++kept;
+    }
+    while (m_listEventItem.size() > kept) {
+        DCatchKeyAndMouseItem *row = m_listEventItem.takeLast();
+        m_pEventListLayout->removeWidget(row);
+        row->deleteLater(); // it may be inside its own event handling
+    }
+    if (!events.empty()) {
         ui->stackedWidget_2->setCurrentWidget(ui->page_catchList);
-        for (const MacroEventItem &event : events) {
+        for (size_t i = 0; i < events.size(); ++i) {
+            const MacroEventItem &event = events[i];
             const QString operate = QString::fromLatin1(KeyRecord::text(event.operateExplain));
             if (operate == QLatin1String("down"))
                 ++m_nPressCount;
             const int delay = KeyRecord::number(event.delay);
+            m_nTotalTime += delay;
+            if (int(i) < kept)
+                continue;
             DCatchKeyAndMouseItem *item = makeEventRow(
                 QString::fromLatin1(KeyRecord::text(event.mark)), delay,
                 QString::fromLatin1(KeyRecord::text(event.type)), KeyRecord::number(event.keyCode),
                 QString::fromUtf8(KeyRecord::text(event.codeName)), operate);
             m_pEventListLayout->insertWidget(m_pEventListLayout->count() - 1, item);
+            chainEventRow(item, m_listEventItem.isEmpty() ? nullptr : m_listEventItem.last());
             m_listEventItem.append(item);
-            m_nTotalTime += delay;
         }
         ui->label_TotalTime->setText(QStringLiteral("%1 MS").arg(m_nTotalTime));
         ui->scrollArea_3->verticalScrollBar()->setValue(0);
@@ -346,7 +371,26 @@ DCatchKeyAndMouseItem *DMacroPage::makeEventRow(const QString &mark, int delay, 
     connect(item, &DCatchKeyAndMouseItem::sigMouseEnter, this, &DMacroPage::onMouseEnter);
     connect(item, &DCatchKeyAndMouseItem::sigMouseLeave, this, &DMacroPage::onMouseLeave);
     connect(item, &DCatchKeyAndMouseItem::sigDeleteKeyAndMouseEvent, this, &DMacroPage::onDeleteKeyAndMouseEvent);
+    connect(item, &DCatchKeyAndMouseItem::sigStep, this, [this, item](int step) {
+        focusEventRow(m_listEventItem.value(m_listEventItem.indexOf(item) + step));
+    });
     return item;
+}
+
+void DMacroPage::chainEventRow(DCatchKeyAndMouseItem *row, DCatchKeyAndMouseItem *above)
+{
+    // Made after the dialog, a row would come last in the Tab round: it comes right after the
+    // row above it, the first right after the list's own stop.
+    QWidget::setTabOrder(above ? above->deleteButton() : static_cast<QWidget *>(ui->scrollArea_3), row);
+    QWidget::setTabOrder(row, row->deleteButton());
+}
+
+void DMacroPage::focusEventRow(DCatchKeyAndMouseItem *row)
+{
+    if (!row)
+        return;
+    ui->scrollArea_3->ensureWidgetVisible(row);
+    row->setFocus(Qt::TabFocusReason);
 }
 
 DCatchKeyAndMouseItem *DMacroPage::insertEventRow(const QString &mark, int delay, const QString &type, int keyCode,
@@ -441,6 +485,21 @@ bool DMacroPage::eventFilter(QObject *watched, QEvent *event)
                 row->setFocus(Qt::TabFocusReason);
             }
             return true;
+        }
+    } else if (watched == ui->scrollArea_3 && event->type() == QEvent::KeyPress && ui->scrollArea_3->hasFocus()) {
+        // The event list's own stop goes into its rows: Down, Space and Return to the chosen
+        // event (else the first), Up to the chosen one (else the last). Return never reaches
+        // the dialog's default button.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (!(key->modifiers() & ~Qt::KeypadModifier)) {
+            const int k = key->key();
+            const bool up = k == Qt::Key_Up;
+            if (up || k == Qt::Key_Down || k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter) {
+                DCatchKeyAndMouseItem *chosen = selectedEventRow();
+                focusEventRow(chosen ? chosen : up ? m_listEventItem.value(m_listEventItem.size() - 1)
+                                                   : m_listEventItem.value(0));
+                return true;
+            }
         }
     } else if (watched == ui->lineEdit_EnterKey || watched == ui->lineEdit_PressKey) {
         auto *field = static_cast<QLineEdit *>(watched);

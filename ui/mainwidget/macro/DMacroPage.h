@@ -121,6 +121,10 @@ private:
                                           const QString &codeName, const QString &operateExplain, int position);
     DCatchKeyAndMouseItem *makeEventRow(const QString &mark, int delay, const QString &type, int keyCode,
                                         const QString &codeName, const QString &operateExplain);
+    // Places a new row in the Tab order right after the row above it (null: the first row).
+    void chainEventRow(DCatchKeyAndMouseItem *row, DCatchKeyAndMouseItem *above);
+    // Gives the row (when there is one) the focus, scrolled into view.
+    void focusEventRow(DCatchKeyAndMouseItem *row);
     void emitMacroChanged();
     void applyTheme();
     void showNotice(const QString &text);
