@@ -118,6 +118,7 @@ window_stop("macro record", "Macro", "Macro Record", "Start record", None, r"^St
 WALKS = [
     "orca_keyboard",
     "orca_trigger",
+    "orca_macro",
 ]
 for module in [] if w.MAIN_STOPS_ONLY else WALKS:
     __import__(module).walk()
