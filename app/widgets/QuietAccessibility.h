@@ -3,7 +3,8 @@
 // lives, the toolkit's accessibility events (each widget greyed, renamed, restyled) go nowhere;
 // the owner tells the change afterwards by a few events of its own (the containers that
 // changed, a notice). A reader's queue that gets eighty events at once drops what follows
-// them, the notice that says what happened among them. Scopes nest; GUI thread only.
+// them, the notice that says what happened among them. A focus that moved within the scope is
+// told when it ends. Scopes nest; GUI thread only.
 
 class QWidget;
 
