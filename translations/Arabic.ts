@@ -2831,6 +2831,10 @@ Keep these keys? If not, they keep their default function.</source>
         <translation>حذف %1</translation>
     </message>
     <message>
+        <source>delay in milliseconds %1</source>
+        <translation>التأخير بالمللي ثانية %1</translation>
+    </message>
+    <message>
         <source>the program runs without X11</source>
         <translation>البرنامج لا يعمل على X11</translation>
     </message>

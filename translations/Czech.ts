@@ -2831,6 +2831,10 @@ Ponechat tyto klávesy? Pokud ne, zůstane jim výchozí funkce.</translation>
         <translation>Smazat %1</translation>
     </message>
     <message>
+        <source>delay in milliseconds %1</source>
+        <translation>zpoždění v milisekundách %1</translation>
+    </message>
+    <message>
         <source>the program runs without X11</source>
         <translation>program neběží na X11</translation>
     </message>

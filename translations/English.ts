@@ -2831,6 +2831,10 @@ Keep these keys? If not, they keep their default function.</translation>
         <translation>Delete %1</translation>
     </message>
     <message>
+        <source>delay in milliseconds %1</source>
+        <translation>delay in milliseconds %1</translation>
+    </message>
+    <message>
         <source>the program runs without X11</source>
         <translation>the program runs without X11</translation>
     </message>

@@ -2831,6 +2831,10 @@ Conserver ces touches ? Sinon, elles gardent leur fonction par défaut.</transla
         <translation>Supprimer %1</translation>
     </message>
     <message>
+        <source>delay in milliseconds %1</source>
+        <translation>délai en millisecondes %1</translation>
+    </message>
+    <message>
         <source>the program runs without X11</source>
         <translation>le programme ne s&apos;exécute pas sous X11</translation>
     </message>

@@ -2831,6 +2831,10 @@ Diese Tasten behalten? Wenn nicht, behalten sie ihre Standardfunktion.</translat
         <translation>%1 löschen</translation>
     </message>
     <message>
+        <source>delay in milliseconds %1</source>
+        <translation>Verzögerung in Millisekunden %1</translation>
+    </message>
+    <message>
         <source>the program runs without X11</source>
         <translation>das Programm läuft nicht unter X11</translation>
     </message>

@@ -2831,6 +2831,10 @@ Mantenere questi tasti? In caso contrario, mantengono la funzione predefinita.</
         <translation>Elimina %1</translation>
     </message>
     <message>
+        <source>delay in milliseconds %1</source>
+        <translation>ritardo in millisecondi %1</translation>
+    </message>
+    <message>
         <source>the program runs without X11</source>
         <translation>il programma non è in esecuzione su X11</translation>
     </message>

@@ -2831,6 +2831,10 @@ Keep these keys? If not, they keep their default function.</source>
         <translation>%1 を削除</translation>
     </message>
     <message>
+        <source>delay in milliseconds %1</source>
+        <translation>遅延（ミリ秒） %1</translation>
+    </message>
+    <message>
         <source>the program runs without X11</source>
         <translation>プログラムが X11 上で動作していません</translation>
     </message>

@@ -2831,6 +2831,10 @@ Keep these keys? If not, they keep their default function.</source>
         <translation>%1 삭제</translation>
     </message>
     <message>
+        <source>delay in milliseconds %1</source>
+        <translation>지연(밀리초) %1</translation>
+    </message>
+    <message>
         <source>the program runs without X11</source>
         <translation>프로그램이 X11에서 실행되고 있지 않습니다</translation>
     </message>

@@ -2831,6 +2831,10 @@ Zachować te klawisze? Jeśli nie, zachowają swoją domyślną funkcję.</trans
         <translation>Usuń %1</translation>
     </message>
     <message>
+        <source>delay in milliseconds %1</source>
+        <translation>opóźnienie w milisekundach %1</translation>
+    </message>
+    <message>
         <source>the program runs without X11</source>
         <translation>program nie działa w X11</translation>
     </message>

@@ -2831,6 +2831,10 @@ Manter estas teclas? Se não, ficam com a função predefinida.</translation>
         <translation>Eliminar %1</translation>
     </message>
     <message>
+        <source>delay in milliseconds %1</source>
+        <translation>atraso em milissegundos %1</translation>
+    </message>
+    <message>
         <source>the program runs without X11</source>
         <translation>o programa não está a correr em X11</translation>
     </message>

@@ -2831,6 +2831,10 @@ Keep these keys? If not, they keep their default function.</source>
         <translation>Удалить %1</translation>
     </message>
     <message>
+        <source>delay in milliseconds %1</source>
+        <translation>задержка в миллисекундах %1</translation>
+    </message>
+    <message>
         <source>the program runs without X11</source>
         <translation>программа запущена не в X11</translation>
     </message>

@@ -2831,6 +2831,10 @@ Keep these keys? If not, they keep their default function.</source>
         <translation>Eliminar %1</translation>
     </message>
     <message>
+        <source>delay in milliseconds %1</source>
+        <translation>retardo en milisegundos %1</translation>
+    </message>
+    <message>
         <source>the program runs without X11</source>
         <translation>el programa no se ejecuta en X11</translation>
     </message>

@@ -2831,6 +2831,10 @@ Keep these keys? If not, they keep their default function.</source>
         <translation>Видалити %1</translation>
     </message>
     <message>
+        <source>delay in milliseconds %1</source>
+        <translation>затримка в мілісекундах %1</translation>
+    </message>
+    <message>
         <source>the program runs without X11</source>
         <translation>програма запущена не в X11</translation>
     </message>

@@ -2831,6 +2831,10 @@ Keep these keys? If not, they keep their default function.</source>
         <translation>刪除 %1</translation>
     </message>
     <message>
+        <source>delay in milliseconds %1</source>
+        <translation>延遲（毫秒） %1</translation>
+    </message>
+    <message>
         <source>the program runs without X11</source>
         <translation>程式未在 X11 上執行</translation>
     </message>

@@ -46,9 +46,9 @@ def walk():
                 if tab_to("Event List", limit=8):
                     stop.heard(r"^Event List")
                     key(DOWN)
-                    stop.heard(r"^A down push button\. delay 0 milliseconds")
+                    stop.heard(r"^A down push button\. delay in milliseconds 0")
                     key(DOWN)
-                    stop.heard(r"^A up push button\. delay \d+ milliseconds")
+                    stop.heard(r"^A up push button\. delay in milliseconds \d+")
                     key(UP)
                     stop.heard(r"^A down push button")
                     key(SPACE)

@@ -518,7 +518,7 @@ private slots:
         e.page->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(e.page.get()));
         QCOMPARE(e.row(0)->accessibleName(), QStringLiteral("A down"));
-        QCOMPARE(e.row(0)->accessibleDescription(), QStringLiteral("delay 10 milliseconds"));
+        QCOMPARE(e.row(0)->accessibleDescription(), QStringLiteral("delay in milliseconds 10"));
         QCOMPARE(e.row(3)->deleteButton()->accessibleName(), QStringLiteral("Delete B up"));
         QAccessibleInterface *first = QAccessible::queryAccessibleInterface(e.row(0));
         QCOMPARE(first->role(), QAccessible::Button);

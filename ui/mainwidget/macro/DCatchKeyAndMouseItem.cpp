@@ -128,7 +128,7 @@ void DCatchKeyAndMouseItem::setDelayTime(int ms)
     m_strDelay = QString::number(ms);
     ui->label_DelayTime->setText(m_strDelay + QStringLiteral(" MS"));
     // Read out, the unit in full ("MS" would be spelled).
-    const QString delay = QObject::tr("delay %1 milliseconds").arg(ms);
+    const QString delay = QObject::tr("delay in milliseconds %1").arg(ms);
     if (accessibleDescription() != delay)
         setAccessibleDescription(delay);
 }
