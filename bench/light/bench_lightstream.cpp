@@ -108,11 +108,13 @@ struct Rig
         const bool side = !entry->sideLightModes.isEmpty();
         current.select(io.get(), info);
         current.setLightSupport(support(true), support(side));
+        QList<sideLightButtonCustom *> zones;
         for (int i = 0; side && i < entry->sideLightCount; ++i) {
             auto *zone = new sideLightButtonCustom(&holder);
             zone->setZoneInfo(i, 1);
-            engine->sideLightButtons << zone;
+            zones << zone;
         }
+        engine->setSideLightButtons(zones);
         engine->setCurrentKeyboard(&current);
         engine->loadProfileLightConfig();
         engine->selectKeyboardLightMode(settings(0, 2, 1));
@@ -252,16 +254,18 @@ bool previewFigures()
             key->setKeyPosition(c * 42, r * 42);
             key->move(c * 42, r * 42);
             key->setLightColorVisible(true);
-            engine.keyButtons[r][c] = key;
+            engine.setKeyButton(r, c, key);
         }
     }
+    QList<sideLightButtonCustom *> zones;
     for (int z = 0; z < 45; ++z) {
         auto *zone = new sideLightButtonCustom(&picture);
         zone->setZoneSize(20, 20);
         zone->move(z * 20, 6 * 42 + 20);
         zone->setZoneInfo(z, 1);
-        engine.sideLightButtons << zone;
+        zones << zone;
     }
+    engine.setSideLightButtons(zones);
     engine.loadProfileLightConfig();
     engine.selectKeyboardLightMode(settings(0, 2, 1, 3));
     engine.selectSideLightMode(settings(1, 2, 1, 3));

@@ -125,7 +125,7 @@ std::vector<std::unique_ptr<keyboardButCustom>> keyWidgetsOf(lightDealMain &engi
         for (int column = 0; column < 22; ++column) {
             keys.emplace_back(new keyboardButCustom);
             keys.back()->setLightColorVisible(true);
-            engine.keyButtons[row][column] = keys.back().get();
+            engine.setKeyButton(row, column, keys.back().get());
         }
     }
     return keys;
@@ -194,7 +194,7 @@ void toneToLit(const QString &sink)
         std::printf("tone to lit: no capture\n");
         return;
     }
-    keyboardButCustom *band4 = engine.keyButtons[5][8];
+    keyboardButCustom *band4 = engine.keyButton(5, 8);
     MusicTest::TonePlayer player(sink);
     if (!player.isPlaying())
         return;

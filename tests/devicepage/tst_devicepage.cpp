@@ -929,7 +929,7 @@ void DevicePageTest::lightModeGlue()
     int painted = 0;
     for (int r = 0; r < 6; ++r) {
         for (int c = 0; c < 22; ++c) {
-            if (!keys.contains(lighting->keyButtons[r][c]))
+            if (!keys.contains(lighting->keyButton(r, c)))
                 continue;
             ++painted;
             const LightFrameRecord &cell = lighting->keyFrame(r, c);
@@ -962,15 +962,15 @@ void DevicePageTest::customLightPaintsListedKeys()
     lightDealMain *lighting = page->lighting();
     QList<QPoint> keys;
     for (int c = 0; c < 22 && keys.size() < 3; ++c) {
-        if (lighting->keyButtons[1][c])
+        if (lighting->keyButton(1, c))
             keys << QPoint(1, c);
     }
     QCOMPARE(keys.size(), 3);
     // The shipped layouts fill the whole grid; a layout with fewer entries leaves cells
     // without a key, as this one now does.
     const QPoint empty = keys.takeLast();
-    keyboardButCustom *removed = lighting->keyButtons[empty.x()][empty.y()];
-    lighting->keyButtons[empty.x()][empty.y()] = nullptr;
+    keyboardButCustom *removed = lighting->keyButton(empty.x(), empty.y());
+    lighting->setKeyButton(empty.x(), empty.y(), nullptr);
 
     const QByteArray path = page->getProfileXmlPath().toLocal8Bit();
     const QByteArray index = QByteArray::number(page->getProfileIndex());
@@ -993,12 +993,12 @@ void DevicePageTest::customLightPaintsListedKeys()
     add(2, 22, 1, 2, 3);
 
     emit page->lightsConfigPage()->sigCustomLightItemHaveChanged(1, QStringLiteral("4"), QStringLiteral("Mine"));
-    QCOMPARE(lighting->keyButtons[keys[0].x()][keys[0].y()]->getKeyLightColor(), QColor(250, 10, 10));
-    QCOMPARE(lighting->keyButtons[keys[1].x()][keys[1].y()]->getKeyLightColor(), QColor(10, 10, 250));
+    QCOMPARE(lighting->keyButton(keys[0].x(), keys[0].y())->getKeyLightColor(), QColor(250, 10, 10));
+    QCOMPARE(lighting->keyButton(keys[1].x(), keys[1].y())->getKeyLightColor(), QColor(10, 10, 250));
     int black = 0;
-    for (auto &row : lighting->keyButtons)
-        for (keyboardButCustom *key : row)
-            if (key && key->getKeyLightColor() == QColor(0, 0, 0))
+    for (int r = 0; r < ZeblinLightRows; ++r)
+        for (int c = 0; c < ZeblinLightColumns; ++c)
+            if (keyboardButCustom *key = lighting->keyButton(r, c); key && key->getKeyLightColor() == QColor(0, 0, 0))
                 ++black;
     QCOMPARE(black, int(KeyboardViewKeys::instance()->getKeyButtonList().size()) - 3);
     QVERIFY(removed->getKeyLightColor() != QColor(1, 2, 3));
@@ -1049,7 +1049,7 @@ void DevicePageTest::customLightThroughTheReceiver()
     lightDealMain *lighting = page->lighting();
     QPoint cell(-1, -1);
     for (int c = 0; c < 22 && cell.x() < 0; ++c) {
-        if (lighting->keyButtons[2][c])
+        if (lighting->keyButton(2, c))
             cell = QPoint(2, c);
     }
     QVERIFY(cell.x() >= 0);

@@ -135,7 +135,7 @@ struct Stream
             zone->setZoneInfo(i, 1);
             zones << zone;
         }
-        engine->sideLightButtons = zones;
+        engine->setSideLightButtons(zones);
         engine->setCurrentKeyboard(&current);
         engine->loadProfileLightConfig();
     }
@@ -369,11 +369,11 @@ void LightStreamsTest::customKeysFromTheWidgets()
         for (int c = 0; c < 22; ++c) {
             auto *key = new keyboardButCustom(&holder);
             key->setKeyLightColor(QColor(r * 40, c * 10, 5));
-            engine.keyButtons[r][c] = key;
+            engine.setKeyButton(r, c, key);
         }
     }
-    engine.keyButtons[0][0]->setKeyLightColor(QColor(0, 0, 0));
-    engine.keyButtons[2][3] = nullptr;
+    engine.keyButton(0, 0)->setKeyLightColor(QColor(0, 0, 0));
+    engine.setKeyButton(2, 3, nullptr);
     engine.selectKeyboardLightMode(settings(0, LightCustom, false, {0, 0, 0}, {0, 0, 0}, 4));
     engine.writeCustomLed(1, 0);
     QCOMPARE(engine.keyFrame(1, 4).red, 40);
@@ -383,9 +383,9 @@ void LightStreamsTest::customKeysFromTheWidgets()
 
     // The key's stored colour changed behind the lighting's back: the next frame stores the
     // frame's colour again, whatever the effect engine sent.
-    engine.keyButtons[1][4]->setKeyLightColor(QColor(1, 1, 1));
+    engine.keyButton(1, 4)->setKeyLightColor(QColor(1, 1, 1));
     engine.onKeyboardLightFrame(frameOf(record({99, 99, 99, 0, 0, 0, 255, 0})).data());
-    QCOMPARE(engine.keyButtons[1][4]->getKeyLightColor(), QColor(40, 40, 5));
+    QCOMPARE(engine.keyButton(1, 4)->getKeyLightColor(), QColor(40, 40, 5));
     QCOMPARE(rgba(engine.keyPreview(1 * 22 + 4)), rgba(QColor(40, 40, 5, 180).darker(140)));
     QCOMPARE(engine.keyPreview(0).alpha(), 0); // black: transparent
     QCOMPARE(engine.keyPreview(2 * 22 + 3).alpha(), 0);
@@ -749,10 +749,10 @@ void LightStreamsTest::customSlotTwo()
                 auto *key = new keyboardButCustom(&holder);
                 key->setKeyLightColor(QColor(r, col, 200));
                 key->setShowLightColor(QColor(9, 9, 9)); // shown, not stored: not sent
-                s.engine->keyButtons[r][col] = key;
+                s.engine->setKeyButton(r, col, key);
             }
         }
-        s.engine->keyButtons[5][21] = nullptr;
+        s.engine->setKeyButton(5, 21, nullptr);
         s.engine->writeCustomLed(c.from, c.flagIndex);
         QVERIFY(s.drain());
         const QByteArray what = QStringLiteral("%1 from %2 slot %3").arg(c.model).arg(c.from).arg(c.flagIndex).toLatin1();
@@ -816,7 +816,7 @@ void LightStreamsTest::previewRestsWhileThePictureIsAway()
     picture->resize(200, 120);
     auto *key = new keyboardButCustom(picture);
     key->setLightColorVisible(true);
-    engine.keyButtons[0][0] = key;
+    engine.setKeyButton(0, 0, key);
     engine.setPreviewPicture(picture);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

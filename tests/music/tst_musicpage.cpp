@@ -58,8 +58,8 @@ QList<keyboardButCustom *> bottomKeys(const lightDealMain &lighting, bool ofBand
         first += perBand.value(b);
     for (int column = 0; column < 22; ++column) {
         const bool inBand = column >= first && column < first + perBand.value(band) && bands.value(column) == band;
-        if (inBand == ofBand && lighting.keyButtons[5][column])
-            keys << lighting.keyButtons[5][column];
+        if (inBand == ofBand && lighting.keyButton(5, column))
+            keys << lighting.keyButton(5, column);
     }
     return keys;
 }

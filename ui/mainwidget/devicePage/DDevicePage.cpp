@@ -527,10 +527,7 @@ void DDevicePage::deleteKeyboardView()
     delete m_pKeyboardViewContainer;
     m_pKeyboardViewContainer = nullptr;
     std::memset(keyGrid, 0, sizeof(keyGrid));
-    for (auto &row : m_pLightDealMain->keyButtons)
-        for (auto &cell : row)
-            cell = nullptr;
-    m_pLightDealMain->sideLightButtons.clear();
+    m_pLightDealMain->clearButtons();
 }
 
 void DDevicePage::buildKeyboardView(const hidStructInfoAll &record)
@@ -713,8 +710,9 @@ void DDevicePage::onLightConfigHaveChanged_Custom(int lightConfigChangedFrom, co
 
 void DDevicePage::paintKeys(const QColor &colour)
 {
-    for (auto &row : m_pLightDealMain->keyButtons) {
-        for (keyboardButCustom *key : row) {
+    for (int row = 0; row < ZeblinLightRows; ++row) {
+        for (int column = 0; column < ZeblinLightColumns; ++column) {
+            keyboardButCustom *key = m_pLightDealMain->keyButton(row, column);
             if (!key)
                 continue;
             key->setShowLightColor(colour);
@@ -736,7 +734,7 @@ void DDevicePage::onCustomLightItemHaveChanged(int flagIndex, QString strCustomL
         if (item.indexX < 0 || item.indexX >= ZeblinLightRows || item.indexY < 0 || item.indexY >= ZeblinLightColumns)
             continue;
         // A preset made for another layout (or imported) may name a cell without a key.
-        keyboardButCustom *key = m_pLightDealMain->keyButtons[item.indexX][item.indexY];
+        keyboardButCustom *key = m_pLightDealMain->keyButton(item.indexX, item.indexY);
         if (!key)
             continue;
         const QColor colour(item.colorR, item.colorG, item.colorB, 255);
@@ -755,9 +753,9 @@ void DDevicePage::startPcLighting()
 {
     for (int r = 0; r < ZeblinLightRows; ++r)
         for (int c = 0; c < ZeblinLightColumns; ++c)
-            m_pLightDealMain->keyButtons[r][c] = keyGrid[r][c];
+            m_pLightDealMain->setKeyButton(r, c, keyGrid[r][c]);
     keySelectFrame *keys = m_pHidDeviceJoinFrame ? m_pHidDeviceJoinFrame->getKeySelectFrame() : nullptr;
-    m_pLightDealMain->sideLightButtons = keys ? keys->getSideLightButtons() : QList<sideLightButtonCustom *>();
+    m_pLightDealMain->setSideLightButtons(keys ? keys->getSideLightButtons() : QList<sideLightButtonCustom *>());
     m_pLightDealMain->setPreviewPicture(keys);
     m_pLightDealMain->initMusicalRhythm(currentDevice.layoutNumber, 11, 30.0, 930.0);
     m_pLightDealMain->loadProfileLightConfig();

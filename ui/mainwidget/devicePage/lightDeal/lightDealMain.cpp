@@ -243,11 +243,37 @@ void lightDealMain::loadProfileLightConfig()
     }
 }
 
+namespace {
+
+bool onKeyGrid(int row, int column)
+{
+    return row >= 0 && row < ZeblinLightRows && column >= 0 && column < ZeblinLightColumns;
+}
+
+} // namespace
+
+void lightDealMain::setKeyButton(int row, int column, keyboardButCustom *key)
+{
+    if (onKeyGrid(row, column))
+        m_keyButtons[row][column] = key;
+}
+
+keyboardButCustom *lightDealMain::keyButton(int row, int column) const
+{
+    return onKeyGrid(row, column) ? m_keyButtons[row][column] : nullptr;
+}
+
+void lightDealMain::clearButtons()
+{
+    std::memset(m_keyButtons, 0, sizeof(m_keyButtons));
+    m_sideLightButtons.clear();
+}
+
 void lightDealMain::fillSideValidList()
 {
     m_sideValidList.clear();
     // The side frame has 60 zones; a layout with more lights the first 60.
-    for (sideLightButtonCustom *zone : qAsConst(sideLightButtons)) {
+    for (sideLightButtonCustom *zone : qAsConst(m_sideLightButtons)) {
         if (m_sideValidList.size() >= SideZones)
             break;
         m_sideValidList.append(zone ? zone->getValidStatus() : 0);
@@ -474,7 +500,7 @@ void lightDealMain::makeKeyPreview()
             for (int column = 0; column < ZeblinLightColumns; ++column) {
                 const LightFrameRecord &r = m_keyFrame[row][column];
                 QColor colour(std::clamp(r.red, 0, 255), std::clamp(r.green, 0, 255), std::clamp(r.blue, 0, 255), 255);
-                if (keyboardButCustom *key = keyButtons[row][column])
+                if (keyboardButCustom *key = m_keyButtons[row][column])
                     key->setKeyLightColor(colour);
                 colour.setAlpha(r.red == 0 && r.green == 0 && r.blue == 0 ? 0 : LightPreview::KeyOpacity);
                 setKeyPreview(row * ZeblinLightColumns + column, LightPreview::darkened(colour, factor));
@@ -533,7 +559,7 @@ void lightDealMain::onDviceUpdateAllKeyColorUI()
     for (int row = 0; row < ZeblinLightRows; ++row) {
         for (int column = 0; column < ZeblinLightColumns; ++column) {
             // The grid is emptied when the keyboard picture goes; such cells are skipped.
-            if (keyboardButCustom *key = keyButtons[row][column]) {
+            if (keyboardButCustom *key = m_keyButtons[row][column]) {
                 key->setShowLightColor(m_keyPreview[row * ZeblinLightColumns + column]);
                 ++keys;
             }
@@ -556,9 +582,9 @@ void lightDealMain::onDviceUpdateAllSideLightColorUI()
         return;
     if (!m_bSidePreviewDirty && m_nSideSetRevision == ShownLightRevision::current())
         return;
-    const int zones = std::min(int(sideLightButtons.size()), int(SideZones));
+    const int zones = std::min(int(m_sideLightButtons.size()), int(SideZones));
     for (int zone = 0; zone < zones; ++zone) {
-        if (sideLightButtonCustom *button = sideLightButtons.at(zone))
+        if (sideLightButtonCustom *button = m_sideLightButtons.at(zone))
             button->setLightColor(m_sidePreview[zone]);
     }
     m_bSidePreviewDirty = false;
@@ -714,7 +740,7 @@ void lightDealMain::writeCustomLed(int from, int flagIndex)
     for (int row = 0; row < ZeblinLightRows; ++row) {
         for (int column = 0; column < ZeblinLightColumns; ++column) {
             // The grid is emptied when the keyboard picture goes: such cells are black.
-            const keyboardButCustom *key = keyButtons[row][column];
+            const keyboardButCustom *key = m_keyButtons[row][column];
             const QColor colour = key ? key->getKeyLightColor() : QColor(0, 0, 0);
             LightFrameRecord record {};
             record.red = colour.red();
@@ -750,7 +776,7 @@ void lightDealMain::initMusicColours()
     m_bKeyPreviewDirty = true;
     for (int row = 0; row < ZeblinLightRows; ++row) {
         for (int column = 0; column < ZeblinLightColumns; ++column) {
-            if (keyboardButCustom *key = keyButtons[row][column]) {
+            if (keyboardButCustom *key = m_keyButtons[row][column]) {
                 QColor shown = m_keyPreview[row * ZeblinLightColumns + column];
                 shown.setAlpha(180);
                 key->setShowLightColor(shown);

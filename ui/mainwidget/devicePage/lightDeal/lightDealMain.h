@@ -91,10 +91,13 @@ public:
     // One music frame (the key tick in the music mode): the bars fall, the preview follows.
     void stepMusicFrame();
 
-    // Written by the device page before the start: the key buttons by row and column
-    // (null where there is none) and the side-light zones in the keyboard view's order.
-    keyboardButCustom *keyButtons[ZeblinLightRows][ZeblinLightColumns] = {};
-    QList<sideLightButtonCustom *> sideLightButtons;
+    // The picture's buttons the frames are shown on, set before the start: the key buttons
+    // by row and column (null where there is none, and off the grid) and the side-light
+    // zones in the keyboard view's order. clearButtons forgets them all.
+    void setKeyButton(int row, int column, keyboardButCustom *key);
+    keyboardButCustom *keyButton(int row, int column) const;
+    void setSideLightButtons(const QList<sideLightButtonCustom *> &zones) { m_sideLightButtons = zones; }
+    void clearButtons();
 
     // Read by the preview, the light stream and tests.
     colorInfoData keyboardSettings() const { return m_keyboardSettings; }
@@ -172,6 +175,8 @@ private:
 
     // Device and profile
     QPointer<CurrentKeyboard> m_keyboard;
+    keyboardButCustom *m_keyButtons[ZeblinLightRows][ZeblinLightColumns] = {};
+    QList<sideLightButtonCustom *> m_sideLightButtons;
     InteractiveLights *m_pInteractiveLights = nullptr;
 
     // Settings
