@@ -6,6 +6,7 @@
 #include "CbNotice.h"
 #include "DDataManager.h"
 #include "DDevicePage.h"
+#include "ui/mainwidget/devicePage/lightDeal/LightingController.h"
 #include "DDeviceKeyboardLink.h"
 #include "DevicePageFixture.h"
 #include "tests/device/DeviceTestSupport.h"
@@ -174,7 +175,7 @@ void DevicePageTest::initialPagesAndButtons()
     QCOMPARE(child<QLabel>(page, "label")->text(), QStringLiteral("Device List"));
     QCOMPARE(child<QLabel>(page, "label_Multiple")->text(), QStringLiteral("1.0"));
     QCOMPARE(page.getCurrentPage(), -1);
-    QCOMPARE(page.getKeyboardLightMode(), -1);
+    QCOMPARE(page.lightingController()->keyboardLightMode(), -1);
 
     const char *buttons[] = {"toolButton_CustomKey", "toolButton_TriggerSetting", "toolButton_SeniorKey",
                              "toolButton_LightConfig", "toolButton_Performance", "toolButton_MacroDialog"};
@@ -804,7 +805,7 @@ void DevicePageTest::tabsFollowTheChosenProfile()
     // sends its mode as every entry after a profile change does).
     tabButton("toolButton_LightConfig")->click();
     QVERIFY(!lightButton("toolButton_Aurora")->isChecked());
-    QCOMPARE(page->getKeyboardLightMode(), firstMode);
+    QCOMPARE(page->lightingController()->keyboardLightMode(), firstMode);
     QTRY_COMPARE(modesSent().size(), sentBefore + 2);
     QCOMPARE(modesSent().last(), firstMode);
     tabButton("toolButton_Performance")->click();
@@ -814,7 +815,7 @@ void DevicePageTest::tabsFollowTheChosenProfile()
     // still follow the mode shown. A mode chosen afterwards is the next report out.
     tabButton("toolButton_CustomKey")->click();
     tabButton("toolButton_LightConfig")->click();
-    QCOMPARE(page->getKeyboardLightMode(), firstMode);
+    QCOMPARE(page->lightingController()->keyboardLightMode(), firstMode);
     for (keyboardButCustom *k : KeyboardViewKeys::instance()->getKeyButtonList())
         QVERIFY(k->isLightColorVisible());
     lightButton("toolButton_Static")->click();
@@ -894,20 +895,20 @@ void DevicePageTest::lightModeGlue()
     data.ledType = 8; // Ripple
     emit lights->sigSelectCurrentLightTypeIndex_KB(8, data);
     QVERIFY(GlobalHooks::instance()->isInteractLightsOn());
-    QCOMPARE(page->lighting()->keyboardSettings().ledType, 8);
-    QCOMPARE(page->getKeyboardLightMode(), 8);
+    QCOMPARE(page->lightingController()->lighting()->keyboardSettings().ledType, 8);
+    QCOMPARE(page->lightingController()->keyboardLightMode(), 8);
     data.ledType = 3; // Static
     emit lights->sigSelectCurrentLightTypeIndex_KB(3, data);
     QVERIFY(!GlobalHooks::instance()->isInteractLightsOn());
 
     data.ledBrightness = 4;
     emit lights->sigLightConfigHaveChanged(0, data);
-    QCOMPARE(page->lighting()->keyboardSettings().ledBrightness, 4);
+    QCOMPARE(page->lightingController()->lighting()->keyboardSettings().ledBrightness, 4);
     data.hidType = 1;
     data.ledBrightness = 2;
     emit lights->sigLightConfigHaveChanged(0, data);
-    QCOMPARE(page->lighting()->sideSettings().ledBrightness, 2);
-    QCOMPARE(page->lighting()->keyboardSettings().ledBrightness, 4);
+    QCOMPARE(page->lightingController()->lighting()->sideSettings().ledBrightness, 2);
+    QCOMPARE(page->lightingController()->lighting()->keyboardSettings().ledBrightness, 4);
 
     // A colour for the selected keys in Custom mode paints them and goes to the lighting.
     switchTo(*page, 1);
@@ -925,7 +926,7 @@ void DevicePageTest::lightModeGlue()
         QCOMPARE(key->getKeyLightColor(), QColor(10, 200, 30, 255));
     // The lighting's key frame takes the painted colours for the next preview; over USB no
     // colours go into the light stream's custom slot.
-    lightDealMain *lighting = page->lighting();
+    lightDealMain *lighting = page->lightingController()->lighting();
     int painted = 0;
     for (int r = 0; r < 6; ++r) {
         for (int c = 0; c < 22; ++c) {
@@ -942,14 +943,14 @@ void DevicePageTest::lightModeGlue()
     QCOMPARE(slotTwoPackets(kb), 0);
 
     // Selecting a keyboard starts the PC lighting; the window's close stops it.
-    QVERIFY(page->lighting()->isPreviewEnabled());
-    QVERIFY(page->lighting()->isKeyFrameThreadRunning());
-    QVERIFY(page->lighting()->isLightSyncRunning());
-    page->stopPcLightingIfRunning();
-    QVERIFY(!page->lighting()->isPreviewEnabled());
-    QVERIFY(!page->lighting()->isKeyFrameThreadRunning());
-    QVERIFY(!page->lighting()->isSideFrameThreadRunning());
-    QVERIFY(!page->lighting()->isLightSyncRunning());
+    QVERIFY(page->lightingController()->lighting()->isPreviewEnabled());
+    QVERIFY(page->lightingController()->lighting()->isKeyFrameThreadRunning());
+    QVERIFY(page->lightingController()->lighting()->isLightSyncRunning());
+    page->lightingController()->stopPcLightingIfRunning();
+    QVERIFY(!page->lightingController()->lighting()->isPreviewEnabled());
+    QVERIFY(!page->lightingController()->lighting()->isKeyFrameThreadRunning());
+    QVERIFY(!page->lightingController()->lighting()->isSideFrameThreadRunning());
+    QVERIFY(!page->lightingController()->lighting()->isLightSyncRunning());
 }
 
 // A chosen custom light paints its keys and every other key black; items on a cell without
@@ -959,7 +960,7 @@ void DevicePageTest::customLightPaintsListedKeys()
     DevicePtr kb;
     auto page = pageWithKeyboard("ZK87", &kb);
     QVERIFY(page);
-    lightDealMain *lighting = page->lighting();
+    lightDealMain *lighting = page->lightingController()->lighting();
     QList<QPoint> keys;
     for (int c = 0; c < 22 && keys.size() < 3; ++c) {
         if (lighting->keyButton(1, c))
@@ -1032,7 +1033,7 @@ void DevicePageTest::customLightWithoutKeyboard()
     // The lighting's key frame is all black, at full level.
     for (int r = 0; r < 6; ++r) {
         for (int c = 0; c < 22; ++c) {
-            const LightFrameRecord &cell = page.lighting()->keyFrame(r, c);
+            const LightFrameRecord &cell = page.lightingController()->lighting()->keyFrame(r, c);
             QCOMPARE(QColor(cell.red, cell.green, cell.blue), QColor(0, 0, 0));
             QCOMPARE(cell.level, 255);
         }
@@ -1046,7 +1047,7 @@ void DevicePageTest::customLightThroughTheReceiver()
     DevicePtr receiver;
     auto page = pageWithKeyboard("ZK75W", &receiver, true);
     QVERIFY(page);
-    lightDealMain *lighting = page->lighting();
+    lightDealMain *lighting = page->lightingController()->lighting();
     QPoint cell(-1, -1);
     for (int c = 0; c < 22 && cell.x() < 0; ++c) {
         if (lighting->keyButton(2, c))

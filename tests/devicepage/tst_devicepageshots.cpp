@@ -4,6 +4,7 @@
 
 #include "DDataManager.h"
 #include "DDevicePage.h"
+#include "ui/mainwidget/devicePage/lightDeal/LightingController.h"
 #include "DevicePageFixture.h"
 #include "keyboardView/hidDeviceJoinFrame.h"
 #include "lightDeal/DCustomLightListItem.h"
@@ -169,8 +170,8 @@ void DevicePageShotsTest::lightPreviewAnimates()
     QVERIFY(QTest::qWaitFor([&] { return page->keyboardFrame() && page->getCurrentHidInterface(); }, 10000));
     page->findChild<QAbstractButton *>(QStringLiteral("toolButton_LightConfig"))->click();
     page->lightsConfigPage()->findChild<QAbstractButton *>(QStringLiteral("toolButton_Wave"))->click();
-    QTRY_COMPARE(page->lighting()->keyboardSettings().ledType, 2);
-    QVERIFY(page->lighting()->isLightSyncRunning());
+    QTRY_COMPARE(page->lightingController()->lighting()->keyboardSettings().ledType, 2);
+    QVERIFY(page->lightingController()->lighting()->isLightSyncRunning());
     QTest::qWait(300);
     hidDeviceJoinFrame *frame = page->keyboardFrame();
     const QImage first = frame->grab().toImage();

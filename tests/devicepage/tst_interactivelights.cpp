@@ -10,6 +10,7 @@
 #include "app/hooks/WindowsHookInterface.h"
 #include "devicePage/keyFunction/softKeyboard/DSoftKeyboardPage.h"
 #include "devicePage/lightDeal/lightDealMain.h"
+#include "ui/mainwidget/devicePage/lightDeal/LightingController.h"
 #include "keyboardView/KeyboardViewKeys.h"
 #include "keyboardView/keyboardButCustom.h"
 
@@ -36,8 +37,8 @@ private slots:
             "ZK75W", ZeblinTest::serialOfTest("ripple"), [](ZeblinEmu::EmulatedKeyboard &kb) { kb.keyLight.bytes[0] = 8; },
             true);
         QVERIFY(s.waitLinked());
-        QTRY_VERIFY(s.page->lighting()->isLightSyncRunning());
-        QTRY_COMPARE(s.page->lighting()->keyboardSettings().ledType, 8);
+        QTRY_VERIFY(s.page->lightingController()->lighting()->isLightSyncRunning());
+        QTRY_COMPARE(s.page->lightingController()->lighting()->keyboardSettings().ledType, 8);
         QTRY_VERIFY(GlobalHooks::instance()->isInteractLightsOn());
         QVERIFY(m_layer.keyboard && !m_layer.swallows);
         keyboardButCustom *q = KeyboardViewKeys::instance()->getKeyButtonMap().value(20);

@@ -24,6 +24,7 @@
 #include "keyboardView/KeyboardViewKeys.h"
 #include "keyboardView/keyboardButCustom.h"
 #include "devicePage/lightDeal/lightDealMain.h"
+#include "ui/mainwidget/devicePage/lightDeal/LightingController.h"
 
 #include <QAbstractButton>
 #include <QFrame>
@@ -105,7 +106,7 @@ private slots:
         s.window->move(0, 0);
         s.window->show();
         QVERIFY(s.waitLinked());
-        QTRY_COMPARE(s.page->lighting()->keyboardSettings().ledType, 8);
+        QTRY_COMPARE(s.page->lightingController()->lighting()->keyboardSettings().ledType, 8);
         QTRY_VERIFY(GlobalHooks::instance()->isInteractLightsOn());
         const QString lights = QStringLiteral("The light effect cannot follow typed keys: %1.").arg(m_reason);
         QTRY_COMPARE(s.toast(), lights);

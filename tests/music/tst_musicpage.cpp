@@ -7,6 +7,7 @@
 
 #include "DDataManager.h"
 #include "DDevicePage.h"
+#include "ui/mainwidget/devicePage/lightDeal/LightingController.h"
 #include "tests/device/DeviceTestSupport.h"
 #include "keyboardView/hidDeviceJoinFrame.h"
 #include "keyboardView/keyboardButCustom.h"
@@ -101,7 +102,7 @@ void MusicPageTest::toneLightsItsBand()
     QVERIFY(page);
     QVERIFY(QTest::qWaitFor([&] { return page->keyboardFrame() && page->getCurrentHidInterface(); }, 10000));
     page->findChild<QAbstractButton *>(QStringLiteral("toolButton_LightConfig"))->click();
-    lightDealMain *lighting = page->lighting();
+    lightDealMain *lighting = page->lightingController()->lighting();
     // ZK87 (layout 87): 18 columns, band 4 on two of them.
     QCOMPARE(lighting->music().musicLevels().columnsPerBand().mid(0, 11), QList<int>({1, 1, 2, 2, 2, 2, 2, 2, 2, 1, 1}));
 
@@ -137,7 +138,7 @@ void MusicPageTest::withoutSoundServer()
     QVERIFY(page);
     QVERIFY(QTest::qWaitFor([&] { return page->keyboardFrame() && page->getCurrentHidInterface(); }, 10000));
     page->findChild<QAbstractButton *>(QStringLiteral("toolButton_LightConfig"))->click();
-    lightDealMain *lighting = page->lighting();
+    lightDealMain *lighting = page->lightingController()->lighting();
     page->lightsConfigPage()->findChild<QAbstractButton *>(QStringLiteral("toolButton_MusicalRhythm"))->click();
     QVERIFY(lighting->music().isOn());
     QVERIFY(!lighting->music().soundCapture()->isCaptureRunning());

@@ -13,6 +13,7 @@
 #include "devicePage/keyboardView/keyboardButCustom.h"
 #include "devicePage/lightDeal/DLightsConfigPage.h"
 #include "devicePage/lightDeal/lightDealMain.h"
+#include "ui/mainwidget/devicePage/lightDeal/LightingController.h"
 #include "profiles/DKeyboardProfiles.h"
 #include "DFileChooser.h"
 
@@ -443,14 +444,14 @@ private slots:
         s.click("toolButton_LightConfig");
         QVERIFY(!offered("frame_B"));
         QVERIFY(!offered("toolButton_Breath"));
-        QVERIFY(!s.page->lighting()->hasSide());
+        QVERIFY(!s.page->lightingController()->lighting()->hasSide());
 
         QVERIFY(held->any());
         held->letGo(*s.kb);
         QTRY_VERIFY(link->isReady());
         QTRY_VERIFY(offered("frame_B"));
         QVERIFY(offered("toolButton_Breath") && offered("toolButton_Fireworks"));
-        QVERIFY(s.page->lighting()->hasSide());
+        QVERIFY(s.page->lightingController()->lighting()->hasSide());
         s.click("toolButton_LightSelectTypeChanged");
         QVERIFY(!lights->isKeyView());
         for (const char *side : {"toolButton_SideStatic", "toolButton_SideNeon", "toolButton_SideBreath",
@@ -1139,7 +1140,7 @@ private slots:
         const size_t preset = items().size();
         QVERIFY(preset > 0); // the default preset
         QCOMPARE(lights->currentCustomLightIndex(), -1);
-        s.page->saveCustomLightFromKeys();
+        s.page->lightingController()->saveCustomLightFromKeys();
         QCOMPARE(items().size(), preset);
 
         // Custom selects the preset of use slot 0 and shows it on the keys.
@@ -1149,13 +1150,13 @@ private slots:
         nodeText = QByteArray::number(node);
         for (keyboardButCustom *key : KeyboardViewKeys::instance()->getKeyButtonList())
             key->setKeyLightColor(QColor(0, 0, 0));
-        s.page->saveCustomLightFromKeys();
+        s.page->lightingController()->saveCustomLightFromKeys();
         QVERIFY(items().empty());
 
         keyboardButCustom *q = s.page->keyAt(2, 1);
         QVERIFY(q);
         q->setKeyLightColor(QColor(10, 200, 30));
-        s.page->saveCustomLightFromKeys();
+        s.page->lightingController()->saveCustomLightFromKeys();
         const std::vector<CustomLightItem> one = items();
         QCOMPARE(int(one.size()), 1);
         QCOMPARE(QByteArray(one[0].keyCode), QByteArray("20"));

@@ -7,6 +7,7 @@
 #include "XdgAutostartEntry.h"
 #include "ZeblinSettings.h"
 #include "devicePage/DDevicePage.h"
+#include "devicePage/lightDeal/LightingController.h"
 #include "device/DeviceRegistry.h"
 #include "firmware/DUpdateFirmwareDia.h"
 #include "firmware/FirmwareCheck.h"
@@ -354,7 +355,7 @@ void DMainWidget::on_pushButton_Min_clicked()
 void DMainWidget::closeEvent(QCloseEvent *event)
 {
     if (m_pDevicePage)
-        m_pDevicePage->stopPcLightingIfRunning();
+        m_pDevicePage->lightingController()->stopPcLightingIfRunning();
     if (m_pTrayIcon)
         m_pTrayIcon->hide();
     event->accept();

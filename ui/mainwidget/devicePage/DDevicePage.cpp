@@ -22,10 +22,9 @@
 #include "keyboardView/keySelectFrame.h"
 #include "keyboardView/keyboardButCustom.h"
 #include "lightDeal/DLightsConfigPage.h"
-#include "lightDeal/lightDealMain.h"
+#include "lightDeal/LightingController.h"
 #include "trigger/DTriggerSettingPage.h"
 #include "trigger/HallEffectController.h"
-#include "app/LightModes.h"
 #include "app/ThemeSheets.h"
 #include "app/widgets/FocusChain.h"
 #include "device/reports/Report.h"
@@ -53,7 +52,6 @@ namespace {
 
 const char *const DefaultCompanyLink = "https://zeblin.example.com";
 const char *const LinkFont = "Microsoft YaHei";
-constexpr int CustomLightMode = 10;
 
 } // namespace
 
@@ -71,9 +69,6 @@ DDevicePage::DDevicePage(QWidget *parent)
     applyColumnSheets();
     // No keyboard yet.
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
-    // PC-side lighting.
-    m_pLightDealMain = new lightDealMain();
-    m_pLightDealMain->setCurrentKeyboard(m_pKeyboard);
     createTabs();
     installPageButtonTips();
     createPageButtons();
@@ -190,22 +185,7 @@ void DDevicePage::createTabs()
     m_pLightsConfigPage = new DLightsConfigPage(ui->page_LightsConfig);
     m_pLightsConfigPage->setCurrentKeyboard(m_pKeyboard);
     ui->page_LightsConfig->layout()->addWidget(m_pLightsConfigPage);
-    connect(m_pLightsConfigPage, &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage, this,
-            &DDevicePage::onEveryPageBackTip);
-    connect(m_pLightsConfigPage, &DLightsConfigPage::sigSelectCurrentLightTypeIndex_KB, this,
-            &DDevicePage::onSelectCurrentLightTypeIndex_KB);
-    // A mode that follows typed keys, chosen here or on the keyboard, where no key can be heard.
-    connect(GlobalHooks::instance(), &GlobalHooks::interactLightsRefused, this, [this](const QString &reason) {
-        showPageNotice(QObject::tr("The light effect cannot follow typed keys: %1.").arg(reason));
-    });
-    connect(m_pLightsConfigPage, &DLightsConfigPage::sigSelectCurrentLightTypeIndex_Side, this,
-            &DDevicePage::onSelectCurrentLightTypeIndex_Side);
-    connect(m_pLightsConfigPage, &DLightsConfigPage::sigLightConfigHaveChanged, this,
-            &DDevicePage::onLightConfigHaveChanged);
-    connect(m_pLightsConfigPage, &DLightsConfigPage::sigCustomLightItemHaveChanged, this,
-            &DDevicePage::onCustomLightItemHaveChanged);
-    connect(m_pLightsConfigPage, &DLightsConfigPage::sigLightConfigHaveChanged_Custom, this,
-            &DDevicePage::onLightConfigHaveChanged_Custom);
+    createLightingController();
 
     m_pPerformancePage = new DPerformancePage(ui->page_Performance);
     m_pPerformancePage->setCurrentKeyboard(m_pKeyboard);
@@ -308,13 +288,36 @@ void DDevicePage::createHallEffectController()
     m_pHallEffect = new HallEffectController(m_pKeyboard, m_pTriggerSettingPage, ui->widget_MoveTip, std::move(host), this);
 }
 
+// What the light tab does to the PC-side lighting and the picture.
+void DDevicePage::createLightingController()
+{
+    LightingController::Host host;
+    host.keyAt = [this](int row, int column) { return keyAt(row, column); };
+    host.keyFrame = [this] { return m_pHidDeviceJoinFrame ? m_pHidDeviceJoinFrame->getKeySelectFrame() : nullptr; };
+    host.selectedKeys = [this] {
+        return m_pHidDeviceJoinFrame ? m_pHidDeviceJoinFrame->getSelectedKeys() : QList<keyboardButCustom *>();
+    };
+    host.clearSelection = [this] {
+        if (m_pHidDeviceJoinFrame)
+            m_pHidDeviceJoinFrame->selectKeysInRect(0, 0, 0, 0);
+    };
+    host.setDragEnabled = [this](bool on) {
+        if (m_pDragShowArea)
+            m_pDragShowArea->setDragEnabled(on);
+    };
+    host.notice = [this](const QString &text) { showPageNotice(text); };
+    host.triggerTabShown = [this] { return currentPage == PageTrigger; };
+    host.keyTabShown = [this] { return currentPage == PageCustomKeys; };
+    m_pLighting = new LightingController(m_pKeyboard, m_pLightsConfigPage, std::move(host), this);
+}
+
 DDevicePage::~DDevicePage()
 {
     releaseHidLinks();
     if (tipPopup && !tipPopup->parent())
         delete tipPopup;
     deleteKeyboardView();
-    delete m_pLightDealMain;
+    delete m_pLighting;
     delete ui;
 }
 
@@ -416,7 +419,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
     }
     m_pHallEffect->switchingTab(selIndex == PageTrigger);
 
-    keyboardLightMode = -1;
+    m_pLighting->switchingTab();
     currentPage = selIndex;
     keySelectFrame *keys = m_pHidDeviceJoinFrame ? m_pHidDeviceJoinFrame->getKeySelectFrame() : KeyboardViewKeys::instance()->getKeySelectFrame();
 
@@ -527,7 +530,7 @@ void DDevicePage::deleteKeyboardView()
     delete m_pKeyboardViewContainer;
     m_pKeyboardViewContainer = nullptr;
     std::memset(keyGrid, 0, sizeof(keyGrid));
-    m_pLightDealMain->clearButtons();
+    m_pLighting->forgetPicture();
 }
 
 void DDevicePage::buildKeyboardView(const hidStructInfoAll &record)
@@ -625,15 +628,14 @@ void normaliseBand(int &x1, int &y1, int &x2, int &y2)
 
 } // namespace
 
-static bool dragSelectionActive(int currentPage, int keyboardLightMode)
+static bool dragSelectionActive(int currentPage, bool customLightChosen)
 {
-    return currentPage == DDevicePage::PageTrigger
-           || (currentPage == DDevicePage::PageLights && keyboardLightMode == CustomLightMode);
+    return currentPage == DDevicePage::PageTrigger || (currentPage == DDevicePage::PageLights && customLightChosen);
 }
 
 void DDevicePage::onDragArea_SelectKeys(int startX, int startY, int endX, int endY)
 {
-    if (!dragSelectionActive(currentPage, keyboardLightMode) || !m_pHidDeviceJoinFrame)
+    if (!dragSelectionActive(currentPage, m_pLighting->customModeChosen()) || !m_pHidDeviceJoinFrame)
         return;
     if (startX == endX && startY == endY && startX != 0 && startY != 0)
         return;
@@ -643,13 +645,13 @@ void DDevicePage::onDragArea_SelectKeys(int startX, int startY, int endX, int en
 
 void DDevicePage::onDragShowAreaMouseMovePoint(int moveX, int moveY)
 {
-    if (dragSelectionActive(currentPage, keyboardLightMode) && m_pHidDeviceJoinFrame)
+    if (dragSelectionActive(currentPage, m_pLighting->customModeChosen()) && m_pHidDeviceJoinFrame)
         m_pHidDeviceJoinFrame->hoverKeyAt(moveX, moveY, currentPage);
 }
 
 void DDevicePage::onDragAreaMousePressOrRelease(bool isMousePress)
 {
-    if (dragSelectionActive(currentPage, keyboardLightMode) && m_pHidDeviceJoinFrame)
+    if (dragSelectionActive(currentPage, m_pLighting->customModeChosen()) && m_pHidDeviceJoinFrame)
         m_pHidDeviceJoinFrame->onDragPressOrRelease(isMousePress);
 }
 
@@ -659,127 +661,9 @@ void DDevicePage::onDragAreaMoveOneKey(bool isSelectedOneKey)
         m_pDragShowArea->setOverOneKey(isSelectedOneKey);
 }
 
-// ---------------------------------------------------------------------------------------
-// light page glue
-// ---------------------------------------------------------------------------------------
-
-void DDevicePage::onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData colorInfoDataStu)
-{
-    if (keyboardLightMode == CustomLightMode && lightIndex != CustomLightMode && m_pHidDeviceJoinFrame)
-        m_pHidDeviceJoinFrame->selectKeysInRect(0, 0, 0, 0);
-    GlobalHooks::instance()->setInteractLights(isInteractiveLightMode(colorInfoDataStu.ledType));
-    const bool custom = lightIndex == CustomLightMode;
-    if (m_pDragShowArea)
-        m_pDragShowArea->setDragEnabled(custom);
-    keySelectFrame *keys = m_pHidDeviceJoinFrame ? m_pHidDeviceJoinFrame->getKeySelectFrame() : nullptr;
-    if (keys)
-        keys->setKeysHighlightEnabled(custom);
-    keyboardLightMode = lightIndex;
-    m_pLightDealMain->selectKeyboardLightMode(colorInfoDataStu);
-}
-
-void DDevicePage::onSelectCurrentLightTypeIndex_Side(int lightIndex, colorInfoData colorInfoDataStu)
-{
-    Q_UNUSED(lightIndex)
-    m_pLightDealMain->selectSideLightMode(colorInfoDataStu);
-}
-
-void DDevicePage::onLightConfigHaveChanged(int lightConfigChangedFrom, colorInfoData colorInfoDataStu)
-{
-    Q_UNUSED(lightConfigChangedFrom)
-    if (colorInfoDataStu.hidType == 0)
-        m_pLightDealMain->changeKeyboardLightConfig(colorInfoDataStu);
-    else if (colorInfoDataStu.hidType == 1)
-        m_pLightDealMain->changeSideLightConfig(colorInfoDataStu);
-}
-
-void DDevicePage::onLightConfigHaveChanged_Custom(int lightConfigChangedFrom, colorInfoData colorInfoDataStu)
-{
-    Q_UNUSED(lightConfigChangedFrom)
-    const QColor colour(colorInfoDataStu.topColorR, colorInfoDataStu.topColorG, colorInfoDataStu.topColorB, 255);
-    if (m_pHidDeviceJoinFrame) {
-        for (keyboardButCustom *key : m_pHidDeviceJoinFrame->getSelectedKeys()) {
-            key->setShowLightColor(colour);
-            key->setKeyLightColor(colour);
-        }
-    }
-    m_pLightDealMain->writeCustomLed(1, customLightSlot);
-    saveCustomLightFromKeys();
-    m_pLightsConfigPage->resendCustomLight();
-}
-
-void DDevicePage::paintKeys(const QColor &colour)
-{
-    for (int row = 0; row < ZeblinLightRows; ++row) {
-        for (int column = 0; column < ZeblinLightColumns; ++column) {
-            keyboardButCustom *key = m_pLightDealMain->keyButton(row, column);
-            if (!key)
-                continue;
-            key->setShowLightColor(colour);
-            key->setKeyLightColor(colour);
-        }
-    }
-}
-
-void DDevicePage::onCustomLightItemHaveChanged(int flagIndex, QString strCustomLightIndex, QString strCustomLightName)
-{
-    Q_UNUSED(strCustomLightName)
-    paintKeys(QColor(0, 0, 0, 255));
-
-    std::vector<CustomLightItem> items;
-    const QByteArray index = m_pKeyboard->settingsIndexText();
-    const QByteArray node = strCustomLightIndex.toUtf8();
-    CZeblinXML_ProFileCustomLightInfoSelectAll(m_pKeyboard->settingsPathData(), index.constData(), node.constData(), &items);
-    for (const CustomLightItem &item : items) {
-        if (item.indexX < 0 || item.indexX >= ZeblinLightRows || item.indexY < 0 || item.indexY >= ZeblinLightColumns)
-            continue;
-        // A preset made for another layout (or imported) may name a cell without a key.
-        keyboardButCustom *key = m_pLightDealMain->keyButton(item.indexX, item.indexY);
-        if (!key)
-            continue;
-        const QColor colour(item.colorR, item.colorG, item.colorB, 255);
-        key->setShowLightColor(colour);
-        key->setKeyLightColor(colour);
-    }
-    customLightSlot = flagIndex;
-    m_pLightDealMain->writeCustomLed(0, flagIndex);
-}
-
-// ---------------------------------------------------------------------------------------
-// PC-side lighting
-// ---------------------------------------------------------------------------------------
-
-void DDevicePage::startPcLighting()
-{
-    for (int r = 0; r < ZeblinLightRows; ++r)
-        for (int c = 0; c < ZeblinLightColumns; ++c)
-            m_pLightDealMain->setKeyButton(r, c, keyGrid[r][c]);
-    keySelectFrame *keys = m_pHidDeviceJoinFrame ? m_pHidDeviceJoinFrame->getKeySelectFrame() : nullptr;
-    m_pLightDealMain->setSideLightButtons(keys ? keys->getSideLightButtons() : QList<sideLightButtonCustom *>());
-    m_pLightDealMain->setPreviewPicture(keys);
-    m_pLightDealMain->initMusicalRhythm(currentDevice.layoutNumber, 11, 30.0, 930.0);
-    m_pLightDealMain->loadProfileLightConfig();
-    m_pLightDealMain->setPreviewEnabled(true);
-    m_pLightDealMain->setFrameThreadsRunning(true);
-    m_pLightDealMain->setLightSyncRunning(true);
-}
-
-void DDevicePage::stopPcLighting()
-{
-    m_pLightDealMain->setLightSyncRunning(false);
-    m_pLightDealMain->setPreviewEnabled(false);
-    m_pLightDealMain->setFrameThreadsRunning(false);
-}
-
-void DDevicePage::stopPcLightingIfRunning()
-{
-    if (m_pLightDealMain->isKeyFrameThreadRunning() || m_pLightDealMain->isSideFrameThreadRunning())
-        stopPcLighting();
-}
-
 void DDevicePage::closeAllDevices()
 {
-    stopPcLightingIfRunning();
+    m_pLighting->stopPcLightingIfRunning();
     releaseHidLinks();
     // Links torn down earlier are already closed; let them go now as well.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

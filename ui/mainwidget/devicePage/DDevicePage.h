@@ -10,15 +10,16 @@
 // handed it when they are made and read the profile and send through it.
 //
 // The class is implemented in several files, one per concern:
-//   DDevicePage.cpp          construction, page switch, tips, drag relays, light glue,
-//                            zoom, theme and texts
+//   DDevicePage.cpp          construction, page switch, tips, drag relays, zoom, theme
+//                            and texts
 //   DDevicePageRegistry.cpp  what the device registry (device/DeviceRegistry) finds:
 //                            the device list, the current keyboard, selection
 //   DDevicePageProfiles.cpp  profiles of a keyboard
 //   DDevicePageKeyboardSettings.cpp  keyboard settings and keyboard-initiated changes
 //   DDevicePageDownload.cpp  the on-board download
 // What the Hall-effect tab does to the keyboard and the picture is in its controller
-// (trigger/HallEffectController). Everything runs on the GUI thread.
+// (trigger/HallEffectController), what the light tab does to the PC-side lighting and the
+// picture in its own (lightDeal/LightingController). Everything runs on the GUI thread.
 
 #include <QElapsedTimer>
 #include <QMap>
@@ -56,13 +57,13 @@ class DLightsConfigPage;
 class DPerformancePage;
 class DTriggerSettingPage;
 class HallEffectController;
+class LightingController;
 class MainHidInterFace;
 class OnboardDownload;
 class dragShowArea;
 class hidDeviceJoinFrame;
 class keyboardButCustom;
 class keySelectFrame;
-class lightDealMain;
 
 namespace Ui {
 class DDevicePage;
@@ -82,12 +83,9 @@ public:
 
     void retranslatePage();
     void applyTheme();
-    void stopPcLightingIfRunning();
     // Quitting: stops the lighting, ends and joins every keyboard's I/O thread, closes the
     // devices and drops the links. The page shows no keyboard afterwards.
     void closeAllDevices();
-    void startPcLighting();
-    void stopPcLighting();
 
     // Where every toast of the page appears: the page's horizontal centre, 40 px down.
     QPoint getNoticePoint() const;
@@ -101,12 +99,11 @@ public:
 
     // Read access for the window and for tests.
     int getCurrentPage() const { return currentPage; }
-    int getKeyboardLightMode() const { return keyboardLightMode; }
     DCustomKeysPage *customKeysPage() const { return m_pCustomKeysPage; }
     DLightsConfigPage *lightsConfigPage() const { return m_pLightsConfigPage; }
     DPerformancePage *performancePage() const { return m_pPerformancePage; }
     DTriggerSettingPage *triggerSettingPage() const { return m_pTriggerSettingPage; }
-    lightDealMain *lighting() const { return m_pLightDealMain; }
+    LightingController *lightingController() const { return m_pLighting; }
     HallEffectController *hallEffectController() const { return m_pHallEffect; }
     hidDeviceJoinFrame *keyboardFrame() const { return m_pHidDeviceJoinFrame; }
     dragShowArea *dragOverlay() const { return m_pDragShowArea; }
@@ -168,8 +165,6 @@ public:
     void writeDefaultLights(int profileIndex);
     void writeDefaultCustomLightNodes(int profileIndex);
     void writeDefaultCustomLightData(int profileIndex, int node);
-    // Stores the light colours of the key buttons as the selected custom light.
-    void saveCustomLightFromKeys();
     // Read access for the window and for tests.
     QString getProfileXmlPath() const;
     int getProfileIndex() const;
@@ -209,16 +204,11 @@ private slots:
     void onRuningOnboard0x18Cmd();
     void onRuningOnboardDownloadStatus(int statusNun);
     void onQN9080Recv0x0bCmd(int recvNum);
-    // keyboard view and light page glue (DDevicePage.cpp)
+    // keyboard view (DDevicePage.cpp)
     void onTheKeyboardModeChanged(int mode);
     void onAutoIntoCustomKeysPage();
     void onScrollSheetSet();
     void onEveryPageBackTip(QString strTip);
-    void onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData colorInfoDataStu);
-    void onSelectCurrentLightTypeIndex_Side(int lightIndex, colorInfoData colorInfoDataStu);
-    void onLightConfigHaveChanged(int lightConfigChangedFrom, colorInfoData colorInfoDataStu);
-    void onLightConfigHaveChanged_Custom(int lightConfigChangedFrom, colorInfoData colorInfoDataStu);
-    void onCustomLightItemHaveChanged(int flagIndex, QString strCustomLightIndex, QString strCustomLightName);
     // profile menu (onCloseMenuWidow: DDevicePage.cpp; the operations: DDevicePageProfiles.cpp)
     void onCloseMenuWidow();
     void onProfileCreate();
@@ -246,8 +236,6 @@ private slots:
     // A chosen profile's sleep times to the keyboard as Submit sends them, without waiting.
     void onProfileSleepTimes(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus);
     void onCustomEventChangProfile(int changeProfileIndex);
-    void onLightConfigHaveChanged_HidSend(int hidType, int ledType);
-    void onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
     void onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
     // page buttons and company link (DDevicePage.cpp)
     void onLickActivited(QString str);
@@ -302,6 +290,7 @@ private:
     void givePageButtonsTabStop();
     void setUpChargingAnimation();
     void createHallEffectController();
+    void createLightingController();
 
     void showPageButtonTip(int buttonIndex);
     // Tells every tab whether it is the one of this page code (-1: none) now.
@@ -314,7 +303,6 @@ private:
     void deleteKeyboardView();
     void raisePictureFrame();
     void raiseDragOverlay();
-    void paintKeys(const QColor &colour);
 
     // ---- members of the page (declaration order as the page uses them) ----
     Ui::DDevicePage *ui = nullptr;
@@ -323,14 +311,12 @@ private:
     QLabel *m_pUdevHint = nullptr; // on the empty page: the udev rule is missing
     QElapsedTimer busyWaitTimer;
     int currentPage = -1;
-    int keyboardLightMode = -1;
     QString companyLink;
     DCustomKeysPage *m_pCustomKeysPage = nullptr;
     DLightsConfigPage *m_pLightsConfigPage = nullptr;
     DPerformancePage *m_pPerformancePage = nullptr;
     DTriggerSettingPage *m_pTriggerSettingPage = nullptr;
     QString scrollBarSheet;
-    lightDealMain *m_pLightDealMain = nullptr;
     ArrowWidget *tipPopup = nullptr;
     QWidget *m_pKeyboardViewContainer = nullptr;
     hidDeviceJoinFrame *m_pHidDeviceJoinFrame = nullptr;
@@ -344,11 +330,11 @@ private:
     QString profileFolder;
     QTimer *m_pBatteryTimer = nullptr;
     int batteryAnimationStep = 0;
-    int customLightSlot = -1;
     QButtonGroup *m_pPageButtonGroup = nullptr;
     // The program checks a page button itself: the page is not switched for it.
     bool m_bCheckingPageButton = false;
     HallEffectController *m_pHallEffect = nullptr;
+    LightingController *m_pLighting = nullptr;
 
     // ---- device registry members ----
     // (the current I/O object is read by the page switch; selection sets it)

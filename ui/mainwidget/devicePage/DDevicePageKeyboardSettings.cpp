@@ -1,26 +1,19 @@
 // Settings of the whole keyboard or profile, from the device page and its tabs (layer
 // switch, reset, sleep timers, Win-lock, macro refresh), and the changes the keyboard
-// announces itself (profile switch by key, light changes made on the keyboard).
+// announces itself (profile switch by key).
 #include "DDevicePage.h"
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
-#include "app/hooks/GlobalHooks.h"
 #include "DDeviceHidCmdSend.h"
 #include "DDeviceKeyboardLink.h"
 #include "app/BoundedWait.h"
-#include "app/LightModes.h"
 #include "device/CurrentKeyboard.h"
 #include "keyFunction/DCustomKeysPage.h"
-#include "keyboardView/dragShowArea.h"
-#include "keyboardView/hidDeviceJoinFrame.h"
-#include "keyboardView/keySelectFrame.h"
 #include "trigger/HallEffectController.h"
 #include "keyboardView/keyboardButCustom.h"
-#include "lightDeal/DLightsConfigPage.h"
 #include "app/widgets/ThemedDialogs.h"
 #include "platform/ZeblinLog.h"
-#include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
 
 #include <QDebug>
 #include <QMessageBox>
@@ -34,12 +27,6 @@ namespace {
 constexpr int TravelDefaultsPauseMs = 250;
 constexpr int SleepAckWaitMs = 1400;
 constexpr int ShortestKeyboardSleepSeconds = 300;
-
-void setKeyHighlighting(bool on)
-{
-    if (keySelectFrame *frame = KeyboardViewKeys::instance()->getKeySelectFrame())
-        frame->setKeysHighlightEnabled(on);
-}
 
 } // namespace
 
@@ -221,35 +208,6 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
     }
     CZeblinXML_ModifyXMLFileProfileIndex(m_pKeyboard->profilePathData(), changeProfileIndex);
     applyChosenProfile(m_pKeyboard->profilePath(), changeProfileIndex);
-}
-
-void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
-{
-    m_pLightsConfigPage->switchLightTypeFromDevice(hidType, ledType);
-    if (hidType == 0) {
-        if (currentPage != PageTrigger) {
-            if (m_pHidDeviceJoinFrame)
-                m_pHidDeviceJoinFrame->selectKeysInRect(0, 0, 0, 0);
-            if (m_pDragShowArea)
-                m_pDragShowArea->setDragEnabled(false);
-            setKeyHighlighting(false);
-        }
-        GlobalHooks::instance()->setInteractLights(isInteractiveLightMode(ledType));
-    }
-    if (currentPage == PageCustomKeys)
-        setKeyHighlighting(true);
-}
-
-void DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex)
-{
-    if (currentPage != PageTrigger) {
-        if (m_pHidDeviceJoinFrame)
-            m_pHidDeviceJoinFrame->selectKeysInRect(0, 0, 0, 0);
-        if (m_pDragShowArea)
-            m_pDragShowArea->setDragEnabled(true);
-        setKeyHighlighting(true);
-    }
-    m_pLightsConfigPage->selectCustomLightFromDevice(hidType, ledType, usingCustomIndex);
 }
 
 // ---------------------------------------------------------------- macro refresh

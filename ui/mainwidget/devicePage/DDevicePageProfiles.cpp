@@ -14,7 +14,7 @@
 #include "keyboardView/keyboardButCustom.h"
 #include "keyboardView/keySelectFrame.h"
 #include "lightDeal/DLightsConfigPage.h"
-#include "lightDeal/lightDealMain.h"
+#include "lightDeal/LightingController.h"
 #include "profiles/DKeyboardProfiles.h"
 #include "DFileChooser.h"
 #include "widgets/CbNotice.h"
@@ -272,7 +272,7 @@ void DDevicePage::putProfileOnKeyboard()
     for (DeviceTab *tab : tabs())
         tab->putProfileOnKeyboard();
     // The light stream and the picture show the profile's lights too.
-    m_pLightDealMain->loadProfileLightConfig();
+    m_pLighting->showProfileLights();
 }
 
 void DDevicePage::refreshProfileList()
@@ -350,38 +350,6 @@ void DDevicePage::writeDefaultCustomLightNodes(int index)
 void DDevicePage::writeDefaultCustomLightData(int index, int node)
 {
     DKeyboardProfiles::writeDefaultCustomLightData(m_pKeyboard->profilePath(), index, node, customLightResource());
-}
-
-void DDevicePage::saveCustomLightFromKeys()
-{
-    // Nothing to rewrite while no preset is selected.
-    if (!m_pKeyboard->hasSettingsProfile() || !m_pLightsConfigPage || m_pLightsConfigPage->currentCustomLightIndex() < 0)
-        return;
-    const QByteArray idx = m_pKeyboard->settingsIndexText();
-    const QByteArray node = indexText(m_pLightsConfigPage->currentCustomLightIndex());
-    if (!CZeblinXML_ClearProFileCustomLightNode(m_pKeyboard->settingsPathData(), idx.constData(), node.constData()))
-        return;
-    for (int row = 0; row < ZeblinLightRows; ++row) {
-        for (int column = 0; column < ZeblinLightColumns; ++column) {
-            keyboardButCustom *key = keyGrid[row][column];
-            if (!key)
-                continue;
-            const QColor colour = key->getKeyLightColor();
-            if (!colour.isValid() || (colour.red() == 0 && colour.green() == 0 && colour.blue() == 0))
-                continue;
-            CustomLightItem item {};
-            const QByteArray code = indexText(key->getKeyDec());
-            qstrncpy(item.keyCode, code.constData(), sizeof item.keyCode);
-            qstrncpy(item.codeName, key->getKeyCharacter().toLatin1().constData(), sizeof item.codeName);
-            item.indexX = key->getIndexX();
-            item.indexY = key->getIndexY();
-            item.colorR = colour.red();
-            item.colorG = colour.green();
-            item.colorB = colour.blue();
-            item.transparentNum = 128;
-            CZeblinXML_AddProFileCustomLightDataInfo(m_pKeyboard->settingsPathData(), idx.constData(), node.constData(), item);
-        }
-    }
 }
 
 // ---- the profile menu ----

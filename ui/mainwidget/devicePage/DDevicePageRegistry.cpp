@@ -20,7 +20,7 @@
 #include "keyboardView/hidDeviceJoinFrame.h"
 #include "keyboardView/keySelectFrame.h"
 #include "lightDeal/DLightsConfigPage.h"
-#include "lightDeal/lightDealMain.h"
+#include "lightDeal/LightingController.h"
 #include "trigger/HallEffectController.h"
 #include "platform/HidrawAccess.h"
 #include "platform/ZeblinLog.h"
@@ -141,7 +141,7 @@ void DDevicePage::leaveCurrentHidView()
 {
     if (m_pHidDeviceJoinFrame)
         m_pHidDeviceJoinFrame->setSelectionMode(false);
-    stopPcLightingIfRunning();
+    m_pLighting->stopPcLightingIfRunning();
 }
 
 // ---------------------------------------------------------------- what the registry tells
@@ -187,10 +187,7 @@ void DDevicePage::onLinkAdded(DDeviceKeyboardLink *link)
     connect(link, &DDeviceKeyboardLink::sigDongleStatus, this, &DDevicePage::onDongleStatus);
     connect(link, &DDeviceKeyboardLink::sigWaitForDataReturn_0x0d, this, &DDevicePage::onWaitForDataReturn_0x0d);
     connectFromCurrentLink(link, &DDeviceKeyboardLink::sigSleepTimeSetSuccessful, &DDevicePage::onSleepTimeSetSuccessful);
-    connectFromCurrentLink(link, &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend,
-                           &DDevicePage::onLightConfigHaveChanged_HidSend);
-    connectFromCurrentLink(link, &DDeviceKeyboardLink::sigCustomLight_ConfigHaveChanged_HidSend0x09,
-                           &DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09);
+    m_pLighting->addLink(link);
     connectFromCurrentLink(link, &DDeviceKeyboardLink::sigTheKeyboardModeChanged, &DDevicePage::onTheKeyboardModeChanged);
 }
 
@@ -323,7 +320,7 @@ void DDevicePage::selectHidDevice(hidStructInfoAll record)
     arrangeForDeviceType(layout ? layout->getLayoutInfo().hidDeviceType : 1);
 
     loadDeviceProfiles(record);
-    startPcLighting();
+    m_pLighting->startPcLighting(currentDevice.layoutNumber);
     m_pRegistry->setSelecting(false);
     m_pRegistry->runPendingRescan();
 }

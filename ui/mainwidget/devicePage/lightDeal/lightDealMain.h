@@ -1,5 +1,5 @@
 #pragma once
-// The PC-side lighting of the device page.
+// The PC-side lighting of the keyboard shown (its owner is LightingController).
 //
 // It keeps the light settings of the key matrix and of the side strip and hands them to
 // the SDK's effect engine. Four tickers pace it (LightTickers.h): on every key or side
