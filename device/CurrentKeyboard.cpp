@@ -317,9 +317,7 @@ void CurrentKeyboard::handOverProfile(const QByteArray &path, int index, const Q
     m_settingsIndex = path.isEmpty() ? index : settingsIndex;
     m_profileAwaited = awaited;
     if (m_link) {
-        m_link->setProfileIndex(index);
-        m_link->setProfilePath(m_profilePath.constData());
-        m_link->setSettingsProfile(m_settingsPath, m_settingsIndex);
+        m_link->setProfile(m_profilePath, index, m_settingsPath, m_settingsIndex);
     }
     emit profileChanged();
 }

@@ -137,10 +137,12 @@ void DDeviceKeyboardLink::openHid(int threadIndex, hidStructInfoAll info)
     }
 }
 
-void DDeviceKeyboardLink::setProfilePath(const char *path)
+void DDeviceKeyboardLink::setProfile(const QByteArray &path, int index, const QByteArray &settingsPath,
+                                     int settingsIndex)
 {
-    m_profileXmlPath = path ? QByteArray(path) : QByteArray();
-    m_settingsProfile.path = m_profileXmlPath;
+    m_profileXmlPath = path;
+    m_nProfileIndex = index;
+    m_settingsProfile = {settingsPath, settingsIndex};
 }
 
 void DDeviceKeyboardLink::resetKeyboard()

@@ -44,16 +44,15 @@ public:
     // serial written into it; replies that differ never lead to a write.
     void openHid(int threadIndex, hidStructInfoAll info);
 
-    // The profile of the key layer the pages show; the keyboard's settings profile too,
-    // until setSettingsProfile names another.
-    void setProfileIndex(int index) { m_nProfileIndex = m_settingsProfile.index = index; }
-    void setProfilePath(const char *path);
+    // The profile of the key layer the pages show (file and index), and the settings
+    // profile: where what the keyboard keeps for all its layers goes and is read from (the
+    // light settings it reports, the custom light chosen on it, its sleep times, the Win-lock
+    // flags its key filter follows; CurrentKeyboard::settingsPath). Both are set together;
+    // without a settings profile of its own it is the profile itself.
+    void setProfile(const QByteArray &path, int index, const QByteArray &settingsPath, int settingsIndex);
+    void setProfile(const QByteArray &path, int index) { setProfile(path, index, path, index); }
     QByteArray profilePath() const { return m_profileXmlPath; }
     int profileIndex() const { return m_nProfileIndex; }
-    // Where what the keyboard keeps for all its layers goes and is read from: the light
-    // settings it reports, the custom light chosen on it, its sleep times, the Win-lock
-    // flags its key filter follows (CurrentKeyboard::settingsPath).
-    void setSettingsProfile(const QByteArray &path, int index) { m_settingsProfile = {path, index}; }
     QByteArray settingsPath() const { return m_settingsProfile.path; }
     int settingsIndex() const { return m_settingsProfile.index; }
 

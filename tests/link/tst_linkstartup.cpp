@@ -106,7 +106,7 @@ bool armLightSaves(LinkedKeyboard &k, const QByteArray &profile)
 {
     if (!k.waitReady())
         return false;
-    k.link->setProfilePath(profile.constData());
+    k.link->setProfile(profile, 1);
     if (!QTest::qWaitFor([&] { return k.link->hasLightConfig(0); }, 15000))
         return false;
     k.link->saveLightConfigToProfile(0);
@@ -479,7 +479,7 @@ private slots:
         QVERIFY(k.waitReady());
         QTemporaryDir dir;
         const QByteArray profile = profileWithOneNode(dir);
-        k.link->setProfilePath(profile.constData());
+        k.link->setProfile(profile, 1);
         // Both light settings have been reported.
         QVERIFY(QTest::qWaitFor([&] { return k.link->hasLightConfig(0) && k.link->hasLightConfig(1); }, 15000));
         k.link->saveLightConfigToProfile(0); // the first save writes, arms and emits nothing
@@ -562,7 +562,7 @@ private slots:
         QTemporaryDir dir;
         const QByteArray profile = profileWithOneNode(dir);
         CZeblinXML_AddProFileFunctionInfo(profile.constData(), "1", "1", "0", "0", "0");
-        k.link->setProfilePath(profile.constData());
+        k.link->setProfile(profile, 1);
         Report filterOn = k.kb->statusReport();
         filterOn[6] = 1;
         k.kb->inject(filterOn);
@@ -595,8 +595,7 @@ private slots:
         CZeblinXML_CreateXMLFile(profile.constData());
         CZeblinXML_CreateProFileXmlParentNode(profile.constData(), "2", "Profile 2", 0);
         QVERIFY(CZeblinXML_AddProFileMacroWithKeyInfoItem(profile.constData(), "2", "59", "F2", "7", "0", "0", "4") & 0xFF);
-        k.link->setProfilePath(profile.constData());
-        k.link->setProfileIndex(2);
+        k.link->setProfile(profile, 2);
         QSignalSpy spy(k.link.get(), &DDeviceKeyboardLink::sigCustomEventChangProfile);
         ZeblinEmu::pressPcFunctionKey(*k.kb, 59, true);
         ZeblinEmu::pressPcFunctionKey(*k.kb, 59, false);
@@ -612,7 +611,7 @@ private slots:
         QVERIFY(k.waitReady());
         QTemporaryDir dir;
         const QByteArray profile = profileWithOneNode(dir);
-        k.link->setProfilePath(profile.constData());
+        k.link->setProfile(profile, 1);
         {
             auto l = k.kb->lock();
             k.kb->lightSleepSeconds = 600;
@@ -660,11 +659,10 @@ private slots:
             k.kb->keyboardSleepSeconds = 600;
             k.kb->prohibitSleep = 1;
         }
-        k.link->setProfilePath(profile.constData());
-        k.link->setProfileIndex(1);
+        k.link->setProfile(profile, 1);
         k.kb->setReplyDelayMs(200);
         k.link->inquireSleepTime();
-        k.link->setProfileIndex(2);
+        k.link->setProfile(profile, 2);
         QVERIFY(QTest::qWaitFor([&] { return k.link->prohibitSleepStatus() == 1; }, 15000));
         int times[2] = {0, 0};
         QVERIFY(CZeblinXML_GetProFileIntoSleepTimeInfo(profile.constData(), "1", times) & 0xFF);

@@ -54,8 +54,7 @@ class TestPcKeys : public QObject
         CZeblinXML_DeleteProFileMacroWithKeyInfoItem(m_profile.constData(), "1", "58", "F1");
         QVERIFY(CZeblinXML_AddProFileMacroWithKeyInfoItem(m_profile.constData(), "1", "58", "F1", type, "0", "0",
                                                           data.constData()) & 0xFF);
-        link.setProfilePath(m_profile.constData());
-        link.setProfileIndex(1);
+        link.setProfile(m_profile, 1);
     }
 
 private slots:
