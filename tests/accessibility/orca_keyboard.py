@@ -5,7 +5,7 @@ goes to the key below it."""
 import pyatspi
 
 import orca_walk as w
-from orca_walk import CHECK, DOWN, LIST, RIGHT, UP, Stop, find, focus_now, focus_on, has_focus, key, wait_for
+from orca_walk import CHECK, DOWN, LIST, RIGHT, SPACE, UP, Stop, find, focus_now, focus_on, has_focus, key, wait_for
 
 SHIFT_TAB, LEFT = 0xfe20, 0xff51  # ISO_Left_Tab, Left
 
@@ -53,3 +53,12 @@ def walk():
         stop.heard(r"^Esc push button")
         arrow(DOWN, "`", r"push button", stop)
     stop.nothing_layered()
+
+    # Left as the main stops left it, for the walks after this one: the Hall-effect keyboard
+    # chosen, its light page shown.
+    if focus_on(main, "Device List", LIST):
+        key(DOWN)
+        wait_for("the Hall-effect keyboard again", lambda: find(main, "Trigger Setting", CHECK))
+        if focus_on(main, "Light Setting", CHECK):
+            key(SPACE)
+            wait_for("the light page", lambda: find(main, "Light Setting", CHECK).getState().contains(pyatspi.STATE_CHECKED))
