@@ -54,7 +54,9 @@ QVector<int> pieceStarts(const QString &text, QAccessible::TextBoundaryType boun
 }
 
 // The toolkit's interface of a text field, but for the pieces of its text.
-class TextFieldAccessible : public QAccessibleInterface, public QAccessibleTextInterface
+class TextFieldAccessible : public QAccessibleInterface,
+                            public QAccessibleTextInterface,
+                            public QAccessibleEditableTextInterface
 {
 public:
     explicit TextFieldAccessible(QAccessibleInterface *toolkit)
@@ -97,6 +99,10 @@ public:
     {
         if (type == QAccessible::TextInterface)
             return m_toolkit->textInterface() ? static_cast<QAccessibleTextInterface *>(this) : nullptr;
+        if (type == QAccessible::EditableTextInterface)
+            return m_toolkit->editableTextInterface() && m_toolkit->textInterface()
+                ? static_cast<QAccessibleEditableTextInterface *>(this)
+                : nullptr;
         return m_toolkit->interface_cast(type);
     }
     void virtual_hook(int id, void *data) override { m_toolkit->virtual_hook(id, data); }
@@ -114,18 +120,53 @@ public:
         return around(offset, boundary, Side::After, start, end);
     }
 
+    // Offsets and ranges from outside, cut to the text (the toolkit takes some as they come: a
+    // selection's end past the text, an insertion far past it).
     void selection(int index, int *start, int *end) const override { field()->selection(index, start, end); }
     int selectionCount() const override { return field()->selectionCount(); }
-    void addSelection(int start, int end) override { field()->addSelection(start, end); }
+    void addSelection(int start, int end) override
+    {
+        const Range range = cut(start, end);
+        field()->addSelection(range.start, range.end);
+    }
     void removeSelection(int index) override { field()->removeSelection(index); }
-    void setSelection(int index, int start, int end) override { field()->setSelection(index, start, end); }
+    void setSelection(int index, int start, int end) override
+    {
+        const Range range = cut(start, end);
+        field()->setSelection(index, range.start, range.end);
+    }
     int cursorPosition() const override { return field()->cursorPosition(); }
-    void setCursorPosition(int position) override { field()->setCursorPosition(position); }
-    QString text(int start, int end) const override { return field()->text(start, end); }
+    void setCursorPosition(int position) override { field()->setCursorPosition(cut(position)); }
+    QString text(int start, int end) const override
+    {
+        // (No text for an end before the start.)
+        const Range range = cut(start, end);
+        return field()->text(range.start, qMax(range.start, range.end));
+    }
     int characterCount() const override { return field()->characterCount(); }
-    QRect characterRect(int offset) const override { return field()->characterRect(offset); }
+    // (The place after the last character is the caret's there.)
+    QRect characterRect(int offset) const override
+    {
+        return offset >= 0 && offset <= characterCount() ? field()->characterRect(offset) : QRect();
+    }
     int offsetAtPoint(const QPoint &point) const override { return field()->offsetAtPoint(point); }
-    void scrollToSubstring(int start, int end) override { field()->scrollToSubstring(start, end); }
+    void scrollToSubstring(int start, int end) override
+    {
+        const Range range = cut(start, end);
+        field()->scrollToSubstring(range.start, range.end);
+    }
+
+    void deleteText(int start, int end) override
+    {
+        const Range range = cut(start, end);
+        editable()->deleteText(range.start, range.end);
+    }
+    void insertText(int offset, const QString &text) override { editable()->insertText(cut(offset), text); }
+    void replaceText(int start, int end, const QString &text) override
+    {
+        const Range range = cut(start, end);
+        editable()->replaceText(range.start, range.end, text);
+    }
     QString attributes(int offset, int *start, int *end) const override
     {
         const QString found = field()->attributes(offset, start, end);
@@ -142,6 +183,16 @@ public:
 
 private:
     QAccessibleTextInterface *field() const { return m_toolkit->textInterface(); }
+    QAccessibleEditableTextInterface *editable() const { return m_toolkit->editableTextInterface(); }
+
+    struct Range
+    {
+        int start;
+        int end;
+    };
+    int cut(int offset) const { return qBound(0, offset, characterCount()); }
+    // A range's ends within the text; an end of -1 is the end of the text.
+    Range cut(int start, int end) const { return {cut(start), end == -1 ? characterCount() : cut(end)}; }
 
     QString around(int offset, QAccessible::TextBoundaryType boundary, Side side, int *start, int *end) const
     {

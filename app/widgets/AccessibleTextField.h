@@ -14,7 +14,9 @@
 // line feed, a character is one grapheme. At the end of the text a screen reader is given the
 // piece that ends there: the last word, the last line (a character ends there only as an empty
 // piece). Offset -1 stands for the end of the text, -2 for the caret; an offset outside the
-// text, or a hidden text (a password), gives an empty piece at -1, -1.
+// text, or a hidden text (a password), gives an empty piece at -1, -1. Offsets and ranges a client
+// gives (of a text, a selection, the caret, an edit) are cut to the text; a character's rectangle
+// outside it is empty.
 
 #include <QAccessible>
 #include <QString>

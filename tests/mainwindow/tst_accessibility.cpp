@@ -56,6 +56,7 @@
 #include <QTextEdit>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -1248,6 +1249,56 @@ private slots:
         const QAccessible::Id id = QAccessible::uniqueId(iface);
         delete edit;
         QVERIFY(!QAccessible::accessibleInterface(id));
+    }
+
+    // What a client of the accessibility bus gives a text field, far outside its text, is cut
+    // to the text: the toolkit took a selection's end past it for a selection ending before its
+    // start, inserted at the start what was to go past the end, or wrote far past the text.
+    void aTextFieldCutsOffsetsToItsText_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addRow("line edit") << 0;
+        QTest::addRow("text edit") << 1;
+        QTest::addRow("plain text edit") << 2;
+    }
+    void aTextFieldCutsOffsetsToItsText()
+    {
+        QFETCH(int, kind);
+        AccessibleControls::install();
+        QWidget window;
+        QWidget *widget = kind == 0 ? static_cast<QWidget *>(new QLineEdit(QStringLiteral("abc"), &window))
+            : kind == 1            ? static_cast<QWidget *>(new QTextEdit(QStringLiteral("abc"), &window))
+                                   : new QPlainTextEdit(QStringLiteral("abc"), &window);
+        window.show();
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+        QAccessibleTextInterface *text = iface->textInterface();
+        QAccessibleEditableTextInterface *editing = iface->editableTextInterface();
+        QVERIFY(text && editing);
+        const int far = std::numeric_limits<int>::max();
+        const int before = std::numeric_limits<int>::min();
+
+        QCOMPARE(text->text(before, far), QStringLiteral("abc"));
+        QCOMPARE(text->text(2, 1), QString());
+        QVERIFY(text->characterRect(far).isEmpty());
+        QVERIFY(text->characterRect(-5).isEmpty());
+        text->setSelection(0, 1, far);
+        int start = -9;
+        int end = -9;
+        text->selection(0, &start, &end);
+        QCOMPARE(start, 1);
+        QCOMPARE(end, 3);
+        text->setCursorPosition(far);
+        QCOMPARE(text->cursorPosition(), 3);
+
+        const auto shown = [text] { return text->text(0, text->characterCount()); };
+        editing->insertText(far, QStringLiteral("d"));
+        QCOMPARE(shown(), QStringLiteral("abcd"));
+        editing->insertText(before, QStringLiteral("_"));
+        QCOMPARE(shown(), QStringLiteral("_abcd"));
+        editing->deleteText(4, far);
+        QCOMPARE(shown(), QStringLiteral("_abc"));
+        editing->replaceText(before, 1, QString());
+        QCOMPARE(shown(), QStringLiteral("abc"));
     }
 };
 
