@@ -1,6 +1,7 @@
 #include "DAppllication.h"
 
 #include "AccessibilityBridge.h"
+#include "AccessibleBusGuard.h"
 #include "AccessibleControls.h"
 #include "DDataManager.h"
 #include "DLoginWidget.h"
@@ -56,6 +57,8 @@ DAppllication::DAppllication(const QString &id, int &argc, char **argv, bool alr
     AccessibilityBridge::start();
     // Before any widget: a text field's interface is made once, by the factory there is then.
     AccessibleControls::install();
+    // (And the bus's questions about a text kept to the text, once the toolkit joins the bus.)
+    AccessibleBusGuard::install();
     connect(this, &QCoreApplication::aboutToQuit, this, &DAppllication::releaseWindows);
     QFont appFont = QApplication::font();
     appFont.setFamily(QStringLiteral("Microsoft YaHei"));

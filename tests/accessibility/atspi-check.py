@@ -43,7 +43,7 @@ import time
 import zlib
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Gio, GLib
 
 import outside_checks
 from outside_checks import focus_now
@@ -845,6 +845,102 @@ TEXT_BOUNDARIES = (
     pyatspi.TEXT_BOUNDARY_LINE_START,
 )
 texts_asked = set()
+INT_MAX = 2 ** 31 - 1
+INT_MIN = -2 ** 31
+# Questions about a text far past it, as a faulty client may ask them, with what each must equal
+# (the same question cut to the text), or None where an answer is all that is asked.
+FAR_QUESTIONS = (
+    ("the extents of 0 to INT_MAX",
+     lambda t: t.getRangeExtents(0, INT_MAX, pyatspi.DESKTOP_COORDS),
+     lambda t: t.getRangeExtents(0, t.characterCount, pyatspi.DESKTOP_COORDS)),
+    ("the extents of INT_MIN to INT_MAX in the window",
+     lambda t: t.getRangeExtents(INT_MIN, INT_MAX, pyatspi.WINDOW_COORDS),
+     lambda t: t.getRangeExtents(0, t.characterCount, pyatspi.WINDOW_COORDS)),
+    ("the extents of INT_MAX - 1 to INT_MAX",
+     lambda t: t.getRangeExtents(INT_MAX - 1, INT_MAX, pyatspi.DESKTOP_COORDS), None),
+    ("the ranges within the whole plane",
+     lambda t: t.getBoundedRanges(INT_MIN, INT_MIN, INT_MAX, INT_MAX, pyatspi.DESKTOP_COORDS,
+                                  pyatspi.TEXT_CLIP_BOTH, pyatspi.TEXT_CLIP_BOTH), None),
+    ("the character extents at INT_MAX", lambda t: t.getCharacterExtents(INT_MAX, pyatspi.DESKTOP_COORDS), None),
+    ("the character extents at INT_MIN", lambda t: t.getCharacterExtents(INT_MIN, pyatspi.WINDOW_COORDS), None),
+    ("the text of INT_MIN to INT_MAX", lambda t: t.getText(INT_MIN, INT_MAX), lambda t: t.getText(0, -1)),
+    ("the text of INT_MAX to INT_MIN", lambda t: t.getText(INT_MAX, INT_MIN), lambda t: ""),
+    ("the word at INT_MAX", lambda t: t.getTextAtOffset(INT_MAX, pyatspi.TEXT_BOUNDARY_WORD_START), None),
+    ("the line before INT_MAX", lambda t: t.getTextBeforeOffset(INT_MAX, pyatspi.TEXT_BOUNDARY_LINE_START), None),
+    ("the sentence after INT_MIN",
+     lambda t: t.getTextAfterOffset(INT_MIN, pyatspi.TEXT_BOUNDARY_SENTENCE_START), None),
+    ("the selection at INT_MAX", lambda t: t.getSelection(INT_MAX), None),
+    ("the offset at INT_MAX, INT_MAX", lambda t: t.getOffsetAtPoint(INT_MAX, INT_MAX, pyatspi.WINDOW_COORDS), None),
+)
+
+
+_raw_bus = []
+
+
+def raw_call(node, interface, member, signature, arguments):
+    """The program's answer to a call sent to the node as any client may send it, past pyatspi's
+    checks: ("answer", its values) or ("error", the error's name)."""
+    if not _raw_bus:
+        _raw_bus.append(Gio.DBusConnection.new_for_address_sync(
+            os.environ["AT_SPI_BUS_ADDRESS"],
+            Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+            None, None))
+    values = GLib.Variant(signature, arguments) if signature else None
+    try:
+        reply = _raw_bus[0].call_sync(node.app.bus_name, node.path, interface, member, values, None,
+                                      Gio.DBusCallFlags.NONE, int(30000 * SCALE), None)
+    except GLib.Error as error:
+        if Gio.DBusError.is_remote_error(error):
+            return ("error", Gio.DBusError.get_remote_error(error))
+        raise
+    return ("answer", reply.unpack())
+
+
+TEXT_IFACE = "org.a11y.atspi.Text"
+EDITING_IFACE = "org.a11y.atspi.EditableText"
+INVALID_ARGS = "org.freedesktop.DBus.Error.InvalidArgs"
+# Calls no pyatspi client sends, with what the program answers: a text question short of its
+# arguments (the bridge read past them), an insertion of nothing with a length of INT_MAX (the
+# bridge made a text of that length of it), an edit of an object without editable text.
+RAW_CALLS = (
+    ("field", TEXT_IFACE, "GetRangeExtents", None, None, ("error", INVALID_ARGS)),
+    ("field", TEXT_IFACE, "GetText", "(i)", (0,), ("error", INVALID_ARGS)),
+    ("field", EDITING_IFACE, "InsertText", "(i)", (INT_MAX,), ("error", INVALID_ARGS)),
+    ("editable", EDITING_IFACE, "InsertText", "(isi)", (INT_MAX, "", INT_MAX), ("answer", (True,))),
+    ("window", EDITING_IFACE, "InsertText", "(isi)", (INT_MAX, "x", 1),
+     ("error", "org.freedesktop.DBus.Error.NotSupported")),
+)
+
+
+def far_questions_answer(text, whole, where, name):
+    """The field answers every question of FAR_QUESTIONS as the same question cut to its text
+    (a range to INT_MAX had the bridge measure every offset up to it, for hours), and answers
+    afterwards as before. A call that does not answer in the bus's time-out raises."""
+    for question, ask, cut in FAR_QUESTIONS:
+        answer = ask(text)
+        if cut is not None and answer != cut(text):
+            failures.append("%s: the text field %r answers %r for %s, %r for it cut to its text %r" % (
+                where, name, answer, question, cut(text), whole))
+    if text.getText(0, -1) != whole:
+        failures.append("%s: the text field %r no longer tells its text %r" % (where, name, whole))
+
+
+def raw_calls_answer(window, field, where, name):
+    """The program answers each of RAW_CALLS as told, on the field (where it is editable for
+    "editable") or on the window, and the field's text stays."""
+    text = field.queryText()
+    whole = text.getText(0, -1)
+    editable = "EditableText" in field.get_interfaces()
+    for target, interface, member, signature, arguments, expected in RAW_CALLS:
+        if target == "editable" and not editable:
+            continue
+        answer = raw_call(window if target == "window" else field, interface, member, signature, arguments)
+        if answer != expected:
+            failures.append("%s: %s.%s%r on %s %r answers %r, not %r" % (
+                where, interface, member, arguments, target, name, answer, expected))
+    if text.getText(0, -1) != whole:
+        failures.append("%s: the text field %r tells %r after the calls, not %r" % (
+            where, name, text.getText(0, -1), whole))
 
 
 def text_fields_answer(window, where):
@@ -852,8 +948,9 @@ def text_fields_answer(window, where):
     at each offset of its text, at its end and past it (a screen reader asks so when the caret
     moves; a field that does not answer has stopped the program: it is ended, and the walk with
     it), its line at 0 is its whole text, and the run of text attributes at each offset holds
-    that offset (a screen reader reads the text run by run). Each field is asked once for each
-    text it shows."""
+    that offset (a screen reader reads the text run by run); questions far past its text are
+    answered as cut to it (far_questions_answer), and calls no pyatspi client sends are answered
+    or refused (raw_calls_answer). Each field is asked once for each text it shows."""
     with one_look():
         fields = [(n, n.name) for n in walk_shown(window) if n.getRole() in TEXT_FIELD_ROLES and shown(n)]
     for field, name in fields:
@@ -872,9 +969,12 @@ def text_fields_answer(window, where):
                     text.getTextAtOffset(offset, boundary)
             line = text.getTextAtOffset(0, pyatspi.TEXT_BOUNDARY_LINE_START)
             runs = [text.getAttributeRun(offset)[1:] for offset in range(length)]
-        except Exception as error:  # (a program that loops does not answer at all)
+            far_questions_answer(text, whole, where, name)
+            raw_calls_answer(window, field, where, name)
+        except Exception as error:  # (a program that loops does not answer at all; one that ended neither)
             failures.append("%s: the text field %r does not answer for its text: %s" % (where, name, error))
-            os.kill(PID, signal.SIGKILL)
+            with contextlib.suppress(ProcessLookupError):
+                os.kill(PID, signal.SIGKILL)
             sys.exit(report(""))
         if whole and line[0] != whole:
             failures.append("%s: the line of the text field %r is %r, its text %r" % (where, name, line[0], whole))
