@@ -10,6 +10,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace AccessibleControls {
@@ -19,6 +20,12 @@ namespace {
 const char PressableProperty[] = "zeblinPressable";
 const char PressableSelectedProperty[] = "zeblinPressableSelected";
 const char AnnouncerName[] = "zeblinAnnouncer";
+// The announcer's name, and the texts announced since it last told (a QStringList).
+const char AnnouncedProperty[] = "zeblinAnnounced";
+const char PendingProperty[] = "zeblinPending";
+// A combo box's text as last seen, and whether a change of it is yet to be told.
+const char ComboTextProperty[] = "zeblinComboText";
+const char ComboTellingProperty[] = "zeblinComboTelling";
 
 // A text a control shows, read-only, to a screen reader: as one piece (one character for a
 // character), no caret, no selection, one run of attributes.
@@ -175,6 +182,21 @@ public:
     }
 };
 
+// The announcer: a notification named by what it announces.
+class AnnouncerAccessible : public QAccessibleWidget
+{
+public:
+    explicit AnnouncerAccessible(QWidget *widget)
+        : QAccessibleWidget(widget, QAccessible::Notification)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? widget()->property(AnnouncedProperty).toString() : QAccessibleWidget::text(t);
+    }
+};
+
 // The label of a combo box: its accessible name, where the box is. It stands for no widget
 // and is no one's child; the box alone leads to it, by its labelled-by relation.
 class ComboCaption : public QAccessibleInterface
@@ -229,9 +251,12 @@ private:
 
 // A combo box as the toolkit shows it on this desktop (its name is its current text, its
 // list and, when editable, its field are its children, the press opens its list), labelled
-// by its caption. Its current text is also its text, read-only: where a screen reader finds
-// the value it says after the label and the role (the toolkit's box has no text, and its
-// list tells no selection, so the value was left out).
+// by its caption. Its current text is also its text, read-only and selected as a whole:
+// where a screen reader finds the value it says after the label and the role (the toolkit's
+// box has no text, and its list tells no selection, so the value was left out). A new
+// current text while the box has the focus is told as that text inserted, selected: what a
+// screen reader speaks of a box whose value changes by arrow (the toolkit tells it as a new
+// name and a selection, both of which a reader passes over for a combo box).
 class ComboAccessible : public QAccessibleWidget, public ReadOnlyText
 {
 public:
@@ -332,17 +357,57 @@ public:
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
+    // Its text is selected as a whole.
+    void selection(int index, int *start, int *end) const override
+    {
+        *start = 0;
+        *end = index == 0 ? characterCount() : 0;
+    }
+    int selectionCount() const override { return characterCount() > 0 ? 1 : 0; }
+
 private:
     mutable QAccessible::Id m_caption = 0;
 };
+
+// Tells the box's new current text once the turn of events that changed it is over (a list
+// filled again passes through texts it does not keep), if it differs from the one before.
+void tellComboText(QComboBox *box)
+{
+    const QString before = box->property(ComboTextProperty).toString();
+    box->setProperty(ComboTextProperty, box->currentText());
+    if (box->property(ComboTellingProperty).toBool() || !box->hasFocus())
+        return;
+    box->setProperty(ComboTellingProperty, true);
+    QTimer::singleShot(0, box, [box, before] {
+        box->setProperty(ComboTellingProperty, false);
+        const QString now = box->currentText();
+        // (While its list is open, the list's items are what the reader follows.)
+        if (now.isEmpty() || now == before || !box->hasFocus() || box->view()->isVisible() || !QAccessible::isActive())
+            return;
+        QAccessibleTextInsertEvent inserted(box, 0, now);
+        QAccessible::updateAccessibility(&inserted);
+    });
+}
+
+// Follows the box's current text (once, though its interface may be made again).
+void followComboText(QComboBox *box)
+{
+    if (box->property(ComboTextProperty).isValid())
+        return;
+    box->setProperty(ComboTextProperty, box->currentText());
+    QObject::connect(box, &QComboBox::currentTextChanged, box, [box] { tellComboText(box); });
+}
 
 QAccessibleInterface *factory(const QString &className, QObject *object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
-    if (className == QLatin1String("QComboBox"))
-        return new ComboAccessible(static_cast<QComboBox *>(widget));
+    if (className == QLatin1String("QComboBox")) {
+        auto *box = static_cast<QComboBox *>(widget);
+        followComboText(box);
+        return new ComboAccessible(box);
+    }
     // A stack of pages is a mere container, as a plain widget: a filler on the accessibility
     // bus, which a screen reader passes over (not a "layered pane", which it says).
     if (className == QLatin1String("QStackedWidget"))
@@ -353,11 +418,23 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
         return new ValueAccessible(widget, source);
     if (widget->property(PressableProperty).toBool())
         return new PressAccessible(widget);
-    // (The announcer is named by its last announcement.)
     if (widget->objectName() == QLatin1String(AnnouncerName) && widget->parentWidget()
         && widget->parentWidget()->isWindow())
-        return new QAccessibleWidget(widget, QAccessible::Notification);
+        return new AnnouncerAccessible(widget);
     return nullptr;
+}
+
+// The object's interface, made again by the factory when the one made before is not of the
+// kind wanted (the object's own events may have asked for one before it was marked or named).
+template <typename Wanted>
+QAccessibleInterface *remadeUnless(QObject *object, Wanted wanted)
+{
+    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(object);
+    if (made && !wanted(made)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+        made = QAccessible::queryAccessibleInterface(object);
+    }
+    return made;
 }
 
 } // namespace
@@ -412,11 +489,7 @@ void markPressable(QWidget *widget)
 {
     install();
     widget->setProperty(PressableProperty, true);
-    // An interface made before (the widget's own events may have asked for one) is made
-    // again as a button's.
-    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget);
-    if (made && made->role() != QAccessible::Button)
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    remadeUnless(widget, [](QAccessibleInterface *made) { return made->role() == QAccessible::Button; });
 }
 
 void setPressableSelected(QWidget *widget, bool selected)
@@ -438,23 +511,39 @@ void announce(QWidget *widget, const QString &text)
         announcer = new QWidget(window);
         announcer->setObjectName(QLatin1String(AnnouncerName));
         announcer->hide();
+        remadeUnless(announcer, [](QAccessibleInterface *made) { return dynamic_cast<AnnouncerAccessible *>(made); });
     }
-    // (Renamed first: a reader that keeps the last name it heard would else say that one.)
-    announcer->setAccessibleName(text);
-    QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    // Named by the text at once, without an event; told once the turn of events is over, all
+    // that was announced in it at once: a burst of changes makes one notice of two events,
+    // after the events of the changes themselves.
+    announcer->setProperty(AnnouncedProperty, text);
+    QStringList pending = announcer->property(PendingProperty).toStringList();
+    if (!pending.isEmpty() && pending.last() == text)
+        return;
+    pending << text;
+    announcer->setProperty(PendingProperty, pending);
+    if (pending.size() > 1)
+        return;
+    QTimer::singleShot(0, announcer, [announcer] {
+        const QStringList told = announcer->property(PendingProperty).toStringList();
+        announcer->setProperty(PendingProperty, QVariant());
+        announcer->setProperty(AnnouncedProperty, told.join(QStringLiteral(". ")));
+        if (!QAccessible::isActive())
+            return;
+        // (Renamed first: a reader that keeps the last name it heard would else say that one.)
+        QAccessibleEvent renamed(announcer, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+        QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    });
 }
 
 void nameComboBox(QComboBox *box, const QString &name)
 {
     install();
-    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(box);
-    auto *combo = dynamic_cast<ComboAccessible *>(made);
-    if (made && !combo) {
-        // Made before the factory was there: made again as ours.
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-        combo = dynamic_cast<ComboAccessible *>(QAccessible::queryAccessibleInterface(box));
-    }
+    // (One made before the factory was there is made again as ours.)
+    auto *combo = dynamic_cast<ComboAccessible *>(
+        remadeUnless(box, [](QAccessibleInterface *made) { return dynamic_cast<ComboAccessible *>(made); }));
     if (box->accessibleName() == name)
         return;
     box->setAccessibleName(name);

@@ -59,16 +59,20 @@ void markPressable(QWidget *widget);
 // told as selectionChanged tells it.
 void setPressableSelected(QWidget *widget, bool selected);
 
-// Tells a screen reader a short text at once, as a notification of the widget's window that
-// shows nowhere on the screen: what a control took while the focus stands elsewhere (a key
-// picked on the on-screen keyboard).
+// Tells a screen reader a short text, as a notification of the widget's window that shows
+// nowhere on the screen: what a control took while the focus stands elsewhere (a key picked
+// on the on-screen keyboard), what a change did where the control's own events are not
+// spoken (a colour picked, a key's new function). The notification's name is the text at
+// once; it shows when the turn of events is over, once for all the texts announced in the
+// turn (joined), so a burst of changes makes one notice and comes after their own events.
 void announce(QWidget *widget, const QString &text);
 
 // Names a combo box for a screen reader. On this desktop a combo box's own name is its current
 // text, the value a screen reader reads; what the box is comes from the label it is labelled
 // by. So the name goes to the label the box tells it is labelled by (that stands for no widget:
 // the box's own caption may stand apart from it, or there may be none), and stays the box's
-// accessible name. Call it again when the language changes.
+// accessible name. Call it again when the language changes. Every combo box's new value is
+// told while it has the focus (by arrow or otherwise), as a screen reader speaks it.
 void nameComboBox(QComboBox *box, const QString &name);
 
 } // namespace AccessibleControls
