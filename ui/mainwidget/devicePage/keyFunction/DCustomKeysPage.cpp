@@ -6,6 +6,7 @@
 #include "app/DDataManager.h"
 #include "app/ThemeSheets.h"
 #include "app/keys/KeyTables.h"
+#include "app/widgets/AccessibleControls.h"
 #include "app/widgets/ArrowWidget.h"
 #include "app/widgets/DToolTipExplain.h"
 #include "app/widgets/FocusChain.h"
@@ -96,10 +97,13 @@ KeyFunctionPage *DCustomKeysPage::buildPage(int i)
         connect(page, &KeyFunctionPage::sigShoudUpdateKeyboard, this, &DCustomKeysPage::onKeyboardAlreadyLoad);
     else
         connect(page, &KeyFunctionPage::sigShoudUpdateKeyboard, this, &DCustomKeysPage::onShoudUpdateKeyboard);
-    // The remap and combination pages save at every captured key: no tip for those.
-    if (row.pageCode != KeyPageCode::Remap && row.pageCode != KeyPageCode::Combination)
+    // The remap and combination pages save at every captured key: no tip for those, and the
+    // key they took is said already. The others say the key's new function.
+    if (row.pageCode != KeyPageCode::Remap && row.pageCode != KeyPageCode::Combination) {
+        connect(page, &KeyFunctionPage::sigShoudUpdateKeyboard, this, &DCustomKeysPage::announceFunction);
         connect(page, &KeyFunctionPage::sigCustomKeyInfoSaveSuccessful, this,
                 &DCustomKeysPage::onCustomKeyInfoSaveSuccessful);
+    }
     connect(page, &KeyFunctionPage::sigCustomKeyInfoSaveFailed, this, &DCustomKeysPage::onCustomKeyInfoSaveFailed);
     connect(page, &KeyFunctionPage::sigClickedCancel, this, &DCustomKeysPage::onClickedCancel);
     connect(page, &KeyFunctionPage::sigMesgStartOrStopHook, this, &DCustomKeysPage::onMesgStartOrStopHook);
@@ -291,6 +295,12 @@ void DCustomKeysPage::paintMark(int keyDec, bool heavy, bool visible)
     // The picked key's new function is read out as its description.
     if (keyDec == data->getClickedKeyCode())
         keySelectFrame::describeKey(button);
+}
+
+void DCustomKeysPage::announceFunction(int keyDec)
+{
+    if (keyboardButCustom *button = KeyboardViewKeys::instance()->getKeyButtonMap().value(keyDec))
+        AccessibleControls::announce(this, keySelectFrame::functionText(button));
 }
 
 void DCustomKeysPage::onShoudUpdateKeyboard(int keyDec)

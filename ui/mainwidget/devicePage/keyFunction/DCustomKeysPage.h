@@ -78,6 +78,8 @@ public slots:
     void onKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QString strChar);
     void onKeyboardAlreadyLoad(int keyDec);
     void onShoudUpdateKeyboard(int keyDec);
+    // Says the key's new function once a page stored it ("Macro: Macro1").
+    void announceFunction(int keyDec);
     void onCustomKeyInfoSaveSuccessful();
     void onClickedCancel();
     void onCustomKeyInfoSaveFailed(int operateType, int errorIndex);

@@ -805,9 +805,20 @@ void DLightsConfigPage::pickPaletteColor(int swatch)
 {
     if (swatch < 1 || swatch > m_palette.size())
         return;
+    // (A swatch's colour is not taken while the picker is pressed.)
+    const bool taken = !m_bPickerPressed;
     m_pColorArea->resetValueRing();
     const QStringList parts = m_palette.at(swatch - 1).split(QLatin1Char(','));
-    onColorItemSelcSignal(QColor(parts.value(0).toInt(), parts.value(1).toInt(), parts.value(2).toInt(), 255));
+    const QColor colour(parts.value(0).toInt(), parts.value(1).toInt(), parts.value(2).toInt(), 255);
+    onColorItemSelcSignal(colour);
+    if (!taken)
+        return;
+    // What the swatch did: the colour it gave the top or bottom colour.
+    const QAbstractButton *edited = ui->pushButton_BottomColor->isChecked() ? ui->pushButton_BottomColor
+                                                                            : ui->pushButton_TopColor;
+    AccessibleControls::announce(m_swatches.value(swatch - 1, nullptr),
+                                 QStringLiteral("%1: %2").arg(edited->accessibleName(),
+                                                              SVColorArea::hexText(colour.red(), colour.green(), colour.blue())));
 }
 
 // A typed value: an emptied field is being typed into and commits nothing; text that is

@@ -188,6 +188,7 @@ void SVColorArea::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
+    const QString before = m_colourText;
     if (!m_bKeyPressed) {
         m_bKeyPressed = true;
         emit sigMouseIsPress(true);
@@ -202,6 +203,9 @@ void SVColorArea::keyPressEvent(QKeyEvent *event)
     } else {
         turnRing(ring);
     }
+    // The colour a key made, said (the value the bus carries is the ring's number).
+    if (m_colourText != before)
+        AccessibleControls::announce(this, m_colourText);
 }
 
 void SVColorArea::keyReleaseEvent(QKeyEvent *event)
