@@ -116,6 +116,7 @@ window_stop("macro record", "Macro", "Macro Record", "Start record", None, r"^St
 
 # Further walks, each of its own area, in a module of its own with a walk(): orca_<area>.py.
 WALKS = [
+    "orca_changes",
     "orca_keyboard",
     "orca_trigger",
     "orca_macro",

@@ -32,9 +32,9 @@ def wait_for(what, condition, seconds=30):
 
 
 def spoken():
-    """Every phrase Orca spoke so far."""
+    """Every phrase Orca spoke so far (with its voice, or with a list of voices: a message)."""
     with open(LOG, errors="replace") as log:
-        return re.findall(r" - SPEECH OUTPUT: '(.*?)'\s*\{'established'", log.read())
+        return re.findall(r" - SPEECH OUTPUT: '(.*?)'\s*\[?\{'established'", log.read())
 
 
 class Stop:
