@@ -176,8 +176,10 @@ QString toast(QWidget *page)
 // The last short text told to a screen reader at once (a notification of the window).
 QString announced(QWidget *page)
 {
+    // What a screen reader is told: the name of the announcer's interface.
     auto *announcer = page->window()->findChild<QWidget *>(QStringLiteral("zeblinAnnouncer"));
-    return announcer ? announcer->accessibleName() : QString();
+    QAccessibleInterface *told = announcer ? QAccessible::queryAccessibleInterface(announcer) : nullptr;
+    return told ? told->text(QAccessible::Name) : QString();
 }
 
 void clickKey(QWidget *page, int code)
