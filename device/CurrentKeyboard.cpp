@@ -11,6 +11,7 @@
 CurrentKeyboard::CurrentKeyboard(QObject *parent) : QObject(parent)
 {
     CurrentProfile::enter(this);
+    connect(&m_away, &KeyboardAwayWatch::wentAway, this, &CurrentKeyboard::onWentAway);
 }
 
 CurrentKeyboard::~CurrentKeyboard()
@@ -61,18 +62,22 @@ void CurrentKeyboard::follow(DDeviceKeyboardLink *link)
         return;
     disconnect(m_lightSupportConnection);
     disconnect(m_hallEffectConnection);
-    disconnect(m_receiverConnection);
+    m_away.stop();
     if (!link)
         return;
     m_lightSupportConnection =
         connect(link, &DDeviceKeyboardLink::sigLightSupportChanged, this, &CurrentKeyboard::lightSupportChanged);
     m_hallEffectConnection = connect(link, &DDeviceKeyboardLink::sigHallEffectValuesChanged, this,
                                      &CurrentKeyboard::hallEffectValuesChanged);
+    m_away.watch(link);
+}
+
+void CurrentKeyboard::onWentAway(DDeviceKeyboardLink::Away cause)
+{
+    emit wentAway();
     // What waits in the receiver's queue for a keyboard out of its reach never gets to it.
-    m_receiverConnection = connect(link, &DDeviceKeyboardLink::sigDongleStatus, this, [this](int is24GValid) {
-        if (is24GValid == DDeviceKeyboardLink::ReceiverKeyboardAway)
-            failUnwritten();
-    });
+    if (cause == DDeviceKeyboardLink::Away::ReceiverLostKeyboard)
+        failUnwritten();
 }
 
 void CurrentKeyboard::followWrites(MainHidInterFace *io)

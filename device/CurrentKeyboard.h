@@ -9,6 +9,7 @@
 // so the core (app/) reads the profile from it too.
 
 #include "DeviceLinkTypes.h"
+#include "KeyboardAwayWatch.h"
 #include "hidStructInfoAll.h"
 #include "app/CurrentProfile.h"
 #include "app/keys/KeyTables.h"
@@ -162,9 +163,15 @@ signals:
     void hallEffectValuesChanged();
     // What became of a report queued with sendReported.
     void reportWritten(quint64 ticket, bool written);
+    // The current keyboard went out of reach (KeyboardAwayWatch): its device left, its
+    // receiver reported it away, or its link was deleted. Told while it is still current,
+    // before what it was sent and not told yet is told; whoever waits for the keyboard
+    // listens here.
+    void wentAway();
 
 private:
     void follow(DDeviceKeyboardLink *link);
+    void onWentAway(DDeviceKeyboardLink::Away cause);
     void handOverProfile(const QByteArray &path, int index, const QByteArray &settingsPath, int settingsIndex,
                          bool awaited);
     // What the device page hands over for each keyboard, back to its start.
@@ -213,7 +220,7 @@ private:
     LightTypeSupport m_unlinkedSideSupport;
     QMetaObject::Connection m_lightSupportConnection;
     QMetaObject::Connection m_hallEffectConnection;
-    QMetaObject::Connection m_receiverConnection;
+    KeyboardAwayWatch m_away;
     // sendReported's reports not told yet, by the interface they were queued on (its
     // source number: an interface followed again is a new source); the current
     // interface's is m_currentSource (0: none).

@@ -461,6 +461,8 @@ void DDeviceKeyboardLink::onStatusReport(const unsigned char *r, int length)
     // Only an answer through the receiver tells of the keyboard behind it.
     if (m_bDongleTracking && status.throughReceiver() && status.receiverKeyboard != m_nLast24GValid) {
         m_nLast24GValid = status.receiverKeyboard;
+        if (status.receiverKeyboard == ReceiverKeyboardAway)
+            emit sigKeyboardAway(Away::ReceiverLostKeyboard);
         emit sigDongleStatus(status.receiverKeyboard, hidPath(), m_strHidName);
     }
     if (status.downloadStatus != 0)

@@ -91,6 +91,11 @@ public:
     // keyboard answered).
     bool hasReceiverKeyboardStatus() const { return m_nLast24GValid != -1; }
     bool isReceiver() const { return m_hidInfo.is24G == 1; }
+    // Why the keyboard went out of reach (sigKeyboardAway; LinkDeleted: KeyboardAwayWatch
+    // saw its link go).
+    enum class Away { ReceiverLostKeyboard, DeviceLeft, LinkDeleted };
+    // The device registry found the device of this link gone (sigKeyboardAway).
+    void tellDeviceLeft() { emit sigKeyboardAway(Away::DeviceLeft); }
     void inquireLightInfo();
     void saveLightConfigToProfile(int target);
     // A light setting the keyboard reports is saved at once; the ones it reports within
@@ -161,6 +166,9 @@ signals:
     void sigSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode,
                                              int is24GValid, QString strCurrentSN);
     void sigDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName);
+    // The keyboard this link reaches went out of reach: the receiver reported it away (told
+    // before sigDongleStatus), or its device left (tellDeviceLeft). KeyboardAwayWatch hears it.
+    void sigKeyboardAway(DDeviceKeyboardLink::Away cause);
     void sigWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName);
     void sigSleepTimeSetSuccessful();
     // A macro packet's acknowledgement: the slot (byte 2) and packet number (byte 4) it names.

@@ -297,6 +297,8 @@ bool DeviceRegistry::handleRemoval(const QMap<QString, hidStructInfoAll> &fresh)
     record.is24G = 0;
     m_online.remove(key);
     DDeviceKeyboardLink *link = m_links.take(key);
+    if (link)
+        link->tellDeviceLeft();
     emit deviceLeft(key, record, link);
     qCDebug(zeblinLog).noquote() << "-------------------- *** [OutPut end] *** --------------------";
     return true;

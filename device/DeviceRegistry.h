@@ -13,8 +13,9 @@
 //   first enumeration: listed (what the list shows), then for each present device its link
 //     (linkAdded), then enumerated;
 //   an arrival: deviceArriving, its link (linkAdded), then deviceArrived;
-//   a removal: deviceLeft, with the link taken out of the map (the receiver tears it down
-//     with tearDownLink when it suits it);
+//   a removal: its link told first (DDeviceKeyboardLink::tellDeviceLeft), then deviceLeft,
+//     with the link taken out of the map (the receiver tears it down with tearDownLink
+//     when it suits it);
 //   after a change that did something: changeHandled.
 // Every link that goes is announced by linkRemoving before it is closed.
 

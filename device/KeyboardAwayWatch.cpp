@@ -15,11 +15,14 @@ void KeyboardAwayWatch::watch(DDeviceKeyboardLink *link)
     m_bAway = link == nullptr;
     if (!link)
         return;
-    m_status = connect(link, &DDeviceKeyboardLink::sigDongleStatus, this, [this](int is24GValid) {
-        if (is24GValid == DDeviceKeyboardLink::ReceiverKeyboardAway)
-            m_bAway = true;
-    });
-    m_destroyed = connect(link, &QObject::destroyed, this, [this] { m_bAway = true; });
+    m_status = connect(link, &DDeviceKeyboardLink::sigKeyboardAway, this, &KeyboardAwayWatch::goAway);
+    m_destroyed = connect(link, &QObject::destroyed, this, [this] { goAway(DDeviceKeyboardLink::Away::LinkDeleted); });
+}
+
+void KeyboardAwayWatch::goAway(DDeviceKeyboardLink::Away cause)
+{
+    m_bAway = true;
+    emit wentAway(cause);
 }
 
 void KeyboardAwayWatch::stop()

@@ -1,15 +1,17 @@
 #pragma once
-// Follows one keyboard while a sequence of writes to it runs (the on-board download):
-// away() tells whether it went out of reach since the watch began. It did when
-// its link was deleted, when its I/O was closed (unplugged), or when the receiver it is
+// The one place that finds that a keyboard went out of reach. It did when its link was
+// deleted, when its device left (the registry tells the link), or when the receiver it is
 // reached through reported it away, even if the receiver reports it back later: what was
-// written meanwhile never got to it, though every write succeeded. GUI thread.
+// written meanwhile never got to it, though every write succeeded. wentAway tells each
+// time; away() stays true from then on and also counts an I/O that was closed (unplugged).
+// CurrentKeyboard watches the current keyboard with it (CurrentKeyboard::wentAway), the
+// on-board download the keyboard it writes to. GUI thread.
+
+#include "DDeviceKeyboardLink.h"
 
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
-
-class DDeviceKeyboardLink;
 
 class KeyboardAwayWatch : public QObject
 {
@@ -22,7 +24,12 @@ public:
     void stop();
     bool away() const;
 
+signals:
+    void wentAway(DDeviceKeyboardLink::Away cause);
+
 private:
+    void goAway(DDeviceKeyboardLink::Away cause);
+
     QPointer<DDeviceKeyboardLink> m_link;
     bool m_bAway = false;
     QMetaObject::Connection m_status;

@@ -56,6 +56,7 @@ private slots:
     void reportedWriteToldOnce_data();
     void reportedWriteToldOnce();
     void reportedWriteLostBehindAwayReceiver();
+    void wentAwayToldForTheCurrentKeyboard();
     void selectionTellsTheModel_data();
     void selectionTellsTheModel();
     void changedOnlyForAnotherKeyboard();
@@ -247,6 +248,27 @@ void CurrentKeyboardTest::reportedWriteLostBehindAwayReceiver()
     QVERIFY(ticket != 0);
     QTRY_COMPARE(told.count(), 1);
     QCOMPARE(told.first(), QVariantList({QVariant::fromValue(ticket), false}));
+}
+
+// Its device left, or its link went: told for the current keyboard, not for another one.
+void CurrentKeyboardTest::wentAwayToldForTheCurrentKeyboard()
+{
+    auto *first = new DDeviceKeyboardLink;
+    DDeviceKeyboardLink second;
+    CurrentKeyboard current;
+    QSignalSpy away(&current, &CurrentKeyboard::wentAway);
+    current.select(first);
+    second.tellDeviceLeft();
+    QCOMPARE(away.count(), 0);
+    first->tellDeviceLeft();
+    QCOMPARE(away.count(), 1);
+
+    current.select(&second);
+    first->tellDeviceLeft();
+    QCOMPARE(away.count(), 1);
+    current.select(first);
+    delete first;
+    QCOMPARE(away.count(), 2);
 }
 
 void CurrentKeyboardTest::selectionTellsTheModel_data()

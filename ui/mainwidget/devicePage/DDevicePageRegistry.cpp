@@ -257,7 +257,6 @@ void DDevicePage::onDeviceLeft(QString key, hidStructInfoAll record, DDeviceKeyb
     if (wasCurrent) {
         leaveCurrentHidView();
         GlobalHooks::instance()->setInteractLights(false);
-        m_pHallEffect->currentKeyboardWentAway();
         clearCurrentHid();
         m_pRegistry->tearDownLink(link);
         if (m_pRegistry->onlineDevices().isEmpty() || !selectFallbackHid() || !hasCurrentHid())
@@ -524,7 +523,6 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
                 leaveCurrentHidView();
                 // The receiver stays attached and its link open, but nobody writes to it
                 // as the current keyboard any more.
-                m_pHallEffect->currentKeyboardWentAway();
                 clearCurrentHid();
                 if (m_pRegistry->onlineDevices().isEmpty() || !selectFallbackHid() || !hasCurrentHid())
                     showNoCurrentHid();

@@ -80,6 +80,7 @@ HallEffectController::HallEffectController(CurrentKeyboard *keyboard, DTriggerSe
     connect(m_keyboard, &CurrentKeyboard::hallEffectValuesChanged, this,
             &HallEffectController::onHallEffectValuesChanged);
     connect(m_keyboard, &CurrentKeyboard::reportWritten, this, &HallEffectController::onReportWritten);
+    connect(m_keyboard, &CurrentKeyboard::wentAway, this, &HallEffectController::currentKeyboardWentAway);
 }
 
 void HallEffectController::setKeyboardView(hidDeviceJoinFrame *frame, dragShowArea *overlay)

@@ -60,9 +60,6 @@ public:
     // A calibration belongs to the keyboard it was started on: another keyboard ends it, as
     // a failed answer would, without a toast.
     void setCurrentLink(DDeviceKeyboardLink *link);
-    // The current keyboard went away (unplugged, or its receiver lost it): a calibration sent
-    // to it and not yet answered as over is told as failed.
-    void currentKeyboardWentAway();
 
     // ---- the device page's tab switch ----
     // Whether the tab may be left: not while a calibration runs (then a toast says so).
@@ -113,6 +110,9 @@ private:
     // A slider's setting, sent as an action: keep runs once the keyboard has it.
     void sendSetting(const HallEffectReports::Report &report, std::function<void()> keep);
     void onReportWritten(quint64 ticket, bool written);
+    // The current keyboard went away (CurrentKeyboard::wentAway): a calibration sent to it
+    // and not yet answered as over is told as failed.
+    void currentKeyboardWentAway();
     bool hasKeyboard() const;
     DDeviceKeyboardLink *currentLink() const;
     QList<keyboardButCustom *> selectedKeys() const;
