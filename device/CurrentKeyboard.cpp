@@ -11,6 +11,9 @@
 CurrentKeyboard::CurrentKeyboard(QObject *parent) : QObject(parent)
 {
     CurrentProfile::enter(this);
+    // Told in signals, watched by spies and compared as values.
+    qRegisterMetaType<WriteTicket>("CurrentKeyboard::WriteTicket");
+    QMetaType::registerComparators<WriteTicket>();
     connect(&m_away, &KeyboardAwayWatch::wentAway, this, &CurrentKeyboard::onWentAway);
 }
 
@@ -342,13 +345,14 @@ int CurrentKeyboard::send(const unsigned char *report, const char *failureLine, 
 CurrentKeyboard::WriteTicket CurrentKeyboard::sendReported(const Report &report, const char *failureLine)
 {
     if (!m_io)
-        return 0;
+        return WriteTicket();
     const quint64 ioTicket = DDeviceHidCmdSend::writeReported(m_io.data(), report.data(), failureLine);
     if (ioTicket == 0)
-        return 0;
+        return WriteTicket();
     if (m_pending.find(m_currentSource) == m_pending.end())
         followWrites(m_io.data());
-    const WriteTicket ticket = ++m_lastTicket;
+    m_lastTicket = WriteTicket(m_lastTicket.value + 1);
+    const WriteTicket ticket = m_lastTicket;
     m_pending[m_currentSource].unwritten.insert(ioTicket, ticket);
     return ticket;
 }

@@ -10,6 +10,7 @@
 
 #include "DeviceLinkTypes.h"
 #include "KeyboardAwayWatch.h"
+#include "WriteTicket.h"
 #include "hidStructInfoAll.h"
 #include "app/CurrentProfile.h"
 #include "app/keys/KeyTables.h"
@@ -17,6 +18,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QMetaType>
 #include <QObject>
 #include <QPointer>
 
@@ -144,7 +146,7 @@ public:
     // by a write that was over by then, else as not written. Each ticket is told once,
     // never from within this call. 0 when nothing was queued (without a keyboard, or
     // refused: then failureLine is written); nothing is told then.
-    using WriteTicket = quint64;
+    using WriteTicket = WriteTicketOf<CurrentKeyboard>;
     WriteTicket sendReported(const Report &report, const char *failureLine);
     // Lets the keyboard's light queue take stream packets, or drops what waits there and
     // refuses new ones. Nothing without a keyboard.
@@ -162,7 +164,7 @@ signals:
     // became current).
     void hallEffectValuesChanged();
     // What became of a report queued with sendReported.
-    void reportWritten(quint64 ticket, bool written);
+    void reportWritten(CurrentKeyboard::WriteTicket ticket, bool written);
     // The current keyboard went out of reach (KeyboardAwayWatch): its device left, its
     // receiver reported it away, or its link was deleted. Told while it is still current,
     // before what it was sent and not told yet is told; whoever waits for the keyboard
@@ -227,6 +229,8 @@ private:
     std::map<quint64, PendingWrites> m_pending;
     quint64 m_currentSource = 0;
     quint64 m_lastSource = 0;
-    WriteTicket m_lastTicket = 0;
+    WriteTicket m_lastTicket;
     mutable KeyTables m_keyTables;
 };
+
+Q_DECLARE_METATYPE(CurrentKeyboard::WriteTicket)

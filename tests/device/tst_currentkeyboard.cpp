@@ -172,15 +172,15 @@ void CurrentKeyboardTest::reportedWriteToldOnce()
     int results = 0;
     QObject context;
     connect(keyboard.io.get(), &MainHidInterFace::sigCommandWritten, &context, [&results] { ++results; });
-    CurrentKeyboard::WriteTicket firstTicket = 0;
-    CurrentKeyboard::WriteTicket secondTicket = 0;
+    CurrentKeyboard::WriteTicket firstTicket;
+    CurrentKeyboard::WriteTicket secondTicket;
     {
         // The write of the first report is held until the keyboard changed (the gate holds
         // a taken report only: a refused one goes through).
         DeviceTest::WriteGate gate(keyboard.kb, isFirst);
         firstTicket = current.sendReported(first, kLine);
         secondTicket = current.sendReported(second, kLine);
-        QVERIFY(firstTicket != 0 && secondTicket != 0 && secondTicket != firstTicket);
+        QVERIFY(firstTicket && secondTicket && secondTicket != firstTicket);
         QCOMPARE(keyboard.queue(after), 0);
         QCOMPARE(told.count(), 0);
         if (event == QLatin1String("other") || event == QLatin1String("cleared")) {
@@ -245,7 +245,7 @@ void CurrentKeyboardTest::reportedWriteLostBehindAwayReceiver()
         QThread::yieldCurrentThread();
     QCOMPARE(receiver->pendingReplies(), 0);
     const CurrentKeyboard::WriteTicket ticket = current.sendReported(Reports::frame(0x29), kLine);
-    QVERIFY(ticket != 0);
+    QVERIFY(ticket);
     QTRY_COMPARE(told.count(), 1);
     QCOMPARE(told.first(), QVariantList({QVariant::fromValue(ticket), false}));
 }

@@ -39,6 +39,7 @@ class QMessageBox;
 #include <optional>
 
 #include "hidStructInfoAll.h"
+#include "device/CurrentKeyboard.h"
 #include "sdk/ZeblinSdkLight.h"
 #include "sdk/ZeblinSdkXml.h"
 
@@ -46,7 +47,6 @@ class QButtonGroup;
 class QVBoxLayout;
 class QTimer;
 class ArrowWidget;
-class CurrentKeyboard;
 class CbNotice;
 class DCustomKeysPage;
 class DDeviceListItem;
@@ -230,7 +230,7 @@ private slots:
     void onDefaultLayerAndFnLayerSwitch(int pageIndex);
     void onResetoreCurrentProfile();
     // A report the current keyboard was sent is written or lost: a reset's is told.
-    void onReportWritten(quint64 ticket, bool written);
+    void onReportWritten(CurrentKeyboard::WriteTicket ticket, bool written);
     void onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus);
     void onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4);
     // A chosen profile's sleep times to the keyboard as Submit sends them, without waiting.
@@ -342,7 +342,7 @@ private:
     // The keyboard shown: its link, interface, profile and the one way to write to it.
     CurrentKeyboard *m_pKeyboard = nullptr;
     // The resets whose report waits for its write result, by the keyboard's ticket.
-    QSet<quint64> m_resetsAwaited;
+    QSet<CurrentKeyboard::WriteTicket> m_resetsAwaited;
     DDeviceKeyboardLink *currentLink() const;
     MainHidInterFace *currentHidInterface() const;
     QPointer<DDeviceListItem> currentHidItem;

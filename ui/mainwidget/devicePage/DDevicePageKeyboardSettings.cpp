@@ -121,21 +121,22 @@ void DDevicePage::onResetoreCurrentProfile()
     // The keyboard does not answer the reset: the user is told once its write is over
     // (onReportWritten). Without a link only the profile was reset.
     const bool toKeyboard = currentLink() != nullptr;
-    const quint64 ticket =
-        toKeyboard ? m_pKeyboard->sendReported(DDeviceHidCmdSend::resetReport(), DDeviceHidCmdSend::ResetFailedLine) : 0;
-    if (ticket != 0)
+    const CurrentKeyboard::WriteTicket ticket =
+        toKeyboard ? m_pKeyboard->sendReported(DDeviceHidCmdSend::resetReport(), DDeviceHidCmdSend::ResetFailedLine)
+                   : CurrentKeyboard::WriteTicket();
+    if (ticket)
         m_resetsAwaited.insert(ticket);
     // The keyboard went back to its own defaults as a whole; with the FN layer shown its
     // lights and settings are another profile's, the Default layer's, which it gets back.
     if (m_pKeyboard->settingsPath() != m_pKeyboard->profilePath() || m_pKeyboard->settingsIndex() != m_pKeyboard->profileIndex())
         putProfileOnKeyboard();
-    if (ticket == 0)
+    if (!ticket)
         showPageNotice(toKeyboard ? QObject::tr("Operate failed") : QObject::tr("Operate successful"));
     if (DDeviceKeyboardLink *link = currentLink())
         link->inquireSleepTime();
 }
 
-void DDevicePage::onReportWritten(quint64 ticket, bool written)
+void DDevicePage::onReportWritten(CurrentKeyboard::WriteTicket ticket, bool written)
 {
     if (m_resetsAwaited.remove(ticket))
         showPageNotice(written ? QObject::tr("Operate successful") : QObject::tr("Operate failed"));

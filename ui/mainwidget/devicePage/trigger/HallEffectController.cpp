@@ -167,8 +167,8 @@ int HallEffectController::queueReport(const HallEffectReports::Report &report)
 void HallEffectController::sendAction(const HallEffectReports::Report &report, std::function<void(bool written)> taken)
 {
     // The keyboard sends no answer to these reports: their write is what tells.
-    const quint64 ticket = m_keyboard->sendReported(report, kWriteFailed);
-    if (ticket != 0) {
+    const CurrentKeyboard::WriteTicket ticket = m_keyboard->sendReported(report, kWriteFailed);
+    if (ticket) {
         m_actionsAwaited.insert(ticket, std::move(taken));
         return;
     }
@@ -178,7 +178,7 @@ void HallEffectController::sendAction(const HallEffectReports::Report &report, s
         taken(false);
 }
 
-void HallEffectController::onReportWritten(quint64 ticket, bool written)
+void HallEffectController::onReportWritten(CurrentKeyboard::WriteTicket ticket, bool written)
 {
     const auto it = m_actionsAwaited.find(ticket);
     if (it == m_actionsAwaited.end())

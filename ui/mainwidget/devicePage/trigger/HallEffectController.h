@@ -10,6 +10,7 @@
 // The device page makes one, hands it the keyboard picture whenever it builds one, the
 // links as the registry finds them, and calls it from its tab switch. GUI thread.
 
+#include "device/CurrentKeyboard.h"
 #include "device/reports/HallEffectReports.h"
 
 #include <QHash>
@@ -20,7 +21,6 @@
 
 #include <functional>
 
-class CurrentKeyboard;
 class DDeviceKeyboardLink;
 class DTriggerSettingPage;
 class HallEffectRouter;
@@ -109,7 +109,7 @@ private:
     void sendAction(const HallEffectReports::Report &report, std::function<void(bool written)> taken = {});
     // A slider's setting, sent as an action: keep runs once the keyboard has it.
     void sendSetting(const HallEffectReports::Report &report, std::function<void()> keep);
-    void onReportWritten(quint64 ticket, bool written);
+    void onReportWritten(CurrentKeyboard::WriteTicket ticket, bool written);
     // The current keyboard went away (CurrentKeyboard::wentAway): a calibration sent to it
     // and not yet answered as over is told as failed.
     void currentKeyboardWentAway();
@@ -145,7 +145,7 @@ private:
     // and the tab loads once more when the answer comes.
     bool m_travelRangeAsked = false;
     // The actions whose report waits for its write result, by the keyboard's ticket.
-    QHash<quint64, std::function<void(bool written)>> m_actionsAwaited;
+    QHash<CurrentKeyboard::WriteTicket, std::function<void(bool written)>> m_actionsAwaited;
     // The slider settings among them.
     int m_settingsAwaited = 0;
 };
