@@ -97,12 +97,12 @@ void CurrentKeyboard::followWrites(MainHidInterFace *io)
     // Results are told by the source they came from: one of an interface that is no longer
     // current is not taken for one of the current interface's tickets.
     writes.written = connect(io, &MainHidInterFace::sigCommandWritten, this,
-                             [this, source](quint64 ioTicket, bool written) { onCommandWritten(source, ioTicket, written); });
+                             [this, source](IoTicket ioTicket, bool written) { onCommandWritten(source, ioTicket, written); });
     writes.gone = connect(io, &QObject::destroyed, this, [this, source] { interfaceGone(source); });
     m_currentSource = source;
 }
 
-void CurrentKeyboard::onCommandWritten(quint64 source, quint64 ioTicket, bool written)
+void CurrentKeyboard::onCommandWritten(quint64 source, IoTicket ioTicket, bool written)
 {
     const auto writes = m_pending.find(source);
     if (writes == m_pending.end())
@@ -124,7 +124,7 @@ QList<CurrentKeyboard::WriteTicket> CurrentKeyboard::leaveWrites()
         return {};
     // A report the I/O thread took already stays, to be told by its write.
     QList<WriteTicket> withdrawn;
-    QHash<quint64, WriteTicket> &unwritten = writes->second.unwritten;
+    QHash<IoTicket, WriteTicket> &unwritten = writes->second.unwritten;
     for (auto it = unwritten.begin(); it != unwritten.end();) {
         if (writes->second.io && writes->second.io->withdrawCommand(it.key())) {
             withdrawn << it.value();
@@ -144,7 +144,7 @@ void CurrentKeyboard::failUnwritten()
         return;
     // A report being written goes to the receiver, which does not pass it on: its result,
     // when it comes, is not told.
-    const QHash<quint64, WriteTicket> unwritten = std::exchange(writes->second.unwritten, {});
+    const QHash<IoTicket, WriteTicket> unwritten = std::exchange(writes->second.unwritten, {});
     for (auto it = unwritten.cbegin(); it != unwritten.cend(); ++it) {
         if (writes->second.io)
             writes->second.io->withdrawCommand(it.key());
@@ -346,8 +346,8 @@ CurrentKeyboard::WriteTicket CurrentKeyboard::sendReported(const Report &report,
 {
     if (!m_io)
         return WriteTicket();
-    const quint64 ioTicket = DDeviceHidCmdSend::writeReported(m_io.data(), report.data(), failureLine);
-    if (ioTicket == 0)
+    const IoTicket ioTicket = DDeviceHidCmdSend::writeReported(m_io.data(), report.data(), failureLine);
+    if (!ioTicket)
         return WriteTicket();
     if (m_pending.find(m_currentSource) == m_pending.end())
         followWrites(m_io.data());

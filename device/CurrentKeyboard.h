@@ -172,6 +172,8 @@ signals:
     void wentAway();
 
 private:
+    // The I/O interface's tickets, which sendReported's stand for.
+    using IoTicket = WriteTicketOf<MainHidInterFace>;
     void follow(DDeviceKeyboardLink *link);
     void onWentAway(DDeviceKeyboardLink::Away cause);
     void handOverProfile(const QByteArray &path, int index, const QByteArray &settingsPath, int settingsIndex,
@@ -186,11 +188,11 @@ private:
         QPointer<MainHidInterFace> io;
         QMetaObject::Connection written;
         QMetaObject::Connection gone;
-        QHash<quint64, WriteTicket> unwritten; // the interface's ticket to ours
+        QHash<IoTicket, WriteTicket> unwritten; // the interface's ticket to ours
     };
     // Follows the write results of the keyboard's I/O interface (null: none).
     void followWrites(MainHidInterFace *io);
-    void onCommandWritten(quint64 source, quint64 ioTicket, bool written);
+    void onCommandWritten(quint64 source, IoTicket ioTicket, bool written);
     // The current interface stops being current: its reports still queued are taken out of
     // the queue, to be told as not written (returned); those being written are told by
     // their write.

@@ -34,10 +34,11 @@ int DDeviceHidCmdSend::write(MainHidInterFace *io, const unsigned char *report, 
     return result;
 }
 
-quint64 DDeviceHidCmdSend::writeReported(MainHidInterFace *io, const unsigned char *report, const char *failureLine)
+MainHidInterFace::WriteTicket DDeviceHidCmdSend::writeReported(MainHidInterFace *io, const unsigned char *report,
+                                                              const char *failureLine)
 {
-    const quint64 ticket = io ? io->queueCommandReported(report) : 0;
-    if (ticket == 0)
+    const MainHidInterFace::WriteTicket ticket = io ? io->queueCommandReported(report) : MainHidInterFace::WriteTicket();
+    if (!ticket)
         qCDebug(zeblinLog).noquote() << failureLine;
     return ticket;
 }

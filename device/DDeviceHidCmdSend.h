@@ -6,6 +6,7 @@
 // the I/O thread's queues.
 
 #include "DeviceLinkTypes.h"
+#include "WriteTicket.h"
 #include "device/reports/Report.h"
 
 #include <QByteArray>
@@ -31,9 +32,9 @@ public:
     static int write(MainHidInterFace *io, const unsigned char *report, const char *failureLine,
                      ReportQueue queue = ReportQueue::Command);
     // Queues a report on the command queue whose write result the sender is told by
-    // MainHidInterFace::sigCommandWritten; gives its ticket, or 0 when it was refused (the
-    // failure line is written as by write()).
-    static quint64 writeReported(MainHidInterFace *io, const unsigned char *report, const char *failureLine);
+    // MainHidInterFace::sigCommandWritten; gives its ticket, or none when it was refused
+    // (the failure line is written as by write()).
+    static WriteTicketOf<MainHidInterFace> writeReported(MainHidInterFace *io, const unsigned char *report, const char *failureLine);
 
     // Writes the serial number (a new 32-digit one when sn is empty); returns the text sent.
     QString writeSN(QString sn);

@@ -34,6 +34,9 @@ MainHidInterFace::MainHidInterFace(int threadIndex, QString strHidName, QObject 
     : PreparedThread(parent), m_nThreadIndex(threadIndex), m_strHidName(std::move(strHidName))
 {
     m_timerState.opaque = 0;
+    // Told from the I/O thread, compared as values by those who hear it.
+    qRegisterMetaType<WriteTicket>("MainHidInterFace::WriteTicket");
+    QMetaType::registerComparators<WriteTicket>();
     m_nLightLimit = ModelCatalog::lightFramePackets(m_strHidName) - 1;
     m_lightFrame.reserve(size_t(m_nLightLimit + 1));
     m_pShakeHandsTimer = new QTimer(this);
@@ -92,13 +95,13 @@ int MainHidInterFace::queueCommand(const unsigned char *report)
 
 MainHidInterFace::WriteTicket MainHidInterFace::queueCommandReported(const unsigned char *report)
 {
-    WriteTicket ticket = 0;
-    return enqueueCommand(report, &ticket) ? ticket : 0;
+    WriteTicket ticket;
+    return enqueueCommand(report, &ticket) ? ticket : WriteTicket();
 }
 
 bool MainHidInterFace::withdrawCommand(WriteTicket ticket)
 {
-    if (ticket == 0)
+    if (!ticket)
         return false;
     QMutexLocker lock(&m_mutexCommand);
     const auto it = std::find_if(commandQueue.begin(), commandQueue.end(),
@@ -117,8 +120,8 @@ bool MainHidInterFace::enqueueCommand(const unsigned char *report, WriteTicket *
     {
         QMutexLocker lock(&m_mutexCommand);
         if (ticket)
-            *ticket = ++m_nLastTicket;
-        commandQueue.push_back({copyReport(report), ticket ? *ticket : 0});
+            *ticket = m_nLastTicket = WriteTicket(m_nLastTicket.value + 1);
+        commandQueue.push_back({copyReport(report), ticket ? *ticket : WriteTicket()});
         m_nCommandsQueued.store(int(commandQueue.size()));
     }
     wakeLoop();
@@ -222,7 +225,7 @@ bool MainHidInterFace::takeNextReport(Report &report, WriteTicket &ticket, bool 
     if (!lightPacketReady())
         return false;
     report = m_lightFrame[m_nLightNext++];
-    ticket = 0;
+    ticket = WriteTicket();
     isCommand = false;
     more = lightPacketReady() || m_nCommandsQueued.load() > 0;
     return true;
@@ -233,7 +236,7 @@ void MainHidInterFace::work()
     while (m_bHidOpen) {
         if (!m_bReadTurn) {
             Report report;
-            WriteTicket ticket = 0;
+            WriteTicket ticket;
             bool isCommand = false;
             bool more = false;
             bool wrote = false;
@@ -243,7 +246,7 @@ void MainHidInterFace::work()
                 if (written == -1 && isCommand)
                     qCDebug(zeblinLog) << "-----------------------------------------****************** Send error, Cmd:"
                              << int(report[1]);
-                if (ticket != 0)
+                if (ticket)
                     emit sigCommandWritten(ticket, written != -1);
                 wrote = true;
             }

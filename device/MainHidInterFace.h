@@ -10,6 +10,7 @@
 // queueCommandReported: the loop then tells the report's write result, by the ticket the
 // call gave, through a queued signal (sigCommandWritten); other reports tell nothing.
 
+#include "WriteTicket.h"
 #include "ZeblinSdkHid.h"
 #include "device/reports/Report.h"
 
@@ -42,7 +43,7 @@ public:
     // Appends a copy of the 64 bytes at report. -1 when the device is not open.
     int queueCommand(const unsigned char *report);
     // Names one report queued with queueCommandReported; never 0.
-    using WriteTicket = quint64;
+    using WriteTicket = WriteTicketOf<MainHidInterFace>;
     // As queueCommand; once the loop has written the report it emits
     // sigCommandWritten(ticket, written), written false when the device refused the write.
     // 0 when the device is not open (nothing is queued, nothing is emitted). A report still
@@ -79,13 +80,13 @@ signals:
     // Emitted once, from the I/O thread, when the handle is first refused.
     void sigDeviceLost();
     // From the I/O thread, for each report queued with queueCommandReported, after its write.
-    void sigCommandWritten(quint64 ticket, bool written);
+    void sigCommandWritten(MainHidInterFace::WriteTicket ticket, bool written);
 
 protected:
     void work() override;
 
 private:
-    // A queued command and the ticket its write result is told by (0: told to nobody).
+    // A queued command and the ticket its write result is told by (none: told to nobody).
     struct QueuedCommand
     {
         Report report;
@@ -129,7 +130,7 @@ private:
     QMutex m_mutexCommand;
     QMutex m_mutexLight;
     std::deque<QueuedCommand> commandQueue;
-    WriteTicket m_nLastTicket = 0; // guarded by m_mutexCommand
+    WriteTicket m_nLastTicket; // guarded by m_mutexCommand
     std::atomic<int> m_nCommandsQueued{0}; // commandQueue's size, read without the lock
     // The light frame being filled or drained (at most one frame: the room is taken once).
     std::vector<Report> m_lightFrame;
@@ -137,3 +138,5 @@ private:
     int m_nLightLimit = 9;
     bool m_bOpenedOnce = false;
 };
+
+Q_DECLARE_METATYPE(MainHidInterFace::WriteTicket)

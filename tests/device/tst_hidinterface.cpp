@@ -207,23 +207,23 @@ void TestHidInterface::writeResultsReachTheirSender()
     k.kb->setWriteFault([](const Report &r) {
         return r[1] == 0x13 && (r[6] == 1 || r[6] == 3) ? ZeblinEmu::WriteFault::Refused : ZeblinEmu::WriteFault::None;
     });
-    const quint64 refused = k.io->queueCommandReported(marked(1).data());
-    const quint64 written = k.io->queueCommandReported(marked(2).data());
+    const MainHidInterFace::WriteTicket refused = k.io->queueCommandReported(marked(1).data());
+    const MainHidInterFace::WriteTicket written = k.io->queueCommandReported(marked(2).data());
     QCOMPARE(k.queue(marked(3)), 0); // refused as well, told to nobody
     QCOMPARE(k.queue(marked(4)), 0);
     // Results come in the order of the writes: once the last one is told, any result
     // of the two between would have been told before it.
-    const quint64 last = k.io->queueCommandReported(marked(5).data());
-    QVERIFY(refused != 0 && written != 0 && last != 0 && refused != written && written != last);
+    const MainHidInterFace::WriteTicket last = k.io->queueCommandReported(marked(5).data());
+    QVERIFY(refused && written && last && refused != written && written != last);
     QTRY_COMPARE_WITH_TIMEOUT(results.count(), 3, 15000);
-    QCOMPARE(results.at(0), (QList<QVariant>{refused, false}));
-    QCOMPARE(results.at(1), (QList<QVariant>{written, true}));
-    QCOMPARE(results.at(2), (QList<QVariant>{last, true}));
+    QCOMPARE(results.at(0), (QList<QVariant>{QVariant::fromValue(refused), false}));
+    QCOMPARE(results.at(1), (QList<QVariant>{QVariant::fromValue(written), true}));
+    QCOMPARE(results.at(2), (QList<QVariant>{QVariant::fromValue(last), true}));
     QVERIFY(received(k.kb).contains(marked(4)));
     QVERIFY(!received(k.kb).contains(marked(3)));
     k.kb->setWriteFault(nullptr);
     k.io->closeDevice();
-    QCOMPARE(k.io->queueCommandReported(marked(6).data()), quint64(0));
+    QCOMPARE(k.io->queueCommandReported(marked(6).data()), MainHidInterFace::WriteTicket());
 }
 
 void TestHidInterface::closeEndsQueueingAndSecondCloseDoesNothing()

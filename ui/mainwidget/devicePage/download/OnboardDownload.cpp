@@ -219,8 +219,8 @@ void OnboardDownload::sendKeyLayerPacket(const OnboardReport &packet)
 bool OnboardDownload::sendUnacknowledged(const OnboardReport &packet, const char *failureLine, int refusals)
 {
     MainHidInterFace *io = deviceAvailable() ? m_link->getHidInterface() : nullptr;
-    const quint64 ticket = DDeviceHidCmdSend::writeReported(io, packet.data(), failureLine);
-    if (ticket == 0) {
+    const MainHidInterFace::WriteTicket ticket = DDeviceHidCmdSend::writeReported(io, packet.data(), failureLine);
+    if (!ticket) {
         m_bDownloadOk = false; // never written
         return false;
     }
@@ -228,7 +228,7 @@ bool OnboardDownload::sendUnacknowledged(const OnboardReport &packet, const char
     return true;
 }
 
-void OnboardDownload::onCommandWritten(quint64 ticket, bool written)
+void OnboardDownload::onCommandWritten(MainHidInterFace::WriteTicket ticket, bool written)
 {
     const auto it = m_unconfirmed.find(ticket);
     if (it == m_unconfirmed.end())

@@ -22,6 +22,7 @@
 // the download ends at once as failed: what was written meanwhile never got to it.
 
 #include "device/KeyboardAwayWatch.h"
+#include "device/WriteTicket.h"
 #include "device/reports/KeyActionCode.h"
 #include "device/reports/MacroPackets.h"
 
@@ -110,7 +111,7 @@ private:
     // refusals: how often the keyboard refused it before. False when it was not queued.
     bool sendUnacknowledged(const OnboardReport &packet, const char *failureLine, int refusals = 0);
     // The I/O thread's result of one write (MainHidInterFace::sigCommandWritten).
-    void onCommandWritten(quint64 ticket, bool written);
+    void onCommandWritten(WriteTicketOf<MainHidInterFace> ticket, bool written);
     // Waits until every packet without acknowledgement is written (refused ones resent).
     void awaitWrites();
     void clearUnusedSlots();
@@ -145,7 +146,7 @@ private:
         const char *failureLine;
         int refusals;
     };
-    QHash<quint64, UnconfirmedPacket> m_unconfirmed;
+    QHash<WriteTicketOf<MainHidInterFace>, UnconfirmedPacket> m_unconfirmed;
     int m_nResendsDue = 0;    // refused packets waiting to be sent again
     int m_nWriteProgress = 0; // write results told and resends made in this attempt
     int m_nAttemptSerial = 0; // a resend due from an earlier attempt or run is dropped
