@@ -12,8 +12,11 @@ CurrentKeyboard::CurrentKeyboard(QObject *parent) : QObject(parent)
 {
     CurrentProfile::enter(this);
     // Told in signals, watched by spies and compared as values.
-    qRegisterMetaType<WriteTicket>("CurrentKeyboard::WriteTicket");
-    QMetaType::registerComparators<WriteTicket>();
+    static const bool registered = [] {
+        qRegisterMetaType<WriteTicket>("CurrentKeyboard::WriteTicket");
+        return QMetaType::registerComparators<WriteTicket>();
+    }();
+    Q_UNUSED(registered)
     connect(&m_away, &KeyboardAwayWatch::wentAway, this, &CurrentKeyboard::onWentAway);
 }
 

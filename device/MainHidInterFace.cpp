@@ -35,8 +35,11 @@ MainHidInterFace::MainHidInterFace(int threadIndex, QString strHidName, QObject 
 {
     m_timerState.opaque = 0;
     // Told from the I/O thread, compared as values by those who hear it.
-    qRegisterMetaType<WriteTicket>("MainHidInterFace::WriteTicket");
-    QMetaType::registerComparators<WriteTicket>();
+    static const bool registered = [] {
+        qRegisterMetaType<WriteTicket>("MainHidInterFace::WriteTicket");
+        return QMetaType::registerComparators<WriteTicket>();
+    }();
+    Q_UNUSED(registered)
     m_nLightLimit = ModelCatalog::lightFramePackets(m_strHidName) - 1;
     m_lightFrame.reserve(size_t(m_nLightLimit + 1));
     m_pShakeHandsTimer = new QTimer(this);
