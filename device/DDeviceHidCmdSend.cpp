@@ -3,6 +3,7 @@
 #include "device/reports/HallEffectReports.h"
 #include "MainHidInterFace.h"
 #include "device/reports/Report.h"
+#include "device/reports/SettingsReports.h"
 #include "platform/ZeblinLog.h"
 
 #include <QDebug>
@@ -114,49 +115,28 @@ void DDeviceHidCmdSend::checkLayoutSupportCustom()
     sendFrame(ToKeyboard::InquireLayoutCustom, {}, "USB serial port [Check keyboard layout is support custom] Failed ...");
 }
 
-Report DDeviceHidCmdSend::resetReport()
-{
-    Report f = Reports::frame(ToKeyboard::Settings);
-    f[2] = 0x00;
-    f[5] = 0x01;
-    f[6] = 0x01;
-    return f;
-}
-
 void DDeviceHidCmdSend::resetKeyboard()
 {
-    Report f = resetReport();
-    send(f.data(), ResetFailedLine);
+    Report f = SettingsReports::reset();
+    send(f.data(), SettingsReports::ResetFailedLine);
 }
 
 void DDeviceHidCmdSend::setSleepTime(int lightSeconds, int keyboardSeconds, int prohibit)
 {
-    Report f = Reports::frame(ToKeyboard::Settings);
-    f[2] = 0x01;
-    f[5] = 0x01;
-    f[9] = static_cast<unsigned char>((lightSeconds >> 8) & 0xFF);
-    f[10] = static_cast<unsigned char>(lightSeconds & 0xFF);
-    f[11] = static_cast<unsigned char>((keyboardSeconds >> 8) & 0xFF);
-    f[12] = static_cast<unsigned char>(keyboardSeconds & 0xFF);
-    f[13] = static_cast<unsigned char>(prohibit);
-    send(f.data(), "---------- *** [Set Sleep time] Failed *** ----------");
+    Report f = SettingsReports::sleepTimes(lightSeconds, keyboardSeconds, prohibit);
+    send(f.data(), SettingsReports::SleepTimesFailedLine);
 }
 
 void DDeviceHidCmdSend::checkSleepTime()
 {
-    sendFrame(ToKeyboard::Settings, {{2, 0x02}, {5, 0x01}}, "---------- *** [Check Sleep time] Failed *** ----------");
+    Report f = SettingsReports::sleepTimesInquiry();
+    send(f.data(), SettingsReports::SleepTimesInquiryFailedLine);
 }
 
 int DDeviceHidCmdSend::setLockWin(int win, int shiftTab, int altTab, int altF4)
 {
-    Report f = Reports::frame(ToKeyboard::Settings);
-    f[2] = 0x00;
-    f[5] = 0x01;
-    f[13] = static_cast<unsigned char>(win);
-    f[14] = static_cast<unsigned char>(shiftTab);
-    f[15] = static_cast<unsigned char>(altF4);
-    f[16] = static_cast<unsigned char>(altTab);
-    return send(f.data(), "---------- *** [Lock Win] Failed *** ----------");
+    Report f = SettingsReports::winLock(win, shiftTab, altTab, altF4);
+    return send(f.data(), SettingsReports::WinLockFailedLine);
 }
 
 void DDeviceHidCmdSend::queryKeyboardSensitivity()

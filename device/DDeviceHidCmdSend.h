@@ -47,11 +47,8 @@ public:
     void inquireKeyboardLightConfig();
     void inquireSideLightConfig();
     void checkLayoutSupportCustom();
+    // The settings reports (device/reports/SettingsReports.h).
     void resetKeyboard();
-    // The report resetKeyboard sends (the keyboard back to its factory settings), and the
-    // line a refused one writes.
-    static Report resetReport();
-    static constexpr const char *ResetFailedLine = "---------- *** [Reset] Failed *** ----------";
     void setSleepTime(int lightSeconds, int keyboardSeconds, int prohibit);
     void checkSleepTime();
     int setLockWin(int win, int shiftTab, int altTab, int altF4);

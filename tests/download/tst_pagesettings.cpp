@@ -16,6 +16,7 @@
 #include "WindowSession.h"
 #include "tests/device/DeviceTestSupport.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -269,9 +270,11 @@ private slots:
                     receiver->setKeyboardPresent(false);
                 return isWinLock(r);
             }, 2);
-            for (int lock : {1, 0})
-                QVERIFY(QMetaObject::invokeMethod(s.page, "onLockWinKeyAbout", Q_ARG(int, lock), Q_ARG(int, 0),
-                                                  Q_ARG(int, 0), Q_ARG(int, 0)));
+            // The Win key locked, then free again, from the keyboard settings tab.
+            QCheckBox *winKey = s.page->findChild<QCheckBox *>(QStringLiteral("checkBox_disableWindowsKey"));
+            QVERIFY(winKey && !winKey->isChecked());
+            for (int i = 0; i < 2; ++i)
+                winKey->click();
             s.invoke("on_pushButton_Reset_clicked");
             QVERIFY(gate.waitReached());
             gate.release();
@@ -355,8 +358,13 @@ private slots:
     {
         Session s("ZK87");
         QVERIFY(s.waitReady());
-        QVERIFY(QMetaObject::invokeMethod(s.page, "onLockWinKeyAbout", Q_ARG(int, 1), Q_ARG(int, 0), Q_ARG(int, 1),
-                                          Q_ARG(int, 0)));
+        // Alt+Tab ticked already, then the Win key clicked on the keyboard settings tab: one
+        // report with both.
+        QCheckBox *altTab = s.page->findChild<QCheckBox *>(QStringLiteral("checkBox_disableALT_TAB"));
+        QCheckBox *winKey = s.page->findChild<QCheckBox *>(QStringLiteral("checkBox_disableWindowsKey"));
+        QVERIFY(altTab && winKey);
+        altTab->setChecked(true);
+        winKey->click();
         QTRY_COMPARE(received(s.kb, 0x13, 0).size(), 1);
         const Report r = received(s.kb, 0x13, 0).first();
         QCOMPARE(int(r[5]), 1);

@@ -194,7 +194,6 @@ void DDevicePage::createTabs()
             &DDevicePage::onResetoreCurrentProfile);
     connect(m_pPerformancePage, &DPerformancePage::sigLightAndKeyboardSleepTime, this,
             &DDevicePage::onLightAndKeyboardSleepTime);
-    connect(m_pPerformancePage, &DPerformancePage::sigLockWinKeyAbout, this, &DDevicePage::onLockWinKeyAbout);
     connect(m_pPerformancePage, &DPerformancePage::sigProfileSleepTimes, this, &DDevicePage::onProfileSleepTimes);
     connect(m_pPerformancePage, &DPerformancePage::sigSomeMessageTip_PerformancePage, this,
             &DDevicePage::onEveryPageBackTip);

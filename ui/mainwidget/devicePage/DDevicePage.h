@@ -232,7 +232,6 @@ private slots:
     // A report the current keyboard was sent is written or lost: a reset's is told.
     void onReportWritten(CurrentKeyboard::WriteTicket ticket, bool written);
     void onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus);
-    void onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4);
     // A chosen profile's sleep times to the keyboard as Submit sends them, without waiting.
     void onProfileSleepTimes(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus);
     void onCustomEventChangProfile(int changeProfileIndex);

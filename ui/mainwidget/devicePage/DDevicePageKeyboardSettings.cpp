@@ -5,10 +5,10 @@
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
-#include "DDeviceHidCmdSend.h"
 #include "DDeviceKeyboardLink.h"
 #include "app/BoundedWait.h"
 #include "device/CurrentKeyboard.h"
+#include "device/reports/SettingsReports.h"
 #include "keyFunction/DCustomKeysPage.h"
 #include "trigger/HallEffectController.h"
 #include "keyboardView/keyboardButCustom.h"
@@ -122,7 +122,7 @@ void DDevicePage::onResetoreCurrentProfile()
     // (onReportWritten). Without a link only the profile was reset.
     const bool toKeyboard = currentLink() != nullptr;
     const CurrentKeyboard::WriteTicket ticket =
-        toKeyboard ? m_pKeyboard->sendReported(DDeviceHidCmdSend::resetReport(), DDeviceHidCmdSend::ResetFailedLine)
+        toKeyboard ? m_pKeyboard->sendReported(SettingsReports::reset(), SettingsReports::ResetFailedLine)
                    : CurrentKeyboard::WriteTicket();
     if (ticket)
         m_resetsAwaited.insert(ticket);
@@ -176,12 +176,6 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSl
     link->setProhibitSleepStatus(prohibitSleepStatus);
     CZeblinXML_SetProFileIntoSleepTimeInfo(path.constData(), index.constData(), lightSleepTime, keyboardSleepTime / 60);
     showPageNotice(QObject::tr("Sleep time has been set"));
-}
-
-void DDevicePage::onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4)
-{
-    if (DDeviceKeyboardLink *link = currentLink())
-        link->setLockWinKeyAbout(feature1, feature2, feature3, feature4);
 }
 
 void DDevicePage::onProfileSleepTimes(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus)

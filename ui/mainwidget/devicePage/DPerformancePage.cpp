@@ -4,6 +4,7 @@
 #include "DDataManager.h"
 #include "KeyboardPropertiesLauncher.h"
 #include "app/ThemeSheets.h"
+#include "device/reports/SettingsReports.h"
 #include "sdk/ZeblinSdkXml.h"
 
 #include <QIntValidator>
@@ -124,8 +125,7 @@ void DPerformancePage::putProfileOnKeyboard()
     if (!hasKeyboard() || !hasSettingsProfile())
         return;
     const ProfileSettings settings = readProfileSettings();
-    emit sigLockWinKeyAbout(settings.win ? 1 : 0, settings.shiftTab ? 1 : 0, settings.altTab ? 1 : 0,
-                            settings.altF4 ? 1 : 0);
+    sendWinLock(settings.win ? 1 : 0, settings.shiftTab ? 1 : 0, settings.altTab ? 1 : 0, settings.altF4 ? 1 : 0);
     if (!offersSleepTimes())
         return;
     const int light = settings.lightSeconds;
@@ -208,7 +208,13 @@ void DPerformancePage::saveWinLockFlags(QAbstractButton *clicked)
     const QByteArray index = settingsIndexText();
     CZeblinXML_AddProFileFunctionInfo(settingsPath(), index.constData(), flagText(altTab), flagText(altF4),
                                       flagText(shiftTab), flagText(win));
-    emit sigLockWinKeyAbout(win ? 1 : 0, shiftTab ? 1 : 0, altTab ? 1 : 0, altF4 ? 1 : 0);
+    sendWinLock(win ? 1 : 0, shiftTab ? 1 : 0, altTab ? 1 : 0, altF4 ? 1 : 0);
+}
+
+void DPerformancePage::sendWinLock(int win, int shiftTab, int altTab, int altF4)
+{
+    send(SettingsReports::winLock(win, shiftTab, altTab, altF4), SettingsReports::WinLockFailedLine);
+    emit sigLockWinKeyAbout(win, shiftTab, altTab, altF4);
 }
 
 void DPerformancePage::on_checkBox_disableALT_TAB_clicked()

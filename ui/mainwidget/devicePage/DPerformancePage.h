@@ -1,7 +1,8 @@
 #pragma once
 // The keyboard settings tab of the device page: which key combinations the Win lock
 // blocks, the light and keyboard sleep timers, and the desktop's keyboard settings.
-// Everything that reaches the keyboard goes through the device page's slots. The keyboard
+// The tab sends the Win lock itself (DeviceTab::send); the reset and the sleep times still
+// go through the device page's slots, which wait for the keyboard's answers. The keyboard
 // keeps one of each for all its key layers: the tab reads and writes the settings profile
 // (DeviceTab::settingsPath).
 
@@ -38,6 +39,7 @@ public:
 
 signals:
     void sigResetoreCurrentProfile();
+    // The Win lock the tab sent, in the keyboard's order (Win, Shift+Tab, Alt+Tab, Alt+F4).
     void sigLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4);
     void sigLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus);
     // The sleep times of a profile chosen, to go to the keyboard as they are (seconds,
@@ -63,6 +65,8 @@ protected:
     void tabEntered() override { loadPerformanceConfig(); }
 
 private:
+    // Sends the Win lock (each flag 1 or 0) and tells it (sigLockWinKeyAbout).
+    void sendWinLock(int win, int shiftTab, int altTab, int altF4);
     // What the profile holds of the tab: the four Win-lock flags (all off when it holds
     // none) and the sleep times (600 s and 30 min when it holds none).
     struct ProfileSettings
