@@ -7,6 +7,12 @@
 // shown only notes it and reads the profile when it is shown next, so a tab switch with
 // nothing changed reads nothing. A tab without a keyboard (none handed, or none selected)
 // has no profile and sends nothing.
+//
+// The road to the keyboard: a tab builds its reports in device/reports/ and sends them with
+// send(); one whose write must be known goes through currentKeyboard()->sendReported and is
+// told once by CurrentKeyboard::reportWritten; a wait for the keyboard ends on
+// CurrentKeyboard::wentAway. A new tab copies this; the reset and the sleep times of the
+// keyboard settings tab still go through the device page (docs/architecture.md says which).
 
 #include "device/CurrentKeyboard.h"
 #include "ui/mainwidget/devicePage/profiles/DKeyboardProfiles.h"
