@@ -301,6 +301,25 @@ HallEffectValues CurrentKeyboard::hallEffectValues() const
     return m_link ? m_link->getHallEffectValues() : HallEffectValues();
 }
 
+bool CurrentKeyboard::queryTravelRange() const
+{
+    if (!m_link)
+        return false;
+    m_link->queryTravelRange();
+    return true;
+}
+
+void CurrentKeyboard::queryKeyConfig(int row, int column) const
+{
+    if (m_link)
+        m_link->queryKeyConfig(row, column);
+}
+
+QMap<int, int> CurrentKeyboard::calibratedKeys() const
+{
+    return m_link ? m_link->getAllKeysCalibrationMap() : QMap<int, int>();
+}
+
 void CurrentKeyboard::setProfile(const QByteArray &path, int index)
 {
     setProfile(path, index, path, index);

@@ -18,6 +18,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QMap>
 #include <QMetaType>
 #include <QObject>
 #include <QPointer>
@@ -97,6 +98,13 @@ public:
     // Its travel range (trigger level count), debounce and report rate as it told them or
     // they were last set (zeros without a link or before it answered).
     HallEffectValues hallEffectValues() const;
+    // Asks the keyboard for its travel range again through its link: false without one.
+    bool queryTravelRange() const;
+    // Asks it for the Hall-effect settings of one key (the link asks again for an answer
+    // cut on the line). Nothing without a link.
+    void queryKeyConfig(int row, int column) const;
+    // The keys it last reported calibrated: by column, a bit per row (empty without a link).
+    QMap<int, int> calibratedKeys() const;
 
     // The profile file and the profile in it that the pages use. Handed on to the link; an
     // empty path means no profile. The keyboard's settings (below) are this profile's, or

@@ -140,10 +140,8 @@ void HallEffectController::enterTab()
     m_tab->loadInitData();
     if (m_keyboard->hallEffectValues().triggerLevelCount != 0)
         return;
-    if (DDeviceKeyboardLink *link = currentLink()) {
-        link->queryTravelRange();
+    if (m_keyboard->queryTravelRange())
         m_travelRangeAsked = true;
-    }
 }
 
 void HallEffectController::onHallEffectValuesChanged()
@@ -323,8 +321,8 @@ void HallEffectController::restoreDefaults()
 void HallEffectController::onQueryKey(int indexX, int indexY)
 {
     // The link asks again for an answer cut on the line.
-    if (onGrid(indexX, indexY) && currentLink())
-        currentLink()->queryKeyConfig(indexX, indexY);
+    if (onGrid(indexX, indexY))
+        m_keyboard->queryKeyConfig(indexX, indexY);
 }
 
 void HallEffectController::onAntiShake(int KeyAntiShakeNum)
@@ -445,7 +443,7 @@ void HallEffectController::onAllKeysCalibrationStatus(int keyCalibrationStatus)
         // Marks follow the latest answer: a key it no longer names is unmarked.
         markCalibratedKeys(false);
         m_calibratedKeys.clear();
-        const QMap<int, int> columns = currentLink() ? currentLink()->getAllKeysCalibrationMap() : QMap<int, int>();
+        const QMap<int, int> columns = m_keyboard->calibratedKeys();
         for (auto it = columns.cbegin(); it != columns.cend(); ++it) {
             for (int row = 0; row < ZeblinLightRows; ++row) {
                 if (!(it.value() & (1 << row)))
