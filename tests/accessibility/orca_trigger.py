@@ -11,41 +11,11 @@ import re
 import pyatspi
 
 import orca_walk as w
-from orca_walk import CHECK, ESCAPE, RIGHT, SPACE, UP, Stop, find, has_focus, key, shown_window, wait_for
+from orca_walk import CHECK, ESCAPE, RIGHT, SPACE, UP, Stop, find, focus_on, has_focus, key, shown_window, wait_for
 
 LEFT = 0xff51
 SPIN = (pyatspi.ROLE_SPIN_BUTTON,)
 TABLE = (pyatspi.ROLE_TABLE,)
-
-
-def find_named(node, pattern, depth=0):
-    """The showing object whose name matches the pattern, in node."""
-    if node is None or depth > 60:
-        return None
-    for child in node:
-        if child is None or not child.getState().contains(pyatspi.STATE_SHOWING):
-            continue
-        if re.fullmatch(pattern, child.name or ""):
-            return child
-        inner = find_named(child, pattern, depth + 1)
-        if inner is not None:
-            return inner
-    return None
-
-
-def focus_on(window, name, role=None):
-    """Puts the focus on that control as a screen reader moves it, asking again while it does not
-    have it (a request that comes while the window is still taking the activation back from a
-    window closed before is lost)."""
-    node = wait_for(name, lambda: find(window, name, role))
-    if node is None:
-        return False
-    for _ in range(3):
-        node.queryComponent().grabFocus()
-        if w.outside_checks.poll(lambda: has_focus(name, role), 5 * w.SCALE, 0.1):
-            return True
-    w.failures.append("the focus never reaches %r" % name)
-    return False
 
 
 def travel(stop, pattern):
@@ -97,7 +67,7 @@ def dks_grid(main):
         if window is not None and focus_on(window, "DKS actions", TABLE):
             key(RIGHT)
             stop.heard(r"^Key 1 A, Heavy Press \d+\.\d ?mm: (No action|Single action|Held)\.?$")
-        stage = window and wait_for("a stage button", lambda: find_named(window, r"Light Press \d+\.\dmm"))
+        stage = window and wait_for("a stage button", lambda: find(window, re.compile(r"Light Press \d+\.\dmm")))
         if stage is not None:
             stage.queryComponent().grabFocus()
             stop.heard(r"^Light Press \d+\.\d ?mm push button")

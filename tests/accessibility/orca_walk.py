@@ -75,13 +75,15 @@ def application():
 
 
 def find(node, name, role=None, depth=0):
-    """The showing object of that name (and role) in node."""
+    """The showing object of that name (and role) in node; the name may be a compiled pattern
+    the whole name matches."""
     if node is None or depth > 60:
         return None
     for child in node:
         if child is None or not child.getState().contains(pyatspi.STATE_SHOWING):
             continue
-        if child.name == name and (role is None or child.getRole() in role):
+        named = name.fullmatch(child.name or "") if isinstance(name, re.Pattern) else child.name == name
+        if named and (role is None or child.getRole() in role):
             return child
         inner = find(child, name, role, depth + 1)
         if inner is not None:
@@ -137,12 +139,18 @@ def tab_to(name, role=None, limit=12):
 
 
 def focus_on(window, name, role=None):
-    """Puts the focus on that control as a screen reader moves it (the walk goes on by keys)."""
+    """Puts the focus on that control as a screen reader moves it (the walk goes on by keys),
+    asking again while it does not have it: a request that comes while the window is still taking
+    the activation back from a window closed before is lost."""
     node = wait_for(name, lambda: find(window, name, role))
     if node is None:
         return False
-    node.queryComponent().grabFocus()
-    return wait_for("the focus on %r" % name, lambda: has_focus(name, role), 10)
+    for _ in range(3):
+        node.queryComponent().grabFocus()
+        if outside_checks.poll(lambda: has_focus(name, role), 5 * SCALE, 0.1):
+            return True
+    failures.append("timed out waiting for the focus on %r" % name)
+    return False
 
 
 def shown_window(title):
