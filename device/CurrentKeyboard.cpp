@@ -68,6 +68,7 @@ void CurrentKeyboard::follow(DDeviceKeyboardLink *link)
         return;
     disconnect(m_lightSupportConnection);
     disconnect(m_hallEffectConnection);
+    disconnect(m_sleepTimesConnection);
     m_away.stop();
     if (!link)
         return;
@@ -75,6 +76,8 @@ void CurrentKeyboard::follow(DDeviceKeyboardLink *link)
         connect(link, &DDeviceKeyboardLink::sigLightSupportChanged, this, &CurrentKeyboard::lightSupportChanged);
     m_hallEffectConnection = connect(link, &DDeviceKeyboardLink::sigHallEffectValuesChanged, this,
                                      &CurrentKeyboard::hallEffectValuesChanged);
+    m_sleepTimesConnection =
+        connect(link, &DDeviceKeyboardLink::sigSleepTimeSetSuccessful, this, &CurrentKeyboard::sleepTimesTaken);
     m_away.watch(link);
 }
 
@@ -318,6 +321,36 @@ void CurrentKeyboard::queryKeyConfig(int row, int column) const
 QMap<int, int> CurrentKeyboard::calibratedKeys() const
 {
     return m_link ? m_link->getAllKeysCalibrationMap() : QMap<int, int>();
+}
+
+bool CurrentKeyboard::querySleepTimes() const
+{
+    if (!m_link)
+        return false;
+    m_link->inquireSleepTime();
+    return true;
+}
+
+bool CurrentKeyboard::queryLightSettings() const
+{
+    if (!m_link)
+        return false;
+    m_link->inquireLightInfo();
+    return true;
+}
+
+bool CurrentKeyboard::sendSleepTimes(int lightSeconds, int keyboardSeconds, int prohibit) const
+{
+    if (!m_link)
+        return false;
+    m_link->setLightAndKeyboardSleepTime(lightSeconds, keyboardSeconds, prohibit);
+    return true;
+}
+
+void CurrentKeyboard::setProhibitSleepStatus(int status) const
+{
+    if (m_link)
+        m_link->setProhibitSleepStatus(status);
 }
 
 void CurrentKeyboard::setProfile(const QByteArray &path, int index)

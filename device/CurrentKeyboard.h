@@ -106,6 +106,19 @@ public:
     // The keys it last reported calibrated: by column, a bit per row (empty without a link).
     QMap<int, int> calibratedKeys() const;
 
+    // Its sleep settings and light settings, through its link (where what it answers is kept).
+    // Asks for its sleep times and prohibit-sleep setting; the times go into the settings
+    // profile current now once they come. False without a link.
+    bool querySleepTimes() const;
+    // Asks for its key and side light settings and its FN-key map. False without a link.
+    bool queryLightSettings() const;
+    // Sends it the sleep times (SettingsReports::sleepTimes; the link sends them again when
+    // the answer comes cut short); it tells that it took them by sleepTimesTaken. False
+    // without a link.
+    bool sendSleepTimes(int lightSeconds, int keyboardSeconds, int prohibit) const;
+    // The prohibit-sleep setting it took (prohibitSleepStatus). Nothing without a link.
+    void setProhibitSleepStatus(int status) const;
+
     // The profile file and the profile in it that the pages use. Handed on to the link; an
     // empty path means no profile. The keyboard's settings (below) are this profile's, or
     // those of settingsPath's profile settingsIndex when given.
@@ -171,6 +184,8 @@ signals:
     // The current keyboard told its travel range, report rate or debounce (also after it
     // became current).
     void hallEffectValuesChanged();
+    // The current keyboard took the sleep times it was sent (sendSleepTimes).
+    void sleepTimesTaken();
     // What became of a report queued with sendReported.
     void reportWritten(CurrentKeyboard::WriteTicket ticket, bool written);
     // The current keyboard went out of reach (KeyboardAwayWatch): its device left, its
@@ -232,6 +247,7 @@ private:
     LightTypeSupport m_unlinkedSideSupport;
     QMetaObject::Connection m_lightSupportConnection;
     QMetaObject::Connection m_hallEffectConnection;
+    QMetaObject::Connection m_sleepTimesConnection;
     KeyboardAwayWatch m_away;
     // sendReported's reports not told yet, by the interface they were queued on (its
     // source number: an interface followed again is a new source); the current

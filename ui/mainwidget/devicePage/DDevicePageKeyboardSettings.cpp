@@ -132,8 +132,7 @@ void DDevicePage::onResetoreCurrentProfile()
         putProfileOnKeyboard();
     if (!ticket)
         showPageNotice(toKeyboard ? QObject::tr("Operate failed") : QObject::tr("Operate successful"));
-    if (DDeviceKeyboardLink *link = currentLink())
-        link->inquireSleepTime();
+    m_pKeyboard->querySleepTimes();
 }
 
 void DDevicePage::onReportWritten(CurrentKeyboard::WriteTicket ticket, bool written)

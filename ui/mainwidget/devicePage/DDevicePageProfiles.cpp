@@ -140,7 +140,7 @@ void DDevicePage::openProfileFolder()
             link->saveLightConfigToProfile(1);
         link->setLightConfigSaved(true);
     }
-    link->inquireSleepTime();
+    m_pKeyboard->querySleepTimes();
 }
 
 void DDevicePage::tellOfOtherSerialFolders()

@@ -512,8 +512,7 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
             entry->setHidInfo(record);
             if (!hasCurrentHid() && m_pRegistry->dongleStatus().value(strCurrentHidPath) == 0) {
                 onHidItemMouseClicked(record);
-                if (currentLink())
-                    currentLink()->inquireLightInfo();
+                m_pKeyboard->queryLightSettings();
                 ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
             }
         } else {
