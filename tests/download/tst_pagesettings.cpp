@@ -5,6 +5,7 @@
 
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
+#include "DPerformancePage.h"
 #include "DownloadFixture.h"
 #include "download/OnboardDownload.h"
 #include "app/hooks/GlobalHooks.h"
@@ -99,7 +100,7 @@ private slots:
             s.kb->setReplyFilter([](Report &r) { return !(r[1] == 0x14 && r[2] == 0); });
         QCOMPARE(s.page->getCurrentHidLink()->prohibitSleepStatus(), 0);
         const int before = received(s.kb, 0x13, 1).size();
-        QVERIFY(QMetaObject::invokeMethod(s.page, "onLightAndKeyboardSleepTime", Q_ARG(int, light), Q_ARG(int, keyboard),
+        QVERIFY(QMetaObject::invokeMethod(s.page->performancePage(), "sendSleepTimes", Q_ARG(int, light), Q_ARG(int, keyboard),
                                           Q_ARG(int, 1)));
         QCOMPARE(s.toast(), toast);
         QCOMPARE(s.storedSleep(), stored);

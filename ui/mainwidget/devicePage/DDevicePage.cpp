@@ -77,7 +77,6 @@ DDevicePage::DDevicePage(QWidget *parent)
     connect(this, &DDevicePage::sigMacroListHaveChangedSendToDevice, this,
             &DDevicePage::onMacroListHaveChangedSendToDevice);
     createHallEffectController();
-    connect(m_pKeyboard, &CurrentKeyboard::reportWritten, this, &DDevicePage::onReportWritten);
     followDeviceRegistry();
 }
 
@@ -192,9 +191,6 @@ void DDevicePage::createTabs()
     ui->page_Performance->layout()->addWidget(m_pPerformancePage);
     connect(m_pPerformancePage, &DPerformancePage::sigResetoreCurrentProfile, this,
             &DDevicePage::onResetoreCurrentProfile);
-    connect(m_pPerformancePage, &DPerformancePage::sigLightAndKeyboardSleepTime, this,
-            &DDevicePage::onLightAndKeyboardSleepTime);
-    connect(m_pPerformancePage, &DPerformancePage::sigProfileSleepTimes, this, &DDevicePage::onProfileSleepTimes);
     connect(m_pPerformancePage, &DPerformancePage::sigSomeMessageTip_PerformancePage, this,
             &DDevicePage::onEveryPageBackTip);
 

@@ -25,7 +25,6 @@
 #include <QMap>
 #include <QPoint>
 #include <QPointer>
-#include <QSet>
 #include <QString>
 #include <QWidget>
 
@@ -196,7 +195,6 @@ private slots:
     void onTimerChangingBatteryNum();
     void onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName);
     void onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName);
-    void onSleepTimeSetSuccessful();
     void onUpdateDeviceListShow();
     // on-board download (DDevicePageDownload.cpp)
     void onTheKeyboardIntoDownloading();
@@ -229,11 +227,6 @@ private slots:
     // keyboard settings and keyboard-initiated changes (DDevicePageProfiles.cpp)
     void onDefaultLayerAndFnLayerSwitch(int pageIndex);
     void onResetoreCurrentProfile();
-    // A report the current keyboard was sent is written or lost: a reset's is told.
-    void onReportWritten(CurrentKeyboard::WriteTicket ticket, bool written);
-    void onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus);
-    // A chosen profile's sleep times to the keyboard as Submit sends them, without waiting.
-    void onProfileSleepTimes(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus);
     void onCustomEventChangProfile(int changeProfileIndex);
     void onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
     // page buttons and company link (DDevicePage.cpp)
@@ -322,7 +315,6 @@ private:
     dragShowArea *m_pDragShowArea = nullptr;
     float pictureScale = 1.0f;
     int currentLayer = -1;
-    bool sleepAcknowledged = false;
     QString currentSN;
     hidStructInfoAll currentDevice = {};
     keyboardButCustom *keyGrid[ZeblinLightRows][ZeblinLightColumns] = {};
@@ -340,8 +332,6 @@ private:
     DeviceRegistry *m_pRegistry = nullptr;
     // The keyboard shown: its link, interface, profile and the one way to write to it.
     CurrentKeyboard *m_pKeyboard = nullptr;
-    // The resets whose report waits for its write result, by the keyboard's ticket.
-    QSet<CurrentKeyboard::WriteTicket> m_resetsAwaited;
     DDeviceKeyboardLink *currentLink() const;
     MainHidInterFace *currentHidInterface() const;
     QPointer<DDeviceListItem> currentHidItem;

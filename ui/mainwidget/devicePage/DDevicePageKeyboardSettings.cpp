@@ -1,14 +1,13 @@
 // Settings of the whole keyboard or profile, from the device page and its tabs (layer
-// switch, reset, sleep timers, Win-lock, macro refresh), and the changes the keyboard
+// switch, the profile's side of a reset, macro refresh), and the changes the keyboard
 // announces itself (profile switch by key).
 #include "DDevicePage.h"
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
-#include "app/BoundedWait.h"
+#include "DPerformancePage.h"
 #include "device/CurrentKeyboard.h"
-#include "device/reports/SettingsReports.h"
 #include "keyFunction/DCustomKeysPage.h"
 #include "trigger/HallEffectController.h"
 #include "keyboardView/keyboardButCustom.h"
@@ -25,8 +24,6 @@
 namespace {
 
 constexpr int TravelDefaultsPauseMs = 250;
-constexpr int SleepAckWaitMs = 1400;
-constexpr int ShortestKeyboardSleepSeconds = 300;
 
 } // namespace
 
@@ -118,69 +115,14 @@ void DDevicePage::onResetoreCurrentProfile()
     writeDefaultLights(m_pKeyboard->profileIndex());
     writeDefaultCustomLightNodes(m_pKeyboard->profileIndex());
     applyProfileToPages();
-    // The keyboard does not answer the reset: the user is told once its write is over
-    // (onReportWritten). Without a link only the profile was reset.
-    const bool toKeyboard = currentLink() != nullptr;
-    const CurrentKeyboard::WriteTicket ticket =
-        toKeyboard ? m_pKeyboard->sendReported(SettingsReports::reset(), SettingsReports::ResetFailedLine)
-                   : CurrentKeyboard::WriteTicket();
-    if (ticket)
-        m_resetsAwaited.insert(ticket);
+    // The keyboard settings tab sends the reset and tells what became of it.
+    m_pPerformancePage->resetKeyboard();
     // The keyboard went back to its own defaults as a whole; with the FN layer shown its
     // lights and settings are another profile's, the Default layer's, which it gets back.
     if (m_pKeyboard->settingsPath() != m_pKeyboard->profilePath() || m_pKeyboard->settingsIndex() != m_pKeyboard->profileIndex())
         putProfileOnKeyboard();
-    if (!ticket)
-        showPageNotice(toKeyboard ? QObject::tr("Operate failed") : QObject::tr("Operate successful"));
+    // What it holds now goes into the profile (asked after what it got back).
     m_pKeyboard->querySleepTimes();
-}
-
-void DDevicePage::onReportWritten(CurrentKeyboard::WriteTicket ticket, bool written)
-{
-    if (m_resetsAwaited.remove(ticket))
-        showPageNotice(written ? QObject::tr("Operate successful") : QObject::tr("Operate failed"));
-}
-
-// ---------------------------------------------------------------- sleep timers, Win-lock
-
-void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus)
-{
-    if (lightSleepTime > keyboardSleepTime) {
-        showPageNotice(QObject::tr("The time when the light enters sleep cannot be longer than the keyboard enters sleep"));
-        return;
-    }
-    if (keyboardSleepTime < ShortestKeyboardSleepSeconds) {
-        showPageNotice(QObject::tr("Keyboard enters sleep time is too short"));
-        return;
-    }
-    if (profilesNotReady())
-        return;
-    // The times are stored in the settings profile that was current when they were sent,
-    // and only when the keyboard they were sent to acknowledged them.
-    const QPointer<DDeviceKeyboardLink> link = currentLink();
-    const QByteArray path = m_pKeyboard->settingsPath();
-    const QByteArray index = m_pKeyboard->settingsIndexText();
-    sleepAcknowledged = false;
-    bool acknowledged = false;
-    if (link) {
-        link->setLightAndKeyboardSleepTime(lightSleepTime, keyboardSleepTime, prohibitSleepStatus);
-        const auto sameKeyboard = [&] { return link && link == currentLink(); };
-        BoundedWait::until(busyWaitTimer, SleepAckWaitMs, [&] { return sleepAcknowledged || !sameKeyboard(); });
-        acknowledged = sleepAcknowledged && sameKeyboard();
-    }
-    if (!acknowledged) {
-        showPageNotice(QObject::tr("Sleep time set failed"));
-        return;
-    }
-    link->setProhibitSleepStatus(prohibitSleepStatus);
-    CZeblinXML_SetProFileIntoSleepTimeInfo(path.constData(), index.constData(), lightSleepTime, keyboardSleepTime / 60);
-    showPageNotice(QObject::tr("Sleep time has been set"));
-}
-
-void DDevicePage::onProfileSleepTimes(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus)
-{
-    if (DDeviceKeyboardLink *link = currentLink())
-        link->setLightAndKeyboardSleepTime(lightSleepTime, keyboardSleepTime, prohibitSleepStatus);
 }
 
 // ---------------------------------------------------------------- keyboard announcements

@@ -186,7 +186,6 @@ void DDevicePage::onLinkAdded(DDeviceKeyboardLink *link)
                            &DDevicePage::onSendChargingStatusAndElectricity);
     connect(link, &DDeviceKeyboardLink::sigDongleStatus, this, &DDevicePage::onDongleStatus);
     connect(link, &DDeviceKeyboardLink::sigWaitForDataReturn_0x0d, this, &DDevicePage::onWaitForDataReturn_0x0d);
-    connectFromCurrentLink(link, &DDeviceKeyboardLink::sigSleepTimeSetSuccessful, &DDevicePage::onSleepTimeSetSuccessful);
     m_pLighting->addLink(link);
     connectFromCurrentLink(link, &DDeviceKeyboardLink::sigTheKeyboardModeChanged, &DDevicePage::onTheKeyboardModeChanged);
 }
@@ -570,11 +569,6 @@ void DDevicePage::onTimerChangingBatteryNum()
     ++batteryAnimationStep;
     if (batteryAnimationStep >= 100)
         batteryAnimationStep = 0;
-}
-
-void DDevicePage::onSleepTimeSetSuccessful()
-{
-    sleepAcknowledged = true;
 }
 
 void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName)

@@ -3,6 +3,7 @@
 
 #include "DDataManager.h"
 #include "KeyboardPropertiesLauncher.h"
+#include "app/BoundedWait.h"
 #include "app/ThemeSheets.h"
 #include "device/reports/SettingsReports.h"
 #include "sdk/ZeblinSdkXml.h"
@@ -11,7 +12,6 @@
 #include <QRegularExpression>
 
 #include <cstdlib>
-
 #include <cstring>
 
 namespace {
@@ -31,8 +31,8 @@ DPerformancePage::DPerformancePage(QWidget *parent)
     ui->setupUi(this);
     setTexts();
     m_pLightValidator = new QIntValidator(LightSleepMin, LightSleepMax, this);
-    // Times below KeyboardSleepMin pass the field: the device page refuses them with its own
-    // text. The field bounds only what the page does not (the keyboard's 16-bit fields).
+    // Times below KeyboardSleepMin pass the field: sendSleepTimes refuses them with its own
+    // text. The field bounds only what that does not (the keyboard's 16-bit fields).
     m_pKeyboardValidator = new QIntValidator(0, KeyboardSleepMax, this);
     ui->lineEdit_LightSleep->setValidator(m_pLightValidator);
     ui->lineEdit_KeyboardSleep->setValidator(m_pKeyboardValidator);
@@ -133,7 +133,8 @@ void DPerformancePage::putProfileOnKeyboard()
     if (light < LightSleepMin || light > LightSleepMax || minutes < KeyboardSleepMin || minutes > KeyboardSleepMax
         || light > minutes * 60)
         return;
-    emit sigProfileSleepTimes(light, minutes * 60, currentKeyboard()->prohibitSleepStatus() != 0 ? 1 : 0);
+    // Nothing is waited for or stored: the times are the profile's already.
+    currentKeyboard()->sendSleepTimes(light, minutes * 60, currentKeyboard()->prohibitSleepStatus() != 0 ? 1 : 0);
 }
 
 void DPerformancePage::retranslatePage()
@@ -257,7 +258,7 @@ void DPerformancePage::on_pushButton_SubmitSleepTime_clicked()
 {
     // The fields may hold, while the user types, an empty text or a number beyond the
     // range; such a value is refused here, so that both times always fit the keyboard's
-    // 16-bit fields. A keyboard time that is too short goes on to the device page.
+    // 16-bit fields. A keyboard time that is too short goes on to sendSleepTimes.
     QString lightText = ui->lineEdit_LightSleep->text();
     QString keyboardText = ui->lineEdit_KeyboardSleep->text();
     int pos = 0;
@@ -276,4 +277,66 @@ void DPerformancePage::on_pushButton_SubmitSleepTime_clicked()
     const int keyboard = keyboardText.toInt() * 60;
     const int prohibit = ui->checkBox_ProhibitSleep->isChecked() ? 1 : 0;
     emit sigLightAndKeyboardSleepTime(light, keyboard, prohibit);
+    sendSleepTimes(light, keyboard, prohibit);
+}
+
+void DPerformancePage::sendSleepTimes(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus)
+{
+    // Without a keyboard the tab is not shown (the device page says that none is there).
+    if (!hasKeyboard())
+        return;
+    if (lightSleepTime > keyboardSleepTime) {
+        emit sigSomeMessageTip_PerformancePage(
+            QObject::tr("The time when the light enters sleep cannot be longer than the keyboard enters sleep"));
+        return;
+    }
+    if (keyboardSleepTime < ShortestKeyboardSleepSeconds) {
+        emit sigSomeMessageTip_PerformancePage(QObject::tr("Keyboard enters sleep time is too short"));
+        return;
+    }
+    if (isProfileAwaited()) {
+        emit sigSomeMessageTip_PerformancePage(profileNotReadyText());
+        return;
+    }
+    CurrentKeyboard *keyboard = currentKeyboard();
+    const QByteArray path = keyboard->settingsPath();
+    const QByteArray index = keyboard->settingsIndexText();
+    // Taken only when the keyboard they were sent to says so while it is still the current
+    // one: the wait ends when it goes away or another one becomes current.
+    const DDeviceKeyboardLink *sentTo = keyboard->link();
+    bool taken = false;
+    bool left = false;
+    const QMetaObject::Connection waits[] = {
+        connect(keyboard, &CurrentKeyboard::sleepTimesTaken, this, [&taken] { taken = true; }),
+        connect(keyboard, &CurrentKeyboard::wentAway, this, [&left] { left = true; }),
+        connect(keyboard, &CurrentKeyboard::changed, this, [&] { left = left || keyboard->link() != sentTo; }),
+    };
+    if (keyboard->sendSleepTimes(lightSleepTime, keyboardSleepTime, prohibitSleepStatus))
+        BoundedWait::until(SleepAckWaitMs, [&] { return taken || left; });
+    for (const QMetaObject::Connection &wait : waits)
+        disconnect(wait);
+    if (!taken || left) {
+        emit sigSomeMessageTip_PerformancePage(QObject::tr("Sleep time set failed"));
+        return;
+    }
+    keyboard->setProhibitSleepStatus(prohibitSleepStatus);
+    CZeblinXML_SetProFileIntoSleepTimeInfo(path.constData(), index.constData(), lightSleepTime, keyboardSleepTime / 60);
+    emit sigSomeMessageTip_PerformancePage(QObject::tr("Sleep time has been set"));
+}
+
+void DPerformancePage::resetKeyboard()
+{
+    const bool toKeyboard = currentKeyboard() && currentKeyboard()->link();
+    const CurrentKeyboard::WriteTicket ticket =
+        toKeyboard ? sendReported(SettingsReports::reset(), SettingsReports::ResetFailedLine) : CurrentKeyboard::WriteTicket();
+    if (ticket)
+        m_resetsAwaited.insert(ticket);
+    else
+        emit sigSomeMessageTip_PerformancePage(toKeyboard ? QObject::tr("Operate failed") : QObject::tr("Operate successful"));
+}
+
+void DPerformancePage::keyboardReportWritten(CurrentKeyboard::WriteTicket ticket, bool written)
+{
+    if (m_resetsAwaited.remove(ticket))
+        emit sigSomeMessageTip_PerformancePage(written ? QObject::tr("Operate successful") : QObject::tr("Operate failed"));
 }

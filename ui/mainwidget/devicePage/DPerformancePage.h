@@ -1,12 +1,14 @@
 #pragma once
 // The keyboard settings tab of the device page: which key combinations the Win lock
 // blocks, the light and keyboard sleep timers, and the desktop's keyboard settings.
-// The tab sends the Win lock itself (DeviceTab::send); the reset and the sleep times still
-// go through the device page's slots, which wait for the keyboard's answers. The keyboard
-// keeps one of each for all its key layers: the tab reads and writes the settings profile
+// The tab sends the Win lock (DeviceTab::send), the reset (DeviceTab::sendReported) and the
+// sleep times (its CurrentKeyboard, whose answer it waits for) itself. The keyboard keeps one
+// of each for all its key layers: the tab reads and writes the settings profile
 // (DeviceTab::settingsPath).
 
 #include "ui/mainwidget/devicePage/DeviceTab.h"
+
+#include <QSet>
 
 class QAbstractButton;
 class QIntValidator;
@@ -34,17 +36,24 @@ public:
     // sleep times as Submit does (times Submit would refuse are not sent); changes nothing
     // on the tab or in the profile.
     void putProfileOnKeyboard() override;
+    // Puts the keyboard back to its own defaults, once the device page has reset the profile.
+    // The keyboard does not answer it: "Operate successful" is told once the report is
+    // written, "Operate failed" when it is not (at once when it could not be queued). Without
+    // a link to the keyboard nothing is sent, and "Operate successful" (the profile was reset)
+    // is told at once.
+    void resetKeyboard();
     void retranslatePage();
     void applyTheme();
 
 signals:
+    // The user asked to reset the current profile (the device page resets it and calls
+    // resetKeyboard).
     void sigResetoreCurrentProfile();
     // The Win lock the tab sent, in the keyboard's order (Win, Shift+Tab, Alt+Tab, Alt+F4).
     void sigLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4);
+    // The sleep times Submit took from its fields (seconds, seconds, 0 or 1), before
+    // sendSleepTimes checks and sends them.
     void sigLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus);
-    // The sleep times of a profile chosen, to go to the keyboard as they are (seconds,
-    // seconds, 0 or 1): nothing is asked, waited for or stored.
-    void sigProfileSleepTimes(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus);
     // A message for the device page's toast.
     void sigSomeMessageTip_PerformancePage(QString strTip);
 
@@ -57,12 +66,19 @@ private slots:
     void on_pushButton_keyboardProperties_clicked();
     void on_checkBox_ProhibitSleep_clicked();
     void on_pushButton_SubmitSleepTime_clicked();
+    // Sends the sleep times (seconds, seconds, 0 or 1) when they are sound and waits, at most
+    // SleepAckWaitMs, for the keyboard to take them; taken, they are stored in the settings
+    // profile that was current when they were sent, and the keyboard's prohibit-sleep
+    // setting is kept. Each outcome is told. Without a keyboard nothing is sent or told.
+    void sendSleepTimes(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus);
 
 protected:
     void keyboardProfileChanged() override { loadPerformanceConfig(); }
     // The keyboard's own answers (sleep times, prohibit sleep) reach the profile and the
     // link without a profile change: the tab reads them on every entry.
     void tabEntered() override { loadPerformanceConfig(); }
+    // A reset's write is told.
+    void keyboardReportWritten(CurrentKeyboard::WriteTicket ticket, bool written) override;
 
 private:
     // Sends the Win lock (each flag 1 or 0) and tells it (sigLockWinKeyAbout).
@@ -83,7 +99,12 @@ private:
     // the box clicked goes back and the tab says that the keyboard is not ready.
     void saveWinLockFlags(QAbstractButton *clicked);
 
+    static constexpr int SleepAckWaitMs = 1400;
+    static constexpr int ShortestKeyboardSleepSeconds = 300;
+
     Ui::DPerformancePage *ui;
     QIntValidator *m_pLightValidator = nullptr;
     QIntValidator *m_pKeyboardValidator = nullptr;
+    // The resets sent whose write is not told yet.
+    QSet<CurrentKeyboard::WriteTicket> m_resetsAwaited;
 };

@@ -9,10 +9,11 @@
 // has no profile and sends nothing.
 //
 // The road to the keyboard: a tab builds its reports in device/reports/ and sends them with
-// send(); one whose write must be known goes through currentKeyboard()->sendReported and is
-// told once by CurrentKeyboard::reportWritten; a wait for the keyboard ends on
-// CurrentKeyboard::wentAway. A new tab copies this; the reset and the sleep times of the
-// keyboard settings tab still go through the device page (docs/architecture.md says which).
+// send(); one whose write must be known goes with sendReported and is told once by
+// keyboardReportWritten; what the tab asks the keyboard, and the settings its link keeps, go
+// through currentKeyboard() (querySleepTimes, sendSleepTimes, ...); a wait for the keyboard's
+// answer ends on CurrentKeyboard::wentAway or when another keyboard becomes current
+// (CurrentKeyboard::changed). A new tab copies this.
 
 #include "device/CurrentKeyboard.h"
 #include "ui/mainwidget/devicePage/profiles/DKeyboardProfiles.h"
@@ -37,6 +38,7 @@ public:
             connect(keyboard, &CurrentKeyboard::changed, this, [this] { keyboardChanged(); });
             connect(keyboard, &CurrentKeyboard::lightSupportChanged, this, [this] { keyboardChanged(); });
             connect(keyboard, &CurrentKeyboard::profileChanged, this, &DeviceTab::profileHandedOver);
+            connect(keyboard, &CurrentKeyboard::reportWritten, this, &DeviceTab::keyboardReportWritten);
         }
         keyboardChanged();
     }
@@ -76,6 +78,12 @@ protected:
     // The tab is shown again with the profile it read: what it sets up on every entry
     // besides the profile (the picture's state, say); nothing by default.
     virtual void tabEntered() {}
+    // What became of a report queued with sendReported (every sender's reports are told
+    // here: a tab picks out its own tickets); nothing by default.
+    virtual void keyboardReportWritten(CurrentKeyboard::WriteTicket ticket, bool written)
+    {
+        Q_UNUSED(ticket) Q_UNUSED(written)
+    }
     bool hasProfile() const { return m_keyboard && m_keyboard->hasProfile(); }
     // The profile file as the store's calls take it ("" without one).
     const char *profilePath() const { return m_keyboard ? m_keyboard->profilePathData() : ""; }
@@ -98,6 +106,12 @@ protected:
     int send(const Report &report, const char *failureLine) const
     {
         return m_keyboard ? m_keyboard->send(report, failureLine) : int(CurrentKeyboard::NoKeyboard);
+    }
+    // The current keyboard's sendReported: what became of the report is told once by
+    // keyboardReportWritten. A null ticket, and nothing told, without a keyboard.
+    CurrentKeyboard::WriteTicket sendReported(const Report &report, const char *failureLine) const
+    {
+        return m_keyboard ? m_keyboard->sendReported(report, failureLine) : CurrentKeyboard::WriteTicket();
     }
 
 private:
