@@ -353,6 +353,48 @@ void CurrentKeyboard::setProhibitSleepStatus(int status) const
         m_link->setProhibitSleepStatus(status);
 }
 
+QString CurrentKeyboard::serialNumber() const
+{
+    return m_link ? m_link->getSerialNumber() : QString();
+}
+
+bool CurrentKeyboard::wroteNewSerial() const
+{
+    return m_link && m_link->wroteNewSerial();
+}
+
+QList<FnKeyPosition> CurrentKeyboard::fnKeyPositions() const
+{
+    return m_link ? m_link->getFnKeyPositions() : QList<FnKeyPosition>();
+}
+
+void CurrentKeyboard::saveReportedLightsOnce() const
+{
+    if (!m_link || m_link->isLightConfigSaved())
+        return;
+    m_link->saveLightConfigToProfile(0);
+    if (!m_link->getSideLightTypeSupport().lightTypeList.isEmpty())
+        m_link->saveLightConfigToProfile(1);
+    m_link->setLightConfigSaved(true);
+}
+
+CurrentKeyboard::Held CurrentKeyboard::hold() const
+{
+    Held keyboard;
+    keyboard.m_link = m_link;
+    return keyboard;
+}
+
+bool CurrentKeyboard::isCurrent(const Held &keyboard) const
+{
+    return keyboard.m_link.data() == m_link.data();
+}
+
+bool CurrentKeyboard::isReady(const Held &keyboard)
+{
+    return keyboard.m_link && keyboard.m_link->isReady();
+}
+
 void CurrentKeyboard::setProfile(const QByteArray &path, int index)
 {
     setProfile(path, index, path, index);

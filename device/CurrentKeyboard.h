@@ -18,10 +18,12 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QMap>
 #include <QMetaType>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include <map>
 
@@ -118,6 +120,34 @@ public:
     bool sendSleepTimes(int lightSeconds, int keyboardSeconds, int prohibit) const;
     // The prohibit-sleep setting it took (prohibitSleepStatus). Nothing without a link.
     void setProhibitSleepStatus(int status) const;
+
+    // ---- what the keyboard told of itself, and one keyboard held past a selection ----
+    // The serial number its link read (empty without a link or before it was read), and
+    // whether it is one the link wrote into the keyboard because it had none.
+    QString serialNumber() const;
+    bool wroteNewSerial() const;
+    // The keys it reported as switching to the FN layer (empty without a link).
+    QList<FnKeyPosition> fnKeyPositions() const;
+    // Writes the light settings it reported at its start into the settings profile, once
+    // per keyboard (its link remembers). Nothing without a link.
+    void saveReportedLightsOnce() const;
+    // The keyboard current when hold() was called: it stays that keyboard when another one
+    // becomes current, and is gone once its link is deleted. None, or a keyboard reached
+    // without a link, is held as gone.
+    class Held
+    {
+    public:
+        bool isGone() const { return m_link.isNull(); }
+
+    private:
+        friend class CurrentKeyboard;
+        QPointer<DDeviceKeyboardLink> m_link;
+    };
+    Held hold() const;
+    // The held keyboard is the current one (a gone one is when no keyboard with a link is).
+    bool isCurrent(const Held &keyboard) const;
+    // It has answered its start-up exchange (false when gone).
+    static bool isReady(const Held &keyboard);
 
     // The profile file and the profile in it that the pages use. Handed on to the link; an
     // empty path means no profile. The keyboard's settings (below) are this profile's, or

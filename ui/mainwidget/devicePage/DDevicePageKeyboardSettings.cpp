@@ -40,13 +40,11 @@ void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex)
     currentLayer = pageIndex;
     applyProfileToPages(profilePathForLayer(pageIndex == 0 ? 0 : 1), m_pKeyboard->profileIndex());
 
-    if (DDeviceKeyboardLink *link = currentLink()) {
-        for (const FnKeyPosition &p : link->getFnKeyPositions()) {
-            if (p.row < 0 || p.row >= ZeblinLightRows || p.column < 0 || p.column >= ZeblinLightColumns)
-                continue;
-            if (keyboardButCustom *button = keyGrid[p.row][p.column])
-                button->setRemappable(pageIndex == 0);
-        }
+    for (const FnKeyPosition &p : m_pKeyboard->fnKeyPositions()) {
+        if (p.row < 0 || p.row >= ZeblinLightRows || p.column < 0 || p.column >= ZeblinLightColumns)
+            continue;
+        if (keyboardButCustom *button = keyGrid[p.row][p.column])
+            button->setRemappable(pageIndex == 0);
     }
     if (m_pKeyboard->isHeavyPressSupported()) {
         m_pCustomKeysPage->updatePressLevelSelector(pageIndex);

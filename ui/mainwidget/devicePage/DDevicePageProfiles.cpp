@@ -54,19 +54,20 @@ QByteArray indexText(int index)
 void DDevicePage::loadDeviceProfiles(const hidStructInfoAll &record)
 {
     const hidStructInfoAll device = record; // the caller's record may change while we wait
-    QPointer<DDeviceKeyboardLink> link = currentLink();
-    if (link && !link->isReady()) {
+    const CurrentKeyboard::Held keyboard = m_pKeyboard->hold();
+    if (!keyboard.isGone() && !CurrentKeyboard::isReady(keyboard)) {
         // Until its folder is open, no tab holds a profile: the one they held was another
         // keyboard's.
         awaitKeyboardProfiles();
-        BoundedWait::until(busyWaitTimer, ProfileLoadWaitMs, [&] { return !link || link->isReady(); });
+        BoundedWait::until(busyWaitTimer, ProfileLoadWaitMs,
+                           [&] { return keyboard.isGone() || CurrentKeyboard::isReady(keyboard); });
     }
-    if (link != currentLink()) // another keyboard became current during the wait
+    if (!m_pKeyboard->isCurrent(keyboard)) // another keyboard became current during the wait
         return;
 
     if (m_pSerialWaitTimer)
         m_pSerialWaitTimer->stop();
-    currentSN = link ? link->getSerialNumber() : QString();
+    currentSN = m_pKeyboard->serialNumber();
     currentDevice = device;
     currentLayer = 0;
     if (qstrcmp(device.deviceKind, "keyboard") != 0) {
@@ -94,15 +95,16 @@ void DDevicePage::loadDeviceProfiles(const hidStructInfoAll &record)
 
 void DDevicePage::onSerialNumberWaitTick()
 {
-    DDeviceKeyboardLink *link = currentLink();
-    if (!link || !link->hidInfo().hidPath[0] || qstrcmp(link->hidInfo().hidPath, currentDevice.hidPath) != 0) {
+    const hidStructInfoAll record = m_pKeyboard->record();
+    if (!currentLink() || !record.hidPath[0] || qstrcmp(record.hidPath, currentDevice.hidPath) != 0) {
         m_pSerialWaitTimer->stop(); // the keyboard is gone or another one is current
         return;
     }
-    if (link->getSerialNumber().isEmpty())
+    const QString serial = m_pKeyboard->serialNumber();
+    if (serial.isEmpty())
         return;
     m_pSerialWaitTimer->stop();
-    currentSN = link->getSerialNumber();
+    currentSN = serial;
     openProfileFolder();
 }
 
@@ -118,8 +120,7 @@ void DDevicePage::openProfileFolder()
                                                                       data->isLightSynchronize(), &ok, &keptAside);
     if (!keptAside.isEmpty())
         showPageNotice(DKeyboardProfiles::keptAsideText(keptAside.join(QStringLiteral(", "))));
-    DDeviceKeyboardLink *link = currentLink();
-    if (ok && !created.isEmpty() && link && link->wroteNewSerial())
+    if (ok && !created.isEmpty() && m_pKeyboard->wroteNewSerial())
         tellOfOtherSerialFolders();
     const QByteArray heavyPath =
         heavyPress ? DKeyboardProfiles::storePath(profileFolder + DKeyboardProfiles::layerFileName(2)) : QByteArray();
@@ -132,14 +133,7 @@ void DDevicePage::openProfileFolder()
     // The profile the file names current; the one shown before was another keyboard's.
     applyProfileToPages(path, DKeyboardProfiles::shownProfile(path));
 
-    if (!link)
-        return;
-    if (!link->isLightConfigSaved()) {
-        link->saveLightConfigToProfile(0);
-        if (!link->getSideLightTypeSupport().lightTypeList.isEmpty())
-            link->saveLightConfigToProfile(1);
-        link->setLightConfigSaved(true);
-    }
+    m_pKeyboard->saveReportedLightsOnce();
     m_pKeyboard->querySleepTimes();
 }
 
