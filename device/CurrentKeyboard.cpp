@@ -390,9 +390,26 @@ bool CurrentKeyboard::isCurrent(const Held &keyboard) const
     return keyboard.m_link.data() == m_link.data();
 }
 
+bool CurrentKeyboard::isCurrent(const DDeviceKeyboardLink *link) const
+{
+    return link == m_link.data();
+}
+
 bool CurrentKeyboard::isReady(const Held &keyboard)
 {
     return keyboard.m_link && keyboard.m_link->isReady();
+}
+
+void CurrentKeyboard::keepAntiShake(const Held &keyboard, int value)
+{
+    if (keyboard.m_link)
+        keyboard.m_link->setKeyAntiShakeNum(value);
+}
+
+void CurrentKeyboard::keepReportRate(const Held &keyboard, int value)
+{
+    if (keyboard.m_link)
+        keyboard.m_link->setKeyRateOfReturnNum(value);
 }
 
 void CurrentKeyboard::setProfile(const QByteArray &path, int index)

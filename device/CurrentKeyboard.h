@@ -146,8 +146,14 @@ public:
     Held hold() const;
     // The held keyboard is the current one (a gone one is when no keyboard with a link is).
     bool isCurrent(const Held &keyboard) const;
+    // This link's keyboard is the current one (null: when none with a link is).
+    bool isCurrent(const DDeviceKeyboardLink *link) const;
     // It has answered its start-up exchange (false when gone).
     static bool isReady(const Held &keyboard);
+    // A debounce or report rate the keyboard took, kept as its own: its hallEffectValues
+    // tell it from now on, whichever keyboard is current. Nothing when it is gone.
+    static void keepAntiShake(const Held &keyboard, int value);
+    static void keepReportRate(const Held &keyboard, int value);
 
     // The profile file and the profile in it that the pages use. Handed on to the link; an
     // empty path means no profile. The keyboard's settings (below) are this profile's, or

@@ -1,8 +1,8 @@
 // The trigger settings page on the device page with an emulated magnetic keyboard: what a
 // clicked key's answer shows and what Apply then puts on the wire, what the page tells of
 // a setting once its write is over (and shows of one the keyboard did not take, or that
-// waited in the queue when another keyboard was chosen), and a keyboard that has not told
-// its travel range yet.
+// waited in the queue when another keyboard was chosen, and keeps of one being written
+// then), and a keyboard that has not told its travel range yet.
 #include "ZeblinTestMain.h"
 
 #include "CbNotice.h"
@@ -106,6 +106,8 @@ private slots:
     void refusedSettingShowsTheKeyboards();
     void settingBehindBacklogWhenAnotherChosen_data();
     void settingBehindBacklogWhenAnotherChosen();
+    void settingBeingWrittenWhenAnotherChosen_data();
+    void settingBeingWrittenWhenAnotherChosen();
     void unknownTravelRangeAskedOnEntry();
 };
 
@@ -335,6 +337,59 @@ void TriggerPageDeviceTest::settingBehindBacklogWhenAnotherChosen()
     showPage(*page, DDevicePage::PageLights);
     showPage(*page, DDevicePage::PageTrigger);
     QCOMPARE(shownSettings(trigger), held);
+}
+
+void TriggerPageDeviceTest::settingBeingWrittenWhenAnotherChosen_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<int>("sub");
+    QTest::newRow("report rate") << "rate" << kRateSub;
+    QTest::newRow("anti-shake") << "anti-shake" << kAntiShakeSub;
+}
+
+// A setting whose write is under way when the user chooses another keyboard is told by its
+// write, and what the first keyboard took is kept as the first keyboard's, not the second's.
+void TriggerPageDeviceTest::settingBeingWrittenWhenAnotherChosen()
+{
+    QFETCH(QString, setting);
+    QFETCH(int, sub);
+    DevicePtr first = hub().plug(QStringLiteral("ZM68HE"));
+    DevicePtr second = hub().plug(QStringLiteral("ZM68HE"));
+    auto page = openPage();
+    QVERIFY(page);
+    DDeviceKeyboardLink *firstLink = page->getHidLinkMap().value(first->path());
+    DDeviceKeyboardLink *secondLink = page->getHidLinkMap().value(second->path());
+    QVERIFY(secondLink);
+    QCOMPARE(page->getCurrentHidLink(), firstLink);
+    QTRY_VERIFY(secondLink->getHallEffectValues().triggerLevelCount != 0);
+    const HallEffectValues secondWas = secondLink->getHallEffectValues();
+    showPage(*page, DDevicePage::PageTrigger);
+    DTriggerSettingPage *trigger = page->triggerSettingPage();
+
+    NoticeLog notices(page->pageNotice());
+    first->clearWireLog();
+    {
+        DeviceTest::WriteGate gate(first, [sub](const Report &r) { return isHallRequest(r, {sub}); });
+        changeSetting(trigger, setting);
+        QVERIFY(gate.waitReached());
+        DDeviceListItem *entry = page->getHidItemMap().value(second->path());
+        QVERIFY(entry);
+        emit entry->sigHidItemMouseClicked(entry->getHidInfo());
+        QTRY_COMPARE(page->getCurrentHidLink(), secondLink);
+    }
+    QTRY_COMPARE(notices.texts, QStringList {QStringLiteral("Operate successful")});
+    QCOMPARE(hallRequests(first, {sub}).size(), 1);
+    int rate = 0;
+    int antiShake = 0;
+    {
+        auto l = first->lock();
+        rate = ZeblinEmu::hallState(*first).reportRate;
+        antiShake = ZeblinEmu::hallState(*first).antiShake;
+    }
+    QCOMPARE(firstLink->getHallEffectValues().keyRateOfReturnNum, rate);
+    QCOMPARE(firstLink->getHallEffectValues().keyAntiShakeNum, antiShake);
+    QCOMPARE(hallValues(*page).keyRateOfReturnNum, secondWas.keyRateOfReturnNum);
+    QCOMPARE(hallValues(*page).keyAntiShakeNum, secondWas.keyAntiShakeNum);
 }
 
 void TriggerPageDeviceTest::unknownTravelRangeAskedOnEntry()

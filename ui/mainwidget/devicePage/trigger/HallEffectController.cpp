@@ -5,7 +5,6 @@
 #include "app/DDataManager.h"
 #include "app/widgets/TextMoveWidget.h"
 #include "device/CurrentKeyboard.h"
-#include "device/DDeviceKeyboardLink.h"
 #include "device/HallEffectRouter.h"
 #include "platform/ZeblinLog.h"
 #include "ui/mainwidget/devicePage/keyboardView/KeyboardViewKeys.h"
@@ -100,7 +99,7 @@ void HallEffectController::addLink(DDeviceKeyboardLink *link)
 
 void HallEffectController::setCurrentLink(DDeviceKeyboardLink *link)
 {
-    if (link != currentLink())
+    if (!m_keyboard->isCurrent(link))
         endCalibrationForDeviceChange();
     m_router->setCurrentLink(link);
 }
@@ -191,11 +190,6 @@ void HallEffectController::onReportWritten(CurrentKeyboard::WriteTicket ticket, 
 bool HallEffectController::hasKeyboard() const
 {
     return m_keyboard->hidInterface() != nullptr;
-}
-
-DDeviceKeyboardLink *HallEffectController::currentLink() const
-{
-    return m_keyboard->link();
 }
 
 QList<keyboardButCustom *> HallEffectController::selectedKeys() const
@@ -328,11 +322,9 @@ void HallEffectController::onQueryKey(int indexX, int indexY)
 void HallEffectController::onAntiShake(int KeyAntiShakeNum)
 {
     const int value = qBound(0, KeyAntiShakeNum, H::kAntiShakeMax);
-    // Kept as the keyboard's once the keyboard has it.
-    const QPointer<DDeviceKeyboardLink> link = currentLink();
-    sendSetting(H::setAntiShake(value), [link, value] {
-        if (link)
-            link->setKeyAntiShakeNum(value);
+    // Kept as the keyboard's once the keyboard has it, on the keyboard it was sent to.
+    sendSetting(H::setAntiShake(value), [keyboard = m_keyboard->hold(), value] {
+        CurrentKeyboard::keepAntiShake(keyboard, value);
     });
 }
 
@@ -340,10 +332,8 @@ void HallEffectController::onReportRate(int rateOfReturnNumDel)
 {
     if (!H::isReportRateCode(rateOfReturnNumDel))
         return;
-    const QPointer<DDeviceKeyboardLink> link = currentLink();
-    sendSetting(H::setReportRate(rateOfReturnNumDel), [link, rateOfReturnNumDel] {
-        if (link)
-            link->setKeyRateOfReturnNum(rateOfReturnNumDel);
+    sendSetting(H::setReportRate(rateOfReturnNumDel), [keyboard = m_keyboard->hold(), rateOfReturnNumDel] {
+        CurrentKeyboard::keepReportRate(keyboard, rateOfReturnNumDel);
     });
 }
 

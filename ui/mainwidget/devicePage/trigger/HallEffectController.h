@@ -114,7 +114,6 @@ private:
     // and not yet answered as over is told as failed.
     void currentKeyboardWentAway();
     bool hasKeyboard() const;
-    DDeviceKeyboardLink *currentLink() const;
     QList<keyboardButCustom *> selectedKeys() const;
     keySelectFrame *currentKeySelectFrame() const;
     // The tab's ordinary picture: overlay on top with the rubber band, keys selectable,
