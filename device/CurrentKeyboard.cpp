@@ -70,6 +70,7 @@ void CurrentKeyboard::follow(DDeviceKeyboardLink *link)
     disconnect(m_hallEffectConnection);
     disconnect(m_sleepTimesConnection);
     m_away.stop();
+    followDownloadAnswers(link);
     if (!link)
         return;
     m_lightSupportConnection =
@@ -79,6 +80,27 @@ void CurrentKeyboard::follow(DDeviceKeyboardLink *link)
     m_sleepTimesConnection =
         connect(link, &DDeviceKeyboardLink::sigSleepTimeSetSuccessful, this, &CurrentKeyboard::sleepTimesTaken);
     m_away.watch(link);
+}
+
+void CurrentKeyboard::followDownloadAnswers(DDeviceKeyboardLink *link)
+{
+    for (const QMetaObject::Connection &c : qAsConst(m_downloadAnswerConnections))
+        disconnect(c);
+    m_downloadAnswerConnections.clear();
+    if (!link)
+        return;
+    m_downloadAnswerConnections
+        << connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, this, &CurrentKeyboard::downloadMacroAcknowledged)
+        << connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, this, &CurrentKeyboard::downloadReplied)
+        << connect(link, &DDeviceKeyboardLink::sigRuningOnboardDownloadStatus, this,
+                   &CurrentKeyboard::downloadStatusReported);
+}
+
+bool CurrentKeyboard::isAway() const
+{
+    if (!m_io)
+        return true;
+    return m_link ? m_away.away() : !m_io->isOpen();
 }
 
 void CurrentKeyboard::onWentAway(DDeviceKeyboardLink::Away cause)

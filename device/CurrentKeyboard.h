@@ -208,6 +208,10 @@ public:
     // Lets the keyboard's light queue take stream packets, or drops what waits there and
     // refuses new ones. Nothing without a keyboard.
     void setLightSendingEnabled(bool on) const;
+    // The current keyboard is out of reach: wentAway told so, or its I/O was closed (true
+    // without a keyboard). For a waiter that looks between the signals, as the on-board
+    // download does before each packet.
+    bool isAway() const;
 
 signals:
     // Another keyboard (or none) became current.
@@ -229,11 +233,19 @@ signals:
     // before what it was sent and not told yet is told; whoever waits for the keyboard
     // listens here.
     void wentAway();
+    // The current keyboard's answers to an on-board download, from its link: the
+    // acknowledgement of a macro packet (the slot and packet number it names), its reply to a
+    // macro packet, and the download status of its status report.
+    void downloadMacroAcknowledged(int slot, int packet);
+    void downloadReplied();
+    void downloadStatusReported(int status);
 
 private:
     // The I/O interface's tickets, which sendReported's stand for.
     using IoTicket = WriteTicketOf<MainHidInterFace>;
     void follow(DDeviceKeyboardLink *link);
+    // Passes on the download answers of this link (null: none) and no other's.
+    void followDownloadAnswers(DDeviceKeyboardLink *link);
     void onWentAway(DDeviceKeyboardLink::Away cause);
     void handOverProfile(const QByteArray &path, int index, const QByteArray &settingsPath, int settingsIndex,
                          bool awaited);
@@ -285,6 +297,7 @@ private:
     QMetaObject::Connection m_hallEffectConnection;
     QMetaObject::Connection m_sleepTimesConnection;
     KeyboardAwayWatch m_away;
+    QList<QMetaObject::Connection> m_downloadAnswerConnections;
     // sendReported's reports not told yet, by the interface they were queued on (its
     // source number: an interface followed again is a new source); the current
     // interface's is m_currentSource (0: none).

@@ -57,6 +57,7 @@ private slots:
     void reportedWriteToldOnce();
     void reportedWriteLostBehindAwayReceiver();
     void wentAwayToldForTheCurrentKeyboard();
+    void downloadAnswersOfTheCurrentKeyboardOnly();
     void selectionTellsTheModel_data();
     void selectionTellsTheModel();
     void changedOnlyForAnotherKeyboard();
@@ -269,6 +270,35 @@ void CurrentKeyboardTest::wentAwayToldForTheCurrentKeyboard()
     current.select(first);
     delete first;
     QCOMPARE(away.count(), 2);
+}
+
+// The keyboard's answers to an on-board download: passed on from the current keyboard's
+// link, never from one that is not current (any more).
+void CurrentKeyboardTest::downloadAnswersOfTheCurrentKeyboardOnly()
+{
+    DDeviceKeyboardLink first;
+    DDeviceKeyboardLink second;
+    CurrentKeyboard current;
+    QSignalSpy acks(&current, &CurrentKeyboard::downloadMacroAcknowledged);
+    QSignalSpy replies(&current, &CurrentKeyboard::downloadReplied);
+    QSignalSpy status(&current, &CurrentKeyboard::downloadStatusReported);
+    const auto answer = [](DDeviceKeyboardLink &link, int n) {
+        emit link.sigRuningOnboard0x19Cmd(n, 4);
+        emit link.sigRuningOnboard0x18Cmd();
+        emit link.sigRuningOnboardDownloadStatus(n);
+    };
+    current.select(&first);
+    answer(first, 1);
+    answer(second, 2);
+    current.select(&second);
+    answer(first, 3);
+    answer(second, 4);
+    current.clear();
+    answer(first, 5);
+    answer(second, 6);
+    QCOMPARE(QList<QVariantList>(acks), (QList<QVariantList>{{1, 4}, {4, 4}}));
+    QCOMPARE(replies.count(), 2);
+    QCOMPARE(QList<QVariantList>(status), (QList<QVariantList>{{1}, {4}}));
 }
 
 void CurrentKeyboardTest::selectionTellsTheModel_data()
