@@ -4,8 +4,8 @@
 // reached through reported it away, even if the receiver reports it back later: what was
 // written meanwhile never got to it, though every write succeeded. wentAway tells each
 // time; away() stays true from then on and also counts an I/O that was closed (unplugged).
-// CurrentKeyboard watches the current keyboard with it (CurrentKeyboard::wentAway), the
-// on-board download the keyboard it writes to. GUI thread.
+// CurrentKeyboard watches the current keyboard with it and tells every waiter, the on-board
+// download too (CurrentKeyboard::wentAway, isAway). GUI thread.
 
 #include "DDeviceKeyboardLink.h"
 

@@ -44,7 +44,7 @@ private slots:
         }
 
         OnboardDownload download;
-        LinkedKeyboard kb(QStringLiteral("ZM68HE"), 1, &download);
+        LinkedKeyboard kb(QStringLiteral("ZM68HE"), 1);
         QVERIFY(kb.waitReady());
         const int expectedReports = 3 * 10 + 10 * 5 + 40;
         const double floorMs = expectedReports * 2.0 + 2 * OnboardDownload::PauseMs;
@@ -56,7 +56,7 @@ private slots:
             const qint64 startNs = EmulatorHub::instance().nowNs();
             QElapsedTimer wall;
             wall.start();
-            QCOMPARE(download.run(profiles.target(kb.link, true)), OnboardDownload::Result::Succeeded);
+            QCOMPARE(download.run(profiles.target(&kb.keyboard, true)), OnboardDownload::Result::Succeeded);
             const double runMs = wall.nsecsElapsed() / 1e6;
             QTRY_COMPARE(kb.downloadReports().size(), expectedReports);
             QCOMPARE(kb.count(0x18), 50); // every slot carries a macro: nothing to clear

@@ -3,6 +3,7 @@
 // with its three layer files, the advanced-key file, and emulated keyboards behind real
 // keyboard links.
 
+#include "CurrentKeyboard.h"
 #include "DDeviceKeyboardLink.h"
 #include "MainHidInterFace.h"
 #include "ZeblinSdkXml.h"
@@ -137,10 +138,10 @@ struct ProfileFolder
     void addSeniorKey(int id, int keyUsage) const { addSeniorKeyTo(seniorKeyFile(), id, keyUsage); }
     void bindSeniorKey(int layer, int usage, int id) const { setKey(layer, usage, 40, 1, 1, QByteArray::number(id)); }
 
-    OnboardDownload::Target target(DDeviceKeyboardLink *link, bool heavyPress, const QList<int> &keys = keyUsages()) const
+    OnboardDownload::Target target(CurrentKeyboard *keyboard, bool heavyPress, const QList<int> &keys = keyUsages()) const
     {
         OnboardDownload::Target t;
-        t.link = link;
+        t.keyboard = keyboard;
         t.profileFolder = folder();
         t.keyUsages = keys;
         t.heavyPress = heavyPress;
@@ -184,25 +185,21 @@ inline hidStructInfoAll recordFor(const DevicePtr &kb)
 // enough that a busy machine's late answer is no lost one.
 constexpr int PatientAckWaitMs = 1000;
 
-// An emulated keyboard behind a real link whose download signals reach `download` the way
-// the device page passes them on (with the sending link).
+// An emulated keyboard behind a real link, current in a CurrentKeyboard of its own as the
+// device page makes the keyboard it shows current: a download handed `keyboard` writes to
+// it and hears its answers.
 struct LinkedKeyboard
 {
     DevicePtr kb;
+    CurrentKeyboard keyboard;
     QPointer<DDeviceKeyboardLink> link; // owned; a test may delete it
 
-    LinkedKeyboard(const QString &model, int threadIndex, OnboardDownload *download)
+    LinkedKeyboard(const QString &model, int threadIndex)
     {
         kb = EmulatorHub::instance().plug(model);
         link = new DDeviceKeyboardLink;
-        DDeviceKeyboardLink *l = link;
-        QObject::connect(l, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, download, [download, l](int slot, int packet) {
-            download->onMacroAck(l, slot, packet);
-        });
-        QObject::connect(l, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, download, [download, l] { download->onReply0x18(l); });
-        QObject::connect(l, &DDeviceKeyboardLink::sigRuningOnboardDownloadStatus, download,
-                         [download, l](int status) { download->onDownloadStatus(l, status); });
         link->openHid(threadIndex, recordFor(kb));
+        keyboard.select(link);
     }
     ~LinkedKeyboard()
     {

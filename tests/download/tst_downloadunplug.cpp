@@ -1,6 +1,6 @@
-// A keyboard that goes away in the middle of its on-board download: the download stops
-// at once as failed, touches no freed object and sends nothing more, neither to the
-// keyboard that left nor to another one. Runs under the sanitizers (label "device").
+// A keyboard that goes away in the middle of its on-board download, or stops being the
+// current one: the download stops at once as failed, touches no freed object and sends
+// nothing more, neither to the keyboard that left nor to another one. Runs under the sanitizers (label "device").
 #include "ZeblinTestMain.h"
 
 #include "DDataManager.h"
@@ -21,21 +21,28 @@ private slots:
         QTest::addColumn<bool>("duringMacroWait"); // else: during the key-layer packets
         QTest::addColumn<bool>("deleteAtOnce");    // else: closed, then deleted later
         QTest::addColumn<bool>("teardown");        // false: unplugged, the link not told
+        // Not unplugged: the CurrentKeyboard the download writes through makes the other one
+        // current.
+        QTest::addColumn<bool>("otherMadeCurrent");
         QTest::addColumn<OnboardDownload::Result>("result");
         QTest::addColumn<int>("attempts");
         QTest::newRow("layer packets, link closed and deleted later")
-            << false << false << true << OnboardDownload::Result::DeviceLost << 1;
+            << false << false << true << false << OnboardDownload::Result::DeviceLost << 1;
         QTest::newRow("macro wait, link closed and deleted later")
-            << true << false << true << OnboardDownload::Result::DeviceLost << 1;
-        QTest::newRow("macro wait, link deleted at once") << true << true << true << OnboardDownload::Result::DeviceLost << 1;
+            << true << false << true << false << OnboardDownload::Result::DeviceLost << 1;
+        QTest::newRow("macro wait, link deleted at once")
+            << true << true << true << false << OnboardDownload::Result::DeviceLost << 1;
         // The writes fail; the download runs out through its time-outs.
-        QTest::newRow("unplugged only") << true << false << false << OnboardDownload::Result::Failed << 2;
+        QTest::newRow("unplugged only") << true << false << false << false << OnboardDownload::Result::Failed << 2;
+        QTest::newRow("macro wait, another keyboard made current")
+            << true << false << true << true << OnboardDownload::Result::DeviceLost << 1;
     }
     void keyboardLeaves()
     {
         QFETCH(bool, duringMacroWait);
         QFETCH(bool, deleteAtOnce);
         QFETCH(bool, teardown);
+        QFETCH(bool, otherMadeCurrent);
         QFETCH(OnboardDownload::Result, result);
         QFETCH(int, attempts);
         OnboardDownload download;
@@ -44,8 +51,8 @@ private slots:
         ProfileFolder profiles;
         const QList<int> keys = keyUsages();
         profiles.bindMacro(1, keys[40], 1, 2);
-        LinkedKeyboard a(QStringLiteral("ZK87"), 1, &download);
-        LinkedKeyboard b(QStringLiteral("ZK87"), 2, &download);
+        LinkedKeyboard a(QStringLiteral("ZK87"), 1);
+        LinkedKeyboard b(QStringLiteral("ZK87"), 2);
         QVERIFY(a.waitReady());
         QVERIFY(b.waitReady());
         if (duringMacroWait)
@@ -59,6 +66,10 @@ private slots:
         QPointer<DDeviceKeyboardLink> link = a.link;
         auto leave = [&] {
             goneAtNs = EmulatorHub::instance().nowNs();
+            if (otherMadeCurrent) {
+                a.keyboard.select(b.link);
+                return;
+            }
             EmulatorHub::instance().unplug(kb);
             if (!teardown || !link)
                 return;
@@ -77,7 +88,7 @@ private slots:
             }
         });
 
-        QCOMPARE(download.run(profiles.target(a.link, false)), result);
+        QCOMPARE(download.run(profiles.target(&a.keyboard, false)), result);
         QCOMPARE(download.attemptsMade(), attempts);
         QVERIFY(goneAtNs >= 0);
         QVERIFY(!download.isRunning());
@@ -90,7 +101,7 @@ private slots:
         QVERIFY(b.downloadReports().isEmpty());
         // A later download of the other keyboard runs normally.
         // A busy machine may need the second attempt; each sends all the key-layer packets.
-        QCOMPARE(download.run(profiles.target(b.link, false)), OnboardDownload::Result::Succeeded);
+        QCOMPARE(download.run(profiles.target(&b.keyboard, false)), OnboardDownload::Result::Succeeded);
         QTRY_COMPARE(b.countInLastAttempt(0x17), 20);
         QCOMPARE(a.count(0x2A), 0);
     }

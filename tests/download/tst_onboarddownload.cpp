@@ -95,8 +95,8 @@ private slots:
         profiles.bindMacro(0, keys[2], 3, 2);  // Default, packet 0 -> slot 0
         profiles.bindMacro(1, keys[16], 3, 1); // FN, packet 1 -> slot 2 (the same macro again)
         profiles.setKey(0, keys[0], 2, 1, 1, "3,4");
-        LinkedKeyboard a(QStringLiteral("ZK87"), 1, &download);
-        LinkedKeyboard b(QStringLiteral("ZK87"), 2, &download);
+        LinkedKeyboard a(QStringLiteral("ZK87"), 1);
+        LinkedKeyboard b(QStringLiteral("ZK87"), 2);
         QVERIFY(a.waitReady());
         QVERIFY(b.waitReady());
         // The keyboard reports a download status meanwhile: recorded, not judged.
@@ -108,7 +108,7 @@ private slots:
             }
         });
 
-        const OnboardDownload::Result result = download.run(profiles.target(a.link, false));
+        const OnboardDownload::Result result = download.run(profiles.target(&a.keyboard, false));
         a.kb->setReceiveObserver(nullptr);
         QCOMPARE(result, OnboardDownload::Result::Succeeded);
         QCOMPARE(download.attemptsMade(), 1);
@@ -176,7 +176,7 @@ private slots:
             download.setAckWaitMs(PatientAckWaitMs);
         ProfileFolder profiles;
         profiles.bindMacro(0, keyUsages()[2], 1, 1);
-        LinkedKeyboard a(QStringLiteral("ZK98S"), 1, &download);
+        LinkedKeyboard a(QStringLiteral("ZK98S"), 1);
         QVERIFY(a.waitReady());
         auto lost = std::make_shared<int>(lostAcks);
         a.kb->setReplyFilter([lost](Report &r) {
@@ -188,7 +188,7 @@ private slots:
         });
         a.kb->setReplyDelayMs(ackDelayMs);
 
-        QCOMPARE(download.run(profiles.target(a.link, false)), result);
+        QCOMPARE(download.run(profiles.target(&a.keyboard, false)), result);
         QCOMPARE(download.attemptsMade(), attempts);
         QTRY_COMPARE(a.count(0x18), macroPackets);
         QTRY_COMPARE(a.count(0x17), layerPackets);
@@ -208,8 +208,8 @@ private slots:
     {
         OnboardDownload download;
         ProfileFolder profiles;
-        LinkedKeyboard a(QStringLiteral("ZK87"), 1, &download);
-        LinkedKeyboard b(QStringLiteral("ZK87"), 2, &download);
+        LinkedKeyboard a(QStringLiteral("ZK87"), 1);
+        LinkedKeyboard b(QStringLiteral("ZK87"), 2);
         QVERIFY(a.waitReady());
         QVERIFY(b.waitReady());
         dropAcks(a.kb);
@@ -222,7 +222,7 @@ private slots:
         });
         chatter.start(5);
 
-        QCOMPARE(download.run(profiles.target(a.link, false)), OnboardDownload::Result::Failed);
+        QCOMPARE(download.run(profiles.target(&a.keyboard, false)), OnboardDownload::Result::Failed);
         chatter.stop();
         QCOMPARE(download.attemptsMade(), 2);
         QCOMPARE(download.downloadStatus(), -1);
@@ -244,10 +244,10 @@ private slots:
         profiles.bindSeniorKey(1, keys[3], 5);
         profiles.setKey(2, keys[5], 1, 1, 1, "1");
         profiles.bindSeniorKey(2, keys[20], 99); // no such advanced key
-        LinkedKeyboard a(QStringLiteral("ZM68HE"), 1, &download);
+        LinkedKeyboard a(QStringLiteral("ZM68HE"), 1);
         QVERIFY(a.waitReady());
 
-        QCOMPARE(download.run(profiles.target(a.link, true)), OnboardDownload::Result::Succeeded);
+        QCOMPARE(download.run(profiles.target(&a.keyboard, true)), OnboardDownload::Result::Succeeded);
         Expected e;
         e.macro(0);
         e.layerPackets(0, 0, 9);
@@ -301,9 +301,9 @@ private slots:
         page->findChild<QPushButton *>(QStringLiteral("pushButton_Close"))->click();
         QTRY_VERIFY(guard.isNull());
 
-        LinkedKeyboard a(QStringLiteral("ZM68HE"), 1, &download);
+        LinkedKeyboard a(QStringLiteral("ZM68HE"), 1);
         QVERIFY(a.waitReady());
-        QCOMPARE(download.run(profiles.target(a.link, true)), OnboardDownload::Result::Succeeded);
+        QCOMPARE(download.run(profiles.target(&a.keyboard, true)), OnboardDownload::Result::Succeeded);
         QTRY_VERIFY(!ZeblinEmu::onboardSeniorKey(*a.kb, 0).isEmpty());
         QCOMPARE(ZeblinEmu::onboardSeniorKey(*a.kb, 0).mid(6, 9).toHex(' '), QByteArray("01 0f 24 24 0f 00 04 00 00"));
         // K2, the combination L_Shift+B, as the download codes the key text "2,5".
@@ -332,9 +332,9 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write("<not a store file");
         f.close();
-        LinkedKeyboard a(QStringLiteral("ZK87"), 1, &download);
+        LinkedKeyboard a(QStringLiteral("ZK87"), 1);
         QVERIFY(a.waitReady());
-        QCOMPARE(download.run(profiles.target(a.link, false)), OnboardDownload::Result::Failed);
+        QCOMPARE(download.run(profiles.target(&a.keyboard, false)), OnboardDownload::Result::Failed);
         QCOMPARE(download.attemptsMade(), 2);
         QTRY_COMPARE(a.count(0x17), layerPackets);
         QTRY_COMPARE(a.count(0x18), layer == 0 ? 0 : 10);
@@ -349,7 +349,7 @@ private slots:
         download.setAckWaitMs(PatientAckWaitMs);
         ProfileFolder profiles;
         profiles.bindMacro(0, keyUsages()[2], 1, 1);
-        LinkedKeyboard a(QStringLiteral("ZK87"), 1, &download);
+        LinkedKeyboard a(QStringLiteral("ZK87"), 1);
         QVERIFY(a.waitReady());
         auto ackEmitted = std::make_shared<std::atomic<bool>>(false);
         QObject context;
@@ -375,7 +375,7 @@ private slots:
             }, Qt::QueuedConnection);
         });
 
-        QCOMPARE(download.run(profiles.target(a.link, false)), OnboardDownload::Result::Succeeded);
+        QCOMPARE(download.run(profiles.target(&a.keyboard, false)), OnboardDownload::Result::Succeeded);
         a.kb->setReceiveObserver(nullptr);
         QVERIFY(heldUp);
         QCOMPARE(download.attemptsMade(), 1);
@@ -393,7 +393,7 @@ private slots:
         download.setAckWaitMs(PatientAckWaitMs);
         ProfileFolder profiles;
         profiles.bindMacro(0, keyUsages()[2], 1, 1);
-        LinkedKeyboard a(QStringLiteral("ZK87"), 1, &download);
+        LinkedKeyboard a(QStringLiteral("ZK87"), 1);
         QVERIFY(a.waitReady());
         auto answered = std::make_shared<QHash<int, int>>(); // per slot * 16 + packet
         a.kb->setReplyFilter([answered](Report &r) {
@@ -407,7 +407,7 @@ private slots:
             return true;
         });
 
-        QCOMPARE(download.run(profiles.target(a.link, false)), OnboardDownload::Result::Succeeded);
+        QCOMPARE(download.run(profiles.target(&a.keyboard, false)), OnboardDownload::Result::Succeeded);
         QCOMPARE(download.attemptsMade(), 1);
         QTRY_COMPARE(a.count(0x18), 52);
         QStringList slot4;

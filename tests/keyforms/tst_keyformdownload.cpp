@@ -50,9 +50,9 @@ private slots:
         QTest::keyClick(count, Qt::Key_5);
 
         OnboardDownload download;
-        LinkedKeyboard kb(QStringLiteral("ZK87"), 1, &download);
+        LinkedKeyboard kb(QStringLiteral("ZK87"), 1);
         QVERIFY(kb.waitReady());
-        QCOMPARE(download.run(profiles.target(kb.link, false)), OnboardDownload::Result::Succeeded);
+        QCOMPARE(download.run(profiles.target(&kb.keyboard, false)), OnboardDownload::Result::Succeeded);
         QTRY_VERIFY(kb.count(0x18) > 0);
         const Report first = [&] {
             for (const Report &r : kb.downloadReports()) {

@@ -198,9 +198,6 @@ private slots:
     void onUpdateDeviceListShow();
     // on-board download (DDevicePageDownload.cpp)
     void onTheKeyboardIntoDownloading();
-    void onRuningOnboard0x19Cmd(int slot, int packet);
-    void onRuningOnboard0x18Cmd();
-    void onRuningOnboardDownloadStatus(int statusNun);
     void onQN9080Recv0x0bCmd(int recvNum);
     // keyboard view (DDevicePage.cpp)
     void onTheKeyboardModeChanged(int mode);

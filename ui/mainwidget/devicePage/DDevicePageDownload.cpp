@@ -43,7 +43,7 @@ void DDevicePage::onTheKeyboardIntoDownloading()
 
     DDataManager *data = DDataManager::getInstance();
     OnboardDownload::Target target;
-    target.link = currentLink();
+    target.keyboard = m_pKeyboard;
     target.profileFolder = profileFolder;
     target.heavyPress = m_pKeyboard->isHeavyPressSupported();
     for (keyboardButCustom *button : KeyboardViewKeys::instance()->getKeyButtonList())
@@ -52,21 +52,13 @@ void DDevicePage::onTheKeyboardIntoDownloading()
     data->getSeniorKeyXmlPath(seniorKeyPath);
     target.seniorKeyXmlPath = seniorKeyPath;
     if (profileFolder.isEmpty())
-        target.link = nullptr; // no profiles loaded: nothing to send
+        target.keyboard = nullptr; // no profiles loaded: nothing to send
 
-    // Every packet goes to this keyboard: no other one can be chosen meanwhile, and its
-    // acknowledgements count even if another keyboard becomes current through a hot-plug.
-    QList<QMetaObject::Connection> connections;
-    if (DDeviceKeyboardLink *link = target.link) {
-        OnboardDownload *download = m_pOnboardDownload;
-        connections << connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, download,
-                               [download, link](int slot, int packet) { download->onMacroAck(link, slot, packet); });
-        connections << connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, download,
-                               [download, link] { download->onReply0x18(link); });
-        connections << connect(link, &DDeviceKeyboardLink::sigRuningOnboardDownloadStatus, download,
-                               [download, link](int status) { download->onDownloadStatus(link, status); });
-    }
-    const QPointer<DDeviceKeyboardLink> downloaded = target.link;
+    // Every packet goes to the keyboard current now, and its answers come from the current
+    // keyboard: no other one is made current meanwhile (the device list takes no clicks, and
+    // neither an arrival nor a keyboard back behind its receiver is chosen while the download
+    // runs); when this one leaves, the download is over.
+    const QPointer<DDeviceKeyboardLink> downloaded = target.keyboard ? currentLink() : nullptr;
     QWidget *const held[] = {ui->frame_left, ui->frame_4, ui->frame_5, ui->pushButton_Reset};
     for (QWidget *w : held)
         w->setEnabled(false);
@@ -74,8 +66,6 @@ void DDevicePage::onTheKeyboardIntoDownloading()
     const OnboardDownload::Result result = m_pOnboardDownload->run(target);
     for (QWidget *w : held)
         w->setEnabled(true);
-    for (const QMetaObject::Connection &c : connections)
-        disconnect(c);
 
     m_pCustomKeysPage->setDownloadFinished();
     showPageNotice(result == OnboardDownload::Result::Succeeded
@@ -88,24 +78,6 @@ void DDevicePage::onTheKeyboardIntoDownloading()
     // made now, as an unplug without a download makes it at once.
     if (!hasCurrentHid() && !m_pRegistry->onlineDevices().isEmpty())
         selectFallbackHid();
-}
-
-void DDevicePage::onRuningOnboard0x19Cmd(int slot, int packet)
-{
-    if (m_pOnboardDownload)
-        m_pOnboardDownload->onMacroAck(sender(), slot, packet);
-}
-
-void DDevicePage::onRuningOnboard0x18Cmd()
-{
-    if (m_pOnboardDownload)
-        m_pOnboardDownload->onReply0x18(sender());
-}
-
-void DDevicePage::onRuningOnboardDownloadStatus(int statusNun)
-{
-    if (m_pOnboardDownload)
-        m_pOnboardDownload->onDownloadStatus(sender(), statusNun);
 }
 
 void DDevicePage::onQN9080Recv0x0bCmd(int recvNum)

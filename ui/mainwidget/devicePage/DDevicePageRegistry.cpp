@@ -175,11 +175,7 @@ void DDevicePage::onLinkAdded(DDeviceKeyboardLink *link)
 {
     m_pHallEffect->addLink(link);
     connectFromCurrentLink(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, &DDevicePage::onCustomEventChangProfile);
-    connectFromCurrentLink(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, &DDevicePage::onRuningOnboard0x19Cmd);
-    connectFromCurrentLink(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, &DDevicePage::onRuningOnboard0x18Cmd);
     connectFromCurrentLink(link, &DDeviceKeyboardLink::sigQN9080Recv0x0bCmd, &DDevicePage::onQN9080Recv0x0bCmd);
-    connectFromCurrentLink(link, &DDeviceKeyboardLink::sigRuningOnboardDownloadStatus,
-                           &DDevicePage::onRuningOnboardDownloadStatus);
     // The battery display also filters by serial number; receivers report their keyboard's
     // presence whether current or not.
     connectFromCurrentLink(link, &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity,

@@ -2,8 +2,6 @@
 
 #include "app/BoundedWait.h"
 #include "DDeviceKeyboardLink.h"
-#include "device/DDeviceHidCmdSend.h"
-#include "MainHidInterFace.h"
 #include "app/keyfunction/KeyFunctionStore.h"
 #include "app/keyfunction/KeyRecord.h"
 #include "platform/ZeblinLog.h"
@@ -57,14 +55,26 @@ OnboardDownload::Result OnboardDownload::run(const Target &target)
         return Result::Failed;
     m_bRunning = true;
     m_target = target;
-    m_link = target.link;
-    m_away.watch(target.link);
+    m_keyboard = target.keyboard;
+    m_link = m_keyboard ? m_keyboard->link() : nullptr;
+    m_bWentAway = false;
     m_bDeviceLost = false;
     m_bReply0x18 = false;
     m_nAttempts = 0;
     m_nDownloadStatus = -1;
-    if (MainHidInterFace *io = m_link ? m_link->getHidInterface() : nullptr)
-        m_writtenConnection = connect(io, &MainHidInterFace::sigCommandWritten, this, &OnboardDownload::onCommandWritten);
+    if (CurrentKeyboard *keyboard = m_keyboard) {
+        m_keyboardConnections
+            << connect(keyboard, &CurrentKeyboard::reportWritten, this, &OnboardDownload::onReportWritten)
+            << connect(keyboard, &CurrentKeyboard::downloadMacroAcknowledged, this, &OnboardDownload::onMacroAck)
+            << connect(keyboard, &CurrentKeyboard::downloadReplied, this, &OnboardDownload::onReply0x18)
+            << connect(keyboard, &CurrentKeyboard::downloadStatusReported, this, &OnboardDownload::onDownloadStatus)
+            << connect(keyboard, &CurrentKeyboard::wentAway, this, [this] {
+                   m_bWentAway = true;
+                   deviceAvailable();
+               })
+            // Another keyboard or none made current: this one is not written to any more.
+            << connect(keyboard, &CurrentKeyboard::changed, this, [this] { deviceAvailable(); });
+    }
 
     m_mapSeniorKeys.clear();
     if (m_target.heavyPress)
@@ -82,12 +92,14 @@ OnboardDownload::Result OnboardDownload::run(const Target &target)
     logLine("-------------------------- *** Onboard Download at laster [ Hid back download status ] *** "
             "--------------------------");
     const bool lost = m_bDeviceLost;
-    disconnect(m_writtenConnection);
-    m_away.stop();
+    for (const QMetaObject::Connection &c : qAsConst(m_keyboardConnections))
+        disconnect(c);
+    m_keyboardConnections.clear();
     ++m_nAttemptSerial;
     m_unconfirmed.clear();
+    m_keyboard = nullptr;
     m_link = nullptr;
-    m_target.link = nullptr;
+    m_target.keyboard = nullptr;
     m_bRunning = false;
     if (lost)
         return Result::DeviceLost;
@@ -218,8 +230,11 @@ void OnboardDownload::sendKeyLayerPacket(const OnboardReport &packet)
 
 bool OnboardDownload::sendUnacknowledged(const OnboardReport &packet, const char *failureLine, int refusals)
 {
-    MainHidInterFace *io = deviceAvailable() ? m_link->getHidInterface() : nullptr;
-    const MainHidInterFace::WriteTicket ticket = DDeviceHidCmdSend::writeReported(io, packet.data(), failureLine);
+    CurrentKeyboard::WriteTicket ticket;
+    if (deviceAvailable())
+        ticket = m_keyboard->sendReported(packet, failureLine);
+    else
+        logLine(failureLine);
     if (!ticket) {
         m_bDownloadOk = false; // never written
         return false;
@@ -228,7 +243,7 @@ bool OnboardDownload::sendUnacknowledged(const OnboardReport &packet, const char
     return true;
 }
 
-void OnboardDownload::onCommandWritten(MainHidInterFace::WriteTicket ticket, bool written)
+void OnboardDownload::onReportWritten(CurrentKeyboard::WriteTicket ticket, bool written)
 {
     const auto it = m_unconfirmed.find(ticket);
     if (it == m_unconfirmed.end())
@@ -236,7 +251,8 @@ void OnboardDownload::onCommandWritten(MainHidInterFace::WriteTicket ticket, boo
     UnconfirmedPacket p = it.value();
     m_unconfirmed.erase(it);
     ++m_nWriteProgress;
-    if (written)
+    // Told as not written because the keyboard went away: the download is over already.
+    if (written || m_bDeviceLost)
         return;
     qCDebug(zeblinLog).noquote() << QStringLiteral("---------- *** [Onboard download] the keyboard refused command 0x%1 "
                                                    "(byte 2: %2, packet %3) *** ----------")
@@ -328,15 +344,17 @@ void OnboardDownload::clearUnusedSlots()
 
 int OnboardDownload::queue(const OnboardReport &packet, const char *failureLine)
 {
-    MainHidInterFace *io = deviceAvailable() ? m_link->getHidInterface() : nullptr;
-    return DDeviceHidCmdSend::write(io, packet.data(), failureLine);
+    if (deviceAvailable())
+        return m_keyboard->send(packet, failureLine);
+    logLine(failureLine);
+    return -1;
 }
 
 bool OnboardDownload::deviceAvailable()
 {
     if (m_bDeviceLost)
         return false;
-    if (!m_away.away())
+    if (!m_bWentAway && m_keyboard && m_link && m_keyboard->link() == m_link && !m_keyboard->isAway())
         return true;
     m_bDeviceLost = true;
     m_bDownloadOk = false;
@@ -344,14 +362,14 @@ bool OnboardDownload::deviceAvailable()
     return false;
 }
 
-bool OnboardDownload::fromTarget(QObject *link) const
+bool OnboardDownload::fromTarget() const
 {
-    return m_bRunning && link && link == static_cast<QObject *>(m_link.data());
+    return m_bRunning && m_link && m_keyboard && m_keyboard->link() == m_link;
 }
 
-void OnboardDownload::onMacroAck(QObject *fromLink, int slot, int packet)
+void OnboardDownload::onMacroAck(int slot, int packet)
 {
-    if (!fromTarget(fromLink))
+    if (!fromTarget())
         return;
     if (slot == m_lastMacroPacket[2] && packet == m_lastMacroPacket[4])
         m_bMacroAck = true;
@@ -364,15 +382,15 @@ void OnboardDownload::onMacroAck(QObject *fromLink, int slot, int packet)
                                             .arg(m_lastMacroPacket[4]);
 }
 
-void OnboardDownload::onReply0x18(QObject *fromLink)
+void OnboardDownload::onReply0x18()
 {
-    if (fromTarget(fromLink))
+    if (fromTarget())
         m_bReply0x18 = true;
 }
 
-void OnboardDownload::onDownloadStatus(QObject *fromLink, int status)
+void OnboardDownload::onDownloadStatus(int status)
 {
-    if (fromTarget(fromLink))
+    if (fromTarget())
         m_nDownloadStatus = status;
 }
 

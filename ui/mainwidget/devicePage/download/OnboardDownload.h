@@ -3,8 +3,8 @@
 // the macros and advanced keys its keys are bound to) into the keyboard's memory.
 //
 // run() carries out the whole download on the GUI thread and returns when it is over;
-// its waits process events, so the keyboard's acknowledgements (delivered by the owner
-// through onMacroAck and friends) arrive while it runs. Per attempt: the key-layer
+// its waits process events, so the keyboard's acknowledgements (which the CurrentKeyboard
+// passes on from its link) arrive while it runs. Per attempt: the key-layer
 // packets (0x17) of the Default, FN and (on heavy-press boards) heavy-press layers, with
 // a bound key's five macro packets (0x18, stop-and-wait, each acknowledged by a 0x19
 // naming its slot and packet number) or its
@@ -16,13 +16,13 @@
 // write the keyboard refused, is sent again up to three times, each after one wait for an
 // acknowledgement; an attempt where that did not help is repeated once.
 //
-// Everything goes to the one keyboard whose link run() was given: a link or an
-// acknowledgement of any other keyboard never takes part. When that keyboard goes away
-// (its link closed or deleted, or its receiver reports it out of reach, even for a moment)
-// the download ends at once as failed: what was written meanwhile never got to it.
+// Everything goes through the CurrentKeyboard run() was given, to the keyboard current
+// when it starts, and only that keyboard's answers count. When that keyboard goes away
+// (CurrentKeyboard::wentAway or isAway: its link closed or deleted, or its receiver reports
+// it out of reach, even for a moment) or stops being the current one, the download ends at
+// once as failed: what was written meanwhile never got to it.
 
-#include "device/KeyboardAwayWatch.h"
-#include "device/WriteTicket.h"
+#include "device/CurrentKeyboard.h"
 #include "device/reports/KeyActionCode.h"
 #include "device/reports/MacroPackets.h"
 
@@ -38,7 +38,6 @@
 #include <functional>
 
 class DDeviceKeyboardLink;
-class MainHidInterFace;
 
 class OnboardDownload : public QObject
 {
@@ -53,7 +52,7 @@ public:
     // Everything the download reads, fixed when it starts.
     struct Target
     {
-        DDeviceKeyboardLink *link = nullptr; // the keyboard being downloaded
+        CurrentKeyboard *keyboard = nullptr; // its current keyboard is downloaded (null: none)
         QString profileFolder;               // holds appProfile_Default/FN/Magnetic.xml
         QList<int> keyUsages;                // the keyboard view's keys in layout order
         bool heavyPress = false;             // three layers and advanced keys
@@ -74,14 +73,6 @@ public:
     Result run(const Target &target);
     bool isRunning() const { return m_bRunning; }
 
-    // Signals of a keyboard link, passed on by the owner with the link that sent them;
-    // they count only when that is the link being downloaded. An acknowledgement counts
-    // only for the macro packet it names (slot and packet number): a late one of a packet
-    // sent before is not taken for the packet that waits now.
-    void onMacroAck(QObject *fromLink, int slot, int packet);
-    void onReply0x18(QObject *fromLink);
-    void onDownloadStatus(QObject *fromLink, int status);
-
     // Observations of the last run (tests, diagnostics).
     int attemptsMade() const { return m_nAttempts; }
     int downloadStatus() const { return m_nDownloadStatus; }
@@ -96,6 +87,13 @@ public:
     void setAckWaitMs(int ms) { m_nAckWaitMs = ms; }
 
 private:
+    // The keyboard's answers, as the CurrentKeyboard passes them on; they count only while
+    // the keyboard being downloaded is current. An acknowledgement counts only for the
+    // macro packet it names (slot and packet number): a late one of a packet sent before is
+    // not taken for the packet that waits now.
+    void onMacroAck(int slot, int packet);
+    void onReply0x18();
+    void onDownloadStatus(int status);
     bool runAttempt();
     bool runLayerPass(int keyLayer);
     KeyActionCode encodeKeyAction(const KeyOperateInfo &record, int usage, int keyLayer);
@@ -110,8 +108,8 @@ private:
     // Queues a packet the keyboard does not acknowledge; it counts once its write is told.
     // refusals: how often the keyboard refused it before. False when it was not queued.
     bool sendUnacknowledged(const OnboardReport &packet, const char *failureLine, int refusals = 0);
-    // The I/O thread's result of one write (MainHidInterFace::sigCommandWritten).
-    void onCommandWritten(WriteTicketOf<MainHidInterFace> ticket, bool written);
+    // What became of one write (CurrentKeyboard::reportWritten).
+    void onReportWritten(CurrentKeyboard::WriteTicket ticket, bool written);
     // Waits until every packet without acknowledgement is written (refused ones resent).
     void awaitWrites();
     void clearUnusedSlots();
@@ -119,14 +117,17 @@ private:
     // Queues on the keyboard being downloaded (a refusal writes failureLine); -1 when it
     // is not there any more.
     int queue(const OnboardReport &packet, const char *failureLine);
-    // True while the keyboard being downloaded is still there; marks the loss otherwise.
+    // True while the keyboard being downloaded is still there and current; marks the loss
+    // otherwise.
     bool deviceAvailable();
-    bool fromTarget(QObject *link) const;
+    bool fromTarget() const;
     void pause(int ms);
 
     Target m_target;
-    QPointer<DDeviceKeyboardLink> m_link;
-    KeyboardAwayWatch m_away;
+    QPointer<CurrentKeyboard> m_keyboard;
+    QPointer<DDeviceKeyboardLink> m_link; // the link of the keyboard being downloaded
+    bool m_bWentAway = false;             // CurrentKeyboard::wentAway told it
+    QList<QMetaObject::Connection> m_keyboardConnections;
     bool m_bRunning = false;
     bool m_bDeviceLost = false;
     int m_nAttempts = 0;
@@ -146,11 +147,10 @@ private:
         const char *failureLine;
         int refusals;
     };
-    QHash<WriteTicketOf<MainHidInterFace>, UnconfirmedPacket> m_unconfirmed;
+    QHash<CurrentKeyboard::WriteTicket, UnconfirmedPacket> m_unconfirmed;
     int m_nResendsDue = 0;    // refused packets waiting to be sent again
     int m_nWriteProgress = 0; // write results told and resends made in this attempt
     int m_nAttemptSerial = 0; // a resend due from an earlier attempt or run is dropped
-    QMetaObject::Connection m_writtenConnection;
     int m_nLayerProfileIndex = 1;
     QByteArray m_szLayerXmlPath;
     QMap<int, SeniorKeyInfo> m_mapSeniorKeys;
