@@ -12,7 +12,7 @@
 // macro slots and advanced-key store indices no key used are cleared. An attempt succeeds
 // only when the keyboard has everything: every macro packet acknowledged, the last one
 // too, and every key-layer and advanced-key packet (which the keyboard does not answer)
-// written, as the I/O thread tells. A macro packet left unacknowledged, or a packet whose
+// written, as reportWritten tells. A macro packet left unacknowledged, or a packet whose
 // write the keyboard refused, is sent again up to three times, each after one wait for an
 // acknowledgement; an attempt where that did not help is repeated once.
 //
@@ -46,7 +46,7 @@ public:
     enum class Result {
         Succeeded,  // one of the two attempts had every packet acknowledged or written
         Failed,     // both attempts failed
-        DeviceLost, // the keyboard went away; nothing more was sent
+        DeviceLost, // the keyboard went away or stopped being current; nothing more was sent
     };
 
     // Everything the download reads, fixed when it starts.
