@@ -35,9 +35,6 @@ DDataManager::DDataManager()
     : QObject(nullptr)
     , m_strUnknow(QObject::tr("Unknow"))
 {
-    qRegisterMetaType<MouseHookEvent>("MouseHookEvent");
-    qRegisterMetaType<MouseHookWParam>("MouseHookWParam");
-
     m_strAppDataPath = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(m_strAppDataPath);
     m_strUserConfigPath = QStringLiteral("%1/UserConfig").arg(m_strAppDataPath);
@@ -205,16 +202,6 @@ void DDataManager::clearClickedKey()
 {
     m_nClickedKeyCode = -1;
     m_strClickedKeyChar.clear();
-}
-
-void DDataManager::emitMacroKeyboardEvent(int keyCode, int scCode, int flag, int hookFlag)
-{
-    emit sigRecviveStreamEX_MacroKeyboard(keyCode, scCode, flag, hookFlag);
-}
-
-void DDataManager::emitMacroMouseEvent(int nCode, MouseHookWParam wParam, const MouseHookEvent &event)
-{
-    emit sigRecviveStreamEX_MacroMouse(nCode, wParam, event);
 }
 
 void DDataManager::emitSensitivityNum(int indexX, int indexY, int sensitivityNum)

@@ -15,7 +15,6 @@
 #include <QObject>
 #include <QString>
 
-#include "HookEventTypes.h"
 #include "ThemeColourRecord.h"
 
 struct KeyOperateInfo;
@@ -97,8 +96,6 @@ public:
     bool isKeyCalibrationRunning() const { return m_bKeyCalibrationRunning; }
 
     // ---- event bus: the public way to raise the signals ----
-    void emitMacroKeyboardEvent(int keyCode, int scCode, int flag, int hookFlag);
-    void emitMacroMouseEvent(int nCode, MouseHookWParam wParam, const MouseHookEvent &event);
     void emitSensitivityNum(int indexX, int indexY, int sensitivityNum);
     // mode 1: a click, 0: hover. Stores the mode, then emits the query.
     void querySensitivityNum(int mode, int indexX, int indexY);
@@ -113,8 +110,6 @@ public:
 signals:
     void sigKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QString strChar);
     void sigDeviceListHaveChanged();
-    void sigRecviveStreamEX_MacroKeyboard(int keyCode, int scCode, int flag, int hookFlag);
-    void sigRecviveStreamEX_MacroMouse(int nCode, MouseHookWParam wParam, MouseHookEvent lParam);
     void sigBackDynamicDisplaySensitivityNum(int indexX, int indexY, int sensitivityNum);
     void sigQueryDynamicDisplaySensitivityNum(int indexX, int indexY);
     void sigQueryDynamicDisplaySensitivityNum_MouseEnter_BackInfo(int type, int pressNum, int releaseNum);

@@ -1,6 +1,5 @@
 #include "app/hooks/GlobalHooks.h"
 
-#include "app/DDataManager.h"
 #include "app/HookObjectRegistry.h"
 
 #include <QMap>
@@ -19,11 +18,11 @@ GlobalHooks::GlobalHooks()
             [this](int keyCode, int scCode, int flag, int hookFlag) {
                 emit hookKey(translate(keyCode, scCode, flag, hookFlag, KeyTables::current()));
             });
-    // Macro recording's keys reach the data manager from the hook procedure.
-    connect(DDataManager::getInstance(), &DDataManager::sigRecviveStreamEX_MacroKeyboard, this,
+    connect(&m_hook, &WindowsHookInterface::sigMacroKeyboardEvent, this,
             [this](int keyCode, int scCode, int flag, int hookFlag) {
                 emit macroKey(translate(keyCode, scCode, flag, hookFlag, KeyTables::current()));
             });
+    connect(&m_hook, &WindowsHookInterface::sigMacroMouseEvent, this, &GlobalHooks::macroMouse);
 }
 
 HookKey GlobalHooks::translate(int keyCode, int scCode, int flag, int hookFlag, const KeyTables &tables)

@@ -12,9 +12,11 @@
 // (refusal, refusalReason): the input layer's reason, in words a notice can show, so the
 // pages tell the user without knowing the desktop underneath.
 //
-// The keys the hooks hear also arrive translated (hookKey, and macroKey in macro
-// recording): the key as the key tables number it, with its key code and name in the
-// current keyboard's tables (KeyTables::current), so that every listener hears one key.
+// Every event of the hooks reaches its users through this owner's signals, and through
+// nothing else: keys outside macro recording as keyEvent and translated as hookKey, keys of
+// macro recording translated as macroKey, its clicks as macroMouse. Translated means the key
+// as the key tables number it, with its key code and name in the current keyboard's tables
+// (KeyTables::current), so that every listener hears one key.
 //
 // One instance (instance()), created on the GUI thread on first use and never destroyed;
 // everything here runs on the GUI thread.
@@ -73,6 +75,8 @@ public:
 
     // The mode last installed (NoHook before the first); removing the hooks keeps it.
     int mode() const { return m_mode; }
+    // How many keys the hooks saw go down and not yet up (a key handed on is still held).
+    static int heldKeyCount() { return WindowsHookInterface::pressedKeyCount(); }
     WindowsHookInterface &hook() { return m_hook; }
 
     // Back to the start: no hooks, no mode, no request kept (the key-assignment tab's end).
@@ -87,8 +91,10 @@ signals:
     // 1 down / 0 up, the layer's flags), and the same key translated.
     void keyEvent(int keyCode, int scCode, int flag, int hookFlag);
     void hookKey(const HookKey &key);
-    // A key heard in macro recording, translated.
+    // A key heard in macro recording, translated, and a click or wheel turn (never a move:
+    // the mouse message number and the event, by value).
     void macroKey(const HookKey &key);
+    void macroMouse(int nCode, MouseHookWParam wParam, MouseHookEvent event);
     // Every macro recording request (start or stop), after it was carried out.
     void macroRecordingRequested(bool on);
     // Interactive lights were asked for and the hooks could not be installed (also when the

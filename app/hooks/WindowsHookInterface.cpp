@@ -1,6 +1,5 @@
 #include "app/hooks/WindowsHookInterface.h"
 
-#include "app/DDataManager.h"
 #include "app/HookObjectRegistry.h"
 
 #include "platform/ZeblinLog.h"
@@ -43,6 +42,8 @@ int indexOfPressed(int vk)
 
 WindowsHookInterface::WindowsHookInterface(QObject *parent) : QObject(parent)
 {
+    qRegisterMetaType<MouseHookEvent>("MouseHookEvent");
+    qRegisterMetaType<MouseHookWParam>("MouseHookWParam");
     HookObjectRegistry::enter(HookObjectRegistry::hookKey(), this);
     // Quitting leaves no hook behind, whether or not this object is destroyed then.
     if (QCoreApplication *app = QCoreApplication::instance()) {
@@ -110,7 +111,7 @@ bool WindowsHookInterface::removeHooks()
 void WindowsHookInterface::forwardKeyEvent(int vk, int scanCode, int isDown, int flags)
 {
     if (m_mode == MacroRecord)
-        DDataManager::getInstance()->emitMacroKeyboardEvent(vk, scanCode, isDown, flags);
+        emit sigMacroKeyboardEvent(vk, scanCode, isDown, flags);
     else
         emit sigKeyboardRecviveStreamEX_Key(vk, scanCode, isDown, flags);
 }
@@ -119,7 +120,7 @@ void WindowsHookInterface::forwardMouseEvent(int nCode, MouseHookWParam wParam, 
 {
     if (m_mode != MacroRecord || !lParam)
         return;
-    DDataManager::getInstance()->emitMacroMouseEvent(nCode, wParam, *lParam);
+    emit sigMacroMouseEvent(nCode, wParam, *lParam);
 }
 
 int WindowsHookInterface::keyboardHookProc(int nCode, quintptr wParam, const LowLevelKeyEvent *lParam)

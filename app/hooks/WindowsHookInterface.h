@@ -7,8 +7,8 @@
 // whatever input layer of the desktop delivers them.
 //
 // The hooks, their state and the table of held keys exist once per process; the object
-// registered as "HOOK" receives the events. The program's one object is GlobalHooks's,
-// which every user of the hooks asks.
+// registered as "HOOK" receives the events and emits them as its own signals. The
+// program's one object is GlobalHooks's, which every user of the hooks asks and listens to.
 // Receivers run inside the hook call: they open no dialog and wait for nothing.
 
 #include "app/HookEventTypes.h"
@@ -52,8 +52,8 @@ public:
     // one that succeeded.
     long lastError() const { return m_lastError; }
 
-    // The routing of one event: macro recording goes to the data manager, every other
-    // mode to this object's own key signal; mouse events only in macro recording.
+    // The routing of one event: in macro recording to the macro signals, in every other
+    // mode to the key signal; mouse events only in macro recording.
     void forwardKeyEvent(int vk, int scanCode, int isDown, int flags);
     void forwardMouseEvent(int nCode, MouseHookWParam wParam, const LowLevelMouseEvent *lParam);
 
@@ -78,6 +78,9 @@ signals:
     void sigKeyboardRecviveStreamEX_Key(int keyCode, int scCode, int flag, int hookFlag);
     void sigKeyboardRecviveStreamEX(int keyCode, int scCode, int flag, int hookFlag);
     void sigMouseRecviveStream(int nCode, MouseHookWParam wParam, MouseHookEvent lParam);
+    // A key and a click heard in macro recording (the click carried by value).
+    void sigMacroKeyboardEvent(int keyCode, int scCode, int flag, int hookFlag);
+    void sigMacroMouseEvent(int nCode, MouseHookWParam wParam, MouseHookEvent event);
 
 private:
     static void clearPressedKeys();

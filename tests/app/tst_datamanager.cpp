@@ -400,24 +400,6 @@ private slots:
         QCOMPARE(spy.count(), 2);
         QCOMPARE(dm->getSoftKeyboardLayoutId("ZK87"), 31);
     }
-
-    void mouseEventCrossesQueuedConnections()
-    {
-        // The hook event travels by value, so a queued receiver still sees it.
-        MouseHookEvent received;
-        MouseHookWParam message = 0;
-        auto conn = connect(dm, &DDataManager::sigRecviveStreamEX_MacroMouse, this,
-                            [&](int, MouseHookWParam w, MouseHookEvent e) { message = w; received = e; },
-                            Qt::QueuedConnection);
-        MouseHookEvent e;
-        e.x = 12;
-        e.mouseData = 0x780000;
-        dm->emitMacroMouseEvent(0, MouseHookMessage::MouseWheel, e);
-        QTRY_COMPARE(message, MouseHookWParam(0x020A));
-        QCOMPARE(received.x, 12);
-        QCOMPARE(received.mouseData, quint32(0x780000));
-        disconnect(conn);
-    }
 };
 
 ZEBLIN_TEST_MAIN_FIRST_START(DataManagerTest)

@@ -3,7 +3,6 @@
 // interactive-light request until it stops, the key events outside recording, and the owner
 // taking the events back from a hook object made after it.
 
-#include "DDataManager.h"
 #include "DrivenLayer.h"
 #include "HookObjectRegistry.h"
 #include "HookSpies.h"
@@ -78,7 +77,7 @@ private slots:
     {
         GlobalHooks *hooks = GlobalHooks::instance();
         QSignalSpy keys(hooks, &GlobalHooks::keyEvent);
-        QSignalSpy macroKeys(DDataManager::getInstance(), &DDataManager::sigRecviveStreamEX_MacroKeyboard);
+        QSignalSpy macroKeys(hooks, &GlobalHooks::macroKey);
         // A hook object made after the owner's takes the events until the owner installs.
         WindowsHookInterface other;
         QCOMPARE(HookObjectRegistry::lookup(HookObjectRegistry::hookKey()), &other);
@@ -166,6 +165,24 @@ private slots:
         QVERIFY(hooks->setInteractLights(true));
         QCOMPARE(hooks->refusal(), long(InputHookLayer::NoError));
         QCOMPARE(lights.count(), 2);
+    }
+
+    void mouseEventCrossesQueuedConnections()
+    {
+        // The hook event travels by value, so a queued receiver still sees it.
+        GlobalHooks *hooks = GlobalHooks::instance();
+        MouseHookEvent received;
+        MouseHookWParam message = 0;
+        auto conn = connect(hooks, &GlobalHooks::macroMouse, this,
+                            [&](int, MouseHookWParam w, MouseHookEvent e) { message = w; received = e; },
+                            Qt::QueuedConnection);
+        QVERIFY(hooks->setMacroRecording(true));
+        QCOMPARE(m_layer.click(MouseHookMessage::MouseWheel, 12, 0, 0x780000), 0);
+        QVERIFY(hooks->setMacroRecording(false));
+        QTRY_COMPARE(message, MouseHookWParam(0x020A));
+        QCOMPARE(received.x, 12);
+        QCOMPARE(received.mouseData, quint32(0x780000));
+        disconnect(conn);
     }
 
     void resetLeavesNothing()

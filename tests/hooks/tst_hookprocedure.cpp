@@ -3,7 +3,6 @@
 // translation of X key events, and the refusal of the desktop's layer when the program
 // does not run on X11.
 
-#include "DDataManager.h"
 #include "DrivenLayer.h"
 #include "HookSpies.h"
 #include "HookObjectRegistry.h"
@@ -140,10 +139,9 @@ private slots:
     void macroRecordRouting()
     {
         WindowsHookInterface hook;
-        DDataManager *data = DDataManager::getInstance();
         QSignalSpy own(&hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key);
-        QSignalSpy macroKeys(data, &DDataManager::sigRecviveStreamEX_MacroKeyboard);
-        QSignalSpy macroMouse(data, &DDataManager::sigRecviveStreamEX_MacroMouse);
+        QSignalSpy macroKeys(&hook, &WindowsHookInterface::sigMacroKeyboardEvent);
+        QSignalSpy macroMouse(&hook, &WindowsHookInterface::sigMacroMouseEvent);
         QVERIFY(hook.setHookMode(MacroRecord));
         QCOMPARE(m_layer.key(65, 0), 1);
         QCOMPARE(m_layer.key(65, 0x80), 1);

@@ -5,7 +5,6 @@
 // number them, and the refusals give their numbers. It runs on Xvfb and on Xwayland in a
 // Wayland session.
 
-#include "DDataManager.h"
 #include "HookSpies.h"
 #include "app/hooks/WindowsHookInterface.h"
 #include "keyboardView/KeyboardLayout.h"
@@ -157,9 +156,8 @@ private slots:
         showFocused(&window);
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QSignalSpy clicked(button, &QPushButton::clicked);
-        DDataManager *data = DDataManager::getInstance();
-        QSignalSpy mouse(data, &DDataManager::sigRecviveStreamEX_MacroMouse);
-        QSignalSpy macroKeys(data, &DDataManager::sigRecviveStreamEX_MacroKeyboard);
+        QSignalSpy mouse(m_hook, &WindowsHookInterface::sigMacroMouseEvent);
+        QSignalSpy macroKeys(m_hook, &WindowsHookInterface::sigMacroKeyboardEvent);
         QSignalSpy ownKeys(m_hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key);
         QVERIFY(m_hook->setHookMode(MacroRecord));
         QVERIFY(WindowsHookInterface::mouseHookInstalled());
@@ -267,7 +265,7 @@ private slots:
         if (wayland.isEmpty())
             qputenv("WAYLAND_DISPLAY", "wayland-0");
         qputenv("XDG_SESSION_TYPE", "wayland");
-        QSignalSpy recorded(DDataManager::getInstance(), &DDataManager::sigRecviveStreamEX_MacroKeyboard);
+        QSignalSpy recorded(m_hook, &WindowsHookInterface::sigMacroKeyboardEvent);
         QVERIFY(m_hook->setHookMode(MacroRecord));
         QVERIFY(WindowsHookInterface::mouseHookInstalled() && WindowsHookInterface::inputLayer()->swallowing());
         m_in.tap(kA);

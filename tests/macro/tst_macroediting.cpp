@@ -41,8 +41,8 @@ struct Editor
     // A key caught for the key fields, as the hook names it while nothing records.
     void catchKey(int vk)
     {
-        DDataManager::getInstance()->emitMacroKeyboardEvent(vk, 0, 1, 0);
-        DDataManager::getInstance()->emitMacroKeyboardEvent(vk, 0, 0, 0x80);
+        emit GlobalHooks::instance()->hook().sigMacroKeyboardEvent(vk, 0, 1, 0);
+        emit GlobalHooks::instance()->hook().sigMacroKeyboardEvent(vk, 0, 0, 0x80);
     }
     QStringList shown() const
     {

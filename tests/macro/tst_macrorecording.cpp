@@ -52,12 +52,12 @@ struct Recorder
 // A key as the hook reports it: flag 1 for a first press, the release bit on ups.
 void key(int vk, bool down, int flags = 0, int scan = 0)
 {
-    DDataManager::getInstance()->emitMacroKeyboardEvent(vk, scan, down ? 1 : 0, down ? flags : flags | 0x80);
+    emit GlobalHooks::instance()->hook().sigMacroKeyboardEvent(vk, scan, down ? 1 : 0, down ? flags : flags | 0x80);
 }
 
 void mouse(int message)
 {
-    DDataManager::getInstance()->emitMacroMouseEvent(0, MouseHookWParam(message), MouseHookEvent());
+    emit GlobalHooks::instance()->hook().sigMacroMouseEvent(0, MouseHookWParam(message), MouseHookEvent());
 }
 
 quint32 g_tick = 0;

@@ -156,9 +156,9 @@ DMacroPage::DMacroPage(QWidget *parent)
     ui->frame_Record->setAccessibleName(ui->label->text());
     AccessibleControls::markPressable(ui->frame_Record);
 
-    DDataManager *data = DDataManager::getInstance();
-    connect(GlobalHooks::instance(), &GlobalHooks::macroKey, this, &DMacroPage::onMacroKey);
-    connect(data, &DDataManager::sigRecviveStreamEX_MacroMouse, this, &DMacroPage::onMouseRecviveStream);
+    GlobalHooks *hooks = GlobalHooks::instance();
+    connect(hooks, &GlobalHooks::macroKey, this, &DMacroPage::onMacroKey);
+    connect(hooks, &GlobalHooks::macroMouse, this, &DMacroPage::onMouseRecviveStream);
     connect(ui->scrollArea_3->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &DMacroPage::onScrollAreaValueChanged);
 

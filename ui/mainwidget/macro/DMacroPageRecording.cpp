@@ -7,7 +7,6 @@
 #include "DCatchKeyAndMouseItem.h"
 #include "DDataManager.h"
 #include "app/hooks/GlobalHooks.h"
-#include "app/hooks/WindowsHookInterface.h"
 #include "app/widgets/QuietAccessibility.h"
 
 #include <QAccessible>
@@ -181,7 +180,7 @@ void DMacroPage::onMacroKey(const HookKey &key)
         // An armed field names the first key pressed; the rest goes unseen until every key is up.
         field = m_pArmedKeyField;
         if (!key.down) {
-            if (m_bArmedKeyTaken && WindowsHookInterface::pressedKeyCount() == 0)
+            if (m_bArmedKeyTaken && GlobalHooks::heldKeyCount() == 0)
                 disarmKeyField();
             return;
         }

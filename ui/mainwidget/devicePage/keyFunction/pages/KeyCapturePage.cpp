@@ -257,7 +257,7 @@ void KeyCapturePage::captureDone()
         return;
     m_bTaken = true;
     // A key from the hook is still down (it is in the held-key table while it is handed on).
-    if (WindowsHookInterface::pressedKeyCount() == 0)
+    if (GlobalHooks::heldKeyCount() == 0)
         disarm();
 }
 
@@ -272,7 +272,7 @@ void KeyCapturePage::takeTypedKey(int keyDec)
 void KeyCapturePage::onHookKey(int keyCode, int scCode, int flag, int hookFlag)
 {
     Q_UNUSED(keyCode) Q_UNUSED(scCode) Q_UNUSED(hookFlag)
-    if (!(m_bArmed && m_bTaken && flag == 0 && WindowsHookInterface::pressedKeyCount() == 0))
+    if (!(m_bArmed && m_bTaken && flag == 0 && GlobalHooks::heldKeyCount() == 0))
         return;
     // A key typed was taken and is up: the on-screen keyboard closes and the field has the
     // keyboard again, so Tab goes on from it, however the field was armed.
