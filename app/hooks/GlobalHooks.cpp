@@ -122,27 +122,44 @@ bool GlobalHooks::setMacroRecording(bool on)
 {
     bool done;
     if (on) {
+        // Recording takes the hooks from a capture as well.
+        m_capturing = false;
         m_hook.removeHooks();
         done = install(MacroRecord);
         m_macroRecording = done;
+        if (!done)
+            giveBackToLights();
     } else {
-        done = m_hook.removeHooks();
-        m_macroRecording = false;
+        // Only the recording's own hooks: the lights or a capture may hold them instead.
+        done = true;
         m_refusal = InputHookLayer::NoError;
-    }
-    if (!m_macroRecording && m_interactLightsPending) {
-        m_interactLightsPending = false;
-        setInteractLights(m_interactLights);
+        if (m_macroRecording) {
+            m_macroRecording = false;
+            m_hook.removeHooks();
+            giveBackToLights();
+        }
     }
     emit macroRecordingRequested(on);
     return done;
 }
 
+void GlobalHooks::giveBackToLights()
+{
+    if (!m_interactLights)
+        return;
+    // A request that could not start keeps its own refusal, which its notice tells.
+    const long refusal = m_refusal;
+    setInteractLights(true);
+    if (refusal != InputHookLayer::NoError)
+        m_refusal = refusal;
+}
+
 bool GlobalHooks::setInteractLights(bool on)
 {
     m_interactLights = on;
-    if (m_macroRecording) {
-        m_interactLightsPending = true;
+    if (m_macroRecording || m_capturing) {
+        if (!on)
+            m_lightsRefused = false;
         return true;
     }
     m_hook.removeHooks();
@@ -165,13 +182,21 @@ bool GlobalHooks::setInteractLights(bool on)
 bool GlobalHooks::startCapture(int mode)
 {
     m_hook.removeHooks();
-    return install(mode);
+    m_capturing = install(mode);
+    if (!m_capturing)
+        giveBackToLights();
+    return m_capturing;
 }
 
 void GlobalHooks::stopCapture()
 {
-    m_hook.removeHooks();
     m_refusal = InputHookLayer::NoError;
+    // Only the capture's own hooks: a recording or the lights may hold them instead.
+    if (!m_capturing)
+        return;
+    m_capturing = false;
+    m_hook.removeHooks();
+    giveBackToLights();
 }
 
 void GlobalHooks::reset()
@@ -182,6 +207,6 @@ void GlobalHooks::reset()
     m_refusal = InputHookLayer::NoError;
     m_lightsRefused = false;
     m_macroRecording = false;
+    m_capturing = false;
     m_interactLights = false;
-    m_interactLightsPending = false;
 }

@@ -3,10 +3,12 @@
 // here and gets the answer at once: the macro editor's recording, the key-assignment tab's
 // key capture on the remap and combination pages, and the interactive light modes.
 //
-// Macro recording takes the hooks from any other user until it stops (a light change made
-// on the keyboard mid-recording must not end what the recording captures): an
-// interactive-light request made meanwhile is kept, and the last one is applied when the
-// recording stops. Keys seen outside macro recording arrive through keyEvent.
+// The owner keeps what each user asked for. Macro recording and a key capture take the
+// hooks from the interactive lights until they stop (a light change made on the keyboard
+// mid-recording must not end what the recording captures, nor one mid-capture the capture):
+// the lights' last request is kept meanwhile, and holds again once nothing records or
+// captures, also after a recording or capture that could not start. Stopping a capture
+// removes only the capture's hooks.
 //
 // A request whose hooks cannot be installed leaves none installed, and says why
 // (refusal, refusalReason): the input layer's reason, in words a notice can show, so the
@@ -48,20 +50,22 @@ class GlobalHooks : public QObject
 public:
     static GlobalHooks *instance();
 
-    // Starts macro recording (the hooks of every other user removed first) or stops it.
-    // True when the recording's hooks are in place, or when they were removed.
+    // Starts macro recording (the hooks of every other user removed first) or stops it
+    // (only its own hooks removed). True when the recording's hooks are in place, or when
+    // none of the recording's are left.
     bool setMacroRecording(bool on);
     bool isMacroRecording() const { return m_macroRecording; }
 
     // Removes the hooks and, with on, installs them in the interactive-light mode; while
-    // macro recording holds the hooks, the last such request waits for its end. False when
-    // the hooks could not be installed; interactLightsRefused says so too.
+    // macro recording or a capture holds the hooks, the last such request waits for its
+    // end. False when the hooks could not be installed; interactLightsRefused says so too.
     bool setInteractLights(bool on);
     // Whether interactive lights were asked for last.
     bool isInteractLightsOn() const { return m_interactLights; }
 
     // Removes the hooks and installs them in a capture mode (RemapCapture,
-    // CombinationCapture); false when they could not be installed. stopCapture removes them.
+    // CombinationCapture); false when they could not be installed. stopCapture removes a
+    // capture's hooks and gives them back to the interactive lights when they are on.
     bool startCapture(int mode);
     void stopCapture();
 
@@ -108,12 +112,14 @@ private:
 
     // Makes this owner's hook object the receiver of the events and installs a mode.
     bool install(int mode);
+    // Installs the interactive lights again when they are on (nothing records or captures).
+    void giveBackToLights();
 
     WindowsHookInterface m_hook;
     int m_mode = NoHook;
     long m_refusal = 0;
     bool m_lightsRefused = false;
     bool m_macroRecording = false;
+    bool m_capturing = false;
     bool m_interactLights = false;
-    bool m_interactLightsPending = false;
 };

@@ -73,6 +73,46 @@ private slots:
         QVERIFY(!m_layer.keyboard && !hooks->isInteractLightsOn());
     }
 
+    // The interactive lights keep their request through a key capture and a recording (also
+    // one that could not start) and hold the hooks again at their end; a light change made on
+    // the keyboard mid-capture waits as it does mid-recording, and a stop from a user that
+    // holds nothing leaves the lights' hooks.
+    void lightsGetTheHooksBack()
+    {
+        GlobalHooks *hooks = GlobalHooks::instance();
+        const auto lightsHold = [&] {
+            return hooks->mode() == InteractLights && m_layer.keyboard && !m_layer.mouse && !m_layer.swallows;
+        };
+        QVERIFY(hooks->setInteractLights(true));
+        QVERIFY(hooks->startCapture(RemapCapture));
+        QVERIFY(hooks->setInteractLights(true));
+        QCOMPARE(hooks->mode(), int(RemapCapture));
+        QCOMPARE(m_layer.key(65, 0), 1); // still captured, and swallowed
+        QCOMPARE(m_layer.key(65, 0x80), 1);
+        hooks->stopCapture();
+        QVERIFY(lightsHold());
+        hooks->stopCapture();
+        QVERIFY(lightsHold());
+
+        QVERIFY(hooks->setMacroRecording(true));
+        QVERIFY(hooks->setMacroRecording(false));
+        QVERIFY(lightsHold());
+        QVERIFY(hooks->setMacroRecording(false)); // the editor closed without recording
+        QVERIFY(lightsHold());
+
+        // A recording that cannot start keeps its reason for its notice.
+        m_layer.mouseError = InputHookLayer::MouseNotRecorded;
+        QVERIFY(!hooks->setMacroRecording(true));
+        QCOMPARE(hooks->refusalReason(), QStringLiteral("the X server does not record clicks"));
+        QVERIFY(lightsHold());
+
+        // Turned off meanwhile: nothing is given back.
+        QVERIFY(hooks->startCapture(CombinationCapture));
+        QVERIFY(hooks->setInteractLights(false));
+        hooks->stopCapture();
+        QVERIFY(!m_layer.keyboard);
+    }
+
     void keysOutsideRecordingArriveThroughTheOwner()
     {
         GlobalHooks *hooks = GlobalHooks::instance();
