@@ -1,6 +1,7 @@
 #include "app/hooks/GlobalHooks.h"
 
 #include "app/HookObjectRegistry.h"
+#include "app/hooks/CapturedKeys.h"
 
 #include <QMap>
 
@@ -14,6 +15,11 @@ GlobalHooks::GlobalHooks()
 {
     qRegisterMetaType<HookKey>();
     connect(&m_hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key, this, &GlobalHooks::keyEvent);
+    connect(&m_hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key, this,
+            [this](int keyCode, int, int flag, int hookFlag) {
+                if (m_mode != MacroRecord && m_mode != InteractLights)
+                    emit captureKey(translateCaptured(keyCode, flag, hookFlag, KeyTables::current()));
+            });
     connect(&m_hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key, this,
             [this](int keyCode, int scCode, int flag, int hookFlag) {
                 emit hookKey(translate(keyCode, scCode, flag, hookFlag, KeyTables::current()));
@@ -71,6 +77,18 @@ HookKey GlobalHooks::translate(int keyCode, int scCode, int flag, int hookFlag, 
     }
     key.keyCode = tables.keyCodeOf(key.virtualKey);
     key.name = tables.nameOf(key.keyCode);
+    return key;
+}
+
+HookKey GlobalHooks::translateCaptured(int keyCode, int flag, int hookFlag, const KeyTables &tables)
+{
+    HookKey key;
+    key.down = flag != 0;
+    key.virtualKey = CapturedKeys::virtualKey(keyCode, flag, hookFlag);
+    if (key.virtualKey != -1) {
+        key.keyCode = tables.keyCodeOf(key.virtualKey);
+        key.name = tables.nameOf(key.keyCode);
+    }
     return key;
 }
 

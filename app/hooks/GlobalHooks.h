@@ -15,10 +15,11 @@
 // pages tell the user without knowing the desktop underneath.
 //
 // Every event of the hooks reaches its users through this owner's signals, and through
-// nothing else: keys outside macro recording as keyEvent and translated as hookKey, keys of
-// macro recording translated as macroKey, its clicks as macroMouse. Translated means the key
-// as the key tables number it, with its key code and name in the current keyboard's tables
-// (KeyTables::current), so that every listener hears one key.
+// nothing else: keys outside macro recording as keyEvent and translated as hookKey (and, in
+// a capture, as captureKey), keys of macro recording translated as macroKey, its clicks as
+// macroMouse. Translated means the key as the key tables number it, with its key code and
+// name in the current keyboard's tables (KeyTables::current), so that every listener hears
+// one key.
 //
 // One instance (instance()), created on the GUI thread on first use and never destroyed;
 // everything here runs on the GUI thread.
@@ -89,12 +90,18 @@ public:
     // A hook event (virtual-key code, scan code, 1 down / 0 up, the layer's flags word) as
     // the tables read it.
     static HookKey translate(int keyCode, int scCode, int flag, int hookFlag, const KeyTables &tables);
+    // The same as a capture reads it (CapturedKeys): presses only carry a key; a release, or
+    // a key the capture drops, has virtual key and key code -1.
+    static HookKey translateCaptured(int keyCode, int flag, int hookFlag, const KeyTables &tables);
 
 signals:
     // A key seen by the hooks outside macro recording (virtual-key code, scan code,
     // 1 down / 0 up, the layer's flags), and the same key translated.
     void keyEvent(int keyCode, int scCode, int flag, int hookFlag);
     void hookKey(const HookKey &key);
+    // A key heard while the hooks capture (not in macro recording, not for the interactive
+    // lights), translated as a capture reads it; emitted after keyEvent and before hookKey.
+    void captureKey(const HookKey &key);
     // A key heard in macro recording, translated, and a click or wheel turn (never a move:
     // the mouse message number and the event, by value).
     void macroKey(const HookKey &key);

@@ -136,13 +136,19 @@ private slots:
         QVERIFY(hooks->setMacroRecording(false));
     }
 
-    // The keys arrive translated with the current keyboard's tables, in macro recording
-    // and outside it, without a page having read a table first.
+    // The keys arrive translated with the current keyboard's tables, in macro recording, in
+    // a capture and outside them, without a page having read a table first.
     void keysArriveTranslated()
     {
         GlobalHooks *hooks = GlobalHooks::instance();
         QSignalSpy keys(hooks, &GlobalHooks::hookKey);
         QSignalSpy macroKeys(hooks, &GlobalHooks::macroKey);
+        QSignalSpy captured(hooks, &GlobalHooks::captureKey);
+        QVERIFY(hooks->startCapture(RemapCapture));
+        m_layer.key(13, 0x01); // the keypad Enter
+        m_layer.key(13, 0x81);
+        hooks->stopCapture();
+        keys.clear();
         hooks->setInteractLights(true);
         m_layer.key(13, 0);   // the main Enter
         m_layer.key(0x24, 0); // keypad 7 with NumLock off
@@ -162,6 +168,8 @@ private slots:
         };
         QCOMPARE(text(keys), QStringList({"999 40 Enter down", "103 95 7 down", "7 -1  down"}));
         QCOMPARE(text(macroKeys), QStringList({"65 4 A down", "65 4 A up"}));
+        // A capture hears presses only, and only its own.
+        QCOMPARE(text(captured), QStringList({"998 88 Ent down", "-1 -1  up"}));
     }
 
     // A request whose hooks cannot be installed leaves none behind and says why; interactive

@@ -15,7 +15,7 @@
 #include "app/keyfunction/KeyFunctionStore.h"
 #include "app/widgets/DToolTipExplain.h"
 #include "../keyboardview/KeyboardViewFixture.h"
-#include "ui/mainwidget/devicePage/keyFunction/CapturedKeys.h"
+#include "app/hooks/CapturedKeys.h"
 #include "app/hooks/GlobalHooks.h"
 #include "ui/mainwidget/devicePage/keyFunction/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/lightDeal/InteractiveLights.h"

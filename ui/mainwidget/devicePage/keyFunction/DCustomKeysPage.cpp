@@ -5,12 +5,10 @@
 
 #include "app/DDataManager.h"
 #include "app/ThemeSheets.h"
-#include "app/keys/KeyTables.h"
 #include "app/widgets/AccessibleControls.h"
 #include "app/widgets/ArrowWidget.h"
 #include "app/widgets/DToolTipExplain.h"
 #include "app/widgets/FocusChain.h"
-#include "ui/mainwidget/devicePage/keyFunction/CapturedKeys.h"
 #include "ui/mainwidget/devicePage/keyFunction/pages/KeyCapturePage.h"
 #include "ui/mainwidget/devicePage/keyFunction/KeyFunctionPages.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
@@ -36,7 +34,7 @@ DCustomKeysPage::DCustomKeysPage(QWidget *parent)
     DDataManager *data = DDataManager::getInstance();
     connect(data, &DDataManager::sigKeyButtonClickedReturnKeyCodeAndKeyChar, this,
             &DCustomKeysPage::onKeyButtonClickedReturnKeyCodeAndKeyChar);
-    connect(GlobalHooks::instance(), &GlobalHooks::keyEvent, this, &DCustomKeysPage::onKeyboardRecviveStream);
+    connect(GlobalHooks::instance(), &GlobalHooks::captureKey, this, &DCustomKeysPage::onKeyboardRecviveStream);
     connect(data, &DDataManager::sigSeniorKeysListItemHaveChanged, this,
             &DCustomKeysPage::onSeniorKeysListItemHaveChanged);
 
@@ -392,16 +390,10 @@ void DCustomKeysPage::onMesgStartOrStopHook(bool isStartHook)
     }
 }
 
-void DCustomKeysPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag)
+void DCustomKeysPage::onKeyboardRecviveStream(const HookKey &key)
 {
-    Q_UNUSED(scCode)
-    const int vk = CapturedKeys::virtualKey(keyCode, flag, hookFlag);
-    // The interactive light modes hear their keys themselves (lightDeal/InteractiveLights).
-    const int mode = hookMode();
-    if (vk == -1 || mode == MacroRecord || mode == InteractLights)
-        return;
-    const int code = KeyTables::current().keyCodeOf(vk);
-    if (code == -1)
+    const int code = key.keyCode;
+    if (!key.down || code == -1)
         return;
     // An armed field takes one key (or one combination); what follows until the keys are up is
     // swallowed.

@@ -9,8 +9,8 @@
 // and theme operations.
 //
 // It asks the program's hooks (GlobalHooks) for key capture on the remap and combination
-// pages and turns captured virtual-key codes into key codes with the current keyboard's
-// key tables (KeyTables::current).
+// pages and hears the captured keys from them, translated with the current keyboard's key
+// tables (KeyTables::current).
 
 #include "app/hooks/GlobalHooks.h"
 
@@ -85,7 +85,8 @@ public slots:
     void onCustomKeyInfoSaveFailed(int operateType, int errorIndex);
     void onSeniorKeysListItemHaveChanged();
     void onMesgStartOrStopHook(bool isStartHook);
-    void onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag);
+    // A key the capture heard (GlobalHooks::captureKey): a press goes to the armed field.
+    void onKeyboardRecviveStream(const HookKey &key);
 
 private slots:
     void on_pushButton_Download_clicked();

@@ -93,7 +93,7 @@ KeyCapturePage::KeyCapturePage(int pageCode, int keyboardMode, const FormNames &
     m_pPopup->setArrowStartX(350);
     m_pPopup->setCenterWidget(m_pKeyboardTool);
     m_pPopup->installEventFilter(this);
-    connect(GlobalHooks::instance(), &GlobalHooks::keyEvent, this, &KeyCapturePage::onHookKey);
+    connect(GlobalHooks::instance(), &GlobalHooks::captureKey, this, &KeyCapturePage::onHookKey);
 
     m_pPressLevels = new QButtonGroup(this);
     m_pPressLevels->addButton(m_pLightPress, 0);
@@ -269,10 +269,9 @@ void KeyCapturePage::takeTypedKey(int keyDec)
         closePopup(true);
 }
 
-void KeyCapturePage::onHookKey(int keyCode, int scCode, int flag, int hookFlag)
+void KeyCapturePage::onHookKey(const HookKey &key)
 {
-    Q_UNUSED(keyCode) Q_UNUSED(scCode) Q_UNUSED(hookFlag)
-    if (!(m_bArmed && m_bTaken && flag == 0 && GlobalHooks::heldKeyCount() == 0))
+    if (!(m_bArmed && m_bTaken && !key.down && GlobalHooks::heldKeyCount() == 0))
         return;
     // A key typed was taken and is up: the on-screen keyboard closes and the field has the
     // keyboard again, so Tab goes on from it, however the field was armed.

@@ -10,6 +10,7 @@
 // without arming, so its keys are reached from the keyboard too. A light/heavy press
 // selector chooses the store on two-level boards until a device is selected.
 
+#include "app/hooks/GlobalHooks.h"
 #include "ui/mainwidget/devicePage/keyFunction/KeyFunctionPage.h"
 
 #include <QMap>
@@ -102,7 +103,8 @@ private:
     void fitFieldToPrompt();
     // reason: how the keys of the on-screen keyboard get the focus (a frame shows after a key).
     void openPopup(Qt::FocusReason reason);
-    void onHookKey(int keyCode, int scCode, int flag, int hookFlag);
+    // A key the capture heard: its release with every key up ends a taken capture.
+    void onHookKey(const HookKey &key);
 
     QFrame *m_pSelectorFrame = nullptr;
     QRadioButton *m_pLightPress = nullptr;

@@ -1,4 +1,4 @@
-#include "ui/mainwidget/devicePage/keyFunction/CapturedKeys.h"
+#include "app/hooks/CapturedKeys.h"
 
 namespace CapturedKeys {
 
