@@ -354,7 +354,7 @@ void KeyAssignHostTest::hookRequests()
     // key from the hooks (the key-assignment tab captures nothing in that mode)
     GlobalHooks::instance()->setInteractLights(true);
     QVERIFY(GlobalHooks::instance()->isInteractLightsOn());
-    QCOMPARE(host.hookMode(), int(InteractLights));
+    QCOMPARE(GlobalHooks::instance()->mode(), int(InteractLights));
     QSignalSpy xy(&lights, &InteractiveLights::keyPressedAt);
     GlobalHooks::instance()->hook().forwardKeyEvent(65, 0, 1, 0);
     QCOMPARE(xy.count(), 1);
@@ -368,14 +368,14 @@ void KeyAssignHostTest::hookRequests()
 
     // macro recording asks the hooks' owner and gets the result back
     GlobalHooks::instance()->setMacroRecording(true);
-    QCOMPARE(host.hookMode(), int(MacroRecord));
+    QCOMPARE(GlobalHooks::instance()->mode(), int(MacroRecord));
     QVERIFY(GlobalHooks::instance()->setMacroRecording(false));
     QVERIFY(!WindowsHookInterface::keyboardHookInstalled());
 
     // a capture request installs nothing on a page that does not capture
     pick(4, QStringLiteral("A"));
     emit host.page(KeyPageCode::Default)->sigMesgStartOrStopHook(true);
-    QCOMPARE(host.hookMode(), int(MacroRecord));
+    QCOMPARE(GlobalHooks::instance()->mode(), int(MacroRecord));
 }
 
 ZEBLIN_TEST_MAIN(KeyAssignHostTest)

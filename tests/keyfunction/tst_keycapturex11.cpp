@@ -193,7 +193,7 @@ void KeyCaptureX11Test::capture()
     clickOn(edit);
     QTRY_VERIFY(page->popup()->isVisible());
     QTRY_VERIFY(WindowsHookInterface::keyboardHookInstalled());
-    QCOMPARE(host.hookMode(), pageCode == KeyPageCode::Remap ? int(RemapCapture) : int(CombinationCapture));
+    QCOMPARE(GlobalHooks::instance()->mode(), pageCode == KeyPageCode::Remap ? int(RemapCapture) : int(CombinationCapture));
 
     for (int key : keys)
         m_in.tap(key);

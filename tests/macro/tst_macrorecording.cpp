@@ -353,17 +353,17 @@ private slots:
         Recorder r;
         QVERIFY(r.ready());
         r.clickRecord();
-        QVERIFY(m_host->isMacroHookHeld());
+        QVERIFY(GlobalHooks::instance()->isMacroRecording());
         // The keyboard reported a change to an interactive light mode.
         GlobalHooks::instance()->setInteractLights(true);
         QVERIFY(m_layer.keyboard && m_layer.mouse && m_layer.swallows);
-        QCOMPARE(m_host->hookMode(), int(MacroRecord));
+        QCOMPARE(GlobalHooks::instance()->mode(), int(MacroRecord));
         m_layer.key(kA, 0);
         m_layer.key(kA, 0x80);
         r.clickRecord();
         QCOMPARE(storedEvents(r.file, "1").size(), 2);
         // Released: the light's request holds now.
-        QCOMPARE(m_host->hookMode(), int(InteractLights));
+        QCOMPARE(GlobalHooks::instance()->mode(), int(InteractLights));
         QVERIFY(m_layer.keyboard && !m_layer.mouse && !m_layer.swallows);
         GlobalHooks::instance()->setInteractLights(false);
         QVERIFY(!m_layer.keyboard);

@@ -48,7 +48,6 @@ public:
     // The light/heavy-press selector of the Default, remap and combination pages shows on
     // layer 0 only (999: a board without press levels).
     void updatePressLevelSelector(int layerIndex);
-    bool isMacroHookHeld() const { return GlobalHooks::instance()->isMacroRecording(); }
 
     // Clears the downloading mark and the loading animation; called once at the end of
     // every download.
@@ -61,7 +60,6 @@ public:
     // page is built when it is first asked for (the Default page at once).
     int pageCode() const { return m_nPageCode; }
     KeyFunctionPage *page(int pageCode);
-    int hookMode() const { return GlobalHooks::instance()->mode(); }
 
     void retranslatePage();
     void applyTheme();
