@@ -127,6 +127,16 @@ QMap<QString, int> DeviceRegistry::dongleStatus() const
     return status;
 }
 
+bool DeviceRegistry::isKeyboardStillAnswering() const
+{
+    for (auto it = m_online.cbegin(); it != m_online.cend(); ++it) {
+        const DDeviceKeyboardLink *link = m_links.value(it.key());
+        if (!link || !link->isReady() || (link->isReceiver() && !link->hasReceiverKeyboardStatus()))
+            return true;
+    }
+    return false;
+}
+
 void DeviceRegistry::tearDownLink(DDeviceKeyboardLink *link)
 {
     if (!link)

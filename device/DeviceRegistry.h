@@ -67,6 +67,9 @@ public:
     // not (or no whole status answer said yet). The receiver's link keeps it; no copy is kept
     // here, so it is always what the link last read whole.
     QMap<QString, int> dongleStatus() const;
+    // A device is there that has not answered yet: its link is still opening, or its
+    // receiver has not told whether its keyboard is there.
+    bool isKeyboardStillAnswering() const;
     int linkCount() const { return m_linkCount; }
     bool isRescanPending() const { return m_rescanPending; }
 

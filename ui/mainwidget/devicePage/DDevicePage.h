@@ -385,9 +385,6 @@ private:
     // the keyboard chosen wait for it: for its first answers, then for its serial number;
     // also while no keyboard is chosen yet because the one there has not answered.
     bool profilesNotReady();
-    // No keyboard is current while one is there that has not answered yet: its link is
-    // still opening, or its receiver has not told whether the keyboard is there.
-    bool keyboardStillAnswering() const;
     QString customLightResource() const;
     // Polls the current link for its serial number while the profiles wait for it.
     QTimer *m_pSerialWaitTimer = nullptr;

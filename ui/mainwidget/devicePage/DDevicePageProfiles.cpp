@@ -5,7 +5,6 @@
 #include "ui_DDevicePage.h"
 
 #include "DDataManager.h"
-#include "DDeviceKeyboardLink.h"
 #include "device/DeviceRegistry.h"
 #include "DPerformancePage.h"
 #include "MainHidInterFace.h"
@@ -350,21 +349,10 @@ void DDevicePage::writeDefaultCustomLightData(int index, int node)
 
 bool DDevicePage::profilesNotReady()
 {
-    if (!m_pKeyboard->isProfileAwaited() && (m_pKeyboard->hasProfile() || !keyboardStillAnswering()))
+    if (!m_pKeyboard->isProfileAwaited() && (m_pKeyboard->hasProfile() || !m_pRegistry->isKeyboardStillAnswering()))
         return false;
     showPageNotice(DKeyboardProfiles::outcomeText(DKeyboardProfiles::Outcome::NotReady));
     return true;
-}
-
-bool DDevicePage::keyboardStillAnswering() const
-{
-    const QMap<QString, hidStructInfoAll> &online = m_pRegistry->onlineDevices();
-    for (auto it = online.cbegin(); it != online.cend(); ++it) {
-        const DDeviceKeyboardLink *link = m_pRegistry->link(it.key());
-        if (!link || !link->isReady() || (link->isReceiver() && !link->hasReceiverKeyboardStatus()))
-            return true;
-    }
-    return false;
 }
 
 void DDevicePage::onProfileCreate()
