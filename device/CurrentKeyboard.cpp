@@ -66,34 +66,22 @@ void CurrentKeyboard::follow(DDeviceKeyboardLink *link)
 {
     if (link == m_link.data())
         return;
-    disconnect(m_lightSupportConnection);
-    disconnect(m_hallEffectConnection);
-    disconnect(m_sleepTimesConnection);
-    m_away.stop();
-    followDownloadAnswers(link);
-    if (!link)
-        return;
-    m_lightSupportConnection =
-        connect(link, &DDeviceKeyboardLink::sigLightSupportChanged, this, &CurrentKeyboard::lightSupportChanged);
-    m_hallEffectConnection = connect(link, &DDeviceKeyboardLink::sigHallEffectValuesChanged, this,
-                                     &CurrentKeyboard::hallEffectValuesChanged);
-    m_sleepTimesConnection =
-        connect(link, &DDeviceKeyboardLink::sigSleepTimeSetSuccessful, this, &CurrentKeyboard::sleepTimesTaken);
-    m_away.watch(link);
-}
-
-void CurrentKeyboard::followDownloadAnswers(DDeviceKeyboardLink *link)
-{
-    for (const QMetaObject::Connection &c : qAsConst(m_downloadAnswerConnections))
+    for (const QMetaObject::Connection &c : qAsConst(m_linkRelays))
         disconnect(c);
-    m_downloadAnswerConnections.clear();
+    m_linkRelays.clear();
+    m_away.stop();
     if (!link)
         return;
-    m_downloadAnswerConnections
+    // What the current link tells, passed on as this keyboard's; no other link's.
+    m_linkRelays
+        << connect(link, &DDeviceKeyboardLink::sigLightSupportChanged, this, &CurrentKeyboard::lightSupportChanged)
+        << connect(link, &DDeviceKeyboardLink::sigHallEffectValuesChanged, this, &CurrentKeyboard::hallEffectValuesChanged)
+        << connect(link, &DDeviceKeyboardLink::sigSleepTimeSetSuccessful, this, &CurrentKeyboard::sleepTimesTaken)
         << connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, this, &CurrentKeyboard::downloadMacroAcknowledged)
         << connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, this, &CurrentKeyboard::downloadReplied)
         << connect(link, &DDeviceKeyboardLink::sigRuningOnboardDownloadStatus, this,
                    &CurrentKeyboard::downloadStatusReported);
+    m_away.watch(link);
 }
 
 bool CurrentKeyboard::isAway() const

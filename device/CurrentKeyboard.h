@@ -244,8 +244,6 @@ private:
     // The I/O interface's tickets, which sendReported's stand for.
     using IoTicket = WriteTicketOf<MainHidInterFace>;
     void follow(DDeviceKeyboardLink *link);
-    // Passes on the download answers of this link (null: none) and no other's.
-    void followDownloadAnswers(DDeviceKeyboardLink *link);
     void onWentAway(DDeviceKeyboardLink::Away cause);
     void handOverProfile(const QByteArray &path, int index, const QByteArray &settingsPath, int settingsIndex,
                          bool awaited);
@@ -293,11 +291,9 @@ private:
     bool m_specialEnterKey = false;
     LightTypeSupport m_unlinkedKeySupport;
     LightTypeSupport m_unlinkedSideSupport;
-    QMetaObject::Connection m_lightSupportConnection;
-    QMetaObject::Connection m_hallEffectConnection;
-    QMetaObject::Connection m_sleepTimesConnection;
+    // The current link's signals this one passes on (follow).
+    QList<QMetaObject::Connection> m_linkRelays;
     KeyboardAwayWatch m_away;
-    QList<QMetaObject::Connection> m_downloadAnswerConnections;
     // sendReported's reports not told yet, by the interface they were queued on (its
     // source number: an interface followed again is a new source); the current
     // interface's is m_currentSource (0: none).
