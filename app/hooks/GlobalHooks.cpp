@@ -175,7 +175,7 @@ void GlobalHooks::giveBackToLights()
 bool GlobalHooks::setInteractLights(bool on)
 {
     m_interactLights = on;
-    if (m_macroRecording || m_capturing) {
+    if (m_macroRecording || m_capturing || m_macroEditorOpen) {
         if (!on)
             m_lightsRefused = false;
         return true;
@@ -195,6 +195,21 @@ bool GlobalHooks::setInteractLights(bool on)
         emit interactLightsRefused(refusalReason());
     }
     return false;
+}
+
+void GlobalHooks::setMacroEditorOpen(bool open)
+{
+    if (open == m_macroEditorOpen)
+        return;
+    m_macroEditorOpen = open;
+    if (m_macroRecording || m_capturing)
+        return;
+    if (open) {
+        // The lights' hooks, if they have them; the request stays.
+        m_hook.removeHooks();
+        return;
+    }
+    giveBackToLights();
 }
 
 bool GlobalHooks::startCapture(int mode)
@@ -227,4 +242,5 @@ void GlobalHooks::reset()
     m_macroRecording = false;
     m_capturing = false;
     m_interactLights = false;
+    m_macroEditorOpen = false;
 }

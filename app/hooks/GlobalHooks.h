@@ -3,8 +3,8 @@
 // here and gets the answer at once: the macro editor's recording, the key-assignment tab's
 // key capture on the remap and combination pages, and the interactive light modes.
 //
-// The owner keeps what each user asked for. Macro recording and a key capture take the
-// hooks from the interactive lights until they stop (a light change made on the keyboard
+// The owner keeps what each user asked for. Macro recording, a key capture and the open
+// macro editor take the hooks from the interactive lights until they stop (a light change made on the keyboard
 // mid-recording must not end what the recording captures, nor one mid-capture the capture):
 // the lights' last request is kept meanwhile, and holds again once nothing records or
 // captures, also after a recording or capture that could not start. Stopping a capture
@@ -61,8 +61,13 @@ public:
     // macro recording or a capture holds the hooks, the last such request waits for its
     // end. False when the hooks could not be installed; interactLightsRefused says so too.
     bool setInteractLights(bool on);
-    // Whether interactive lights were asked for last.
-    bool isInteractLightsOn() const { return m_interactLights; }
+    // Whether interactive lights were asked for last, and not held off by the macro editor.
+    bool isInteractLightsOn() const { return m_interactLights && !m_macroEditorOpen; }
+
+    // The macro editor opens or closes. While it is open the interactive lights give up the
+    // hooks and count as off (its recording takes them when it starts); their last request
+    // is kept meanwhile and holds again once it closes.
+    void setMacroEditorOpen(bool open);
 
     // Removes the hooks and installs them in a capture mode (RemapCapture,
     // CombinationCapture); false when they could not be installed. stopCapture removes a
@@ -129,4 +134,5 @@ private:
     bool m_macroRecording = false;
     bool m_capturing = false;
     bool m_interactLights = false;
+    bool m_macroEditorOpen = false;
 };

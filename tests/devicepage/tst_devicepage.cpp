@@ -219,6 +219,8 @@ void DevicePageTest::macroAndSeniorButtonsKeepThePage()
     QCOMPARE(macro.count(), 1);
     QCOMPARE(senior.count(), 1);
     QVERIFY(!GlobalHooks::instance()->isInteractLightsOn());
+    // (No editor answers a page alone, so none gives the lights back.)
+    GlobalHooks::instance()->reset();
     QVERIFY(!child<QToolButton>(page, "toolButton_MacroDialog")->isChecked());
     QCOMPARE(page.getCurrentPage(), -1);
     QCOMPARE(child<QStackedWidget>(page, "stackedWidget")->currentWidget(), child<QWidget>(page, "page_CustomKeys"));

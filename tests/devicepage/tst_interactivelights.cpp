@@ -13,6 +13,12 @@
 #include "ui/mainwidget/devicePage/lightDeal/LightingController.h"
 #include "keyboardView/KeyboardViewKeys.h"
 #include "keyboardView/keyboardButCustom.h"
+#include "macro/DMacroPage.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <algorithm>
 
 class TestInteractiveLights : public QObject
 {
@@ -58,6 +64,39 @@ private slots:
         };
         QTRY_VERIFY(lit());
         QVERIFY(s.window->findChildren<DSoftKeyboardPage *>().isEmpty());
+    }
+
+    void macroEditorGivesTheLightsBack()
+    {
+        // The lights stop following keys while the macro editor is open, and follow them
+        // again once it is closed, without the light mode chosen again.
+        ZeblinTest::WindowSession s(
+            "ZK75W", ZeblinTest::serialOfTest("editor"), [](ZeblinEmu::EmulatedKeyboard &kb) { kb.keyLight.bytes[0] = 8; },
+            true);
+        QVERIFY(s.waitLinked());
+        QTRY_VERIFY(GlobalHooks::instance()->isInteractLightsOn());
+        s.window->show();
+        s.page->findChild<QToolButton *>("toolButton_MacroDialog")->click();
+        QPointer<DMacroPage> editor = s.window->findChild<DMacroPage *>();
+        QVERIFY(editor);
+        QVERIFY(!m_layer.keyboard && !GlobalHooks::instance()->isInteractLightsOn());
+        editor->findChild<QPushButton *>("pushButton_Close")->click();
+        QTRY_VERIFY(!editor);
+        QVERIFY(m_layer.keyboard && !m_layer.swallows && GlobalHooks::instance()->isInteractLightsOn());
+
+        keyboardButCustom *q = KeyboardViewKeys::instance()->getKeyButtonMap().value(20);
+        QVERIFY(q);
+        const int row = q->getIndexX(), column = q->getIndexY();
+        s.kb->clearWireLog();
+        QCOMPARE(m_layer.key(81, 0), 0);
+        QCOMPARE(m_layer.key(81, 0x80), 0);
+        const auto lit = [&] {
+            const QList<ZeblinEmu::Report> reports = s.kb->receivedReports();
+            return std::any_of(reports.cbegin(), reports.cend(), [&](const ZeblinEmu::Report &r) {
+                return r[0] == 0x01 && r[1] == 0x28 && r[4] == 8 && r[5] == row && r[6] == column;
+            });
+        };
+        QTRY_VERIFY(lit());
     }
 
 private:

@@ -50,6 +50,29 @@ private slots:
         QCOMPARE(requests.at(1).at(0).toBool(), false);
     }
 
+    void macroEditorHoldsTheLightsOff()
+    {
+        // While the editor is open the lights have no hooks and count as off; its recording
+        // takes and gives back only its own; the lights' last request holds once it closes.
+        GlobalHooks *hooks = GlobalHooks::instance();
+        QVERIFY(hooks->setInteractLights(true));
+        hooks->setMacroEditorOpen(true);
+        QVERIFY(!m_layer.keyboard && !hooks->isInteractLightsOn());
+        QVERIFY(hooks->setMacroRecording(true));
+        QVERIFY(m_layer.swallows);
+        QVERIFY(hooks->setMacroRecording(false));
+        QVERIFY(!m_layer.keyboard);
+        hooks->setMacroEditorOpen(false);
+        QVERIFY(m_layer.keyboard && !m_layer.swallows && hooks->isInteractLightsOn());
+        QCOMPARE(hooks->mode(), int(InteractLights));
+
+        // A light change made while it is open is the one that holds.
+        hooks->setMacroEditorOpen(true);
+        QVERIFY(hooks->setInteractLights(false));
+        hooks->setMacroEditorOpen(false);
+        QVERIFY(!m_layer.keyboard && !hooks->isInteractLightsOn());
+    }
+
     void recordingKeepsTheHooksFromTheLights()
     {
         GlobalHooks *hooks = GlobalHooks::instance();

@@ -482,7 +482,9 @@ void DDevicePage::showTab(int pageCode)
 
 void DDevicePage::on_toolButton_MacroDialog_clicked()
 {
-    GlobalHooks::instance()->setInteractLights(false);
+    // The interactive lights stop following keys while the editor is open; it gives them
+    // back as it goes.
+    GlobalHooks::instance()->setMacroEditorOpen(true);
     emit sigShowMacroPage();
 }
 

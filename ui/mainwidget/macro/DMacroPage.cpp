@@ -172,6 +172,8 @@ DMacroPage::~DMacroPage()
     // filter and slots: hidden while its members still live.
     hide();
     delete ui;
+    // Also when it goes without its Close button.
+    GlobalHooks::instance()->setMacroEditorOpen(false);
 }
 
 void DMacroPage::setXmlPath(const char *path)
@@ -566,6 +568,7 @@ void DMacroPage::reject()
 void DMacroPage::on_pushButton_Close_clicked()
 {
     GlobalHooks::instance()->setMacroRecording(false);
+    GlobalHooks::instance()->setMacroEditorOpen(false);
     emit sigMacroPageClose();
     close();
 }
