@@ -31,7 +31,7 @@ endfunction()
 # processor slots each (ctest RESOURCE_GROUPS "cpus:1"; test.sh gives ctest as many slots as
 # it runs jobs), so that no more of them than there are processors run at once. A test that
 # takes none (zeblin_add_test's WAITS) mostly waits for the program's timers and runs beside
-# them. Without a resource file (a plain ctest -j) the slots are not counted.
+# them. A plain ctest in the build counts them too, one slot a core (CMakeLists.txt).
 function(zeblin_test_takes_a_processor)
   set_tests_properties(${ARGN} PROPERTIES RESOURCE_GROUPS "cpus:1")
 endfunction()

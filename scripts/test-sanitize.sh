@@ -9,8 +9,8 @@ BUILD=${ZEBLIN_ASAN_BUILD_DIR:-build-asan}
 JOBS=${ZEBLIN_JOBS:-$(nproc)}
 # Line tables only: the sanitizers' reports still name file and line. Unoptimised: these
 # tests spend their time in the toolkit and in waits, so they run about as fast as with -O2,
-# while the instrumented build takes some 40% less time to compile (about two minutes on two
-# cores), and the reports point at the very line.
+# while the instrumented build takes some 40% less time to compile (about four minutes of a
+# two-core run), and the reports point at the very line.
 LINES_ONLY="-O0 -g1 -DNDEBUG"
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEBLIN_SANITIZE=ON -DZEBLIN_BUILD_BENCH=OFF \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$LINES_ONLY" -DCMAKE_C_FLAGS_RELWITHDEBINFO="$LINES_ONLY"

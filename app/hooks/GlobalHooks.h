@@ -4,11 +4,11 @@
 // key capture on the remap and combination pages, and the interactive light modes.
 //
 // The owner keeps what each user asked for. Macro recording, a key capture and the open
-// macro editor take the hooks from the interactive lights until they stop (a light change made on the keyboard
-// mid-recording must not end what the recording captures, nor one mid-capture the capture):
-// the lights' last request is kept meanwhile, and holds again once nothing records or
-// captures, also after a recording or capture that could not start. Stopping a capture
-// removes only the capture's hooks.
+// macro editor take the hooks from the interactive lights until they end (a light change
+// made on the keyboard mid-recording must not end what the recording captures, nor one
+// mid-capture the capture): the lights' last request is kept meanwhile, and holds again once
+// nothing records, captures or edits macros, also after a recording or capture that could
+// not start. Stopping a capture removes only the capture's hooks.
 //
 // A request whose hooks cannot be installed leaves none installed, and says why
 // (refusal, refusalReason): the input layer's reason, in words a notice can show, so the
@@ -58,8 +58,8 @@ public:
     bool isMacroRecording() const { return m_macroRecording; }
 
     // Removes the hooks and, with on, installs them in the interactive-light mode; while
-    // macro recording or a capture holds the hooks, the last such request waits for its
-    // end. False when the hooks could not be installed; interactLightsRefused says so too.
+    // macro recording, a capture or the open macro editor holds the hooks, the last such
+    // request waits for its end. False when the hooks could not be installed; interactLightsRefused says so too.
     bool setInteractLights(bool on);
     // Whether interactive lights were asked for last, and not held off by the macro editor.
     bool isInteractLightsOn() const { return m_interactLights && !m_macroEditorOpen; }

@@ -172,7 +172,7 @@ DMacroPage::~DMacroPage()
     // filter and slots: hidden while its members still live.
     hide();
     delete ui;
-    // Also when it goes without its Close button.
+    // However it was closed (it deletes itself on close).
     GlobalHooks::instance()->setMacroEditorOpen(false);
 }
 
@@ -568,7 +568,6 @@ void DMacroPage::reject()
 void DMacroPage::on_pushButton_Close_clicked()
 {
     GlobalHooks::instance()->setMacroRecording(false);
-    GlobalHooks::instance()->setMacroEditorOpen(false);
     emit sigMacroPageClose();
     close();
 }
