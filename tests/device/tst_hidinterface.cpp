@@ -6,6 +6,8 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 
+#include <thread>
+
 using namespace DeviceTest;
 
 class TestHidInterface : public QObject
@@ -16,6 +18,7 @@ private slots:
     void serialReplyReachesOnlyItsSignal();
     void commandGoesBeforeRemainingLightPackets();
     void packetOfferedWhileFrameDrainsIsDropped();
+    void writeOnItsWayLeavesTheDeviceFree();
     void wholeFrameOnly_data();
     void wholeFrameOnly();
     void packetsWhileStreamingOffAreNotQueued();
@@ -121,6 +124,30 @@ void TestHidInterface::packetOfferedWhileFrameDrainsIsDropped()
     QVERIFY(!numbers.contains(10));
     QCOMPARE(numbers.mid(0, 10), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     QCOMPARE(numbers.mid(10), (QList<int>{20, 21, 22, 23, 24, 25, 26, 27, 28, 29}));
+}
+
+// While a report is on its way the device stays free to the program's other threads, as a
+// real one does: a report queued then wakes the reader without waiting for the write (a held
+// write once held the GUI thread there too, and the test holding it never let it go).
+void TestHidInterface::writeOnItsWayLeavesTheDeviceFree()
+{
+    OpenKeyboard k(QStringLiteral("ZK87"));
+    QVERIFY(k.waitForSerialRequest());
+    const Report held = report({{0, 0x01}, {1, 0x13}, {2, 0x33}});
+    WriteGate gate(k.kb, [&held](const Report &r) { return r == held; });
+    QCOMPARE(k.queue(held), 0);
+    QVERIFY(gate.waitReached());
+    QSemaphore woken;
+    std::thread other([&] {
+        ZeblinEmu::EmulatorHub::instance().wakeReader(k.kb);
+        (void)k.kb->receivedReports();
+        woken.release();
+    });
+    const bool free = woken.tryAcquire(1, 10000);
+    gate.release();
+    other.join();
+    QVERIFY(free);
+    QTRY_VERIFY_WITH_TIMEOUT(k.kb->receivedReports().contains(held), 15000);
 }
 
 void TestHidInterface::wholeFrameOnly_data()

@@ -263,7 +263,7 @@ private slots:
         {
             // Two Win-lock changes, then Reset; the receiver is slow to take each change, and
             // while it takes the first its keyboard goes out of reach (the receiver says so
-            // before it answers the change, on the writer's thread, which holds the device).
+            // before it answers the change, on the writer's thread).
             ZeblinEmu::EmulatedKeyboard *receiver = s.kb.get();
             bool away = false;
             DeviceTest::WriteGate gate(s.kb, [&, receiver](const Report &r) {

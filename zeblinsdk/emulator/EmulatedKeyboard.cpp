@@ -131,8 +131,15 @@ void EmulatedKeyboard::setReplyFilter(std::function<bool(Report &)> filter)
 
 void EmulatedKeyboard::setReceiveObserver(std::function<void(const Report &)> observer)
 {
-    auto l = lock();
+    std::lock_guard<std::mutex> l(m_observerMutex);
     m_observer = std::move(observer);
+}
+
+void EmulatedKeyboard::observe(const Report &report)
+{
+    std::lock_guard<std::mutex> l(m_observerMutex);
+    if (m_observer)
+        m_observer(report);
 }
 
 std::unique_lock<std::recursive_mutex> EmulatedKeyboard::lock() const
@@ -317,9 +324,6 @@ void EmulatedKeyboard::logEntry(Direction d, const Report &r, qint64 dueNs, int 
 void EmulatedKeyboard::receive(const Report &report)
 {
     auto l = lock();
-    logEntry(Direction::Received, report);
-    if (m_observer)
-        m_observer(report);
     // A bootloader speaks only its protocol, a keyboard never answers it.
     const bool bootloaderCommand = report[1] >= 0x70 && report[1] <= 0x74;
     if (bootloaderCommand != m_bootloader)

@@ -121,8 +121,11 @@ public:
     void setReplyFilter(std::function<bool(Report &)> filter);
 
     // Called on the writer's thread for every report the device takes, before its
-    // handler runs, with the device locked (do not call back into the device). Tests use
-    // it to act at an exact point of the program's write sequence.
+    // handler runs. Tests use it to act at an exact point of the program's write sequence.
+    // The device is not locked meanwhile, as a real one is free while a report is on its
+    // way: an observer that holds the writer does not hold the device's reader or the
+    // threads that wake it; a device unplugged meanwhile has taken the report and does not
+    // answer it. Once this returns, no call of the observer it replaced lasts.
     void setReceiveObserver(std::function<void(const Report &)> observer);
 
     // Queues an unasked report from the device (no delay, no filter).
@@ -217,7 +220,8 @@ public:
 
 private:
     friend class EmulatorHub;
-    void receive(const Report &report);         // a write from the program
+    void receive(const Report &report);         // a write from the program, logged: its answer
+    void observe(const Report &report);         // the receive observer's call, unlocked
     // A write the receiver does not pass on: its keyboard is out of reach (setKeyboardAwayFor).
     bool lostWhileAway(const Report &report);
     void startAway(); // under m_mutex
@@ -249,7 +253,8 @@ private:
     int m_failNext = 0;
     std::function<WriteFault(const Report &)> m_writeFault;
     std::function<bool(Report &)> m_filter;
-    std::function<void(const Report &)> m_observer;
+    std::function<void(const Report &)> m_observer; // under m_observerMutex
+    std::mutex m_observerMutex;                     // held while the observer runs
     std::function<bool(const Report &)> m_awayFrom; // the write the keyboard goes away at
     int m_awayMs = 0;
     qint64 m_backNs = 0; // the keyboard is back from then on (0: not away for a while)

@@ -352,7 +352,13 @@ int EmulatorHub::write(const DevicePtr &device, int generation, const Report &re
     case WriteFault::None:
         break;
     }
-    device->receive(report);
+    // Taken when it arrives; the observer may hold the writer before the device answers.
+    device->logEntry(Direction::Received, report);
+    dl.unlock();
+    device->observe(report);
+    dl.lock();
+    if (device->m_plugged && device->m_generation == generation) // else unplugged meanwhile: no answer
+        device->receive(report);
     return int(report.size());
 }
 
