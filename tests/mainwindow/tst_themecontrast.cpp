@@ -17,6 +17,7 @@
 #include "DCustomEventTipExplain.h"
 #include "macro/DMacroListItem.h"
 #include "macro/DMacroPage.h"
+#include "app/keyfunction/KeyFunctionStore.h"
 #include "app/widgets/sliderCustomWidget.h"
 #include "seniorKeys/DSeniorKeysPage.h"
 #include "settings/DSettingsDia.h"
@@ -237,6 +238,20 @@ private slots:
         QVERIFY(disable);
         measure("disable page title", child<QLabel>(disable, "label_3"));
         measure("disable page OK", child<QPushButton>(disable, "pushButton_OK"));
+        // The Switch Profile page, shown only for a key that already switches profiles: A made so.
+        {
+            QVERIFY(KeyFunctionStore::currentLayer().write(4, QStringLiteral("A"), KeyFunctionType::SwitchProfile, 1, 1, "1"));
+            keyboardButCustom *b = keys.value(5);
+            QVERIFY(b);
+            QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+            QTest::mouseClick(a, Qt::LeftButton, Qt::NoModifier, a->rect().center());
+            QCoreApplication::processEvents();
+            QWidget *switchProfile = keysPage->findChild<QWidget *>(QStringLiteral("DChangProfilePage"));
+            QTRY_VERIFY(switchProfile && switchProfile->isVisible());
+            measure("switch profile label", child<QLabel>(switchProfile, "label_2"));
+            measure("switch profile list", child<QComboBox>(switchProfile, "comboBox_Profile"));
+            shoot(w, "keys-SwitchProfile");
+        }
         if (!qEnvironmentVariableIsEmpty("ZEBLIN_SHOT_DIR")) { // every function page and tab, to look at
             for (QToolButton *kind : keysPage->findChildren<QToolButton *>(QRegularExpression("^toolButton_"))) {
                 if (!kind->isVisible())

@@ -107,7 +107,7 @@ KeyFunctionPage *DCustomKeysPage::buildPage(int i)
     connect(page, &KeyFunctionPage::sigMesgStartOrStopHook, this, &DCustomKeysPage::onMesgStartOrStopHook);
     if (m_bPressLevelSelectorSet)
         page->setPressLevelSelectorVisible(m_nPressLevelSelector == 0);
-    if (m_bThemed && row.pageCode != KeyPageCode::SwitchProfile)
+    if (m_bThemed)
         page->applyTheme();
     container->layout()->addWidget(page);
     FocusChain::placeWhereShown(page);
@@ -502,7 +502,7 @@ void DCustomKeysPage::applyTheme()
         ThemeSheets::themePictures(button, colours);
     m_bThemed = true;
     for (int i = 0; i < KeyFunctionPages::Count; ++i) {
-        if (m_pages[i] && KeyFunctionPages::rows()[i].pageCode != KeyPageCode::SwitchProfile)
+        if (m_pages[i])
             m_pages[i]->applyTheme();
     }
 }

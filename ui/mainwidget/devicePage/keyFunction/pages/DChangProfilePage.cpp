@@ -1,9 +1,13 @@
 #include "DChangProfilePage.h"
 #include "ui_DChangProfilePage.h"
 
+#include "KeyPageStyle.h"
+#include "app/DDataManager.h"
+#include "app/ThemeSheets.h"
 #include "app/widgets/AccessibleControls.h"
 
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 
 #include <vector>
 
@@ -50,6 +54,18 @@ void DChangProfilePage::retranslatePage()
     ui->retranslateUi(this);
     ui->label_2->setText(QObject::tr("Assign Profile"));
     AccessibleControls::nameComboBox(ui->comboBox_Profile, ui->label_2->text());
+}
+
+void DChangProfilePage::applyTheme()
+{
+    const ThemeColourRecord c = DDataManager::getInstance()->getThemeColors();
+    ui->label_2->setStyleSheet(QStringLiteral("color: %1; font-size: 11pt; font-weight: bold;")
+                                   .arg(KeyPageStyle::css(c.TextDefaultColor)));
+    ui->comboBox_Profile->setStyleSheet(
+        ThemeSheets::comboBoxes(c, c.DeviceRightBgColor, c.DeviceBorderColor, c.DeviceListAreaDefaultBgColor));
+    // The item rules of the sheet (height, hover) need a styled delegate in the pop-up.
+    if (!qobject_cast<QStyledItemDelegate *>(ui->comboBox_Profile->itemDelegate()))
+        ui->comboBox_Profile->setItemDelegate(new QStyledItemDelegate(ui->comboBox_Profile));
 }
 
 void DChangProfilePage::on_comboBox_Profile_currentIndexChanged(int index)

@@ -17,6 +17,9 @@ public:
 
     void loadKeyFunction() override;
     void retranslatePage() override;
+    // The label and the list in the theme's colours: the form's fixed light grey label did
+    // not read on a light ground.
+    void applyTheme() override;
 
 private slots:
     void on_comboBox_Profile_currentIndexChanged(int index);
