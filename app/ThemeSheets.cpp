@@ -1,10 +1,12 @@
 #include "app/ThemeSheets.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QRegularExpression>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -128,6 +130,12 @@ QString comboBoxes(const ThemeColourRecord &c, const QString &background, const 
                           "QComboBox::drop-down{width: 20px; padding-right: 3px; background: transparent; border: none;}")
         .arg(css(background), css(border), c.TextFont, css(c.TextDefaultColor), css(c.TextCheckedLabelColor), css(selection))
         .arg(css(c.TextCheckedColor)));
+}
+
+void styledRows(QComboBox *box)
+{
+    if (!qobject_cast<QStyledItemDelegate *>(box->itemDelegate()))
+        box->setItemDelegate(new QStyledItemDelegate(box));
 }
 
 QString themedPictures(const ThemeColourRecord &c, const QString &sheet)

@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QString>
 
+class QComboBox;
 class QWidget;
 
 namespace ThemeSheets {
@@ -26,9 +27,12 @@ QString checkBoxes(const ThemeColourRecord &c);
 // Combo boxes on a ground (background) with a border of 4 px radius, 10 pt bold theme font in
 // the default text colour; the border lights on hover in the checked colour. The popup's
 // rows are 40 px high, hovered and selected ones on `selection` in the checked colour. The
-// rules of the rows need a QStyledItemDelegate in the popup.
+// rules of the rows need a QStyledItemDelegate in the popup (styledRows).
 QString comboBoxes(const ThemeColourRecord &c, const QString &background, const QString &border,
                    const QString &selection);
+// Gives the combo box's popup the QStyledItemDelegate that the rows' rules of a sheet need
+// (once: a box that has one keeps it).
+void styledRows(QComboBox *box);
 
 // The sheet with its one-colour button pictures (the resource pictures named ...Def and ...Sel) in the
 // theme's IconColor and IconCheckedColor: each is replaced by a copy in that colour, of the same

@@ -220,7 +220,7 @@ public:
 
 private:
     friend class EmulatorHub;
-    void receive(const Report &report);         // a write from the program, logged: its answer
+    void receive(const Report &report);         // answers a write from the program (logged by the hub)
     void observe(const Report &report);         // the receive observer's call, unlocked
     // A write the receiver does not pass on: its keyboard is out of reach (setKeyboardAwayFor).
     bool lostWhileAway(const Report &report);

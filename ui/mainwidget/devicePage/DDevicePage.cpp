@@ -41,7 +41,6 @@
 #include <QSettings>
 #include <QStackedLayout>
 #include <QStandardPaths>
-#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QUrl>
 
@@ -827,8 +826,7 @@ void DDevicePage::applyTheme()
     ui->comboBox_profileList->setStyleSheet(
         ThemeSheets::comboBoxes(c, c.DeviceRightBgColor, c.DeviceBorderColor, c.DeviceListAreaDefaultBgColor));
     // The item rules of the sheet (height, hover) need a styled delegate in the popup.
-    if (!qobject_cast<QStyledItemDelegate *>(ui->comboBox_profileList->itemDelegate()))
-        ui->comboBox_profileList->setItemDelegate(new QStyledItemDelegate(ui->comboBox_profileList));
+    ThemeSheets::styledRows(ui->comboBox_profileList);
     ui->lineEdit_profileName->setStyleSheet(
         QStringLiteral("QLineEdit{color: %1; font: 10pt \"%2\"; background-color: %3;"
                        " border: 1px solid %4; border-radius: 4px;}"

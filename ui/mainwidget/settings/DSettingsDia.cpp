@@ -22,7 +22,6 @@
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QSettings>
-#include <QStyledItemDelegate>
 #include <QUrl>
 
 namespace {
@@ -414,10 +413,8 @@ void DSettingsDia::applyTheme()
         + ThemeSheets::comboBoxes(c, c.SettingsControlDefaultColor, c.SettingsBorderColor,
                                   c.SettingsControlSelectedBgColor));
     // The item rules of the sheet (height, hover) need styled delegates in the popups.
-    for (QComboBox *box : {ui->comboBox_Language, ui->comboBox_Theme}) {
-        if (!qobject_cast<QStyledItemDelegate *>(box->itemDelegate()))
-            box->setItemDelegate(new QStyledItemDelegate(box));
-    }
+    for (QComboBox *box : {ui->comboBox_Language, ui->comboBox_Theme})
+        ThemeSheets::styledRows(box);
     const QString checkBoxRules = ThemeSheets::checkBoxes(c);
     ui->frame_7->setStyleSheet(checkBoxRules);
     ui->checkBox_UsingBgImage->setStyleSheet(checkBoxRules);

@@ -7,7 +7,6 @@
 #include "app/widgets/AccessibleControls.h"
 
 #include <QSignalBlocker>
-#include <QStyledItemDelegate>
 
 #include <vector>
 
@@ -59,13 +58,10 @@ void DChangProfilePage::retranslatePage()
 void DChangProfilePage::applyTheme()
 {
     const ThemeColourRecord c = DDataManager::getInstance()->getThemeColors();
-    ui->label_2->setStyleSheet(QStringLiteral("color: %1; font-size: 11pt; font-weight: bold;")
-                                   .arg(KeyPageStyle::css(c.TextDefaultColor)));
+    ui->label_2->setStyleSheet(KeyPageStyle::labelSheet(c) + QStringLiteral(" font-size: 11pt; font-weight: bold;"));
     ui->comboBox_Profile->setStyleSheet(
         ThemeSheets::comboBoxes(c, c.DeviceRightBgColor, c.DeviceBorderColor, c.DeviceListAreaDefaultBgColor));
-    // The item rules of the sheet (height, hover) need a styled delegate in the pop-up.
-    if (!qobject_cast<QStyledItemDelegate *>(ui->comboBox_Profile->itemDelegate()))
-        ui->comboBox_Profile->setItemDelegate(new QStyledItemDelegate(ui->comboBox_Profile));
+    ThemeSheets::styledRows(ui->comboBox_Profile);
 }
 
 void DChangProfilePage::on_comboBox_Profile_currentIndexChanged(int index)
